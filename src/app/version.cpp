@@ -1,0 +1,5 @@
+#include "app/version.h"
+
+QString AppVersion() {
+    return QStringLiteral(TOLVANE_VERSION);
+}

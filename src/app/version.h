@@ -1,0 +1,5 @@
+#pragma once
+#include <QString>
+
+// The application's version, as the splash and --version show it.
+QString AppVersion();
