@@ -40,8 +40,9 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 template <class T>
-constexpr auto RecordFields(engine::RecordTag<Entry<T>>) {
-    return std::tuple{engine::Field("Id", &Entry<T>::id), engine::Field("data", &Entry<T>::data)};
+void RecordFields(engine::RecordTag<Entry<T>>, auto&& field) {
+    field("Id", &Entry<T>::id);
+    field("data", &Entry<T>::data);
 }
 
 }  // namespace fixture
