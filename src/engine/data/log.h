@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/qt_format.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };

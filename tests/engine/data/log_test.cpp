@@ -64,4 +64,8 @@ TEST(DebugLogger, WritesOnlyInBuildsThatEnableTheLog) {
     }
 }
 
+TEST(DebugLogger, FormatsQtText) {
+    EXPECT_EQ(fmt::format("{} / {:>6}", QString::fromUtf8("नमस्ते"), QString("Thar")), "नमस्ते /   Thar");
+}
+
 }  // namespace
