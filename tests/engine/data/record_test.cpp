@@ -45,6 +45,19 @@ void RecordFields(engine::RecordTag<Entry<T>>, auto&& field) {
     field("data", &Entry<T>::data);
 }
 
+// A record declared inside another, as the game's nested records are.
+struct Level {
+    struct Obstacle {
+        int indexNumber = 0;
+        Kind specialCell = Kind::Red;
+        bool operator==(const Obstacle&) const = default;
+    };
+    std::vector<Obstacle> obstaclesData;
+    bool operator==(const Level&) const = default;
+};
+ENGINE_RECORD(Level, obstaclesData)
+ENGINE_RECORD(Level::Obstacle, indexNumber, specialCell)
+
 }  // namespace fixture
 
 namespace {
@@ -104,7 +117,12 @@ TEST(Record, MissingKeysKeepTheirDefaultsAndUnknownKeysAreDropped) {
     EXPECT_EQ(engine::ToJsonText(read).find("retired"), std::string::npos);
 }
 
-TEST(Record, TemplateRecordsUseTheirOwnKeys) {
+TEST(Record, TemplateAndNestedRecords) {
+    const fixture::Level level{{{5, Kind::Green}, {18, Kind::Red}}};
+    EXPECT_EQ(engine::ToJsonText(level), R"({"obstaclesData":[{"indexNumber":5,"specialCell":2},)"
+                                         R"({"indexNumber":18,"specialCell":0}]})");
+    EXPECT_EQ(engine::FromJsonText<fixture::Level>(engine::ToJsonText(level)), level);
+
     const fixture::Entry<Kind> entry{"Red", {Kind::Blue, Kind::Red}};
     EXPECT_EQ(engine::ToJsonText(entry), R"({"Id":"Red","data":[1,0]})");
     EXPECT_EQ(engine::FromJsonText<fixture::Entry<Kind>>(R"({"Id":"Red","data":[1,0]})"), entry);
