@@ -248,7 +248,7 @@ struct JsonCodec<OrderedMap<K, V>> {
             const JsonPath entry = at.Key(keyText);
             V value{};
             ReadJson(item, value, entry);
-            read.InsertOrAssign(detail::KeyFromText<K>(keyText, entry), std::move(value));
+            read.insert_or_assign(detail::KeyFromText<K>(keyText, entry), std::move(value));
         }
         map = std::move(read);
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <QFile>
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -195,6 +196,12 @@ const std::string& TableRow::Text(size_t column) const {
 int TableRow::ParseInt(size_t column, std::string_view text) const {
     if (const auto value = ParseNumber<int>(text)) return *value;
     Fail(fmt::format("{}: \"{}\" is not an integer", ColumnName(column), text));
+}
+
+std::string TableRow::TextWithCommas(size_t column) const {
+    std::string text = Text(column);
+    std::replace(text.begin(), text.end(), ';', ',');
+    return text;
 }
 
 int TableRow::Int(size_t column) const {

@@ -75,10 +75,10 @@ Profile Filled() {
     profile.seen = {Kind::Red, Kind::Green};
     profile.progress = {{4, 1}, true};
     profile.history = {{}, {{9}, true}};
-    profile.perSeat.InsertOrAssign("zed", {3, 4});  // insertion order, not sorted order
-    profile.perSeat.InsertOrAssign("Gold 1", {});
-    profile.perKind.InsertOrAssign(Kind::Green, 2);
-    profile.perKind.InsertOrAssign(Kind::Red, 5);
+    profile.perSeat.insert_or_assign("zed", {3, 4});  // insertion order, not sorted order
+    profile.perSeat.insert_or_assign("Gold 1", {});
+    profile.perKind.insert_or_assign(Kind::Green, 2);
+    profile.perKind.insert_or_assign(Kind::Red, 5);
     profile.best = 12;
     profile.total = 1ll << 40;
     return profile;

@@ -65,6 +65,7 @@ TEST(Table, TypedCells) {
     EXPECT_EQ(row.IntOr(9, -1), -1);
     EXPECT_FLOAT_EQ(row.Float(5), 2.5f);
     EXPECT_EQ(row.Text(6), "Arrows");
+    EXPECT_EQ(Table::Parse("h\nSo; at last; home\n", "story")[0].TextWithCommas(0), "So, at last, home");
 }
 
 TEST(Table, PairAndLineTables) {
