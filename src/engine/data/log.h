@@ -46,6 +46,7 @@ private:
     size_t capacity;
     std::deque<LogLine> lines;
     uint64_t revision = 0;
+    int64_t lastFrame = 0;
     uint64_t counts[3] = {};
     bool echo = true;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
 
@@ -17,7 +19,7 @@ TEST(LogStore, KeepsTheLatestLinesWithTheirLevelAndFrame) {
     engine::RunFrame(0.016);
     const int64_t frame = engine::clock().Frame();
     store.Add(LogLevel::Warning, "two");
-    store.Add(LogLevel::Error, "three");
+    std::thread([&] { store.Add(LogLevel::Error, "three"); }).join();
     store.Add(LogLevel::Info, "four");
     store.Add(LogLevel::Error, "five");
 
@@ -25,7 +27,7 @@ TEST(LogStore, KeepsTheLatestLinesWithTheirLevelAndFrame) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "three");
     EXPECT_EQ(lines[0].level, LogLevel::Error);
-    EXPECT_EQ(lines[0].frame, frame);
+    EXPECT_EQ(lines[0].frame, frame);  // written from another thread, at the frame of the line before
     EXPECT_EQ(lines[2].text, "five");
     EXPECT_EQ(store.Count(LogLevel::Error), 2u);  // counts outlive the lines dropped
     EXPECT_EQ(store.Count(LogLevel::Info), 2u);
