@@ -298,7 +298,8 @@ SceneLoad LoadSceneAsync(const QString& name, LoadMode mode) {
     auto state = std::make_shared<SceneLoad::State>();
     state->buildIndex = index;
     state->mode = mode;
-    state->component = TemplateComponent(InfoOf(index).templateName, true);
+    // Local files compile quickly and in step with the frames; creation is what is spread over them.
+    state->component = TemplateComponent(InfoOf(index).templateName, false);
     scenes().loads.push_back(state);
     return SceneLoad(state);
 }
