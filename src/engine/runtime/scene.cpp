@@ -12,6 +12,7 @@
 #include "engine/runtime/scene_roots.h"
 #include "engine/runtime/template_loading.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/timeline.h"
 
 namespace engine {
 
@@ -37,7 +38,6 @@ struct Scenes {
     std::vector<std::shared_ptr<SceneLoad::State>> loads;
     int nextId = 1;
     int activeId = 0;
-    Lifetime application;
 };
 
 Scenes& scenes() {
@@ -184,9 +184,9 @@ std::vector<Scene> LoadedScenes() {
     return out;
 }
 
-Watch DefaultOwner() {
+Watch SceneOwner() {
     if (Scene s = ActiveScene()) return s.watch();
-    return scenes().application.watch();
+    return ApplicationOwner();
 }
 
 std::vector<QObject*> SceneRootObjects() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/routine.h"
 #include "recorder.h"
 #include "support/game.h"
 
@@ -114,6 +115,34 @@ TEST_F(Lifecycle, DisablingABehaviourStopsItsCallbacksAndEndsItsRoutineOwner) {
     root.Destroy();
     game.Step(1.0 / 60);
     EXPECT_FALSE(life);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Routine Count(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await engine::NextFrame();
+    }
+}
+
+TEST_F(Lifecycle, ARoutineStopsWhenItsNodeIsDeactivatedAndDoesNotComeBack) {
+    engine::Node root = engine::Instantiate("LifecycleFixture");
+    auto* child = root.Find("child").Get<Recorder>();
+    int ticks = 0;
+    engine::RoutineHandle routine = child->StartRoutine(Count(ticks));
+    game.Step(3.0 / 60);
+    EXPECT_TRUE(routine.Running());
+    const int seen = ticks;
+    EXPECT_GT(seen, 0);
+    root.SetActive(false);
+    game.Step(3.0 / 60);
+    EXPECT_FALSE(routine.Running());
+    root.SetActive(true);
+    game.Step(3.0 / 60);
+    EXPECT_EQ(ticks, seen);
 }
 
 }  // namespace

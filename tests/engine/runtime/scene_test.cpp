@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/scene.h"
+#include "engine/time/timeline.h"
 #include "recorder.h"
 #include "support/game.h"
 
@@ -45,6 +46,7 @@ TEST_F(Scenes, AnAsyncLoadHeldAtNinetyPercentWakesNothingUntilAllowed) {
 TEST_F(Scenes, ASingleLoadReplacesTheScenesButKeepsWhatWasKept) {
     engine::Scene first = engine::LoadScene("First");
     engine::Watch firstOwner = engine::DefaultOwner();
+    EXPECT_TRUE(firstOwner == first.watch());
     engine::Node kept = first.root().Find("child");
     kept.KeepAcrossSceneLoads();
     engine::Scene extra = engine::LoadScene(1, engine::LoadMode::Additive);
