@@ -181,6 +181,55 @@ TEST_F(CloudTest, BadPathsBadJsonAndNoNetworkFail) {
     EXPECT_EQ(Write(*phone, "users/u1", "{}"), Status::Ok);
 }
 
+TEST_F(CloudTest, ALeaderboardKeepsEachPlayersBestScore) {
+    auto first = Open("first");
+    auto second = Open("second");
+    Answer<> early;
+    first->services.games().ReportScore("xp", 10, early.Take());
+    Frames();
+    EXPECT_EQ(early.status(), Status::Failed);  // not signed in yet
+
+    SignInWithGames(*first);
+    SignInWithGames(*second);
+    for (auto [phone, score] : {std::pair{first.get(), 120}, {first.get(), 80}, {second.get(), 200}}) {
+        Answer<> reported;
+        phone->services.games().ReportScore("xp", score, reported.Take());
+        Frames();
+        EXPECT_EQ(reported.status(), Status::Ok);
+    }
+    auto board = first->games().Leaderboard("xp");
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_EQ(board[0], std::pair(second->games().DeviceAccount(), int64_t(200)));
+    EXPECT_EQ(board[1], std::pair(first->games().DeviceAccount(), int64_t(120)));
+
+    Answer<> unlocked;
+    first->services.games().UnlockAchievement("first_raid", unlocked.Take());
+    Frames();
+    EXPECT_TRUE(first->games().HasAchievement("first_raid"));
+    EXPECT_FALSE(second->games().HasAchievement("first_raid"));
+}
+
+TEST_F(CloudTest, ASwappedOutProviderStillAnswersWhatItWasAsked) {
+    auto phone = Open("phone");
+    Answer<> write;
+    phone->services.cloud().Write("a", "1", write.Take());
+    struct Refusing : CloudDatabase {
+        void Read(const QString&, Completion<std::optional<QString>> done) override {
+            done(Result<std::optional<QString>>::Failure("refused"));
+        }
+        void Write(const QString&, const QString&, Completion<> done) override {
+            done(Result<>::Failure("refused"));
+        }
+        void WriteServerTimestamp(const QString&, Completion<> done) override {
+            done(Result<>::Failure("refused"));
+        }
+    };
+    phone->services.Replace(std::make_unique<Refusing>());
+    Frames();
+    EXPECT_EQ(write.status(), Status::Ok);
+    EXPECT_EQ(Write(*phone, "a", "2"), Status::Failed);
+}
+
 TEST_F(CloudTest, TheServerTimeFollowsTheGameClock) {
     auto phone = Open("phone");
     constexpr double tenDays = 10 * 86400;

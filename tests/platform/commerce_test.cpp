@@ -4,8 +4,8 @@
 
 #include "engine/core/clock.h"
 #include "phone.h"
-#include "platform/store/disk_faults.h"
 #include "platform/embedded/ads.h"
+#include "platform/store/disk_faults.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ struct CommerceTest : ::testing::Test {
 
     void OpenShop() {
         Answer<> ready;
-        store().Initialize({{"coins_500", "500 coins", "₹ 89.00"}, {"remove_ads", "No advertisements", "₹ 249.00", false}},
-                           ready.Take());
+        store().Initialize(
+            {{"coins_500", "500 coins", "₹ 89.00"}, {"remove_ads", "No advertisements", "₹ 249.00", false}},
+            ready.Take());
         Frames();
         ASSERT_EQ(ready.status(), Status::Ok);
     }

@@ -54,10 +54,13 @@ EmbeddedNotifications::EmbeddedNotifications(Backend& backend) : backend(backend
 }
 
 bool EmbeddedNotifications::Save() {
-    ordered_json state = {{"nextId", nextId}, {"channels", ordered_json::array()}, {"scheduled", ordered_json::array()}};
+    ordered_json state = {
+        {"nextId", nextId}, {"channels", ordered_json::array()}, {"scheduled", ordered_json::array()}};
     for (const auto& c : channels)
-        state["channels"].push_back(
-            {{"id", S(c.id)}, {"name", S(c.name)}, {"description", S(c.description)}, {"importance", int(c.importance)}});
+        state["channels"].push_back({{"id", S(c.id)},
+                                     {"name", S(c.name)},
+                                     {"description", S(c.description)},
+                                     {"importance", int(c.importance)}});
     for (const auto& n : scheduled) state["scheduled"].push_back(ToJson(n));
     return backend.device.SetString(stateKey, QString::fromStdString(state.dump()));
 }
@@ -70,7 +73,8 @@ void EmbeddedNotifications::CreateChannel(const NotificationChannel& channel) {
 }
 
 int EmbeddedNotifications::Schedule(const Notification& notification) {
-    if (std::none_of(channels.begin(), channels.end(), [&](auto& c) { return c.id == notification.channelId; }))
+    if (std::none_of(channels.begin(), channels.end(),
+                     [&](auto& c) { return c.id == notification.channelId; }))
         return -1;
     Notification stored = notification;
     stored.id = nextId++;

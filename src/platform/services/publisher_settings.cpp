@@ -35,11 +35,11 @@ bool IsHexKey(const QString& key) {
 
 PublisherSettings Parse(const json& root) {
     PublisherSettings s;
-    s.ads = {Text(root, "ads.interstitial"), Text(root, "ads.interstitialTwo"),
+    s.ads = {Text(root, "ads.interstitial"),        Text(root, "ads.interstitialTwo"),
              Text(root, "ads.midGameInterstitial"), Text(root, "ads.banner"),
-             Text(root, "ads.bannerTwo"),   Text(root, "ads.bannerJigsaw"),
-             Text(root, "ads.bannerStory"), Text(root, "ads.rewardedOne"),
-             Text(root, "ads.rewardedTwo"), Text(root, "ads.appOpen"),
+             Text(root, "ads.bannerTwo"),           Text(root, "ads.bannerJigsaw"),
+             Text(root, "ads.bannerStory"),         Text(root, "ads.rewardedOne"),
+             Text(root, "ads.rewardedTwo"),         Text(root, "ads.appOpen"),
              Text(root, "ads.appOpenTwo")};
     s.leaderboardExperience = Text(root, "leaderboards.experience");
     s.leaderboardExperiencePremium = Text(root, "leaderboards.experiencePremium");

@@ -42,7 +42,8 @@ WriteResult WriteFileAtomic(const QString& path, const QByteArray& data) {
 QString SetAside(const QString& path) {
     const QString stamp = engine::clock().UtcNow().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = QStringLiteral("%1.damaged-%2").arg(path, stamp);
-    for (int n = 2; QFileInfo::exists(aside); ++n) aside = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(n);
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(n);
     return QFile::rename(path, aside) ? aside : QString();
 }
 
