@@ -13,13 +13,7 @@ using platform::testing::Answer;
 using platform::testing::Frames;
 using platform::testing::Phone;
 
-struct CloudTest : ::testing::Test {
-    QTemporaryDir dir;
-    QString cloudFile = dir.filePath("cloud.sqlite");
-    std::unique_ptr<Phone> Open(const char* name, bool offline = false) {
-        return std::make_unique<Phone>(dir.filePath(name), cloudFile, offline);
-    }
-
+struct CloudTest : platform::testing::PhoneTest {
     // Signs the phone in with its games account and returns the user id.
     static QString SignInWithGames(Phone& phone) {
         Answer<> games;
@@ -48,7 +42,6 @@ struct CloudTest : ::testing::Test {
 };
 
 TEST_F(CloudTest, ACompletionArrivesOnlyOnALaterFrame) {
-    auto phone = Open("phone");
     Answer<> write;
     phone->services.cloud().Write("users/u1/userData", "{\"coins\":5}", write.Take());
     EXPECT_FALSE(write.arrived());
@@ -65,7 +58,6 @@ TEST_F(CloudTest, ACompletionArrivesOnlyOnALaterFrame) {
 }
 
 TEST_F(CloudTest, AFaultMakesACallFailStallOrBeCancelledAndNothingHappens) {
-    auto phone = Open("phone");
     struct Case {
         Fault fault;
         Status status;
@@ -97,7 +89,6 @@ TEST_F(CloudTest, AFaultMakesACallFailStallOrBeCancelledAndNothingHappens) {
 }
 
 TEST_F(CloudTest, AFaultOnEveryCallOfAServiceStopsWhenItsCountRunsOut) {
-    auto phone = Open("phone");
     phone->services.faults().Set(Service::Cloud, "*", Fault::Fail, 2);
     EXPECT_EQ(Write(*phone, "a", "1"), Status::Failed);
     EXPECT_FALSE(Read(*phone, "a"));
@@ -106,7 +97,7 @@ TEST_F(CloudTest, AFaultOnEveryCallOfAServiceStopsWhenItsCountRunsOut) {
 }
 
 TEST_F(CloudTest, TwoDataFoldersOnOneCloudFileAreTwoPhones) {
-    auto first = Open("first");
+    auto& first = phone;
     auto second = Open("second");
     first->games().SetDeviceAccount("arjun");
     const QString arjun = SignInWithGames(*first);
@@ -127,8 +118,7 @@ TEST_F(CloudTest, TwoDataFoldersOnOneCloudFileAreTwoPhones) {
     EXPECT_EQ(first->services.auth().CurrentUser()->userId, arjun);
 
     // The signed-in account lives in the data folder: it is still there after a restart.
-    first.reset();
-    first = Open("first");
+    Restart();
     ASSERT_TRUE(first->services.auth().CurrentUser());
     EXPECT_EQ(first->services.auth().CurrentUser()->userId, arjun);
     EXPECT_FALSE(first->services.auth().CurrentUser()->anonymous);
@@ -136,7 +126,6 @@ TEST_F(CloudTest, TwoDataFoldersOnOneCloudFileAreTwoPhones) {
 }
 
 TEST_F(CloudTest, AServerAuthCodeIsSpentByItsFirstUse) {
-    auto phone = Open("phone");
     EXPECT_TRUE(phone->services.games().ServerAuthCode().isEmpty());
     SignInWithGames(*phone);
     const QString code = phone->services.games().ServerAuthCode();
@@ -150,7 +139,6 @@ TEST_F(CloudTest, AServerAuthCodeIsSpentByItsFirstUse) {
 }
 
 TEST_F(CloudTest, NodesFormATree) {
-    auto phone = Open("phone");
     ASSERT_EQ(Write(*phone, "users/u1/userData", "{\"name\":\"Arjun\",\"coins\":5}"), Status::Ok);
     Answer<> stamp;
     phone->services.cloud().WriteServerTimestamp("users/u1/timeStamp", stamp.Take());
@@ -172,7 +160,7 @@ TEST_F(CloudTest, NodesFormATree) {
 }
 
 TEST_F(CloudTest, BadPathsBadJsonAndNoNetworkFail) {
-    auto phone = Open("phone", /*offline=*/true);
+    Restart(/*offline=*/true);
     EXPECT_EQ(Write(*phone, "users/u1", "{}"), Status::Failed);
     phone->services.SetReachable(true);
     for (const char* path : {"", "users//x", "users/a.b", "users/$x", "users/[0]"})
@@ -182,7 +170,7 @@ TEST_F(CloudTest, BadPathsBadJsonAndNoNetworkFail) {
 }
 
 TEST_F(CloudTest, ALeaderboardKeepsEachPlayersBestScore) {
-    auto first = Open("first");
+    auto& first = phone;
     auto second = Open("second");
     Answer<> early;
     first->services.games().ReportScore("xp", 10, early.Take());
@@ -210,7 +198,6 @@ TEST_F(CloudTest, ALeaderboardKeepsEachPlayersBestScore) {
 }
 
 TEST_F(CloudTest, ASwappedOutProviderStillAnswersWhatItWasAsked) {
-    auto phone = Open("phone");
     Answer<> write;
     phone->services.cloud().Write("a", "1", write.Take());
     struct Refusing : CloudDatabase {
@@ -231,7 +218,6 @@ TEST_F(CloudTest, ASwappedOutProviderStillAnswersWhatItWasAsked) {
 }
 
 TEST_F(CloudTest, TheServerTimeFollowsTheGameClock) {
-    auto phone = Open("phone");
     constexpr double tenDays = 10 * 86400;
     engine::clock().JumpDate(tenDays);
     const QDateTime expected = engine::clock().UtcNow();

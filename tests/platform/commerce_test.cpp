@@ -16,12 +16,7 @@ using platform::testing::Phone;
 
 constexpr int buy = 0, cancel = 1;
 
-struct CommerceTest : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<Phone> phone = Open();
-    std::unique_ptr<Phone> Open(bool offline = false) {
-        return std::make_unique<Phone>(dir.filePath("phone"), dir.filePath("cloud.sqlite"), offline);
-    }
+struct CommerceTest : platform::testing::PhoneTest {
     Purchases& store() { return phone->services.purchases(); }
 
     void OpenShop() {
@@ -57,7 +52,7 @@ TEST_F(CommerceTest, APurchaseIsGrantedOnceAndOnlyWhenConfirmed) {
     // Until the game has granted it, the purchase stays owed, and is not sold a second time.
     const QString transaction = bought.result->value.transactionId;
     EXPECT_EQ(Buy("coins_500", buy).status(), Status::Failed);
-    phone = Open();
+    Restart();
     OpenShop();
     ASSERT_EQ(store().Unfinished().size(), 1u);
     EXPECT_EQ(store().Unfinished().front().productId, "coins_500");
@@ -279,7 +274,7 @@ TEST_F(RewardsStoreTest, LoggingInThroughTheStoreSticks) {
     rewards().OpenStore();
     ASSERT_EQ(phone->presenter().sheets.size(), 1u);
     EXPECT_EQ(phone->presenter().sheets.front().buttons.front(), "Log in");
-    phone = Open();
+    Restart();
     rewards().Initialize(phone->services.settings().rewardsStoreKey);
     EXPECT_TRUE(rewards().IsLoggedIn());
 }

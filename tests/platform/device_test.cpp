@@ -19,17 +19,7 @@ using platform::testing::Answer;
 using platform::testing::Frames;
 using platform::testing::Phone;
 
-struct DeviceTest : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<Phone> phone = Open();
-    std::unique_ptr<Phone> Open(bool offline = false) {
-        return std::make_unique<Phone>(dir.filePath("phone"), dir.filePath("cloud.sqlite"), offline);
-    }
-    void Restart() {
-        phone.reset();
-        phone = Open();
-    }
-};
+using DeviceTest = platform::testing::PhoneTest;
 
 TEST_F(DeviceTest, AnalyticsOfBothReceiversGoToOneBoundedLog) {
     Analytics& analytics = phone->services.analytics();
@@ -205,8 +195,7 @@ TEST_F(DeviceTest, SmallServicesAnswerAsThePlayerWouldSee) {
 }
 
 TEST_F(DeviceTest, OfflineOnlyCutsTheNetwork) {
-    phone.reset();
-    phone = Open(/*offline=*/true);
+    Restart(/*offline=*/true);
     EXPECT_FALSE(phone->services.reachability().IsReachable());
     Answer<> games;
     phone->services.games().SignIn(games.Take());

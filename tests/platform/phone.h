@@ -1,8 +1,11 @@
 #pragma once
 // A phone for service tests: a data folder of its own, a cloud file that other phones may share, and frames
 // stepped by hand.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "engine/core/frame.h"
@@ -28,6 +31,23 @@ struct Phone {
         return dynamic_cast<Embedded&>(provider);
     }
     EmbeddedGames& games() { return As<EmbeddedGames>(services.games()); }
+};
+
+// Phones on one cloud file in a temporary folder; `phone` is the first of them.
+struct PhoneTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<Phone> phone = Open();
+
+    std::unique_ptr<Phone> Open(const char* name = "phone", bool offline = false) {
+        auto opened = std::make_unique<Phone>(dir.filePath(name), dir.filePath("cloud.sqlite"), offline);
+        EXPECT_TRUE(opened->data.ok()) << opened->data.error().toStdString();
+        return opened;
+    }
+    // The first phone's game stops and starts again.
+    void Restart(bool offline = false) {
+        phone.reset();
+        phone = Open("phone", offline);
+    }
 };
 
 inline void Frames(int count = 1, double seconds = 1.0 / 60) {
