@@ -43,7 +43,8 @@ void EmbeddedGames::AuthenticateSilently(Completion<> done) {
 }
 
 QString EmbeddedGames::ServerAuthCode() {
-    if (!IsAuthenticated()) return {};
+    if (!IsAuthenticated() || backend.faults.Take(Service::Games, "ServerAuthCode").fault != Fault::None)
+        return {};
     const QString code = Backend::NewId(32);
     const bool stored = backend.cloud.Transaction([&] {
         return backend.cloud.Exec("DELETE FROM auth_codes WHERE expires_ms < ?1", {Backend::ServerNowMs()}) &&
