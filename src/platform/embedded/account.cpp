@@ -5,7 +5,7 @@ namespace {
 
 const QString playerKey = QStringLiteral("games.player");
 const QString signedInKey = QStringLiteral("games.signedIn");
-const QString sessionKey = QStringLiteral("auth.userId");
+const QString signedInUserKey = QStringLiteral("auth.userId");
 constexpr qint64 codeLifetimeMs = 5 * 60 * 1000;
 
 }  // namespace
@@ -113,7 +113,7 @@ void EmbeddedGames::ShowLeaderboard(const QString& leaderboard) {
 }
 
 Result<AuthUser> EmbeddedAuth::Start(const QString& userId, bool anonymous) {
-    if (!backend.device.SetString(sessionKey, userId))
+    if (!backend.device.SetString(signedInUserKey, userId))
         return Result<AuthUser>::Failure(backend.device.error());
     return Result<AuthUser>::Done({userId, anonymous});
 }
@@ -161,11 +161,11 @@ void EmbeddedAuth::SignInAnonymously(Completion<AuthUser> done) {
 }
 
 void EmbeddedAuth::SignOut() {
-    backend.device.DeleteKey(sessionKey);
+    backend.device.DeleteKey(signedInUserKey);
 }
 
 std::optional<AuthUser> EmbeddedAuth::CurrentUser() const {
-    const QString userId = backend.device.GetString(sessionKey);
+    const QString userId = backend.device.GetString(signedInUserKey);
     if (userId.isEmpty()) return std::nullopt;
     auto rows = backend.cloud.Query("SELECT games_player IS NULL FROM accounts WHERE uid = ?1", {userId});
     if (!rows || rows->empty()) return std::nullopt;
