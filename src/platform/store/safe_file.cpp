@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "engine/core/clock.h"
+#include "engine/data/log.h"
 #include "platform/store/disk_faults.h"
 
 namespace platform {
@@ -55,7 +56,12 @@ std::optional<QByteArray> SafeFile::ReadOne(const QString& path) const {
     QByteArray data = in.readAll();
     in.close();
     if (valid(data)) return data;
-    SetAside(path);
+    const QString aside = SetAside(path);
+    engine::Log(engine::LogLevel::Warning,
+                QStringLiteral("%1 is damaged; set aside as %2")
+                    .arg(QFileInfo(path).fileName(),
+                         aside.isEmpty() ? "nothing (it cannot be moved)" : QFileInfo(aside).fileName())
+                    .toStdString());
     return std::nullopt;
 }
 
