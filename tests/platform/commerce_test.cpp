@@ -219,7 +219,7 @@ TEST_F(AdsTest, ALoadedBannerShowsUntilHidden) {
 
 struct RewardsStoreTest : CommerceTest {
     RewardsStore& rewards() { return phone->services.rewardsStore(); }
-    const QString xp = phone->services.settings().experienceCurrency;
+    const QString xp = phone->services.settings().rewardsStore.experienceCurrency;
     Status Distribute(int amount) {
         Answer<> done;
         rewards().DistributeCoins(xp, amount, done.Take());
@@ -237,7 +237,7 @@ struct RewardsStoreTest : CommerceTest {
 
 TEST_F(RewardsStoreTest, CoinsAddUpInTheBalance) {
     EXPECT_EQ(Distribute(30), Status::Failed);  // not initialised
-    rewards().Initialize(phone->services.settings().rewardsStoreKey);
+    rewards().Initialize(phone->services.settings().rewardsStore.applicationKey);
     EXPECT_FALSE(Balance());
     EXPECT_EQ(Distribute(30), Status::Ok);
     EXPECT_EQ(Distribute(0), Status::Ok);
@@ -260,7 +260,7 @@ TEST_F(RewardsStoreTest, CoinsAddUpInTheBalance) {
 TEST_F(RewardsStoreTest, AWrongKeyOrCurrencyIsRefused) {
     rewards().Initialize(QString(64, 'a'));
     EXPECT_EQ(Distribute(10), Status::Failed);
-    rewards().Initialize(phone->services.settings().rewardsStoreKey);
+    rewards().Initialize(phone->services.settings().rewardsStore.applicationKey);
     Answer<> unknown;
     rewards().DistributeCoins("00000000-0000-0000-0000-000000000000", 10, unknown.Take());
     Frames();
@@ -268,14 +268,14 @@ TEST_F(RewardsStoreTest, AWrongKeyOrCurrencyIsRefused) {
 }
 
 TEST_F(RewardsStoreTest, LoggingInThroughTheStoreSticks) {
-    rewards().Initialize(phone->services.settings().rewardsStoreKey);
+    rewards().Initialize(phone->services.settings().rewardsStore.applicationKey);
     EXPECT_FALSE(rewards().IsLoggedIn());
     phone->presenter().QueueAnswer(0);
     rewards().OpenStore();
     ASSERT_EQ(phone->presenter().sheets.size(), 1u);
     EXPECT_EQ(phone->presenter().sheets.front().buttons.front(), "Log in");
     Restart();
-    rewards().Initialize(phone->services.settings().rewardsStoreKey);
+    rewards().Initialize(phone->services.settings().rewardsStore.applicationKey);
     EXPECT_TRUE(rewards().IsLoggedIn());
 }
 

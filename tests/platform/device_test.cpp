@@ -211,8 +211,8 @@ TEST_F(DeviceTest, OfflineOnlyCutsTheNetwork) {
 
 TEST(PublisherSettingsTest, TheShippedFileLoadsAndABrokenOneNamesItsField) {
     const PublisherSettings& shipped = PublisherSettings::Shipped();
-    EXPECT_EQ(shipped.rewardsStoreKey.size(), 64);
-    EXPECT_EQ(shipped.experienceCurrency.size(), 36);
+    EXPECT_EQ(shipped.rewardsStore.applicationKey.size(), 64);
+    EXPECT_EQ(shipped.rewardsStore.experienceCurrency.size(), 36);
     EXPECT_FALSE(shipped.ads.rewardedTwo.isEmpty());
     EXPECT_TRUE(shipped.links.store.startsWith("https://"));
 
@@ -221,7 +221,8 @@ TEST(PublisherSettingsTest, TheShippedFileLoadsAndABrokenOneNamesItsField) {
         const char* json;
         const char* error;
     };
-    for (Case c : {Case{"{\"ads\":{}}", "ads.interstitial is missing"}, Case{"{", "parse error"}}) {
+    for (Case c : {Case{"{\"ads\":{}}", "ads.interstitial"}, Case{"{\"ads\":{\"banner\":3}}", "ads.banner"},
+                   Case{"{", "syntax error"}}) {
         QFile file(dir.filePath("publisher.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.json);

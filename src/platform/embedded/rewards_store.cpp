@@ -9,7 +9,7 @@ const QString loggedInKey = QStringLiteral("rewards.loggedIn");
 }  // namespace
 
 void EmbeddedRewardsStore::Initialize(const QString& applicationKey) {
-    initialised = applicationKey == settings.rewardsStoreKey;
+    initialised = applicationKey == settings.rewardsStore.applicationKey;
 }
 
 bool EmbeddedRewardsStore::IsLoggedIn() const {
@@ -26,7 +26,7 @@ QString EmbeddedRewardsStore::Account() {
 }
 
 const StoreCurrency* EmbeddedRewardsStore::Currency(const QString& id) const {
-    for (const StoreCurrency& currency : settings.currencies)
+    for (const StoreCurrency& currency : settings.rewardsStore.currencies)
         if (currency.id == id) return &currency;
     return nullptr;
 }
