@@ -57,6 +57,17 @@ TEST_F(CloudTest, ACompletionArrivesOnlyOnALaterFrame) {
     EXPECT_EQ(read.result->value, "{\"coins\":5}");
 }
 
+TEST_F(CloudTest, ServicesThatHaveEndedAnswerNothing) {
+    Answer<> write;
+    Answer<PurchaseReceipt> bought;
+    phone->services.cloud().Write("a", "1", write.Take());
+    phone->services.purchases().Buy("coins", bought.Take());
+    phone.reset();
+    Frames(2);
+    EXPECT_FALSE(write.arrived());
+    EXPECT_FALSE(bought.arrived());
+}
+
 TEST_F(CloudTest, AFaultMakesACallFailStallOrBeCancelledAndNothingHappens) {
     struct Case {
         Fault fault;

@@ -74,8 +74,9 @@ void EmbeddedAds::Raise(AdId ad, std::function<void(const AdEvents&)> event) {
 void EmbeddedAds::Show(AdId ad, AdEvents events) {
     auto found = ads.find(ad);
     if (found == ads.end()) {
-        engine::QueueToNextFrame([events] {
-            if (events.failedToShow) events.failedToShow(QStringLiteral("the advertisement is gone"));
+        engine::QueueToNextFrame([watch = backend.lifetime.watch(), events] {
+            if (watch && events.failedToShow)
+                events.failedToShow(QStringLiteral("the advertisement is gone"));
         });
         return;
     }

@@ -58,7 +58,8 @@ void EmbeddedReview::RequestReview(Completion<int> done) {
 
 void EmbeddedReview::LaunchReview(int token, Completion<> done) {
     if (std::erase(tokens, token) == 0) {
-        OnNextFrame(std::move(done))(Result<>::Failure(QStringLiteral("the review token is not valid")));
+        OnNextFrame(backend.lifetime.watch(),
+                    std::move(done))(Result<>::Failure(QStringLiteral("the review token is not valid")));
         return;
     }
     backend.AskPlayer(Service::Review, "LaunchReview", std::move(done), [this](Completion<> reply) {

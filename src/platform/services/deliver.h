@@ -32,12 +32,12 @@ void Deliver(FaultPlan& faults, engine::Watch provider, Service service, const s
     }
 }
 
-// The completion, moved to the next frame.
+// The completion, moved to the next frame; silent if the provider is gone by then.
 template <class T>
-Completion<T> OnNextFrame(Completion<T> done) {
-    return [done = std::move(done)](Result<T> result) {
-        engine::QueueToNextFrame([done, result = std::move(result)] {
-            if (done) done(result);
+Completion<T> OnNextFrame(engine::Watch provider, Completion<T> done) {
+    return [provider, done = std::move(done)](Result<T> result) {
+        engine::QueueToNextFrame([provider, done, result = std::move(result)] {
+            if (provider && done) done(result);
         });
     };
 }
@@ -47,7 +47,7 @@ Completion<T> OnNextFrame(Completion<T> done) {
 template <class T, class Ask>
 void AskThenDeliver(FaultPlan& faults, engine::Watch provider, Service service, const std::string& call,
                     Completion<T> done, Ask ask) {
-    Completion<T> reply = OnNextFrame<T>(std::move(done));
+    Completion<T> reply = OnNextFrame<T>(provider, std::move(done));
     auto hit = faults.Take(service, call);
     switch (hit.fault) {
         case Fault::None: ask(std::move(reply)); break;
