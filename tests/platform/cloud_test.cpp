@@ -101,6 +101,8 @@ TEST_F(CloudTest, AFaultMakesACallFailStallOrBeCancelledAndNothingHappens) {
 
 TEST_F(CloudTest, AFaultOnEveryCallOfAServiceStopsWhenItsCountRunsOut) {
     phone->services.faults().Set(Service::Cloud, "*", Fault::Fail, 2);
+    phone->services.faults().Set(Service::Cloud, "Write", Fault::Cancel, 1);
+    EXPECT_EQ(Write(*phone, "a", "1"), Status::Cancelled);
     EXPECT_EQ(Write(*phone, "a", "1"), Status::Failed);
     EXPECT_FALSE(Read(*phone, "a"));
     EXPECT_EQ(Write(*phone, "a", "1"), Status::Ok);
