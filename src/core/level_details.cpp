@@ -1,5 +1,7 @@
 #include "core/level_details.h"
 
+#include "core/player_link.h"
+
 void LevelDetails::AddLevelDetails(DayNight lightSetting, int diffculty,
                                    std::vector<ObstaclesData> _obstaclesData) {
     obstaclesData = std::move(_obstaclesData);
@@ -16,4 +18,8 @@ void LevelDetails::DiffcultyCascade(int losses, int totalWins) {
     int steps = 0;
     while (steps < initailDiffculty && float(losses) >= float(steps + 1) * mark) ++steps;
     currentDiffculty = initailDiffculty - steps;
+}
+
+void LevelDetails::DiffcultyCascade(int losses) {
+    DiffcultyCascade(losses, PlayerLink::Read().totalWins);
 }

@@ -33,4 +33,6 @@ public:
     // Eases the difficulty after repeated losses on this level: one step per loss mark, never above the
     // table's value nor below 0. The mark is 1 loss for a player of 10 wins or fewer, else 1.5.
     void DiffcultyCascade(int losses, int totalWins);
+    // The same with the player's total wins from the player model.
+    void DiffcultyCascade(int losses);
 };
