@@ -42,17 +42,15 @@ public:
     }
     template <typename Enum, size_t N>
     Enum Kind(const char* name, const std::array<std::string_view, N>& names) const {
-        const Json& value = Field(name);
-        const Enum kind = value.is_string() ? FromName(names, value.get<std::string>(), Enum(N)) : Enum(N);
-        if (kind == Enum(N)) Fail(name, "is not a known kind");
-        return kind;
+        return KindOf<Enum>(Field(name), names, fmt::format("{}.{}", path, name));
     }
     std::vector<PowerType> Powers(const char* name) const {
         const Json& list = Field(name);
         if (!list.is_array()) Fail(name, "is not a list");
         std::vector<PowerType> kinds;
         for (size_t i = 0; i < list.size(); ++i)
-            kinds.push_back(Reader(list, path + "." + name).Kind<PowerType>(i, kPowerTypeNames));
+            kinds.push_back(
+                KindOf<PowerType>(list[i], kPowerTypeNames, fmt::format("{}.{}[{}]", path, name, i)));
         return kinds;
     }
     // The records of a list field, each with its path.
@@ -66,11 +64,12 @@ public:
     }
 
 private:
+    // The member of an enumeration that a JSON text names; `where` is the field's path for the error.
     template <typename Enum, size_t N>
-    Enum Kind(size_t index, const std::array<std::string_view, N>& names) const {
-        const Json& value = json[index];
+    static Enum KindOf(const Json& value, const std::array<std::string_view, N>& names,
+                       const std::string& where) {
         const Enum kind = value.is_string() ? FromName(names, value.get<std::string>(), Enum(N)) : Enum(N);
-        if (kind == Enum(N)) throw std::runtime_error(fmt::format("{}[{}] is not a known kind", path, index));
+        if (kind == Enum(N)) throw std::runtime_error(where + " is not a known kind");
         return kind;
     }
     [[noreturn]] void Fail(const char* name, const char* reason) const {

@@ -2,6 +2,7 @@
 
 #include "core/level_details.h"
 #include "core/level_system.h"
+#include "core/player_link.h"
 
 namespace {
 
@@ -76,6 +77,15 @@ TEST(DifficultyEasing, OneStepPerLossMark) {
         EXPECT_FLOAT_EQ(level.lossMark, c.mark);
         EXPECT_EQ(level.initailDiffculty, c.initial);
     }
+}
+
+TEST(DifficultyEasing, TakesTheWinCountFromThePlayerModel) {
+    PlayerLink::Install([] { return CorePlayerSettings{.totalWins = 11}; }, [](const CorePlayerSettings&) {});
+    LevelDetails level("Himalaya 2");
+    level.initailDiffculty = 3;
+    level.DiffcultyCascade(2);
+    PlayerLink::Install({}, {});
+    EXPECT_EQ(level.currentDiffculty, 2);  // the mark of 1.5 losses of a player of more than 10 wins
 }
 
 }  // namespace
