@@ -3,7 +3,8 @@
 // far, Join beside the last appended one, Insert at a time; intervals and callbacks fill the gaps. A tween in
 // a sequence reads its start when the sequence reaches it, so relative steps follow one another. Sequences
 // nest, loop (a restart sets every tween back to its start) and ease their own time (linear by default).
-// They are built before their first update; changing one that has begun is a mistake that throws.
+// They are built before their first update; changing one that has begun is a mistake that throws. Settle a
+// tween's delay and loops before adding it: the sequence measures it then.
 //
 //     // A shine that sweeps after a pause, for ever, on real time:
 //     engine::Sequence(watch()).AppendInterval(1)
