@@ -34,9 +34,9 @@ def soft_limit(x, ceiling_db=PEAK_LIMIT_DB):
     return y
 
 
-def level(x, target_db):
+def level(x, target_db, window=0.4):
     """Scales a sound to the target loudness and keeps every peak under the ceiling."""
-    x = x * 10 ** ((target_db - loudness_db(x)) / 20)
+    x = x * 10 ** ((target_db - loudness_db(x, window)) / 20)
     return soft_limit(x)
 
 
@@ -81,8 +81,8 @@ def write_ogg(x, path, quality):
                         "+bitexact", path], check=True)
 
 
-def report(name, x, loop=False):
-    line = f"{name:40s} {len(x) / RATE:6.2f} s  loud {loudness_db(x):6.1f} dB  peak {db(np.abs(x).max()):5.1f} dB"
+def report(name, x, loop=False, window=0.4):
+    line = f"{name:40s} {len(x) / RATE:6.2f} s  loud {loudness_db(x, window):6.1f} dB  peak {db(np.abs(x).max()):5.1f} dB"
     if loop:
         jump, typical = seam_jump(x)
         line += f"  seam {jump:.4f} (typical step {typical:.4f})"
