@@ -70,15 +70,29 @@ def seam_jump(x):
     return float(abs(mono[0] - mono[-1])), float(np.percentile(steps, 99.9))
 
 
+def decoded_peak(path):
+    raw = subprocess.run(["ffmpeg", "-loglevel", "error", "-i", path, "-f", "f32le", "-"], check=True,
+                         capture_output=True).stdout
+    return float(np.abs(np.frombuffer(raw, dtype=np.float32)).max())
+
+
 def write_ogg(x, path, quality):
-    """Encodes float samples (mono or n x 2) to Ogg Vorbis at 44.1 kHz."""
+    """Encodes float samples (mono or n x 2) to Ogg Vorbis at 44.1 kHz. The encoder can overshoot sharp peaks,
+    so the file is decoded again and, should a peak pass the ceiling, encoded anew a little quieter."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "sound.wav")
-        wavfile.write(wav, RATE, (np.clip(x, -1, 1) * 32767).astype(np.int16))
-        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", wav, "-c:a", "libvorbis", "-q:a",
-                        str(quality), "-map_metadata", "-1", "-fflags", "+bitexact", "-flags:a",
-                        "+bitexact", path], check=True)
+    ceiling = 10 ** (-1.0 / 20)
+    for _ in range(4):
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "sound.wav")
+            wavfile.write(wav, RATE, (np.clip(x, -1, 1) * 32767).astype(np.int16))
+            subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", wav, "-c:a", "libvorbis", "-q:a",
+                            str(quality), "-map_metadata", "-1", "-fflags", "+bitexact", "-flags:a",
+                            "+bitexact", path], check=True)
+        peak = decoded_peak(path)
+        if peak <= ceiling:
+            return x
+        x = x * (ceiling / peak) * 0.97
+    raise RuntimeError(f"{path}: the encoded peak stays above the ceiling")
 
 
 def report(name, x, loop=False, window=0.4):

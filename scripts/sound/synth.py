@@ -8,6 +8,12 @@ from soundlib import RATE
 rng = np.random.default_rng(7)
 
 
+def reseed(seed):
+    """Each effect draws its own noise, so that making one effect alone gives the same file."""
+    global rng
+    rng = np.random.default_rng(seed)
+
+
 def seconds(d):
     return np.arange(int(d * RATE)) / RATE
 
