@@ -177,5 +177,19 @@ TEST_F(AudioTest, WithoutADeviceSourcesPlayOnInSilenceByTheClock) {
     EXPECT_EQ(engine::VoicesInUse(), 0);
 }
 
+TEST_F(AudioTest, TheDefaultOutputFallsBackToSilenceOnAMachineWithoutSound) {
+    const auto clip = Tone("sound/test/anywhere", 1.0);
+    const engine::AudioOutput opened = engine::OpenAudioOutput(engine::AudioOutput::Default);
+    ASSERT_NE(opened, engine::AudioOutput::Loopback);
+    AudioSource source;
+    source.SetClip(clip);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    if (opened == engine::AudioOutput::Silent) {  // as on the build machines, which have no sound card
+        Listen(0.5);
+        EXPECT_NEAR(source.Time(), 0.5, 0.02);
+    }
+}
+
 }  // namespace
 }  // namespace audio_test
