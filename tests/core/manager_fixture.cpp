@@ -2,24 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/content.h"
 #include "engine/runtime/templates.h"
 #include "platform/embedded/analytics.h"
 
 namespace core_test {
 
 ManagerTest::ManagerTest() {
-    services = std::make_unique<platform::Services>(platform::ServicesOptions{.dataFolder = folder.path()});
+    services = std::make_unique<platform::Services>(
+        platform::ServicesOptions{.dataFolder = game.dataFolder().path()});
     platform::Services::MakeCurrent(services.get());
-    engine::AddTemplateFolder(engine::ContentDir() + "/tests/core/qml");
-    runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = true});
 }
 
 ManagerTest::~ManagerTest() {
     for (const engine::Node& node : nodes)
         if (node) node.Destroy();
     StepFrame();
-    runtime.reset();
     platform::Services::MakeCurrent(nullptr);
 }
 

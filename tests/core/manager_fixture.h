@@ -1,14 +1,13 @@
 #pragma once
-// Managers under test live on nodes of the headless runtime, with the outside services on a temporary data
-// folder, and frames stepped by hand.
+// Managers under test live on nodes of the headless game, with the outside services on its temporary data
+// folder.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <memory>
 
 #include "engine/runtime/node.h"
-#include "engine/runtime/runtime.h"
 #include "platform/services.h"
+#include "support/game.h"
 
 namespace core_test {
 
@@ -23,13 +22,12 @@ protected:
         return NewNode().Add<T>();
     }
     engine::Node NewNode();
-    void StepFrame() { runtime->Step(1.0 / 60); }
+    void StepFrame() { game.Step(1.0 / 60); }
     // The analytics log's events, as "sdk:event" or "sdk:event:param=value".
     std::vector<std::string> LoggedEvents() const;
 
-    QTemporaryDir folder;
+    test::Game game;
     std::unique_ptr<platform::Services> services;
-    std::unique_ptr<engine::Runtime> runtime;
     std::vector<engine::Node> nodes;
 };
 
