@@ -53,26 +53,26 @@ void AudioController::StopFollowUps() {
     followUps.clear();
 }
 
-// The music of the hub, listed in data/audio_hub.json; a missing clip stops the start with its address.
+// The music of the hub, as data/sounds.json names it; a missing clip stops the start with its address.
 void AudioController::LoadMusic() {
-    const QString path = engine::DataFile("audio_hub.json");
+    const QString path = engine::DataFile("sounds.json");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(fmt::format("{}: cannot be read", path.toStdString()));
-    const auto json = nlohmann::json::parse(file.readAll().toStdString());
-    for (const auto& entry : json.at("musicClips")) {
-        const auto name =
-            FromName(std::array<std::string_view, 4>{"JIGSAW", "STORY", "PLANNED_TOLVANE", "RANDOM"},
-                     entry.at("_name").get<std::string>(), MusicEnum::RANDOM);
-        musicClips.push_back({name, engine::LoadClip(entry.at("_clip").get<std::string>())});
+    const auto json = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+    if (json.is_discarded()) throw std::runtime_error(fmt::format("{}: not valid JSON", path.toStdString()));
+    constexpr std::array<std::string_view, 4> kMusicNames = {"JIGSAW", "STORY", "PLANNED_TOLVANE", "RANDOM"};
+    try {
+        for (const auto& [name, address] : json.at("musicClips").items())
+            musicClips.push_back({FromName(kMusicNames, name, MusicEnum::RANDOM),
+                                  engine::LoadClip(address.get<std::string>())});
+        BgmClips = ClipList(json, "BgmClips");
+        secondBgmClips = ClipList(json, "secondBgmClips");
+        jigSawBgmClips = ClipList(json, "jigSawBgmClips");
+        storyBgmClips = ClipList(json, "storyBgmClips");
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", path.toStdString(), error.what()));
     }
-    BgmClips = ClipList(json, "BgmClips");
-    secondBgmClips = ClipList(json, "secondBgmClips");
-    jigSawBgmClips = ClipList(json, "jigSawBgmClips");
-    storyBgmClips = ClipList(json, "storyBgmClips");
-    musicVol = json.value("musicVol", musicVol);
-    sfxVol = json.value("sfxVol", sfxVol);
-    delayToPlay = json.value("delayToPlay", delayToPlay);
 }
 
 std::vector<engine::AudioSource*> AudioController::EffectSources() {

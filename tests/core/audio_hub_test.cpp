@@ -25,15 +25,15 @@ protected:
         for (const char* track :
              {"theme", "battle_a", "battle_b", "battle_c", "battle_d", "loop_a", "loop_b", "jigsaw", "story"})
             audio_test::WriteTone(content.path(), std::string("sound/music/") + track, 1.0, 220, 0.3);
-        WriteHubList(R"({
-            "musicClips": [{"_name": "PLANNED_TOLVANE", "_clip": "sound/music/theme"}],
+        WriteSoundList(R"({
+            "musicClips": {"PLANNED_TOLVANE": "sound/music/theme"},
             "BgmClips": ["sound/music/battle_a", "sound/music/battle_b", "sound/music/battle_c", "sound/music/battle_d"],
             "secondBgmClips": ["sound/music/loop_a", "sound/music/loop_b"],
             "jigSawBgmClips": ["sound/music/jigsaw"],
-            "storyBgmClips": ["sound/music/story"],
-            "delayToPlay": 0.5
+            "storyBgmClips": ["sound/music/story"]
         })");
         hub = Attach<AudioController>();
+        hub->delayToPlay = 0.5f;
         ASSERT_EQ(AudioController::con(), hub);
     }
     void TearDown() override {
@@ -42,9 +42,9 @@ protected:
         engine::SetContentDir({});
         PlayerLink::Install({}, {});
     }
-    void WriteHubList(const char* json) {
+    void WriteSoundList(const char* json) {
         QDir().mkpath(content.filePath("data"));
-        QFile file(content.filePath("data/audio_hub.json"));
+        QFile file(content.filePath("data/sounds.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(json);
     }
@@ -158,6 +158,23 @@ TEST_F(AudioHub, PitchVariesOnlyWhenAsked) {
     EXPECT_LE(varied, 1.1f);
     hub->PlayGameSFX(nullptr, false, false);
     EXPECT_FLOAT_EQ(hub->sfxAudioSource.Pitch(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using core_test::ManagerTest;
+
+TEST_F(ManagerTest, TheHubFindsTheShippedMusic) {
+    engine::OpenAudioOutput(engine::AudioOutput::Silent);
+    AudioController* hub = Attach<AudioController>();
+    EXPECT_EQ(hub->BgmClips.size(), 2u);
+    EXPECT_EQ(hub->secondBgmClips.size(), 2u);
+    hub->RefreshMusic(false);
+    ASSERT_TRUE(hub->musicAudioSource.Clip());
+    EXPECT_EQ(hub->musicAudioSource.Clip()->Address(), "sound/music/theme");
+    EXPECT_GT(hub->musicAudioSource.Clip()->Length(), 10.0);
 }
 
 }  // namespace
