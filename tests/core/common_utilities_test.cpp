@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/audio_controller.h"
 #include "core/common_utilities.h"
 #include "core/dev_settings.h"
 #include "core/player_link.h"
@@ -42,11 +43,17 @@ protected:
 };
 
 TEST_F(Connectivity, OfflineTheMenusSoundAndShowTheToast) {
+    engine::OpenAudioOutput(engine::AudioOutput::Silent);
+    const AudioController* hub = Attach<AudioController>();
+    ShellLink::Get().offlineSound = [] { return QString("sound/rewards/coins"); };
     EXPECT_TRUE(CommonUtilities::CheckInternetConnection());
     EXPECT_TRUE(presenter().toasts.empty());
+    EXPECT_FALSE(hub->AnimalAudioSource.Clip());
     services->SetReachable(false);
     EXPECT_FALSE(CommonUtilities::CheckInternetConnection());
     EXPECT_EQ(presenter().toasts, (std::vector<QString>{"Internet Required"}));
+    ASSERT_TRUE(hub->AnimalAudioSource.Clip());
+    EXPECT_EQ(hub->AnimalAudioSource.Clip()->Address(), "sound/rewards/coins");
 }
 
 TEST_F(Connectivity, InAMatchOfflineFreezesTheGameBehindTheConnectionPopup) {

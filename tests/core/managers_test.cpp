@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "engine/core/clock.h"
 #include "manager_fixture.h"
+#include "platform/embedded/notifications.h"
 
 // A manager of its own, so that these tests own its registration.
 class SampleManager : public SingletonBaseClass<SampleManager> {};
@@ -100,6 +101,21 @@ TEST_F(ManagerTest, RemindersAreScheduledOnLeavingAndCancelledOnReturning) {
         EXPECT_LE(std::abs(scheduled[i].fireTime.secsTo(secondPause.addDays(qint64(i + 1)))), 1);
         EXPECT_EQ(scheduled[i].channelId, "Thistlecrown");
     }
+    engine::SendApplicationPause(false);
+}
+
+TEST_F(ManagerTest, OpeningTheGameFromAReminderCancelsItAndCountsTheOpening) {
+    Attach<DevSettings>();
+    EngagementManager* engagement = Attach<EngagementManager>();
+    engine::SendApplicationPause(true);
+    engine::clock().JumpDate(86400 + 60);  // the first reminder has fired
+    auto& notifications = dynamic_cast<platform::EmbeddedNotifications&>(services->notifications());
+    ASSERT_TRUE(notifications.OpenFrom(notifications.Fired().at(0).id));
+    engagement->GetNotificationIntent();
+    EXPECT_EQ(notifications.Scheduled().size(), 3u);
+    EXPECT_EQ(LoggedEvents().back(), "analytics:push_notification_clickcount");
+    engagement->GetNotificationIntent();  // once only
+    EXPECT_EQ(LoggedEvents().size(), 1u);
     engine::SendApplicationPause(false);
 }
 
