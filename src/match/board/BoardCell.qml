@@ -31,7 +31,7 @@ Node {
         readonly property real size: (cell.cellType === 6 || cell.cellType === 5) ? 0.54 : 0.46
         source: cell.cellType === 4 ? "#Cylinder" : "#Cube"
         y: -0.04
-        scale: Qt.vector3d(size * unit * (cell.expanded ? 2.25 : 1), 0.08 * unit, size * unit)
+        scale: Qt.vector3d(slab.size * cell.unit * (cell.expanded ? 2.25 : 1), 0.08 * cell.unit, slab.size * cell.unit)
         materials: PrincipledMaterial {
             baseColor: cell.slabColors[cell.cellType]
             roughness: 0.7
@@ -47,7 +47,7 @@ Node {
         visible: cell.cellType !== 4
         source: "#Cube"
         y: -0.07
-        scale: Qt.vector3d(0.5 * unit, 0.04 * unit, 0.5 * unit)
+        scale: Qt.vector3d(0.5 * cell.unit, 0.04 * cell.unit, 0.5 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#2A1608"
             roughness: 0.9
@@ -59,7 +59,7 @@ Node {
         visible: cell.special === 1 && cell.cellType !== 6
         source: "#Cylinder"
         y: 0.01
-        scale: Qt.vector3d(0.3 * unit, 0.02 * unit, 0.3 * unit)
+        scale: Qt.vector3d(0.3 * cell.unit, 0.02 * cell.unit, 0.3 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#F6D06F"
             emissiveFactor: cell.safeEffectShown ? Qt.vector3d(0.5, 0.38, 0.1) : Qt.vector3d(0, 0, 0)
@@ -75,7 +75,7 @@ Node {
             source: "#Cube"
             x: (index - 1.5) * 0.09
             y: 0.08
-            scale: Qt.vector3d(0.025 * unit, 0.16 * unit, 0.025 * unit)
+            scale: Qt.vector3d(0.00025, 0.0016, 0.00025)  // primitives are 100 units across
             materials: PrincipledMaterial {
                 baseColor: "#4A3A2A"
                 metalness: 0.8
@@ -89,7 +89,7 @@ Node {
             required property int index
             source: "#Cylinder"
             y: 0.02 + index * 0.04
-            scale: Qt.vector3d(0.16 * unit, 0.02 * unit, 0.16 * unit)
+            scale: Qt.vector3d(0.0016, 0.0002, 0.0016)
             materials: PrincipledMaterial {
                 baseColor: "#4C9A3F"
                 metalness: 0.5
@@ -103,7 +103,7 @@ Node {
             required property int index
             source: "#Cone"
             x: (index - 1) * 0.12
-            scale: Qt.vector3d(0.05 * unit, 0.12 * unit, 0.05 * unit)
+            scale: Qt.vector3d(0.0005, 0.0012, 0.0005)
             materials: PrincipledMaterial {
                 baseColor: "#B9B2A6"
                 metalness: 0.9
@@ -116,7 +116,7 @@ Node {
         visible: cell.special === 5
         source: "#Sphere"
         y: 0.08
-        scale: Qt.vector3d(0.16 * unit, 0.14 * unit, 0.16 * unit)
+        scale: Qt.vector3d(0.16 * cell.unit, 0.14 * cell.unit, 0.16 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#6B5E52"
             roughness: 1
@@ -128,7 +128,7 @@ Node {
         source: "#Cube"
         y: 0.12
         eulerRotation: Qt.vector3d(0, 45, 20)
-        scale: Qt.vector3d(0.12 * unit, 0.17 * unit, 0.015 * unit)
+        scale: Qt.vector3d(0.12 * cell.unit, 0.17 * cell.unit, 0.015 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: ["#F7EBCF", "#F29E1F", "#0E8C8C", "#6E1423"][Math.max(0, cell.special - 7)]
             emissiveFactor: Qt.vector3d(0.15, 0.1, 0.05)
@@ -136,12 +136,13 @@ Node {
     }
     // Coin: a standing gold disc; the castle's coin spins above it.
     Model {
+        id: coin
         readonly property real size: cell.cellType === 6 ? 0.3 : 0.2
         visible: cell.special === 7 || (cell.cellType === 6 && cell.castleCoinShown)
         source: "#Cylinder"
-        y: size * 0.5 + 0.04
+        y: coin.size * 0.5 + 0.04
         eulerRotation.x: 90
-        scale: Qt.vector3d(size * unit, 0.03 * unit, size * unit)
+        scale: Qt.vector3d(coin.size * cell.unit, 0.03 * cell.unit, coin.size * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#F6D06F"
             metalness: 0.9
@@ -161,7 +162,7 @@ Node {
         source: "#Cone"
         y: 0.01
         eulerRotation.x: -90
-        scale: Qt.vector3d(0.06 * unit, 0.08 * unit, 0.01 * unit)
+        scale: Qt.vector3d(0.06 * cell.unit, 0.08 * cell.unit, 0.01 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: cell.branch === 1 ? "#F29E1F" : "#0E8C8C"
         }
@@ -171,7 +172,7 @@ Node {
         visible: cell.markerShown
         source: "#Cylinder"
         y: 0.005
-        scale: Qt.vector3d(0.4 * unit, 0.005 * unit, 0.4 * unit)
+        scale: Qt.vector3d(0.4 * cell.unit, 0.005 * cell.unit, 0.4 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#FFFFFF"
             emissiveFactor: Qt.vector3d(0.6, 0.6, 0.6)
