@@ -14,6 +14,11 @@ Node {
     property bool markerShown: false
     property bool expanded: false
     property bool coinSpinning: false
+    property bool stepFlash: false
+    property bool groundBlastShown: false
+    property bool glowing: false
+    property color glowColor: "black"
+    property real coinDrop: 0
 
     // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
     // red castle, deep peacock castle centre.
@@ -23,6 +28,15 @@ Node {
 
     Behaviour {
         kind: "CellHandler"
+        property color initEmissionColorRed: "#6E1423"
+        property color emissionColorRed: "#F29E1F"
+        property color initEmissionColorBlue: "#1B1440"
+        property color emissionColorBlue: "#0E8C8C"
+        property color initEmissionColorGreen: "#2E5E26"
+        property color emissionColorGreen: "#4C9A3F"
+        property color initEmissionColorYellow: "#8A6A10"
+        property color emissionColorYellow: "#F6D06F"
+        property real onSteppedPosition: 0.05
     }
 
     // The slab: a cell is 0.48 across, castles and the centre a little larger.
@@ -35,6 +49,8 @@ Node {
         materials: PrincipledMaterial {
             baseColor: cell.slabColors[cell.cellType]
             roughness: 0.7
+            emissiveFactor: cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
+                                         : cell.stepFlash ? Qt.vector3d(0.35, 0.25, 0.08) : Qt.vector3d(0, 0, 0)
         }
         Behavior on scale {
             Vector3dAnimation {
@@ -140,7 +156,7 @@ Node {
         readonly property real size: cell.cellType === 6 ? 0.3 : 0.2
         visible: cell.special === 7 || (cell.cellType === 6 && cell.castleCoinShown)
         source: "#Cylinder"
-        y: coin.size * 0.5 + 0.04
+        y: coin.size * 0.5 + 0.04 + cell.coinDrop
         eulerRotation.x: 90
         scale: Qt.vector3d(coin.size * cell.unit, 0.03 * cell.unit, coin.size * cell.unit)
         materials: PrincipledMaterial {
@@ -165,6 +181,18 @@ Node {
         scale: Qt.vector3d(0.06 * cell.unit, 0.08 * cell.unit, 0.01 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: cell.branch === 1 ? "#F29E1F" : "#0E8C8C"
+        }
+    }
+    // Ground blast: a flat saffron ring around the cell.
+    Model {
+        visible: cell.groundBlastShown
+        source: "#Cylinder"
+        y: 0.01
+        scale: Qt.vector3d(0.7 * cell.unit, 0.004 * cell.unit, 0.7 * cell.unit)
+        materials: PrincipledMaterial {
+            baseColor: "#F29E1F"
+            emissiveFactor: Qt.vector3d(0.6, 0.35, 0.05)
+            opacity: 0.7
         }
     }
     // Destination marker.
