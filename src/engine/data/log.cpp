@@ -1,5 +1,7 @@
 #include "engine/data/log.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 #include "engine/core/clock.h"
@@ -16,11 +18,22 @@ const char* Tag(LogLevel level) {
     return "";
 }
 
+bool OnMainThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || app->thread() == QThread::currentThread();
+}
+
 }  // namespace
 
 void LogStore::Add(LogLevel level, std::string_view text) {
-    LogLine line{level, clock().Frame(), std::string(text)};
+    // The clock belongs to the main thread; a line from another thread takes the frame of the latest line.
+    const bool mainThread = OnMainThread();
+    LogLine line{level, mainThread ? clock().Frame() : 0, std::string(text)};
     std::lock_guard lock(mutex);
+    if (mainThread)
+        lastFrame = line.frame;
+    else
+        line.frame = lastFrame;
     if (echo) fmt::print(stderr, "[{} {}] {}\n", line.frame, Tag(level), line.text);
     lines.push_back(std::move(line));
     while (lines.size() > capacity) lines.pop_front();

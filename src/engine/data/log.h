@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/qt_format.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -44,6 +46,7 @@ private:
     size_t capacity;
     std::deque<LogLine> lines;
     uint64_t revision = 0;
+    int64_t lastFrame = 0;
     uint64_t counts[3] = {};
     bool echo = true;
 };

@@ -17,7 +17,7 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> entries) {
-        for (const auto& [key, value] : entries) InsertOrAssign(key, value);
+        for (const auto& [key, value] : entries) insert_or_assign(key, value);
     }
 
     iterator begin() { return entries.begin(); }
@@ -63,15 +63,15 @@ public:
     }
 
     // Sets the value; a new key goes to the end, an existing one keeps its place.
-    Value& InsertOrAssign(const Key& key, Value value) { return (*this)[key] = std::move(value); }
+    Value& insert_or_assign(const Key& key, Value value) { return (*this)[key] = std::move(value); }
 
-    // Removes the key; the others keep their order. Returns whether it was there.
+    // Removes the key; the others keep their order. Returns how many entries went (0 or 1).
     template <class K>
-    bool erase(const K& key) {
+    size_t erase(const K& key) {
         auto found = find(key);
-        if (found == end()) return false;
+        if (found == end()) return 0;
         entries.erase(found);
-        return true;
+        return 1;
     }
 
     bool operator==(const OrderedMap&) const = default;

@@ -7,11 +7,12 @@
 // and gets its JSON form: every field, in declaration order, under its own name. Reading starts from a
 // default-constructed record, so a missing key keeps its default; unknown keys are ignored; a value of the
 // wrong kind throws a RecordError that names its path. A key that differs from the member's name, or a
-// record template, lists its fields by hand:
+// record template, lists its fields by hand, calling `field` once for each, in order:
 //
 //     template <class T>
-//     constexpr auto RecordFields(engine::RecordTag<Entry<T>>) {
-//         return std::tuple{engine::Field("Id", &Entry<T>::id), engine::Field("data", &Entry<T>::data)};
+//     void RecordFields(engine::RecordTag<Entry<T>>, auto&& field) {
+//         field("Id", &Entry<T>::id);
+//         field("data", &Entry<T>::data);
 //     }
 //
 // Fields may be bool, integers, reals, std::string, QString, enums (stored as integers), records, vectors,
@@ -25,7 +26,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -43,21 +43,22 @@ using Json = nlohmann::ordered_json;
 template <class T>
 struct RecordTag {};
 
-// One field of a record: its key in the JSON form and the member that holds it.
-template <class Owner, class Member>
-struct Field {
-    constexpr Field(std::string_view name, Member Owner::*member) : name(name), member(member) {}
-    std::string_view name;
-    Member Owner::*member;
-};
-
 // An enum that declares its first and last value with ENGINE_ENUM_RANGE is checked on reading.
 template <class E>
 struct EnumTag {};
 
+namespace detail {
+struct AnyField {
+    template <class Member, class Owner>
+    void operator()(std::string_view, Member Owner::*) const {}
+};
+}  // namespace detail
+
+// A record hands each field to a visitor rather than building a tuple of them, which keeps records of a
+// hundred fields quick to compile.
 template <class T>
 concept Record = requires {
-    RecordFields(RecordTag<T>{});
+    RecordFields(RecordTag<T>{}, detail::AnyField{});
 };
 
 template <class E>
@@ -247,7 +248,7 @@ struct JsonCodec<OrderedMap<K, V>> {
             const JsonPath entry = at.Key(keyText);
             V value{};
             ReadJson(item, value, entry);
-            read.InsertOrAssign(detail::KeyFromText<K>(keyText, entry), std::move(value));
+            read.insert_or_assign(detail::KeyFromText<K>(keyText, entry), std::move(value));
         }
         map = std::move(read);
     }
@@ -276,21 +277,15 @@ template <Record T>
 struct JsonCodec<T> {
     static void Write(const T& record, Json& out) {
         out = Json::object();
-        std::apply([&](const auto&... fields) { (WriteJson(record.*fields.member, out[fields.name]), ...); },
-                   RecordFields(RecordTag<T>{}));
+        RecordFields(RecordTag<T>{},
+                     [&](std::string_view name, auto member) { WriteJson(record.*member, out[name]); });
     }
     static void Read(const Json& in, T& record, const JsonPath& at) {
         if (!in.is_object()) detail::WrongKind(in, "an object", at);
-        std::apply(
-            [&](const auto&... fields) { (ReadField(in, record.*fields.member, fields.name, at), ...); },
-            RecordFields(RecordTag<T>{}));
-    }
-
-private:
-    template <class M>
-    static void ReadField(const Json& in, M& member, std::string_view name, const JsonPath& at) {
-        const auto found = in.find(name);
-        if (found != in.end()) ReadJson(*found, member, at.Field(name));
+        RecordFields(RecordTag<T>{}, [&](std::string_view name, auto member) {
+            const auto found = in.find(name);
+            if (found != in.end()) ReadJson(*found, record.*member, at.Field(name));
+        });
     }
 };
 

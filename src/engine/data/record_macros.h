@@ -2,9 +2,11 @@
 // The macros behind ENGINE_RECORD: a for-each over any number of field names (up to 256), by repeated
 // rescanning of a macro that re-emits itself.
 
-#define ENGINE_RECORD(Type, ...)                                              \
-    [[maybe_unused]] constexpr auto RecordFields(::engine::RecordTag<Type>) { \
-        return std::tuple{ENGINE_FOR_EACH_FIELD(Type, __VA_ARGS__)};          \
+#define ENGINE_RECORD(Type, ...)                                  \
+    template <class Visit>                                        \
+    void RecordFields(::engine::RecordTag<Type>, Visit&& field) { \
+        static_cast<void>(field);                                 \
+        ENGINE_FOR_EACH_FIELD(Type, __VA_ARGS__)                  \
     }
 
 // Declares the first and last value of an enum, so that reading checks stored values against them.
@@ -13,7 +15,7 @@
         return {Enum::first, Enum::last};                                                 \
     }
 
-#define ENGINE_FIELD_OF(Type, name) ::engine::Field(#name, &Type::name),
+#define ENGINE_FIELD_OF(Type, name) field(#name, &Type::name);
 
 #define ENGINE_PARENS ()
 #define ENGINE_EXPAND(...) ENGINE_EXPAND4(ENGINE_EXPAND4(ENGINE_EXPAND4(ENGINE_EXPAND4(__VA_ARGS__))))

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <QFile>
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "engine/core/content.h"
 
@@ -18,6 +20,17 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
+}
+
+// A number written in decimal, with blanks around it and a sign allowed; none when the text is anything else.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    std::string_view digits = Trimmed(text);
+    if (digits.starts_with('+') && !digits.substr(1).starts_with('-')) digits.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
 }
 
 // Splits text into rows of cells, one character at a time, counting lines as it goes: a line ends at LF,
@@ -181,13 +194,14 @@ const std::string& TableRow::Text(size_t column) const {
 }
 
 int TableRow::ParseInt(size_t column, std::string_view text) const {
-    std::string_view digits = Trimmed(text);
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        Fail(fmt::format("{}: \"{}\" is not an integer", ColumnName(column), text));
-    return value;
+    if (const auto value = ParseNumber<int>(text)) return *value;
+    Fail(fmt::format("{}: \"{}\" is not an integer", ColumnName(column), text));
+}
+
+std::string TableRow::TextWithCommas(size_t column) const {
+    std::string text = Text(column);
+    std::replace(text.begin(), text.end(), ';', ',');
+    return text;
 }
 
 int TableRow::Int(size_t column) const {
@@ -201,13 +215,8 @@ int TableRow::IntOr(size_t column, int fallback) const {
 
 float TableRow::Float(size_t column) const {
     const std::string& text = Text(column);
-    std::string_view digits = Trimmed(text);
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-    float value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        Fail(fmt::format("{}: \"{}\" is not a number", ColumnName(column), text));
-    return value;
+    if (const auto value = ParseNumber<float>(text)) return *value;
+    Fail(fmt::format("{}: \"{}\" is not a number", ColumnName(column), text));
 }
 
 std::vector<int> TableRow::Ints(size_t column, char separator) const {

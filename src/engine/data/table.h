@@ -57,6 +57,8 @@ public:
     const std::string& Text(size_t column) const;
     // A decimal integer; blanks around it and a sign are allowed.
     int Int(size_t column) const;
+    // The cell with every ";" read as ",", for tables that write a comma inside a cell as a semicolon.
+    std::string TextWithCommas(size_t column) const;
     // The integer, or fallback when the cell is missing or empty.
     int IntOr(size_t column, int fallback) const;
     float Float(size_t column) const;

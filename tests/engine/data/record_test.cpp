@@ -40,9 +40,23 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 template <class T>
-constexpr auto RecordFields(engine::RecordTag<Entry<T>>) {
-    return std::tuple{engine::Field("Id", &Entry<T>::id), engine::Field("data", &Entry<T>::data)};
+void RecordFields(engine::RecordTag<Entry<T>>, auto&& field) {
+    field("Id", &Entry<T>::id);
+    field("data", &Entry<T>::data);
 }
+
+// A record declared inside another, as the game's nested records are.
+struct Level {
+    struct Obstacle {
+        int indexNumber = 0;
+        Kind specialCell = Kind::Red;
+        bool operator==(const Obstacle&) const = default;
+    };
+    std::vector<Obstacle> obstaclesData;
+    bool operator==(const Level&) const = default;
+};
+ENGINE_RECORD(Level, obstaclesData)
+ENGINE_RECORD(Level::Obstacle, indexNumber, specialCell)
 
 }  // namespace fixture
 
@@ -61,10 +75,10 @@ Profile Filled() {
     profile.seen = {Kind::Red, Kind::Green};
     profile.progress = {{4, 1}, true};
     profile.history = {{}, {{9}, true}};
-    profile.perSeat.InsertOrAssign("zed", {3, 4});  // insertion order, not sorted order
-    profile.perSeat.InsertOrAssign("Gold 1", {});
-    profile.perKind.InsertOrAssign(Kind::Green, 2);
-    profile.perKind.InsertOrAssign(Kind::Red, 5);
+    profile.perSeat.insert_or_assign("zed", {3, 4});  // insertion order, not sorted order
+    profile.perSeat.insert_or_assign("Gold 1", {});
+    profile.perKind.insert_or_assign(Kind::Green, 2);
+    profile.perKind.insert_or_assign(Kind::Red, 5);
     profile.best = 12;
     profile.total = 1ll << 40;
     return profile;
@@ -103,7 +117,12 @@ TEST(Record, MissingKeysKeepTheirDefaultsAndUnknownKeysAreDropped) {
     EXPECT_EQ(engine::ToJsonText(read).find("retired"), std::string::npos);
 }
 
-TEST(Record, TemplateRecordsUseTheirOwnKeys) {
+TEST(Record, TemplateAndNestedRecords) {
+    const fixture::Level level{{{5, Kind::Green}, {18, Kind::Red}}};
+    EXPECT_EQ(engine::ToJsonText(level), R"({"obstaclesData":[{"indexNumber":5,"specialCell":2},)"
+                                         R"({"indexNumber":18,"specialCell":0}]})");
+    EXPECT_EQ(engine::FromJsonText<fixture::Level>(engine::ToJsonText(level)), level);
+
     const fixture::Entry<Kind> entry{"Red", {Kind::Blue, Kind::Red}};
     EXPECT_EQ(engine::ToJsonText(entry), R"({"Id":"Red","data":[1,0]})");
     EXPECT_EQ(engine::FromJsonText<fixture::Entry<Kind>>(R"({"Id":"Red","data":[1,0]})"), entry);
