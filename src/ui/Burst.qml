@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Particles
+import Tolvane
 
 // A burst of 2D particles over the interface: "coins" that leap and fall, "sparkles" that twinkle in place,
 // or "confetti" that flutters down. `burst()` throws `count` at once; `emitting` keeps them coming.

@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // A choice among texts: a parchment field that opens a list over everything else on the canvas.
 Item {
@@ -76,89 +77,66 @@ Item {
         }
     }
 
-    Loader {
-        active: dropdown.open
-        sourceComponent: overlay
-    }
+    // A catcher over the whole canvas, drawn on its topmost item so that nothing after the field covers the
+    // list: a tap outside the list closes it and reaches nothing else.
+    MouseArea {
+        id: catcher
 
-    Component {
-        id: overlay
+        readonly property Item root: dropdown.open ? dropdown.host() : dropdown
+        readonly property point origin: dropdown.open ? dropdown.mapToItem(root, 0, dropdown.height) : Qt.point(0, 0)
+        readonly property real unit: dropdown.open ? dropdown.mapToItem(root, 1, 0).x - dropdown.mapToItem(root, 0, 0).x : 1
 
-        // A catcher over the whole canvas: a tap outside the list closes it and reaches nothing else.
-        MouseArea {
-            id: catcher
+        parent: root
+        visible: dropdown.open
+        anchors.fill: parent
+        z: 10000
+        onClicked: dropdown.open = false
 
-            readonly property Item root: dropdown.host()
-            readonly property point origin: dropdown.mapToItem(root, 0, dropdown.height)
-            readonly property real unit: dropdown.mapToItem(root, 1, 0).x - dropdown.mapToItem(root, 0, 0).x
+        Rectangle {
+            id: list
 
-            parent: root
-            anchors.fill: parent
-            z: 10000
-            onClicked: dropdown.open = false
-
+            x: catcher.origin.x
+            y: catcher.origin.y + 6 * catcher.unit
+            width: dropdown.width
+            height: Math.min(column.height, 6 * Theme.touchMinimum) + 28
+            transformOrigin: Item.TopLeft
+            scale: catcher.unit
+            radius: 24
+            color: Theme.ink
             Rectangle {
-                id: list
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: 20
+                color: Theme.gold
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 10
+                radius: 16
+                color: Theme.parchment
+                clip: true
 
-                x: catcher.origin.x
-                y: catcher.origin.y + 6 * catcher.unit
-                width: dropdown.width
-                height: Math.min(column.height, 6 * Theme.touchMinimum) + 28
-                transformOrigin: Item.TopLeft
-                scale: catcher.unit
-                radius: 24
-                color: Theme.ink
-                Rectangle {
+                Flickable {
                     anchors.fill: parent
                     anchors.margins: 4
-                    radius: 20
-                    color: Theme.gold
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 10
-                    radius: 16
-                    color: Theme.parchment
-                    clip: true
+                    contentHeight: column.height
+                    boundsBehavior: Flickable.StopAtBounds
 
-                    Flickable {
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        contentHeight: column.height
-                        boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: column
 
-                        Column {
-                            id: column
-
-                            width: parent.width
-                            Repeater {
-                                model: dropdown.options
-                                delegate: Rectangle {
-                                    required property int index
-                                    required property string modelData
-
-                                    width: column.width
-                                    height: Theme.touchMinimum
-                                    radius: 12
-                                    color: index === dropdown.currentIndex ? Theme.gold : row.pressed ? Theme.parchmentDark : "transparent"
-                                    Label {
-                                        anchors.fill: parent
-                                        anchors.leftMargin: 30
-                                        text: parent.modelData
-                                        plain: true
-                                        horizontalAlignment: Text.AlignLeft
-                                        wrapMode: Text.NoWrap
-                                    }
-                                    MouseArea {
-                                        id: row
-
-                                        anchors.fill: parent
-                                        onClicked: {
-                                            Theme.playSound(dropdown.pressSound);
-                                            dropdown.choose(parent.index);
-                                        }
-                                    }
-                                }
+                        width: parent.width
+                        Repeater {
+                            model: dropdown.options
+                            delegate: DropdownOption {}
+                            // Wired here rather than in the delegate, which sees only its own model data.
+                            onItemAdded: (index, item) => {
+                                item.width = Qt.binding(() => column.width);
+                                item.chosen = Qt.binding(() => index === dropdown.currentIndex);
+                                item.picked.connect(() => {
+                                    Theme.playSound(dropdown.pressSound);
+                                    dropdown.choose(index);
+                                });
                             }
                         }
                     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // Draws its children through the kit's effect shader. The game drives the values by their shader names
 // ("_ShineLocation" is `shineLocation`; the table is effect_names.json). At neutral values the children are
@@ -60,8 +61,6 @@ Item {
         sourceItem: fx.active ? body : null
         hideSource: fx.active
         sourceRect: Qt.rect(-fx.margin, -fx.margin, fx.width + 2 * fx.margin, fx.height + 2 * fx.margin)
-        textureSize: Qt.size(Math.ceil(sourceRect.width * Theme.renderScale),
-                             Math.ceil(sourceRect.height * Theme.renderScale))
         visible: false
         smooth: true
     }
@@ -78,7 +77,7 @@ Item {
         property vector4d inner: Qt.vector4d(fx.margin / width, fx.margin / height, fx.width / width,
                                              fx.height / height)
         property size texel: Qt.size(1 / width, 1 / height)
-        property real time: 0
+        property real time
         property real shineLocation: fx.shineLocation
         property color shineColor: fx.shineColor
         property real shineWidth: fx.shineWidth

@@ -1,7 +1,10 @@
 import QtQuick
+import Tolvane
 
 // The parchment well with an ink and gold edge shared by the text entry and the drop-down.
 Rectangle {
+    id: frame
+
     property bool live: true
     property bool focused: false
 
@@ -11,7 +14,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 4
         radius: parent.radius - 4
-        color: parent.focused ? Theme.saffron : parent.live ? Theme.goldDark : Theme.ash
+        color: frame.focused ? Theme.saffron : frame.live ? Theme.goldDark : Theme.ash
     }
     Rectangle {
         anchors.fill: parent
@@ -20,11 +23,11 @@ Rectangle {
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: parent.live ? Theme.parchmentDark : Theme.ashLight
+                color: frame.live ? Theme.parchmentDark : Theme.ashLight
             }
             GradientStop {
                 position: 0.25
-                color: parent.live ? Theme.parchment : Theme.ashLight
+                color: frame.live ? Theme.parchment : Theme.ashLight
             }
         }
     }

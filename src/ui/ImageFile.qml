@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // An Image of an asset address: the SVG, or the PNG when no SVG exists (an address may also name its file
 // with the extension, which spares the failed first try).

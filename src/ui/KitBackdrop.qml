@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // The night sky behind the kit page: indigo deepening upwards, a great faint mandala and a low glow.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // The kit's one button: a bevelled lacquer face in a gold rim that dips and sounds on every press.
 // Styles: "primary" saffron, "secondary" peacock, "danger" maroon, "icon" a round gold medallion.

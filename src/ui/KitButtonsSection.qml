@@ -1,7 +1,12 @@
 import QtQuick
+import Tolvane
 
 // Buttons in their styles and states, toggles acting as one choice, and the three switches of a group.
 Panel {
+    id: buttons
+
+    readonly property ToggleGroup period: ToggleGroup {}
+
     style: "lacquer"
     title: "Buttons"
     height: 1300
@@ -81,31 +86,18 @@ Panel {
 
             spacing: 24
             anchors.horizontalCenter: parent.horizontalCenter
-            ToggleGroup {
-                id: period
+            KitChoice {
+                text: "Day"
+                group: buttons.period
             }
-            Repeater {
-                model: ["Day", "Week", "All"]
-                Row {
-                    id: choice
-
-                    required property string modelData
-                    required property int index
-                    spacing: 14
-                    Toggle {
-                        width: 130
-                        height: 80
-                        group: period
-                        isOn: choice.index === 1
-                    }
-                    Label {
-                        text: choice.modelData
-                        size: "small"
-                        color: Theme.parchment
-                        anchors.verticalCenter: parent.verticalCenter
-                        wrapMode: Text.NoWrap
-                    }
-                }
+            KitChoice {
+                text: "Week"
+                group: buttons.period
+                isOn: true
+            }
+            KitChoice {
+                text: "All"
+                group: buttons.period
             }
         }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // A small card with a medallion, drawn through the effect shader, and the name of the effect under it.
 Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // Each value the game drives on a picture's effect, held at a telling value.
 Panel {

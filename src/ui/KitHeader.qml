@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // The bar along the top of the kit page: a way back, the page's name, the purse and the settings.
 Item {

@@ -1,7 +1,10 @@
 import QtQuick
+import Tolvane
 
 // A leaderboard in a scroll box, scrolled part way down.
 Panel {
+    id: leaders
+
     title: "Leaders"
     height: 1000
 
@@ -18,7 +21,7 @@ Panel {
             width: list.width - 30
             spacing: 12
             Repeater {
-                model: names
+                model: leaders.names
                 Rectangle {
                     id: entry
 

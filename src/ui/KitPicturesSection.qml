@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // Text with the game's markup, pictures filled, tinted and masked, and bursts of particles.
 Panel {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // One line of a settings list on the kit page: an icon, a name, and a control at the right.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // Settings as the game shows them: switches, a slider, a language choice and the player's name.
 Panel {

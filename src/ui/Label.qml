@@ -1,5 +1,6 @@
 import QtQuick
 import "styled_text.js" as StyledText
+import Tolvane
 
 // The kit's one text: named sizes, the two faces, the game's markup, and an ink outline over pictures.
 // `text` keeps what the game wrote; what is laid out is its rich-text form.

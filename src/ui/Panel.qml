@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // A framed surface: a parchment or lacquer body with a mandala in it, inside a beaded gold frame with lotus
 // corners; a title sits in a cusped arch that rises over the top edge. A panel is solid to the touch.

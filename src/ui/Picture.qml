@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // An image by asset address ("art/icons/coin"), SVG first, then PNG. It can be tinted, filled part way
 // (horizontal, vertical or radial, as a timer or a bar) and cut to the shape of a mask image.
@@ -56,7 +57,7 @@ Item {
         property variant maskSource: mask.status === Image.Ready ? mask : image
         property color tint: picture.color
         property real fillAmount: picture.fillMethod === "none" ? 1 : Math.max(0, Math.min(1, picture.fillAmount))
-        property real fillMethod: ["none", "horizontal", "vertical", "radial"].indexOf(picture.fillMethod)
+        property real fillMethod: Theme.fillMethods.indexOf(picture.fillMethod)
         property real fillOrigin: picture.fillOrigin
         property real clockwise: picture.fillClockwise ? 1 : 0
         property real masked: mask.status === Image.Ready ? 1 : 0

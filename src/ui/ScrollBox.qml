@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // A scrolling view. Its position is normalised and y-up, as the game reads it: vertical 1 is the top and 0
 // the bottom; horizontal 0 is the left.

@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // A horizontal slider: a lacquer groove filled in saffron up to a gold knob. `moved` reports the player's
 // drags; setting `value` from code is silent.

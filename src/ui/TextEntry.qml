@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // A one-line field for what the player types (a name, a code). What is typed is always plain text.
 Item {

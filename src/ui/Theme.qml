@@ -65,6 +65,9 @@ QtObject {
     readonly property int normal: 200
     readonly property int slow: 450
 
+    // The ways a Picture can fill, in the order its shader numbers them.
+    readonly property list<string> fillMethods: ["none", "horizontal", "vertical", "radial"]
+
     // Sound and haptics leave the kit here: the audio engine connects to this one signal.
     readonly property string tapSound: "sound/ui/tap"
     readonly property string toggleSound: "sound/ui/toggle"

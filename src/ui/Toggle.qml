@@ -1,4 +1,5 @@
 import QtQuick
+import Tolvane
 
 // An on/off switch: a lacquer track with a gold knob that slides across. In a ToggleGroup it acts as one of
 // a set of choices.

@@ -13,10 +13,14 @@ function escapeHtml(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 }
 
-// Keeps every blank that rich text would drop: runs, and blanks at either end of a line.
+// Keeps the runs of blanks that rich text would collapse.
 function keepBlanks(text) {
-    return text.replace(/\t/g, "    ").replace(/ {2,}/g, run => "\u00A0".repeat(run.length))
-        .replace(/^ | $/g, "\u00A0");
+    return text.replace(/\t/g, "    ").replace(/ {2,}/g, run => "\u00A0".repeat(run.length));
+}
+
+// Rich text also drops a single blank at either end of a line.
+function keepLineEnds(html) {
+    return html.replace(/(^|<br>) /g, "$1\u00A0").replace(/ (<br>|$)/g, "\u00A0$1");
 }
 
 function colorValue(value) {
@@ -101,5 +105,5 @@ function toRichText(source, baseSize, minimumSize) {
     appendText(text.substring(last));
     for (let i = open.length - 1; i >= 0; --i)
         out += closeTag(open[i]);
-    return out;
+    return keepLineEnds(out);
 }
