@@ -45,7 +45,7 @@ Item {
         emitRate: Math.max(1, burst.count * 1000 / burst.lifeSpan)
         lifeSpan: burst.lifeSpan
         lifeSpanVariation: burst.lifeSpan / 4
-        size: burst.kind === "coins" ? 80 : burst.kind === "confetti" ? 44 : 56
+        size: burst.kind === "coins" ? 64 : burst.kind === "confetti" ? 44 : 56
         sizeVariation: size / 3
         // The emitter needs a direction object at all times (it reads them unchecked): sparkles get still ones.
         velocity: burst.kind === "sparkles" ? still : fountain

@@ -105,7 +105,7 @@ Panel {
 
                     anchors.fill: parent
                     kind: "coins"
-                    count: 12
+                    count: 5
                     emitting: true
                 }
             }

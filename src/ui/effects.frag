@@ -78,8 +78,8 @@ vec2 distort(vec2 itemUv) {
         float s = sin(rotateUvAmount);
         p = vec2(c * p.x - s * p.y, s * p.x + c * p.y);
     }
-    if (pinchUvAmount != 0.0)
-        p *= pow(max(length(p) * 2.0, 0.001), -pinchUvAmount);
+    if (pinchUvAmount != 0.0)  // draws the middle in towards the centre; the rim stays put
+        p *= pow(clamp(length(p) * 2.0, 0.001, 1.0), -pinchUvAmount);
     if (shakeUvSpeed != 0.0)
         p += vec2(sin(time * shakeUvSpeed * 23.0) * shakeUvX, sin(time * shakeUvSpeed * 29.0 + 1.7) * shakeUvY) * 0.01;
     return p + 0.5;
