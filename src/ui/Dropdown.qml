@@ -18,7 +18,10 @@ Item {
     implicitWidth: 600
     implicitHeight: Theme.touchMinimum + 10
 
+    // The open list lives on the canvas's top item; it must never outlast a field that can no longer be used.
     onLiveChanged: if (!live)
+        open = false
+    onVisibleChanged: if (!visible)
         open = false
 
     function choose(index) {

@@ -135,6 +135,8 @@ Item {
             anchors.centerIn: body
             anchors.verticalCenterOffset: -2
             spacing: Theme.gapSmall
+            // A label too long for the face shrinks rather than spilling over the rim.
+            scale: Math.min(1, (body.width - 24) / Math.max(1, implicitWidth))
 
             Picture {
                 visible: button.icon.length > 0

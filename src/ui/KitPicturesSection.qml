@@ -4,7 +4,7 @@ import Tolvane
 // Text with the game's markup, pictures filled, tinted and masked, and bursts of particles.
 Panel {
     title: "Daily Reward"
-    height: 1320
+    height: 1190
 
     Burst {
         anchors.horizontalCenter: parent.horizontalCenter

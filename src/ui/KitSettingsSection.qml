@@ -7,6 +7,8 @@ Panel {
     height: 1330
 
     Column {
+        id: list
+
         anchors.fill: parent
         spacing: 8
 
@@ -36,7 +38,7 @@ Panel {
             icon: "art/ui/icons/sound"
             text: "Volume"
             Slider {
-                width: 360
+                width: Math.min(360, list.width * 0.46)
                 value: 0.7
             }
         }
@@ -44,7 +46,7 @@ Panel {
             icon: "art/ui/icons/info"
             text: "Language"
             Dropdown {
-                width: 380
+                width: Math.min(380, list.width * 0.48)
                 options: ["English", "हिन्दी", "Español", "Português", "Français", "Deutsch", "Русский"]
                 currentIndex: 1
             }

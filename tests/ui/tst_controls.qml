@@ -239,6 +239,16 @@ Item {
             compare(root.tapsBeneath, 0, "and reaches nothing else");
         }
 
+        function test_a_hidden_dropdown_leaves_no_list_behind() {
+            tapOn(dropdown);
+            verify(dropdown.open);
+            dropdown.visible = false;
+            verify(!dropdown.open);
+            dropdown.visible = true;
+            tapOn(button);
+            compare(root.taps, 1, "nothing is left covering the screen");
+        }
+
         function test_text_entry_limits_and_submits() {
             tapOn(entry);
             for (const letter of "arjun!!")
