@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Tolvane
-import "../../src/ui/styled_text.js" as StyledText
+import "../../../src/ui/styled_text.js" as StyledText
 
 TestCase {
     name: "StyledText"

@@ -69,7 +69,7 @@ Item {
         // The engine maps each shader name the game uses to a property of Effects through this table.
         function test_every_shader_name_is_a_property_of_effects() {
             const request = new XMLHttpRequest();
-            request.open("GET", Qt.resolvedUrl("../../src/ui/effect_names.json"), false);
+            request.open("GET", Qt.resolvedUrl("../../../src/ui/effect_names.json"), false);
             request.send();
             const names = JSON.parse(request.responseText);
             verify(Object.keys(names).length >= 20);
