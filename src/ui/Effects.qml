@@ -3,7 +3,9 @@ import Tolvane
 
 // Draws its children through the kit's effect shader. The game drives the values by their shader names
 // ("_ShineLocation" is `shineLocation`; the table is effect_names.json). At neutral values the children are
-// drawn as they are, without the extra pass.
+// drawn as they are, without the extra pass. The software renderer (the headless game, a machine without a
+// GPU) runs no shaders: there the children are drawn plainly, keeping only their opacity and whether they are
+// dissolved away.
 Item {
     id: fx
 
@@ -43,7 +45,9 @@ Item {
     property color rechargeColor: Theme.goldLight
 
     readonly property bool shining: shineLocation > 0 && shineLocation < 1 && shineColor.a > 0
-    readonly property bool active: shining || dissolve > 0 || fadeAmount > -0.1 || fade < 1 || alpha < 1
+    readonly property bool gpu: GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool active: gpu && offNeutral
+    readonly property bool offNeutral: shining || dissolve > 0 || fadeAmount > -0.1 || fade < 1 || alpha < 1
                                    || outlineAlpha > 0 || alphaOutlineBlend > 0 || ghostBlend > 0
                                    || shakeUvSpeed !== 0 || greyBlend > 0 || hitEffectBlend > 0 || contrast !== 1
                                    || brightness !== 0 || hsvShift !== 0 || pinchUvAmount !== 0
@@ -53,6 +57,7 @@ Item {
         id: body
 
         anchors.fill: parent
+        opacity: fx.gpu ? 1 : fx.alpha * (fx.dissolve >= 1 || fx.fadeAmount >= 1 || fx.fade <= 0 ? 0 : 1)
     }
 
     ShaderEffectSource {

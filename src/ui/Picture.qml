@@ -19,8 +19,10 @@ Item {
     property string maskSource
     readonly property alias status: image.status
 
-    readonly property bool shaded: color !== Qt.color("white") || maskSource.length > 0
-                                   || (fillMethod !== "none" && fillAmount < 1)
+    // The software renderer runs no shaders; there the picture is drawn plainly, untinted and whole.
+    readonly property bool gpu: GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool shaded: gpu && (color !== Qt.color("white") || maskSource.length > 0
+                                   || (fillMethod !== "none" && fillAmount < 1))
 
     // Pictures are sized by their layout; an unsized one takes the icon size rather than its file's.
     implicitWidth: 128

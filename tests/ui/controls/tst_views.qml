@@ -80,7 +80,7 @@ Item {
         }
 
         function test_effects_draw_only_when_a_value_is_off_neutral() {
-            verify(!fx.active);
+            verify(!fx.offNeutral);
             const values = { shineLocation: 0.5, dissolve: 0.3, fadeAmount: 0.2, fade: 0.5, alpha: 0.5,
                 outlineAlpha: 1, alphaOutlineBlend: 1, ghostBlend: 1, shakeUvSpeed: 2, greyBlend: 1,
                 hitEffectBlend: 1, contrast: 2, brightness: 0.2, hsvShift: 90, pinchUvAmount: 0.3,
@@ -88,9 +88,9 @@ Item {
             for (const name in values) {
                 const neutral = fx[name];
                 fx[name] = values[name];
-                verify(fx.active, name);
+                verify(fx.offNeutral, name);
                 fx[name] = neutral;
-                verify(!fx.active, name + " back at neutral");
+                verify(!fx.offNeutral, name + " back at neutral");
             }
         }
     }
