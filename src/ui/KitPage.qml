@@ -14,8 +14,9 @@ Item {
     readonly property var windowSize: argument("--size", "540x1170").split("x").map(Number)
     readonly property real fit: Math.min(width / 1080, height / 2340)
 
-    width: windowSize[0]
-    height: windowSize[1]
+    // Alone in the qml viewer it sizes its window from --size; placed in the game's canvas it fills it.
+    width: parent ? parent.width : windowSize[0]
+    height: parent ? parent.height : windowSize[1]
     Component.onCompleted: Theme.renderScale = fit
     onFitChanged: Theme.renderScale = fit
 

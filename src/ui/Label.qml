@@ -25,31 +25,30 @@ Item {
     property bool fit: false
 
     readonly property int pixelSize: Theme.textSize(size)
-    readonly property alias contentWidth: shown.contentWidth
-    readonly property alias contentHeight: shown.contentHeight
-    readonly property bool richText: !plain && !StyledText.isPlain(text)
+    readonly property bool richText: StyledText.needsRichText(text, plain)
+    // One face is always empty, so the larger of the two is the text's.
+    readonly property real contentWidth: Math.max(simple.contentWidth, rich.contentWidth)
+    readonly property real contentHeight: Math.max(simple.contentHeight, rich.contentHeight)
 
-    implicitWidth: shown.implicitWidth
-    implicitHeight: shown.implicitHeight
+    implicitWidth: Math.max(simple.implicitWidth, rich.implicitWidth)
+    implicitHeight: Math.max(simple.implicitHeight, rich.implicitHeight)
 
-    Text {
-        id: shown
+    // Two layouts, each with a fixed format and face: each decides from the text alone, in one binding,
+    // whether it shows it, so that no face is ever asked to lay out a script it lacks.
+    LabelFace {
+        id: simple
 
-        anchors.fill: parent
-        text: label.richText ? StyledText.toRichText(label.text, label.pixelSize, Theme.minimumTextSize) : label.text
-        textFormat: label.richText ? Text.RichText : Text.PlainText
-        color: label.color
-        font.family: label.font === "display" ? Theme.displayFamily : Theme.textFamily
-        font.weight: label.font === "display" ? Theme.displayWeight : Theme.textWeight
-        font.pixelSize: label.pixelSize
-        style: label.outline ? Text.Outline : Text.Normal
-        styleColor: label.outlineColor
-        horizontalAlignment: label.horizontalAlignment
-        verticalAlignment: label.verticalAlignment
-        wrapMode: label.wrapMode
-        maximumLineCount: label.maximumLineCount
-        fontSizeMode: label.fit ? Text.Fit : Text.FixedSize
-        minimumPixelSize: Theme.minimumTextSize
-        lineHeight: 0.95
+        owner: label
+        textFormat: Text.PlainText
+        text: StyledText.needsRichText(label.text, label.plain) ? "" : label.text
+    }
+
+    LabelFace {
+        id: rich
+
+        owner: label
+        textFormat: Text.RichText
+        text: !StyledText.needsRichText(label.text, label.plain) ? "" : label.plain ? StyledText.plainToRichText(label.text)
+                                                                                   : StyledText.toRichText(label.text, label.pixelSize, Theme.minimumTextSize)
     }
 }

@@ -29,8 +29,8 @@ QtObject {
     readonly property color ashLight: "#B9B1A4"
     readonly property color white: "#FFFDF6"
 
-    // Type: Vollkorn heavy for titles and numbers, Lato for the rest. Devanagari and emoji glyphs fall
-    // back through the system's font matching to Lohit Devanagari and Noto Color Emoji.
+    // Type: Vollkorn heavy for titles and numbers, Lato for the rest. Devanagari is set in Lohit Devanagari
+    // (see styled_text.js); emoji fall back through the system's font matching to Noto Color Emoji.
     readonly property string displayFamily: "Vollkorn"
     readonly property int displayWeight: Font.Black
     readonly property string textFamily: "Lato"

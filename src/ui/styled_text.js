@@ -7,6 +7,33 @@
 // Tags may overlap; anything else is shown as written. Runs of blanks become no-break spaces, because rich
 // text collapses them and icons are laid out in them.
 
+// Devanagari is set in its own face: the Latin faces have no shaping tables for it, and asking them first
+// costs a warning and a second lookup. A run takes everything after it up to the next letter of another
+// script (blanks, digits, signs, emoji), since the layout counts those as part of the same script.
+const devanagariLetters = "\\u0900-\\u097F\\u1CD0-\\u1CFF\\uA8E0-\\uA8FF";
+const devanagariRun = new RegExp("[" + devanagariLetters + "][^A-Za-z\\u00C0-\\u024F\\u0370-\\u03FF\\u0400-\\u04FF]*", "g");
+var devanagariFamily = "Lohit Devanagari";  // a var, so that templates can read it
+
+const devanagariLetter = new RegExp("[" + devanagariLetters + "]");
+
+function hasDevanagari(text) {
+    return devanagariLetter.test(String(text));
+}
+
+// One line of text, escaped, its blanks kept and its Devanagari runs in their face.
+function shapeLine(line) {
+    let out = "";
+    let last = 0;
+    const setText = chunk => keepBlanks(escapeHtml(chunk));
+    devanagariRun.lastIndex = 0;
+    for (let run = devanagariRun.exec(line); run !== null; run = devanagariRun.exec(line)) {
+        out += setText(line.substring(last, run.index));
+        out += "<span style=\"font-family:'" + devanagariFamily + "'\">" + setText(run[0]) + "</span>";
+        last = run.index + run[0].length;
+    }
+    return out + setText(line.substring(last));
+}
+
 const tagPattern = /<(\/?)(color|size|uppercase|br)\s*(?:=\s*"?([^>"]*)"?)?\s*\/?>/gi;
 
 function escapeHtml(text) {
@@ -52,7 +79,17 @@ function closeTag(tag) {
 
 // True when the text holds nothing that needs rich text, so the cheaper plain layout shows it exactly.
 function isPlain(text) {
-    return !/[<\n\t]/.test(text) && !/ {2,}|^ | $/.test(text);
+    return !/[<\n\t]/.test(text) && !/ {2,}|^ | $/.test(text) && !hasDevanagari(text);
+}
+
+// A player's text as rich text: no markup is read, but it gets the same blanks and faces as the game's.
+function plainToRichText(source) {
+    return keepLineEnds(String(source).split("\n").map(shapeLine).join("<br>"));
+}
+
+// Which layout a label needs: plain text where it shows the text exactly, else rich text.
+function needsRichText(text, plain) {
+    return plain ? hasDevanagari(text) : !isPlain(text);
 }
 
 function toRichText(source, baseSize, minimumSize) {
@@ -63,7 +100,7 @@ function toRichText(source, baseSize, minimumSize) {
     let last = 0;
     const appendText = chunk => {
         const lines = (uppercase > 0 ? chunk.toUpperCase() : chunk).split("\n");
-        out += lines.map(line => keepBlanks(escapeHtml(line))).join("<br>");
+        out += lines.map(shapeLine).join("<br>");
     };
     const closeKind = kind => {
         const at = open.map(tag => tag.kind).lastIndexOf(kind);

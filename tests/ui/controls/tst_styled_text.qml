@@ -27,6 +27,8 @@ TestCase {
             { tag: "stray closing tags vanish", text: "a</color>b", rich: "ab" },
             { tag: "other markup is shown as written", text: "<b>x</b> & <i>", rich: "&lt;b&gt;x&lt;/b&gt; &amp; &lt;i&gt;" },
             { tag: "a bad colour is shown as written", text: "<color=#12>x", rich: "&lt;color=#12&gt;x" },
+            { tag: "devanagari gets its own face, with the signs after it", text: "Day · तोलवाने! 🎉 <b>",
+              rich: "Day · <span style=\"font-family:'Lohit Devanagari'\">तोलवाने! 🎉 &lt;</span>b&gt;" },
             { tag: "quotes cannot break out of an attribute", text: '<color="red">"q"</color>', rich: '<font color="red">&quot;q&quot;</font>' }
         ];
     }
@@ -40,6 +42,7 @@ TestCase {
         verify(!StyledText.isPlain("Ravi  42"));
         verify(!StyledText.isPlain("<br>"));
         verify(!StyledText.isPlain("a\nb"));
+        verify(!StyledText.isPlain("नमस्ते"));
     }
 
     Label {
