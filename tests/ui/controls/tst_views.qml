@@ -26,6 +26,26 @@ Item {
         }
     }
 
+    ScrollBox {
+        id: strip
+
+        x: 650
+        width: 400
+        height: 200
+        horizontal: true
+        vertical: false
+        normalizedPosition: Qt.point(1, 0)
+        Row {
+            Repeater {
+                model: 6
+                Rectangle {
+                    width: 200
+                    height: 200
+                }
+            }
+        }
+    }
+
     Picture {
         id: coin
 
@@ -57,6 +77,13 @@ Item {
             mouseDrag(box, 300, 300, 0, -200);
             tryVerify(() => box.scrolls > before);
             verify(box.normalizedPosition.y < 0.5, "dragging up moves towards the bottom");
+        }
+
+        function test_horizontal_position_runs_from_the_left() {
+            compare(strip.contentItem.mapToItem(strip, 0, 0).x, -800, "1 is the right end");
+            strip.normalizedPosition = Qt.point(0.25, 0);
+            compare(strip.contentItem.mapToItem(strip, 0, 0).x, -200);
+            compare(strip.contentItem.mapToItem(strip, 0, 0).y, 0);
         }
 
         function test_pictures_load_by_address() {
