@@ -34,7 +34,7 @@ Item {
         height: 200
         horizontal: true
         vertical: false
-        normalizedPosition: Qt.point(1, 0)
+        normalizedPosition: 1
         Row {
             Repeater {
                 model: 6
@@ -68,20 +68,20 @@ Item {
         when: windowShown
 
         function test_scroll_position_is_normalised_and_y_up() {
-            compare(box.normalizedPosition.y, 1, "starts at the top");
-            box.normalizedPosition = Qt.point(0, 0);
+            compare(box.normalizedPosition, 1, "starts at the top");
+            box.normalizedPosition = 0;
             compare(box.contentItem.mapToItem(box, 0, 0).y, -1600, "0 is the bottom");
-            box.normalizedPosition = Qt.point(0, 0.5);
+            box.normalizedPosition = 0.5;
             compare(box.contentItem.mapToItem(box, 0, 0).y, -800);
             const before = box.scrolls;
             mouseDrag(box, 300, 300, 0, -200);
             tryVerify(() => box.scrolls > before);
-            verify(box.normalizedPosition.y < 0.5, "dragging up moves towards the bottom");
+            verify(box.normalizedPosition < 0.5, "dragging up moves towards the bottom");
         }
 
         function test_horizontal_position_runs_from_the_left() {
             compare(strip.contentItem.mapToItem(strip, 0, 0).x, -800, "1 is the right end");
-            strip.normalizedPosition = Qt.point(0.25, 0);
+            strip.normalizedPosition = 0.25;
             compare(strip.contentItem.mapToItem(strip, 0, 0).x, -200);
             compare(strip.contentItem.mapToItem(strip, 0, 0).y, 0);
         }
@@ -101,7 +101,8 @@ Item {
             const names = JSON.parse(request.responseText);
             verify(Object.keys(names).length >= 20);
             for (const shaderName in names) {
-                verify(shaderName.startsWith("_"), shaderName);
+                // The engine may also derive the name by rule: drop the underscore, lower the first letter.
+                compare(names[shaderName], shaderName[1].toLowerCase() + shaderName.slice(2));
                 verify(fx[names[shaderName]] !== undefined, shaderName + " -> " + names[shaderName]);
             }
         }
@@ -109,7 +110,7 @@ Item {
         function test_effects_draw_only_when_a_value_is_off_neutral() {
             verify(!fx.offNeutral);
             const values = { shineLocation: 0.5, dissolve: 0.3, fadeAmount: 0.2, fade: 0.5, alpha: 0.5,
-                outlineAlpha: 1, alphaOutlineBlend: 1, ghostBlend: 1, shakeUvSpeed: 2, greyBlend: 1,
+                outlineAlpha: 1, alphaOutlineBlend: 1, ghostBlend: 1, shakeUvSpeed: 2, blend: 1,
                 hitEffectBlend: 1, contrast: 2, brightness: 0.2, hsvShift: 90, pinchUvAmount: 0.3,
                 rotateUvAmount: 1, recharge: 0.5 };
             for (const name in values) {
