@@ -33,8 +33,13 @@ Item {
         flick.contentY = (1 - clamp01(vertical ? normalizedPosition : 1)) * Math.max(0, flick.contentHeight - flick.height);
     }
 
-    // Reads the positions back from the view after it moved.
+    // Reads the positions back from the view after the player moved it. Other moves (content that grows, a
+    // resize) keep the positions, and apply() puts the view back at them.
     function sync() {
+        if (!flick.moving) {
+            scrolled();
+            return;
+        }
         const spareX = flick.contentWidth - flick.width;
         const spareY = flick.contentHeight - flick.height;
         const x = spareX > 0 ? flick.contentX / spareX : 0;
@@ -63,6 +68,8 @@ Item {
         onContentYChanged: box.sync()
         onContentHeightChanged: box.apply()
         onContentWidthChanged: box.apply()
+        onHeightChanged: box.apply()
+        onWidthChanged: box.apply()
 
         Item {
             id: holder

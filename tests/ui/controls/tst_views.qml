@@ -14,10 +14,11 @@ Item {
         width: 600
         height: 400
         property int scrolls: 0
+        property int rows: 10
         onScrolled: scrolls++
         Column {
             Repeater {
-                model: 10
+                model: box.rows
                 Rectangle {
                     width: 600
                     height: 200
@@ -73,10 +74,39 @@ Item {
             compare(box.contentItem.mapToItem(box, 0, 0).y, -1600, "0 is the bottom");
             box.normalizedPosition = 0.5;
             compare(box.contentItem.mapToItem(box, 0, 0).y, -800);
+            box.rows = 20;
+            tryVerify(() => box.contentItem.mapToItem(box, 0, 0).y === -1800, 1000, "the view follows the growth");
+            compare(box.normalizedPosition, 0.5, "content that grows keeps the position");
+            box.rows = 10;
+            box.height = 200;
+            tryVerify(() => box.contentItem.mapToItem(box, 0, 0).y === -900, 1000, "and follows a resize");
+            compare(box.normalizedPosition, 0.5);
+            box.height = 400;
             const before = box.scrolls;
             mouseDrag(box, 300, 300, 0, -200);
             tryVerify(() => box.scrolls > before);
             verify(box.normalizedPosition < 0.5, "dragging up moves towards the bottom");
+        }
+
+        // A view laid out after its position is set (a screen that opens scrolled) keeps that position.
+        function test_a_view_sized_late_opens_at_its_position() {
+            const late = createTemporaryQmlObject(`
+                import QtQuick
+                import Tolvane
+                ScrollBox {
+                    width: 600
+                    normalizedPosition: 0.25
+                    Column {
+                        Repeater {
+                            model: 10
+                            Rectangle { width: 600; height: 200 }
+                        }
+                    }
+                }`, root);
+            wait(0);
+            late.height = 400;
+            tryVerify(() => late.contentItem.mapToItem(late, 0, 0).y === -1200, 1000);
+            compare(late.normalizedPosition, 0.25);
         }
 
         function test_horizontal_position_runs_from_the_left() {
