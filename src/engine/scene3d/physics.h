@@ -45,8 +45,8 @@ struct BodySettings {
     float mass = 0;
     QVector3D position;
     QQuaternion rotation;
-    float friction = 0.5f;
-    float restitution = 0;
+    float friction = 0.5f;     // a contact uses the product of the two bodies' values
+    float restitution = 0;     // likewise: a bounce needs both bodies to have some
     float linearDamping = 0;   // fraction of the speed lost per second, 0..1
     float angularDamping = 0;  // fraction of the spin lost per second, 0..1
     bool gravity = true;

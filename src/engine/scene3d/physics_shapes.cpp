@@ -9,6 +9,8 @@ std::unique_ptr<btCollisionShape> ConvexHull(const ConvexHullShape& hull) {
     if (hull.points.size() < 4) throw std::invalid_argument("a convex hull collider needs at least 4 points");
     auto shape = std::make_unique<btConvexHullShape>();
     for (const QVector3D& p : hull.points) shape->addPoint(ToBullet(p), false);
+    // Bullet pads a hull by its margin; a thin one keeps a resting hull on its faces.
+    shape->setMargin(0.005f);
     shape->recalcLocalAabb();
     return shape;
 }

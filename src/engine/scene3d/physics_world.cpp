@@ -186,7 +186,7 @@ void World::ReportContacts() {
             Body* other = self == a ? b : a;
             if (!self->onCollision) continue;
             Collision c;
-            c.point = FromBullet(self == a ? first->getPositionWorldOnA() : first->getPositionWorldOnB());
+            c.point = FromBullet(self == a ? first->getPositionWorldOnB() : first->getPositionWorldOnA());
             c.normal = self == a ? normal : -normal;
             c.impulse = impulse;
             reports.push_back({self->weak_from_this(), other->weak_from_this(), c});
