@@ -247,8 +247,9 @@ std::vector<uint32_t> Triangulate(const std::vector<QVector2D>& polygon) {
     std::vector<uint32_t> left(polygon.size());
     for (size_t i = 0; i < left.size(); ++i) left[i] = uint32_t(i);
     if (SignedArea(polygon) < 0) std::reverse(left.begin(), left.end());
+    // A point on the edge of a candidate counts as inside: a reflex corner touching the cut spoils the ear.
     auto inside = [&](const QVector2D& p, const QVector2D& a, const QVector2D& b, const QVector2D& c) {
-        return Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) > 0;
+        return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
     };
     // Ear clipping: cut off a convex corner that holds no other point, until one triangle is left.
     while (left.size() > 3) {
