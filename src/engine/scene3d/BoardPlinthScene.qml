@@ -28,8 +28,8 @@ Item {
         Rectangle {
             required property int index
             readonly property real seed: Math.sin(index * 12.9898) * 43758.5453
-            x: (seed - Math.floor(seed)) * root.width
-            y: ((seed * 7.13) - Math.floor(seed * 7.13)) * root.height * 0.07
+            x: (seed - Math.floor(seed)) * parent.width
+            y: ((seed * 7.13) - Math.floor(seed * 7.13)) * parent.height * 0.07
             width: 3 + (index % 3) * 1.5
             height: width
             radius: width / 2

@@ -11,8 +11,8 @@ namespace engine {
 // What a camera sees, as its Quick 3D counterpart takes it.
 struct CameraLens {
     bool orthographic = false;
-    float fieldOfView = 60;       // degrees, vertical (perspective)
-    float orthographicSize = 5;   // half the view's height in scene units (orthographic)
+    float fieldOfView = 60;      // degrees, vertical (perspective)
+    float orthographicSize = 5;  // half the view's height in scene units (orthographic)
     float clipNear = 0.1f, clipFar = 1000;
 
     QMatrix4x4 Projection(float aspect) const;

@@ -47,7 +47,8 @@ void MeshData::Append(const MeshData& other, const QMatrix4x4& transform) {
     // A mirroring transform turns the triangles inside out unless their winding is flipped too.
     const bool mirrored = transform.determinant() < 0;
     for (size_t t = 0; t + 2 < other.indices.size(); t += 3) {
-        const uint32_t a = other.indices[t] + base, b = other.indices[t + 1] + base, c = other.indices[t + 2] + base;
+        const uint32_t a = other.indices[t] + base, b = other.indices[t + 1] + base,
+                       c = other.indices[t + 2] + base;
         mirrored ? AddTriangle(a, c, b) : AddTriangle(a, b, c);
     }
 }

@@ -31,7 +31,8 @@ struct MeshData {
     uint32_t AddVertex(const QVector3D& position, const QVector3D& normal, const QColor& colour);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
     // A flat-shaded quad a, b, c, d (counter-clockwise), with its own four vertices.
-    void AddQuad(const QVector3D& a, const QVector3D& b, const QVector3D& c, const QVector3D& d, const QColor& colour);
+    void AddQuad(const QVector3D& a, const QVector3D& b, const QVector3D& c, const QVector3D& d,
+                 const QColor& colour);
     // Appends another mesh placed by a transform: how static scenery becomes one draw.
     void Append(const MeshData& other, const QMatrix4x4& transform = {});
     // Multiplies every vertex colour, to bake shade or a tint into the colours.

@@ -59,7 +59,11 @@ void KitGeometry::Upload() {
 }
 
 QQmlListProperty<KitGeometry> MergedMesh::parts() {
-    return {this, &partList, &MergedMesh::AppendPart, &MergedMesh::CountParts, &MergedMesh::PartAt,
+    return {this,
+            &partList,
+            &MergedMesh::AppendPart,
+            &MergedMesh::CountParts,
+            &MergedMesh::PartAt,
             &MergedMesh::ClearParts};
 }
 

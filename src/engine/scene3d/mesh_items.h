@@ -1,8 +1,8 @@
 #pragma once
 // The mesh kit for templates: each form is a geometry that a Model takes, built from the properties that
 // the template sets. For QML registration only; game code uses mesh_kit.h.
-#include <QQuick3DGeometry>
 #include <QtQml/qqmlregistration.h>
+#include <QQuick3DGeometry>
 
 #include "engine/scene3d/mesh_kit.h"
 
@@ -62,7 +62,8 @@ private:
     bool complete = false;
 };
 
-class LatheMesh : public KitGeometry {
+// Kit forms name their base with its namespace, so that the QML type tools see what they inherit.
+class LatheMesh : public engine::KitGeometry {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<QVector2D> profile READ profile WRITE setProfile NOTIFY meshChanged)
@@ -87,7 +88,7 @@ private:
     meshkit::Lathe form;
 };
 
-class ExtrusionMesh : public KitGeometry {
+class ExtrusionMesh : public engine::KitGeometry {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<QVector2D> outline READ outline WRITE setOutline NOTIFY meshChanged)
@@ -115,7 +116,7 @@ private:
     meshkit::Extrusion form;
 };
 
-class RoundedBoxMesh : public KitGeometry {
+class RoundedBoxMesh : public engine::KitGeometry {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVector3D size READ size WRITE setSize NOTIFY meshChanged)
@@ -143,7 +144,7 @@ private:
     meshkit::RoundedBox form;
 };
 
-class HeightFieldMesh : public KitGeometry {
+class HeightFieldMesh : public engine::KitGeometry {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY meshChanged)
@@ -178,7 +179,7 @@ private:
 };
 
 // Several kit forms gathered into one mesh: static scenery in one draw. Follows its parts' changes.
-class MergedMesh : public KitGeometry {
+class MergedMesh : public engine::KitGeometry {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<engine::KitGeometry> parts READ parts)

@@ -56,10 +56,12 @@ void AddLatheFacet(MeshData& mesh, const QVector2D& low, const QVector2D& high, 
     const QVector3D p0 = OnRing(low, a0), p1 = OnRing(low, a1), p2 = OnRing(high, a1), p3 = OnRing(high, a0);
     if (low.x() <= 0) {
         const QVector3D n = QVector3D::normal(p0, p2, p3);
-        mesh.AddTriangle(mesh.AddVertex(p0, n, colour), mesh.AddVertex(p2, n, colour), mesh.AddVertex(p3, n, colour));
+        mesh.AddTriangle(mesh.AddVertex(p0, n, colour), mesh.AddVertex(p2, n, colour),
+                         mesh.AddVertex(p3, n, colour));
     } else if (high.x() <= 0) {
         const QVector3D n = QVector3D::normal(p0, p1, p2);
-        mesh.AddTriangle(mesh.AddVertex(p0, n, colour), mesh.AddVertex(p1, n, colour), mesh.AddVertex(p2, n, colour));
+        mesh.AddTriangle(mesh.AddVertex(p0, n, colour), mesh.AddVertex(p1, n, colour),
+                         mesh.AddVertex(p2, n, colour));
     } else {
         mesh.AddQuad(p0, p1, p2, p3, colour);
     }
@@ -189,7 +191,8 @@ MeshData Build(const RoundedBox& box) {
         int axis, u, v;
         float sign;
     };
-    const Face faces[6] = {{0, 1, 2, 1}, {0, 2, 1, -1}, {1, 2, 0, 1}, {1, 0, 2, -1}, {2, 0, 1, 1}, {2, 1, 0, -1}};
+    const Face faces[6] = {{0, 1, 2, 1},  {0, 2, 1, -1}, {1, 2, 0, 1},
+                           {1, 0, 2, -1}, {2, 0, 1, 1},  {2, 1, 0, -1}};
     for (int f = 0; f < 6; ++f) {
         const Face& face = faces[f];
         const QColor& colour = box.faceColours.empty() ? box.colour : Pick(box.faceColours, size_t(f));
@@ -201,7 +204,8 @@ MeshData Build(const RoundedBox& box) {
                 p[face.axis] = face.sign * half[face.axis];
                 p[face.u] = u;
                 p[face.v] = v;
-                QVector3D core(std::clamp(p.x(), -inner.x(), inner.x()), std::clamp(p.y(), -inner.y(), inner.y()),
+                QVector3D core(std::clamp(p.x(), -inner.x(), inner.x()),
+                               std::clamp(p.y(), -inner.y(), inner.y()),
                                std::clamp(p.z(), -inner.z(), inner.z()));
                 QVector3D n = (p - core).normalized();
                 if (radius <= 0) n = QVector3D(), n[face.axis] = face.sign;
@@ -230,14 +234,18 @@ MeshData Build(const HeightField& field) {
     auto facet = [&](const QVector3D& a, const QVector3D& b, const QVector3D& c) {
         const QVector3D n = QVector3D::normal(a, b, c);
         const QColor colour = RampColour(field, (a.y() + b.y() + c.y()) / 3);
-        mesh.AddTriangle(mesh.AddVertex(a, n, colour), mesh.AddVertex(b, n, colour), mesh.AddVertex(c, n, colour));
+        mesh.AddTriangle(mesh.AddVertex(a, n, colour), mesh.AddVertex(b, n, colour),
+                         mesh.AddVertex(c, n, colour));
     };
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i) {
             // Alternate the diagonal, so that slopes do not all lean one way.
-            const QVector3D a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1), d = point(i, j + 1);
-            if ((i + j) % 2) facet(a, d, c), facet(a, c, b);
-            else facet(a, d, b), facet(b, d, c);
+            const QVector3D a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1),
+                            d = point(i, j + 1);
+            if ((i + j) % 2)
+                facet(a, d, c), facet(a, c, b);
+            else
+                facet(a, d, b), facet(b, d, c);
         }
     return mesh;
 }

@@ -75,7 +75,8 @@ std::optional<RayHit> HitTarget(const Ray& ray, const PickTarget& target) {
 
 }  // namespace
 
-Ray ScreenRay(const CameraLens& lens, const QMatrix4x4& cameraWorld, const QSizeF& view, const QPointF& point) {
+Ray ScreenRay(const CameraLens& lens, const QMatrix4x4& cameraWorld, const QSizeF& view,
+              const QPointF& point) {
     const float aspect = float(view.width() / view.height());
     const QMatrix4x4 inverse = (lens.Projection(aspect) * cameraWorld.inverted()).inverted();
     // Normalised device coordinates: x right, y up, -1..1.
@@ -85,8 +86,8 @@ Ray ScreenRay(const CameraLens& lens, const QMatrix4x4& cameraWorld, const QSize
     return {nearPoint, (farPoint - nearPoint).normalized()};
 }
 
-std::optional<QPointF> WorldToScreen(const CameraLens& lens, const QMatrix4x4& cameraWorld, const QSizeF& view,
-                                     const QVector3D& point) {
+std::optional<QPointF> WorldToScreen(const CameraLens& lens, const QMatrix4x4& cameraWorld,
+                                     const QSizeF& view, const QVector3D& point) {
     const QVector3D inCamera = cameraWorld.inverted().map(point);
     if (inCamera.z() >= 0) return std::nullopt;
     const QVector3D ndc = lens.Projection(float(view.width() / view.height())).map(inCamera);
@@ -132,7 +133,8 @@ std::vector<RayHit> RayTest(const Ray& ray, const std::vector<PickTarget>& targe
     std::vector<RayHit> hits;
     for (const PickTarget& target : targets)
         if (auto hit = HitTarget(ray, target)) hits.push_back(*hit);
-    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

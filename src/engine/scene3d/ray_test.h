@@ -20,10 +20,11 @@ struct Ray {
 };
 
 // cameraWorld places the camera in the scene (its scene transform).
-Ray ScreenRay(const CameraLens& lens, const QMatrix4x4& cameraWorld, const QSizeF& view, const QPointF& point);
+Ray ScreenRay(const CameraLens& lens, const QMatrix4x4& cameraWorld, const QSizeF& view,
+              const QPointF& point);
 // Where a scene point shows in the view, in pixels; empty when it lies behind the camera.
-std::optional<QPointF> WorldToScreen(const CameraLens& lens, const QMatrix4x4& cameraWorld, const QSizeF& view,
-                                     const QVector3D& point);
+std::optional<QPointF> WorldToScreen(const CameraLens& lens, const QMatrix4x4& cameraWorld,
+                                     const QSizeF& view, const QVector3D& point);
 
 // Something that can be hit: its world matrix, its local bounds and, for an exact test, its triangles.
 struct PickTarget {

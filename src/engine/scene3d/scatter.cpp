@@ -23,7 +23,9 @@ std::vector<Placement> Scatter(const ScatterSettings& s) {
         const float x = draw.Range(float(s.area.left()), float(s.area.right()));
         const float z = draw.Range(float(s.area.top()), float(s.area.bottom()));
         const float yaw = draw.Range(0, 360), scale = draw.Range(s.minScale, s.maxScale);
-        const size_t tint = s.tints.empty() ? 0 : std::min(size_t(draw.Value01() * float(s.tints.size())), s.tints.size() - 1);
+        const size_t tint =
+            s.tints.empty() ? 0
+                            : std::min(size_t(draw.Value01() * float(s.tints.size())), s.tints.size() - 1);
         if (s.clearing.contains(QPointF(x, z))) continue;
         out.push_back({{x, s.ground, z}, yaw, scale, s.tints.empty() ? QColor(Qt::white) : s.tints[tint]});
     }

@@ -21,8 +21,8 @@ QByteArray ScatterInstances::getInstanceBuffer(int* instanceCount) {
     for (const Placement& p : placed) {
         const QVector4D c = LinearColour(p.tint);
         // The shader multiplies vertex colours by this; both are linear there.
-        const auto entry = calculateTableEntry(p.position, QVector3D(p.scale, p.scale, p.scale), {0, p.yaw, 0},
-                                               QColor::fromRgbF(c.x(), c.y(), c.z(), c.w()));
+        const auto entry = calculateTableEntry(p.position, QVector3D(p.scale, p.scale, p.scale),
+                                               {0, p.yaw, 0}, QColor::fromRgbF(c.x(), c.y(), c.z(), c.w()));
         buffer.append(reinterpret_cast<const char*>(&entry), sizeof(entry));
     }
     *instanceCount = int(placed.size());

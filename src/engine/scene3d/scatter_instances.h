@@ -1,9 +1,9 @@
 #pragma once
 // Repeats of one model drawn in one call: trees, rocks, torches. Placed at the points given or scattered
 // over an area by a seed, each with its own turn, size and tint. For QML registration only.
+#include <QtQml/qqmlregistration.h>
 #include <QQuick3DInstancing>
 #include <QRectF>
-#include <QtQml/qqmlregistration.h>
 
 #include "engine/scene3d/scatter.h"
 

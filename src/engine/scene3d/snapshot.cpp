@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuick3D>
+#include <QQuickItem>
 #include <QQuickView>
 
 #include "engine/core/content.h"

@@ -19,11 +19,10 @@ struct Render {
 Render Shoot(bool night) {
     Render r;
     const QSize size(540, 1170);
-    const Snapshot shot = RenderTemplate("src/engine/scene3d/BoardPlinthScene.qml", size, {{"night", night}},
-                                         [&](QObject* root) {
-                                             r.camera = ReadCamera(root->property("camera").value<QObject*>(),
-                                                                   float(size.height()));
-                                         });
+    const Snapshot shot = RenderTemplate(
+        "src/engine/scene3d/BoardPlinthScene.qml", size, {{"night", night}}, [&](QObject* root) {
+            r.camera = ReadCamera(root->property("camera").value<QObject*>(), float(size.height()));
+        });
     EXPECT_TRUE(shot.error.isEmpty()) << shot.error.toStdString();
     r.image = shot.image;
     // Keep the picture for a person to look at.
@@ -45,7 +44,9 @@ TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
     // The die's top face (a one: a red pip in the middle of ivory), and the warrior's robe, from the
     // template's placements.
     const QVector3D dieTop(2.1f, 1.27f + 0.71f, 0), besidePip(2.1f, 1.98f, 0.17f), robe(-1.05f, 1.72f, 0.3f);
-    const auto at = [&](const QVector3D& p) { return WorldToScreen(day.camera.lens, day.camera.world, size, p); };
+    const auto at = [&](const QVector3D& p) {
+        return WorldToScreen(day.camera.lens, day.camera.world, size, p);
+    };
     const auto dieAt = at(dieTop), ivoryAt = at(besidePip), robeAt = at(robe);
     ASSERT_TRUE(dieAt && ivoryAt && robeAt);
     const QColor pip = day.image.pixelColor(dieAt->toPoint());
@@ -59,13 +60,15 @@ TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
     const Ray ray = ScreenRay(day.camera.lens, day.camera.world, size, *dieAt);
     QMatrix4x4 dieWorld;
     dieWorld.translate(2.1f, 1.27f + 0.35f, 0);
-    const auto hits = RayTest(ray, {{.world = dieWorld, .bounds = {{-0.35f, -0.35f, -0.35f}, {0.35f, 0.35f, 0.35f}}}});
+    const auto hits =
+        RayTest(ray, {{.world = dieWorld, .bounds = {{-0.35f, -0.35f, -0.35f}, {0.35f, 0.35f, 0.35f}}}});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].point.y(), dieTop.y() - 0.01f, 0.02f);
 
     // By night the same ivory is darker and bluer: moonlight.
     const Render night = Shoot(true);
-    const QColor dayIvory = day.image.pixelColor(ivoryAt->toPoint()), nightIvory = night.image.pixelColor(ivoryAt->toPoint());
+    const QColor dayIvory = day.image.pixelColor(ivoryAt->toPoint()),
+                 nightIvory = night.image.pixelColor(ivoryAt->toPoint());
     EXPECT_LT(Brightness(night.image, *ivoryAt), Brightness(day.image, *ivoryAt) - 0.15f);
     EXPECT_GT(nightIvory.blueF() / nightIvory.redF(), dayIvory.blueF() / dayIvory.redF());
 }

@@ -118,7 +118,8 @@ TEST(MeshKit, ChamferCutsCornersAndKeepsEnds) {
 
 TEST(MeshKit, LatheBandsTakeTheirColours) {
     const std::vector<QColor> colours = {Qt::red, Qt::green, Qt::blue};
-    const MeshData mesh = Build(Lathe{.profile = {{0, 0}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0, 1}}, .colours = colours});
+    const MeshData mesh =
+        Build(Lathe{.profile = {{0, 0}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0, 1}}, .colours = colours});
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
         const float y = mesh.positions[i].y();
         const QColor expected = y < 0.1f - 1e-4f ? Qt::red : y > 0.9f + 1e-4f ? Qt::blue : mesh.colours[i];
@@ -159,7 +160,8 @@ TEST(MeshKit, MergingPlacesPartsAndMirroringKeepsThemOutward) {
 }
 
 TEST(Scatter, PlacementsAreSeededAndKeepTheClearing) {
-    const ScatterSettings settings{.count = 200, .seed = 5, .area = {-10, -10, 20, 20}, .clearing = {-4, -4, 8, 8}};
+    const ScatterSettings settings{
+        .count = 200, .seed = 5, .area = {-10, -10, 20, 20}, .clearing = {-4, -4, 8, 8}};
     const auto a = Scatter(settings), b = Scatter(settings);
     ASSERT_EQ(a.size(), 200u);
     for (size_t i = 0; i < a.size(); ++i) {

@@ -33,7 +33,8 @@ TEST(RayTest, ScreenRaysFollowTheLens) {
             ASSERT_TRUE(at);
             const Ray ray = ScreenRay(lens, camera, kView, *at);
             const QVector3D toPoint = p - ray.origin;
-            EXPECT_LT((toPoint - ray.direction * QVector3D::dotProduct(toPoint, ray.direction)).length(), 1e-3f);
+            EXPECT_LT((toPoint - ray.direction * QVector3D::dotProduct(toPoint, ray.direction)).length(),
+                      1e-3f);
         }
     }
     // The top edge of a perspective view is half the field of view above the centre.
@@ -71,7 +72,8 @@ TEST(RayTest, TrianglesDecideWhereTheyAreGiven) {
     // A cone: its bounds' corners are empty, so a ray through a corner hits the bounds but not the cone.
     const MeshData cone = meshkit::Build(meshkit::Lathe{.profile = {{1, 0}, {0, 2}}, .segments = 16});
     const Bounds bounds = cone.ComputeBounds();
-    const QMatrix4x4 turned = Placed({5, 0, 0}, QQuaternion::fromAxisAndAngle(0, 0, 1, 90));  // lying on its side
+    const QMatrix4x4 turned =
+        Placed({5, 0, 0}, QQuaternion::fromAxisAndAngle(0, 0, 1, 90));  // lying on its side
     const Ray corner{{5 - 1.9f, 0.95f, 10}, {0, 0, -1}}, middle{{5 - 0.5f, 0, 10}, {0, 0, -1}};
     EXPECT_EQ(RayTest(corner, {{.world = turned, .bounds = bounds}}).size(), 1u);
     EXPECT_TRUE(RayTest(corner, {{.world = turned, .bounds = bounds, .mesh = &cone}}).empty());
@@ -84,16 +86,17 @@ TEST(RayTest, TrianglesDecideWhereTheyAreGiven) {
 
 TEST(RayTest, TriangleAndBoxEdgeCases) {
     const QVector3D a(0, 0, 0), b(1, 0, 0), c(0, 1, 0);
-    EXPECT_FALSE(HitTriangle({{0.2f, 0.2f, 1}, {1, 0, 0}}, a, b, c));  // parallel
-    EXPECT_FALSE(HitTriangle({{0.2f, 0.2f, 1}, {0, 0, 1}}, a, b, c));  // pointing away
-    EXPECT_FALSE(HitTriangle({{0.6f, 0.6f, 1}, {0, 0, -1}}, a, b, c));  // outside the hypotenuse
-    EXPECT_NEAR(*HitTriangle({{0.5f, 0, 1}, {0, 0, -1}}, a, b, c), 1, 1e-6f);  // on an edge
+    EXPECT_FALSE(HitTriangle({{0.2f, 0.2f, 1}, {1, 0, 0}}, a, b, c));             // parallel
+    EXPECT_FALSE(HitTriangle({{0.2f, 0.2f, 1}, {0, 0, 1}}, a, b, c));             // pointing away
+    EXPECT_FALSE(HitTriangle({{0.6f, 0.6f, 1}, {0, 0, -1}}, a, b, c));            // outside the hypotenuse
+    EXPECT_NEAR(*HitTriangle({{0.5f, 0, 1}, {0, 0, -1}}, a, b, c), 1, 1e-6f);     // on an edge
     EXPECT_NEAR(*HitTriangle({{0.2f, 0.2f, -1}, {0, 0, 1}}, a, b, c), 1, 1e-6f);  // from behind
     // From inside a box, the hit is where the ray starts.
     EXPECT_FLOAT_EQ(*HitBox({{0, 0, 0}, {0, 1, 0}}, kUnitBox), 0);
     EXPECT_FALSE(HitBox({{0, 2, 0}, {1, 0, 0}}, kUnitBox));
     // A target squashed flat cannot be inverted and is never hit.
-    EXPECT_TRUE(RayTest({{0, 0, 5}, {0, 0, -1}}, {{.world = Placed({}, {}, {1, 1, 0}), .bounds = kUnitBox}}).empty());
+    EXPECT_TRUE(
+        RayTest({{0, 0, 5}, {0, 0, -1}}, {{.world = Placed({}, {}, {1, 1, 0}), .bounds = kUnitBox}}).empty());
 }
 
 }  // namespace
