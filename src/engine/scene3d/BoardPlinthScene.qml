@@ -11,6 +11,10 @@ Item {
     height: 1170
 
     property bool night: false
+    // The values the game drives on 3D things, to see them work.
+    property real dieDissolve: 0
+    property real warriorFade: 1
+    property color castleGlow: "black"
     readonly property alias view: view
     readonly property alias camera: camera
 
@@ -80,10 +84,10 @@ Item {
                 required property vector3d modelData
                 position: modelData
                 color: "#FFB347"
-                brightness: 1.3
+                brightness: 2
                 constantFade: 1
-                linearFade: 60
-                quadraticFade: 200
+                linearFade: 200
+                quadraticFade: 800
             }
         }
 
@@ -106,14 +110,30 @@ Item {
             castsShadows: false
             geometry: root.treeMesh
             instancing: ScatterInstances {
-                count: 110
+                count: 150
                 seed: 7
-                area: Qt.rect(-22, -30, 44, 40)
+                area: Qt.rect(-22, -30, 44, 36)
                 clearing: Qt.rect(-6, -6, 12, 13)
                 ground: -0.1
                 minScale: 0.7
                 maxScale: 1.3
                 tints: ["#FFFFFF", "#E6F0D8", "#F4E3C0", "#D6E6C8"]
+            }
+            materials: ToyMaterial {}
+        }
+
+        // Flowering bushes in the foreground.
+        Model {
+            castsShadows: false
+            geometry: root.bushMesh
+            instancing: ScatterInstances {
+                count: 26
+                seed: 3
+                area: Qt.rect(-7, 4.8, 14, 4)
+                ground: -0.05
+                minScale: 0.6
+                maxScale: 1.1
+                tints: ["#FFFFFF", "#F0E6D0", "#E0F0D0"]
             }
             materials: ToyMaterial {}
         }
@@ -128,25 +148,32 @@ Item {
             materials: ToyMaterial {}
         }
 
+        Model {
+            position: Qt.vector3d(0, 1.17, 0)
+            scale: Qt.vector3d(0.85, 0.72, 0.85)
+            geometry: root.castleMesh
+            materials: ToyMaterial { emissionColor: root.castleGlow }
+        }
+
         Node {
-            position: Qt.vector3d(2.1, 1.27, 0)
+            position: Qt.vector3d(2.05, 1.27, 0)
             ContactShadow { y: 0.025; size: 1.4; strength: 0.75 }
             Model {
                 y: 0.35
                 eulerRotation: Qt.vector3d(0, -28, 0)
                 geometry: root.dieMesh
-                materials: ToyMaterial {}
+                materials: ToyMaterial { dissolve: root.dieDissolve; dissolveScale: 6 }
             }
         }
 
         Node {
-            position: Qt.vector3d(-1.05, 1.27, 0)
+            position: Qt.vector3d(-2, 1.27, 0)
             ContactShadow { y: 0.025; size: 1.3; strength: 0.75 }
             Model {
                 eulerRotation.y: 18
-                scale: Qt.vector3d(1.45, 1.45, 1.45)
+                scale: Qt.vector3d(1.6, 1.6, 1.6)
                 geometry: root.warriorMesh
-                materials: ToyMaterial {}
+                materials: ToyMaterial { fade: root.warriorFade }
             }
         }
     }
@@ -182,62 +209,109 @@ Item {
         }
     }
 
-    // A cross of cells; the specials differ in shape, not only in colour.
+    // A cross of cells, three wide, round the castle; the specials differ in shape, not only in colour.
     property MergedMesh cellsMesh: MergedMesh {
         ExtrusionMesh {
-            outline: root.square(0.42)
+            outline: root.square(0.45)
             height: 0.1
             bevel: 0.05
             sideColour: "#C7781E"
             topColour: "#F7EBCF"
             offset.y: 1.17
-            copies: [Qt.vector3d(-3, 0, 0), Qt.vector3d(-2, 0, 0), Qt.vector3d(1, 0, 0), Qt.vector3d(3, 0, 0),
-                     Qt.vector3d(0, 0, -3), Qt.vector3d(0, 0, -1), Qt.vector3d(0, 0, 1), Qt.vector3d(0, 0, 3)]
+            copies: root.plainCells
         }
-        // Safe: a lotus star, peacock.
+        // Safe: lotus stars, peacock.
         ExtrusionMesh {
-            outline: root.star(8, 0.5, 0.3)
+            outline: root.star(8, 0.5, 0.32)
             height: 0.14
             bevel: 0.05
             sideColour: "#0B6B6B"
             topColour: "#0E8C8C"
-            offset: Qt.vector3d(0, 1.17, 0)
+            offset.y: 1.17
+            copies: root.cellsOf(root.safeCells)
         }
         // Coin: a gold disc.
         ExtrusionMesh {
-            outline: root.circle(0.4, 14)
+            outline: root.circle(0.42, 14)
             height: 0.14
             bevel: 0.05
             sideColour: "#B7862C"
             topColour: "#F6D06F"
-            offset: Qt.vector3d(-1, 1.17, 0)
+            offset: Qt.vector3d(-2, 1.17, 1)
         }
-        // Spikes: a maroon shield with teeth.
+        // Spikes: a maroon star of teeth.
         ExtrusionMesh {
-            outline: root.star(6, 0.48, 0.32)
+            outline: root.star(6, 0.48, 0.3)
             height: 0.12
             bevel: 0.04
             sideColour: "#3A0A12"
-            topColour: "#6E1423"
+            topColour: "#C0262D"
             offset: Qt.vector3d(2, 1.17, 0)
         }
         // Jail: an indigo octagon.
         ExtrusionMesh {
-            outline: root.circle(0.46, 8)
+            outline: root.circle(0.47, 8)
             height: 0.12
             bevel: 0.05
             sideColour: "#120D30"
             topColour: "#3B2F7A"
-            offset: Qt.vector3d(0, 1.17, 2)
+            offset: Qt.vector3d(1, 1.17, 2)
         }
         // Spring: a saffron ring of petals.
         ExtrusionMesh {
-            outline: root.star(12, 0.46, 0.36)
+            outline: root.star(12, 0.47, 0.38)
             height: 0.12
             bevel: 0.04
             sideColour: "#A8632B"
             topColour: "#F29E1F"
-            offset: Qt.vector3d(0, 1.17, -2)
+            offset: Qt.vector3d(-1, 1.17, -3)
+        }
+        // Gold inlay round the field.
+        RoundedBoxMesh { size: Qt.vector3d(7.3, 0.04, 0.08); radius: 0.02; steps: 1; colour: "#F6D06F"
+                         offset.y: 1.18; copies: [Qt.vector3d(0, 0, 3.62), Qt.vector3d(0, 0, -3.62)] }
+        RoundedBoxMesh { size: Qt.vector3d(0.08, 0.04, 7.3); radius: 0.02; steps: 1; colour: "#F6D06F"
+                         offset.y: 1.18; copies: [Qt.vector3d(3.62, 0, 0), Qt.vector3d(-3.62, 0, 0)] }
+    }
+    readonly property var safeCells: [[-3, -1], [1, -3], [3, 1], [-1, 3]]
+    readonly property var specialCells: [[-2, 1], [2, 0], [1, 2], [-1, -3]].concat(safeCells)
+    // Every cell of the cross outside the castle's square, less the specials.
+    readonly property var plainCells: {
+        const out = []
+        for (let x = -3; x <= 3; ++x)
+            for (let z = -3; z <= 3; ++z) {
+                const onCross = Math.abs(x) <= 1 || Math.abs(z) <= 1
+                const castle = Math.abs(x) <= 1 && Math.abs(z) <= 1
+                const special = specialCells.some(c => c[0] === x && c[1] === z)
+                if (onCross && !castle && !special)
+                    out.push(Qt.vector3d(x, 0, z))
+            }
+        return out
+    }
+    function cellsOf(list) {
+        return list.map(c => Qt.vector3d(c[0], 0, c[1]))
+    }
+
+    // The castle in the middle: a stepped plinth, a drum tower and a gold dome with a finial.
+    property MergedMesh castleMesh: MergedMesh {
+        ExtrusionMesh { outline: root.square(1.4); height: 0.18; bevel: 0.06; sideColour: "#4A2F6E"; topColour: "#F7EBCF" }
+        ExtrusionMesh { outline: root.circle(1.1, 12); height: 0.34; bevel: 0.06; sideColour: "#6E1423"; topColour: "#F6D06F" }
+        LatheMesh {
+            profile: [Qt.vector2d(0.8, 0.34), Qt.vector2d(0.8, 0.9), Qt.vector2d(0.92, 0.95), Qt.vector2d(0.92, 1.05),
+                      Qt.vector2d(0.62, 1.1), Qt.vector2d(0.66, 1.35), Qt.vector2d(0.5, 1.62), Qt.vector2d(0.2, 1.8),
+                      Qt.vector2d(0.08, 1.9), Qt.vector2d(0.1, 2.0), Qt.vector2d(0, 2.25)]
+            colours: ["#F7EBCF", "#F6D06F", "#F6D06F", "#E0A82E", "#F29E1F", "#F6D06F", "#F29E1F", "#F6D06F",
+                      "#C0262D", "#F6D06F"]
+            segments: 12
+            bevel: 0.02
+        }
+        // Four small corner turrets.
+        LatheMesh {
+            profile: [Qt.vector2d(0.2, 0.18), Qt.vector2d(0.2, 0.7), Qt.vector2d(0.26, 0.74), Qt.vector2d(0.2, 0.8),
+                      Qt.vector2d(0.12, 0.98), Qt.vector2d(0, 1.08)]
+            colours: ["#F7EBCF", "#F6D06F", "#F6D06F", "#F29E1F", "#C0262D"]
+            segments: 8
+            copies: [Qt.vector3d(-1.15, 0, -1.15), Qt.vector3d(1.15, 0, -1.15), Qt.vector3d(-1.15, 0, 1.15),
+                     Qt.vector3d(1.15, 0, 1.15)]
         }
     }
 
@@ -350,6 +424,23 @@ Item {
                       Qt.vector2d(0.28, 1.65), Qt.vector2d(0.38, 1.65), Qt.vector2d(0, 2.2)]
             colours: ["#2F6B2A", "#4C9A3F", "#3E8436", "#5BAA48", "#3E8436", "#6FBA52"]
             segments: 7
+        }
+    }
+
+    // A low bush with a few saffron blossoms.
+    property MergedMesh bushMesh: MergedMesh {
+        LatheMesh {
+            profile: [Qt.vector2d(0, 0), Qt.vector2d(0.55, 0.05), Qt.vector2d(0.6, 0.3), Qt.vector2d(0.45, 0.55),
+                      Qt.vector2d(0, 0.65)]
+            colours: ["#2F6B2A", "#3E8436", "#4C9A3F", "#5BAA48"]
+            segments: 7
+        }
+        LatheMesh {
+            profile: [Qt.vector2d(0, -0.05), Qt.vector2d(0.09, -0.03), Qt.vector2d(0.07, 0.05), Qt.vector2d(0, 0.07)]
+            colours: ["#F29E1F", "#F6D06F", "#F6D06F"]
+            segments: 5
+            copies: [Qt.vector3d(0.3, 0.5, 0.2), Qt.vector3d(-0.25, 0.52, 0.25), Qt.vector3d(0.05, 0.62, -0.1),
+                     Qt.vector3d(0.4, 0.32, -0.3), Qt.vector3d(-0.42, 0.35, -0.15)]
         }
     }
 

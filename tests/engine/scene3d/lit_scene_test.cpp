@@ -43,7 +43,7 @@ TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
     const QSizeF size = day.image.size() / day.image.devicePixelRatio();
     // The die's top face (a one: a red pip in the middle of ivory), and the warrior's robe, from the
     // template's placements.
-    const QVector3D dieTop(2.1f, 1.27f + 0.71f, 0), besidePip(2.1f, 1.98f, 0.17f), robe(-1.05f, 1.72f, 0.3f);
+    const QVector3D dieTop(2.05f, 1.27f + 0.71f, 0), besidePip(2.05f, 1.98f, 0.17f), robe(-2, 1.75f, 0.33f);
     const auto at = [&](const QVector3D& p) {
         return WorldToScreen(day.camera.lens, day.camera.world, size, p);
     };
@@ -59,7 +59,7 @@ TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
     // The ray back through that pixel meets the die's box first.
     const Ray ray = ScreenRay(day.camera.lens, day.camera.world, size, *dieAt);
     QMatrix4x4 dieWorld;
-    dieWorld.translate(2.1f, 1.27f + 0.35f, 0);
+    dieWorld.translate(2.05f, 1.27f + 0.35f, 0);
     const auto hits =
         RayTest(ray, {{.world = dieWorld, .bounds = {{-0.35f, -0.35f, -0.35f}, {0.35f, 0.35f, 0.35f}}}});
     ASSERT_EQ(hits.size(), 1u);
