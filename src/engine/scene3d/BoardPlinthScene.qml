@@ -4,7 +4,8 @@ import Tolvane.Engine
 
 // A lit stretch of board on its plinth, with a die and a toy warrior, in a grove: the mesh kit, the toy
 // material, the light rigs and contact shadows together, by day or by night. Few draws: the plinth, the
-// cells, each piece and the ground are one mesh each, and the trees are one instanced draw.
+// cells, the castle, each piece and the ground are one mesh each, trees and bushes one instanced draw each.
+// Only the board casts and takes shadows; the scenery round it is lit alone.
 Item {
     id: root
     width: 540
@@ -83,6 +84,7 @@ Item {
             PointLight {
                 required property vector3d modelData
                 position: modelData
+                scope: board
                 color: "#FFB347"
                 brightness: 2
                 constantFade: 1
@@ -93,6 +95,7 @@ Item {
 
         Model {
             castsShadows: false
+            receivesShadows: false
             geometry: HeightFieldMesh {
                 size: Qt.size(60, 60)
                 columns: 24
@@ -102,12 +105,13 @@ Item {
                 rampLow: -0.2
                 rampHigh: 2.5
             }
-            materials: ToyMaterial {}
+            materials: ToyMaterial { shadowed: 0 }
         }
 
         Model {
             id: trees
             castsShadows: false
+            receivesShadows: false
             geometry: root.treeMesh
             instancing: ScatterInstances {
                 count: 150
@@ -119,12 +123,13 @@ Item {
                 maxScale: 1.3
                 tints: ["#FFFFFF", "#E6F0D8", "#F4E3C0", "#D6E6C8"]
             }
-            materials: ToyMaterial {}
+            materials: ToyMaterial { shadowed: 0 }
         }
 
         // Flowering bushes in the foreground.
         Model {
             castsShadows: false
+            receivesShadows: false
             geometry: root.bushMesh
             instancing: ScatterInstances {
                 count: 26
@@ -135,45 +140,49 @@ Item {
                 maxScale: 1.1
                 tints: ["#FFFFFF", "#F0E6D0", "#E0F0D0"]
             }
-            materials: ToyMaterial {}
+            materials: ToyMaterial { shadowed: 0 }
         }
 
-        Model {
-            geometry: root.plinthMesh
-            materials: ToyMaterial {}
-        }
-
-        Model {
-            geometry: root.cellsMesh
-            materials: ToyMaterial {}
-        }
-
-        Model {
-            position: Qt.vector3d(0, 1.17, 0)
-            scale: Qt.vector3d(0.85, 0.72, 0.85)
-            geometry: root.castleMesh
-            materials: ToyMaterial { emissionColor: root.castleGlow }
-        }
-
+        // The board and its pieces: all the torches light.
         Node {
-            position: Qt.vector3d(2.05, 1.27, 0)
-            ContactShadow { y: 0.025; size: 1.4; strength: 0.75 }
+            id: board
             Model {
-                y: 0.35
-                eulerRotation: Qt.vector3d(0, -28, 0)
-                geometry: root.dieMesh
-                materials: ToyMaterial { dissolve: root.dieDissolve; dissolveScale: 6 }
+                geometry: root.plinthMesh
+                materials: ToyMaterial {}
             }
-        }
 
-        Node {
-            position: Qt.vector3d(-2, 1.27, 0)
-            ContactShadow { y: 0.025; size: 1.3; strength: 0.75 }
             Model {
-                eulerRotation.y: 18
-                scale: Qt.vector3d(1.6, 1.6, 1.6)
-                geometry: root.warriorMesh
-                materials: ToyMaterial { fade: root.warriorFade }
+                geometry: root.cellsMesh
+                materials: ToyMaterial {}
+            }
+
+            Model {
+                position: Qt.vector3d(0, 1.17, 0)
+                scale: Qt.vector3d(0.85, 0.72, 0.85)
+                geometry: root.castleMesh
+                materials: ToyMaterial { emissionColor: root.castleGlow }
+            }
+
+            Node {
+                position: Qt.vector3d(2.05, 1.27, 0)
+                ContactShadow { y: 0.025; size: 1.4; strength: 0.75 }
+                Model {
+                    y: 0.35
+                    eulerRotation: Qt.vector3d(0, -28, 0)
+                    geometry: root.dieMesh
+                    materials: ToyMaterial { dissolve: root.dieDissolve; dissolveScale: 6 }
+                }
+            }
+
+            Node {
+                position: Qt.vector3d(-2, 1.27, 0)
+                ContactShadow { y: 0.025; size: 1.3; strength: 0.75 }
+                Model {
+                    eulerRotation.y: 18
+                    scale: Qt.vector3d(1.6, 1.6, 1.6)
+                    geometry: root.warriorMesh
+                    materials: ToyMaterial { fade: root.warriorFade }
+                }
             }
         }
     }
@@ -273,7 +282,8 @@ Item {
                          offset.y: 1.18; copies: [Qt.vector3d(3.62, 0, 0), Qt.vector3d(-3.62, 0, 0)] }
     }
     readonly property var safeCells: [[-3, -1], [1, -3], [3, 1], [-1, 3]]
-    readonly property var specialCells: [[-2, 1], [2, 0], [1, 2], [-1, -3]].concat(safeCells)
+    // Coin, spikes, jail and spring, then the safe cells.
+    readonly property var specialCells: [[-2, 1], [2, 0], [1, 2], [-1, -3], [-3, -1], [1, -3], [3, 1], [-1, 3]]
     // Every cell of the cross outside the castle's square, less the specials.
     readonly property var plainCells: {
         const out = []

@@ -17,6 +17,8 @@ CustomMaterial {
     property real alpha: 1
     property real sheen: 0.12                // lacquer highlight
     property real wrap: 0.45                 // how far light wraps round, for a soft toy look
+    // Set to 0 on scenery whose model takes no shadows: the renderer leaves its shadow term undefined then.
+    property real shadowed: 1
 
     readonly property real netOpacity: alpha * fade * (1 - fadeAmount)
 

@@ -35,6 +35,7 @@ Snapshot RenderTemplate(const QString& file, const QSize& size, const QVariantMa
     }
     QQuickView view;
     view.setFormat(QQuick3D::idealSurfaceFormat());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.engine()->addImportPath(QDir(ContentDir()).filePath("qml"));
     view.setInitialProperties(properties);
     view.setSource(QUrl::fromLocalFile(QDir(ContentDir()).filePath(file)));

@@ -42,6 +42,9 @@ void MAIN()
     ROUGHNESS = 0.7;
 }
 
+// The shadow term exists inside the light functions only, so this is spelled out where it is used.
+#define SHADOWING (shadowed > 0.5 ? SHADOW_CONTRIB : 1.0)
+
 void AMBIENT_LIGHT()
 {
     // Sky from above, a darker bounce from below: forms read as solid even in the shade.
@@ -51,17 +54,17 @@ void AMBIENT_LIGHT()
 void DIRECTIONAL_LIGHT()
 {
     float lit = max(0.0, (dot(NORMAL, TO_LIGHT_DIR) + wrap) / (1.0 + wrap));
-    DIFFUSE += surface * LIGHT_COLOR * SHADOW_CONTRIB * lit;
+    DIFFUSE += surface * LIGHT_COLOR * SHADOWING * lit;
 }
 
 void POINT_LIGHT()
 {
     float lit = max(0.0, (dot(NORMAL, TO_LIGHT_DIR) + wrap) / (1.0 + wrap));
-    DIFFUSE += surface * LIGHT_COLOR * LIGHT_ATTENUATION * SHADOW_CONTRIB * lit;
+    DIFFUSE += surface * LIGHT_COLOR * LIGHT_ATTENUATION * SHADOWING * lit;
 }
 
 void SPECULAR_LIGHT()
 {
     vec3 halfway = normalize(TO_LIGHT_DIR + VIEW_VECTOR);
-    SPECULAR += LIGHT_COLOR * SHADOW_CONTRIB * pow(max(dot(NORMAL, halfway), 0.0), 24.0) * sheen;
+    SPECULAR += LIGHT_COLOR * SHADOWING * pow(max(dot(NORMAL, halfway), 0.0), 24.0) * sheen;
 }
