@@ -16,6 +16,7 @@ Item {
     property real dieDissolve: 0
     property real warriorFade: 1
     property color castleGlow: "black"
+    readonly property color torch: "#FFB347"
     readonly property alias view: view
     readonly property alias camera: camera
 
@@ -77,21 +78,11 @@ Item {
             shadowSize: 12
         }
 
-        // Torches at the plinth's corners, by night.
-        Repeater3D {
-            model: root.night ? [Qt.vector3d(-4.3, 2.6, -4.3), Qt.vector3d(4.3, 2.6, -4.3),
-                                 Qt.vector3d(-4.3, 2.6, 4.3), Qt.vector3d(4.3, 2.6, 4.3)] : []
-            PointLight {
-                required property vector3d modelData
-                position: modelData
-                scope: board
-                color: "#FFB347"
-                brightness: 2
-                constantFade: 1
-                linearFade: 200
-                quadraticFade: 800
-            }
-        }
+        // Torches at the plinth's corners, by night; they light the board alone.
+        PointLight { position: Qt.vector3d(-4.3, 2.6, -4.3); visible: root.night; scope: board; color: root.torch; brightness: 2; linearFade: 200; quadraticFade: 800 }
+        PointLight { position: Qt.vector3d(4.3, 2.6, -4.3); visible: root.night; scope: board; color: root.torch; brightness: 2; linearFade: 200; quadraticFade: 800 }
+        PointLight { position: Qt.vector3d(-4.3, 2.6, 4.3); visible: root.night; scope: board; color: root.torch; brightness: 2; linearFade: 200; quadraticFade: 800 }
+        PointLight { position: Qt.vector3d(4.3, 2.6, 4.3); visible: root.night; scope: board; color: root.torch; brightness: 2; linearFade: 200; quadraticFade: 800 }
 
         Model {
             castsShadows: false

@@ -65,12 +65,16 @@ TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].point.y(), dieTop.y() - 0.01f, 0.02f);
 
-    // By night the same ivory is darker and bluer: moonlight.
+    // By night the die is darker, lit by torches, and the ground round the board takes the moon's blue.
     const Render night = Shoot(true);
-    const QColor dayIvory = day.image.pixelColor(ivoryAt->toPoint()),
-                 nightIvory = night.image.pixelColor(ivoryAt->toPoint());
-    EXPECT_LT(Brightness(night.image, *ivoryAt), Brightness(day.image, *ivoryAt) - 0.15f);
-    EXPECT_GT(nightIvory.blueF() / nightIvory.redF(), dayIvory.blueF() / dayIvory.redF());
+    EXPECT_LT(Brightness(night.image, *ivoryAt), Brightness(day.image, *ivoryAt) - 0.1f);
+    const auto groundAt = at({0, 0, -5.4f});
+    ASSERT_TRUE(groundAt);
+    const auto blueness = [&](const QImage& image) {
+        const QColor c = image.pixelColor(groundAt->toPoint());
+        return c.blueF() / (c.redF() + c.greenF() + 1e-3);
+    };
+    EXPECT_GT(blueness(night.image), 1.25 * blueness(day.image));
 }
 
 }  // namespace
