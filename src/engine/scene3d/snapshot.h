@@ -13,10 +13,12 @@ namespace engine {
 
 struct Snapshot {
     QImage image;
-    QString error;  // empty when the template loaded and drew
+    QString error;            // empty when the template loaded and drew
+    bool noRenderer = false;  // this process cannot draw 3D (see CanDraw3D), so nothing was tried or shown
 };
 
-// Whether this process can draw 3D: Qt's offscreen platform needs an X display (Xvfb will do).
+// Whether this process can draw 3D: Qt's offscreen platform needs an X display (Xvfb will do), and no
+// window made before the first snapshot may have settled the renderer as software.
 bool CanDraw3D();
 
 // `file` is a template's path below the content folder; `inspect` sees the live root before it goes.

@@ -14,6 +14,7 @@ using namespace engine;
 struct Render {
     QImage image;
     CameraPose camera;
+    bool noRenderer = false;
 };
 
 Render Shoot(bool night) {
@@ -23,6 +24,8 @@ Render Shoot(bool night) {
         "src/engine/scene3d/BoardPlinthScene.qml", size, {{"night", night}}, [&](QObject* root) {
             r.camera = ReadCamera(root->property("camera").value<QObject*>(), float(size.height()));
         });
+    r.noRenderer = shot.noRenderer;
+    if (r.noRenderer) return r;
     EXPECT_TRUE(shot.error.isEmpty()) << shot.error.toStdString();
     r.image = shot.image;
     // Keep the picture for a person to look at.
@@ -37,8 +40,9 @@ float Brightness(const QImage& image, QPointF at) {
 }
 
 TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
-    if (!CanDraw3D()) GTEST_SKIP() << "3D needs a display here: run the tests under xvfb-run";
     const Render day = Shoot(false);
+    if (day.noRenderer)
+        GTEST_SKIP() << "3D needs a display and a process of its own: run under xvfb-run and ctest";
     ASSERT_FALSE(day.image.isNull());
     const QSizeF size = day.image.size() / day.image.devicePixelRatio();
     // The die's top face (a one: a red pip in the middle of ivory), and the warrior's robe, from the
