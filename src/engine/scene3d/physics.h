@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/scene3d/mesh_data.h"
+
 namespace engine {
 
 namespace physics_detail {
@@ -38,6 +40,10 @@ struct MeshShape {
     std::vector<uint32_t> indices;
 };
 using ColliderShape = std::variant<BoxShape, SphereShape, ConvexHullShape, MeshShape>;
+
+// Colliders from a kit mesh placed by a transform: its triangles for static scenery, its hull for a body.
+MeshShape MeshCollider(const MeshData& mesh, const QMatrix4x4& placement = {});
+ConvexHullShape HullCollider(const MeshData& mesh, const QMatrix4x4& placement = {});
 
 // How a body is made. Mass 0 makes a static body.
 struct BodySettings {

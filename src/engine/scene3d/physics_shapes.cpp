@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene3d/physics_world.h"
@@ -52,3 +53,25 @@ void BuildShape(Body& body, const ColliderShape& shape, float mass) {
 }
 
 }  // namespace engine::physics_detail
+
+namespace engine {
+
+MeshShape MeshCollider(const MeshData& mesh, const QMatrix4x4& placement) {
+    MeshShape shape{{}, mesh.indices};
+    for (const QVector3D& p : mesh.positions) shape.vertices.push_back(placement.map(p));
+    return shape;
+}
+
+ConvexHullShape HullCollider(const MeshData& mesh, const QMatrix4x4& placement) {
+    // Kit forms repeat a corner once per facet that meets there; the hull needs each point once.
+    ConvexHullShape hull;
+    for (const QVector3D& p : mesh.positions) {
+        const QVector3D placed = placement.map(p);
+        if (std::none_of(hull.points.begin(), hull.points.end(),
+                         [&](const QVector3D& q) { return (q - placed).lengthSquared() < 1e-10f; }))
+            hull.points.push_back(placed);
+    }
+    return hull;
+}
+
+}  // namespace engine

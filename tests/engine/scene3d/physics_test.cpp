@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
+#include "engine/scene3d/mesh_kit.h"
 #include "engine/scene3d/physics.h"
 
 namespace {
@@ -129,6 +130,24 @@ TEST(Physics, AHandlerMayRemoveBodiesOrEndTheWorld) {
     while (world) world->Step();
     EXPECT_FALSE(survivor.Valid());
     EXPECT_EQ(survivor.Position(), QVector3D());
+}
+
+TEST(Physics, KitMeshesMakeColliders) {
+    // A die from the kit as a hull, dropped on a floor made from a kit height field, lying turned.
+    PhysicsWorld world;
+    QMatrix4x4 lowered;
+    lowered.translate(0, -1, 0);
+    const MeshData field = meshkit::Build(meshkit::HeightField{.size = {10, 10}, .columns = 4, .rows = 4});
+    const auto ground = world.Add({.shape = MeshCollider(field, lowered)});
+    const MeshData die = meshkit::Build(meshkit::RoundedBox{.size = {1, 1, 1}, .radius = 0.1f});
+    const ConvexHullShape hull = HullCollider(die);
+    EXPECT_LT(hull.points.size(), size_t(die.VertexCount()));  // corners where faces meet come once
+    auto body = world.Add({.shape = hull, .mass = 1, .position = {0, 1, 0}});
+    bool landed = false;
+    body.OnCollision([&](const Collision& c) { landed = c.other == ground; });
+    world.Step(150);
+    EXPECT_TRUE(landed);
+    EXPECT_NEAR(body.Position().y(), -0.5f, 0.03f);
 }
 
 TEST(Physics, BadCollidersAreRefused) {
