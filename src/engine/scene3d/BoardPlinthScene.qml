@@ -79,10 +79,10 @@ Item {
         }
 
         // Torches at the plinth's corners, by night; they light the board alone.
-        PointLight { position: Qt.vector3d(-4.3, 2.6, -4.3); visible: root.night; scope: board; color: root.torch; brightness: 2; linearFade: 200; quadraticFade: 800 }
-        PointLight { position: Qt.vector3d(4.3, 2.6, -4.3); visible: root.night; scope: board; color: root.torch; brightness: 2; linearFade: 200; quadraticFade: 800 }
-        PointLight { position: Qt.vector3d(-4.3, 2.6, 4.3); visible: root.night; scope: board; color: root.torch; brightness: 2; linearFade: 200; quadraticFade: 800 }
-        PointLight { position: Qt.vector3d(4.3, 2.6, 4.3); visible: root.night; scope: board; color: root.torch; brightness: 2; linearFade: 200; quadraticFade: 800 }
+        PointLight { position: Qt.vector3d(-4.3, 2.6, -4.3); visible: root.night; scope: board; color: root.torch; brightness: 1.1; linearFade: 200; quadraticFade: 800 }
+        PointLight { position: Qt.vector3d(4.3, 2.6, -4.3); visible: root.night; scope: board; color: root.torch; brightness: 1.1; linearFade: 200; quadraticFade: 800 }
+        PointLight { position: Qt.vector3d(-4.3, 2.6, 4.3); visible: root.night; scope: board; color: root.torch; brightness: 1.1; linearFade: 200; quadraticFade: 800 }
+        PointLight { position: Qt.vector3d(4.3, 2.6, 4.3); visible: root.night; scope: board; color: root.torch; brightness: 1.1; linearFade: 200; quadraticFade: 800 }
 
         Model {
             castsShadows: false

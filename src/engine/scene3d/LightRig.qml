@@ -7,7 +7,7 @@ Node {
     id: rig
 
     property bool night: false
-    property real keyBrightness: night ? 0.45 : 1.25
+    property real keyBrightness: night ? 0.6 : 1.25
     property color keyColor: night ? "#7F9CFF" : "#FFE0B0"
     property color fillColor: night ? "#3C3A8C" : "#9CC4FF"
     property color ambientColor: night ? "#1C2366" : "#3A3450"
