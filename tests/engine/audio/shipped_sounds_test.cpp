@@ -36,6 +36,22 @@ Decoded Decode(const std::string& address) {
     return out;
 }
 
+// What a phone's small speaker gives back: a second-order high-pass at 200 Hz.
+std::vector<float> SpeakerWeighted(const std::vector<float>& x, int rate) {
+    const double w = 2 * 3.14159265358979 * 200 / rate, alpha = std::sin(w) / (2 * std::sqrt(0.5));
+    const double cw = std::cos(w), a0 = 1 + alpha;
+    const double b0 = (1 + cw) / 2 / a0, b1 = -(1 + cw) / a0, b2 = b0, a1 = -2 * cw / a0,
+                 a2 = (1 - alpha) / a0;
+    std::vector<float> y(x.size());
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double out = b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x[i], y2 = y1, y1 = out;
+        y[i] = float(out);
+    }
+    return y;
+}
+
 // Level of the loudest stretch of the given length, in dBFS: how loud the sound feels.
 double LoudestDb(const std::vector<float>& x, double seconds, int rate) {
     const size_t n = std::min(x.size(), size_t(seconds * rate));
@@ -102,7 +118,7 @@ TEST(ShippedSounds, LevelsAreEvenAndNothingClips) {
         const Decoded d = Decode(address);
         ASSERT_FALSE(d.mono.empty()) << address;
         EXPECT_LT(PeakOf(d.mono), 0.98) << address;
-        EXPECT_NEAR(LoudestDb(d.mono, 0.1, d.rate), -18, 5) << address;
+        EXPECT_NEAR(LoudestDb(SpeakerWeighted(d.mono, d.rate), 0.1, d.rate), -18, 5) << address;
     }
     for (const auto& address : sounds.music) {
         const Decoded d = Decode(address);
