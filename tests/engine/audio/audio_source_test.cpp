@@ -117,6 +117,19 @@ TEST_F(AudioTest, OneShotsOverlapEndWithStopAndStayWithinTheVoiceCap) {
     EXPECT_EQ(engine::VoicesInUse(), 0);
 }
 
+TEST_F(AudioTest, AMovedSourceKeepsWhatPlaysWithIt) {
+    const auto clip = Tone("sound/test/moved", 1.0);
+    std::vector<AudioSource> sources(1);
+    sources[0].SetClip(clip);
+    sources[0].Play();
+    sources[0].PlayOneShot(clip);
+    sources.resize(8);  // moves the first source
+    EXPECT_TRUE(sources[0].IsPlaying());
+    EXPECT_GT(Measure(Listen(0.1)).rms, 0.1);
+    sources[0].Stop();
+    EXPECT_EQ(engine::VoicesInUse(), 0);
+}
+
 TEST_F(AudioTest, AClipChangedOrUnloadedStopsWhatPlaysItAndPlaysAgainLater) {
     const auto first = Tone("sound/test/first", 1.0), second = Tone("sound/test/second", 1.0);
     AudioSource source;
