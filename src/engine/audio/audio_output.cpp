@@ -31,7 +31,7 @@ Output& output() {
 }
 
 // A test reads at most this much of the mix at once; older samples go first.
-constexpr size_t kMaxRenderedSamples = size_t(kAudioMixRate) * 2 * 120;
+constexpr size_t kMaxRenderedSamples = size_t(kAudioMixRate) * 2 * 30;
 
 bool OpenDefault(Output& out) {
     out.device = alcOpenDevice(nullptr);
