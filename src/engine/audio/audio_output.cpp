@@ -26,8 +26,9 @@ struct Output {
 };
 
 Output& output() {
-    static Output out;
-    return out;
+    // Never destroyed, so that sources released during the program's exit still find it.
+    static auto* out = new Output;
+    return *out;
 }
 
 // A test reads at most this much of the mix at once; older samples go first.

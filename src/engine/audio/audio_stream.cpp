@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace engine::audio_detail {
 
@@ -25,11 +24,12 @@ Stream::~Stream() {
 bool Stream::Fill(ALuint buffer) {
     if (!file || drained) return false;
     const auto wanted = sf_count_t(kBufferSeconds * info.samplerate);
-    std::vector<short> samples(size_t(wanted * info.channels));
+    scratch.resize(size_t(wanted * info.channels));
+    short* samples = scratch.data();
     sf_count_t got = 0;
     bool rewound = false;  // at most once per buffer, so that an empty file cannot spin
     while (got < wanted) {
-        const sf_count_t read = sf_readf_short(file, samples.data() + got * info.channels, wanted - got);
+        const sf_count_t read = sf_readf_short(file, samples + got * info.channels, wanted - got);
         if (read > 0) {
             got += read;
             position += read;
@@ -45,7 +45,7 @@ bool Stream::Fill(ALuint buffer) {
         position = 0;
     }
     if (got == 0) return false;
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
                  ALsizei(got * info.channels * ALsizei(sizeof(short))), info.samplerate);
     return true;
 }

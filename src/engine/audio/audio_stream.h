@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace engine::audio_detail {
 
@@ -44,6 +45,7 @@ private:
     std::array<ALuint, kBuffers> buffers{};
     std::deque<ALuint> spare;             // buffers with nothing in them
     std::deque<sf_count_t> queuedStarts;  // the clip's frame at the start of each queued buffer
+    std::vector<short> scratch;           // one buffer's samples on their way to the output
 };
 
 }  // namespace engine::audio_detail
