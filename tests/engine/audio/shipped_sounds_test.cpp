@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/content.h"
+#include "engine/core/frame.h"
 
 namespace {
 
@@ -110,6 +111,24 @@ TEST(ShippedSounds, EveryNamedClipLoadsMonoEffectsAndStereoMusic) {
         EXPECT_EQ(clip->Channels(), 2) << address;
         EXPECT_GT(clip->Length(), 30) << address;
     }
+}
+
+TEST(ShippedSounds, AnEffectAndTheMenuThemeSoundThroughTheOutput) {
+    ASSERT_EQ(engine::OpenAudioOutput(engine::AudioOutput::Loopback), engine::AudioOutput::Loopback);
+    const auto Heard = [](const char* address) {
+        engine::AudioSource source;
+        source.SetClip(engine::LoadClip(address));
+        source.Play();
+        engine::TakeRenderedAudio();
+        for (int i = 0; i < 30; ++i) engine::RunFrame(1.0 / 60);
+        double sum = 0;
+        const auto mix = engine::TakeRenderedAudio();
+        for (float s : mix) sum += double(s) * s;
+        return std::sqrt(sum / double(std::max<size_t>(mix.size(), 1)));
+    };
+    EXPECT_GT(Heard("sound/ui/tap"), 0.01);  // about 0.03 over the half second
+    EXPECT_GT(Heard("sound/music/theme"), 0.01);
+    engine::OpenAudioOutput(engine::AudioOutput::Silent);
 }
 
 TEST(ShippedSounds, LevelsAreEvenAndNothingClips) {
