@@ -1,12 +1,12 @@
 #include "core/audio_controller.h"
 
 #include <fmt/format.h>
-#include <QFile>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/constant_vars.h"
 #include "core/player_link.h"
+#include "core/shipped_file.h"
 #include "engine/core/content.h"
 #include "engine/data/random.h"
 #include "engine/time/delay.h"
@@ -56,11 +56,7 @@ void AudioController::StopFollowUps() {
 // The music of the hub, as data/sounds.json names it; a missing clip stops the start with its address.
 void AudioController::LoadMusic() {
     const QString path = engine::DataFile("sounds.json");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(fmt::format("{}: cannot be read", path.toStdString()));
-    const auto json = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
-    if (json.is_discarded()) throw std::runtime_error(fmt::format("{}: not valid JSON", path.toStdString()));
+    const auto json = ReadShippedJson(path);
     constexpr std::array<std::string_view, 4> kMusicNames = {"JIGSAW", "STORY", "PLANNED_TOLVANE", "RANDOM"};
     try {
         for (const auto& [name, address] : json.at("musicClips").items())

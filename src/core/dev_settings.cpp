@@ -1,10 +1,10 @@
 #include "core/dev_settings.h"
 
 #include <fmt/format.h>
-#include <QFile>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/shipped_file.h"
 #include "engine/core/content.h"
 
 ENGINE_BEHAVIOUR(DevSettings);
@@ -21,12 +21,7 @@ Overrides& TheOverrides() {
 // The build's values; a shipped file that does not read stops the start with its reason.
 void ApplyShippedValues(DevFlags& flags) {
     const QString path = engine::DataFile("dev_settings.json");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(fmt::format("{}: cannot be read", path.toStdString()));
-    const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString(), nullptr, false);
-    if (json.is_discarded()) throw std::runtime_error(fmt::format("{}: not valid JSON", path.toStdString()));
-    if (const auto error = flags.Apply(json))
+    if (const auto error = flags.Apply(ReadShippedJson(path)))
         throw std::runtime_error(fmt::format("{}: {}", path.toStdString(), error->toStdString()));
 }
 
