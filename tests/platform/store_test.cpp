@@ -103,6 +103,25 @@ TEST_F(PreferencesTest, AFullOrReadOnlyDiskReportsTheWriteAndKeepsTheData) {
     EXPECT_EQ(Preferences(File("prefs.sqlite")).GetInt("coins"), 30);
 }
 
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
+    {
+        Preferences prefs(File("prefs.sqlite"));
+        prefs.SetString("SaveData", std::string(20000, 'x').c_str());
+    }
+    // Something outside the game overwrites the start of the file.
+    QFile file(File("prefs.sqlite"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(0);
+    file.write(QByteArray(100, '\0'));
+    file.close();
+
+    Preferences prefs(File("prefs.sqlite"));
+    ASSERT_TRUE(prefs.ok()) << prefs.error().toStdString();
+    EXPECT_FALSE(prefs.HasKey("SaveData"));
+    EXPECT_TRUE(prefs.SetInt("Reload", 1));
+    EXPECT_EQ(QDir(dir.path()).entryList({"prefs.sqlite.damaged-*"}, QDir::Files).size(), 1);
+}
+
 using SafeFileTest = DiskFaultsCleared;
 
 bool IsJson(const QByteArray& data) {

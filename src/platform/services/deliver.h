@@ -16,7 +16,7 @@ void Deliver(FaultPlan& faults, engine::Watch provider, Service service, const s
              Completion<T> done, Work work) {
     auto hit = faults.Take(service, call);
     auto answer = [provider, done = std::move(done), work = std::move(work)](Result<T> injected,
-                                                                              bool doWork) mutable {
+                                                                             bool doWork) mutable {
         engine::QueueToNextFrame([provider, done = std::move(done), work = std::move(work),
                                   injected = std::move(injected), doWork]() mutable {
             if (!provider) return;
@@ -28,18 +28,16 @@ void Deliver(FaultPlan& faults, engine::Watch provider, Service service, const s
         case Fault::None: answer({}, true); break;
         case Fault::Fail: answer(Result<T>::Failure(hit.message), false); break;
         case Fault::Cancel: answer(Result<T>::Cancel(), false); break;
-        case Fault::Stall:
-            faults.Hold([answer = std::move(answer)]() mutable { answer({}, true); });
-            break;
+        case Fault::Stall: faults.Hold([answer = std::move(answer)]() mutable { answer({}, true); }); break;
     }
 }
 
-// The completion, moved to the next frame.
+// The completion, moved to the next frame; silent if the provider is gone by then.
 template <class T>
-Completion<T> OnNextFrame(Completion<T> done) {
-    return [done = std::move(done)](Result<T> result) {
-        engine::QueueToNextFrame([done, result = std::move(result)] {
-            if (done) done(result);
+Completion<T> OnNextFrame(engine::Watch provider, Completion<T> done) {
+    return [provider, done = std::move(done)](Result<T> result) {
+        engine::QueueToNextFrame([provider, done, result = std::move(result)] {
+            if (provider && done) done(result);
         });
     };
 }
@@ -49,7 +47,7 @@ Completion<T> OnNextFrame(Completion<T> done) {
 template <class T, class Ask>
 void AskThenDeliver(FaultPlan& faults, engine::Watch provider, Service service, const std::string& call,
                     Completion<T> done, Ask ask) {
-    Completion<T> reply = OnNextFrame<T>(std::move(done));
+    Completion<T> reply = OnNextFrame<T>(provider, std::move(done));
     auto hit = faults.Take(service, call);
     switch (hit.fault) {
         case Fault::None: ask(std::move(reply)); break;

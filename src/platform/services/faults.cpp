@@ -13,8 +13,9 @@ void FaultPlan::Clear() {
 }
 
 FaultPlan::Hit FaultPlan::Take(Service service, const std::string& call) {
+    // A rule for the call itself goes first; once it is used up, a rule for every call may still apply.
     auto rule = rules.find({service, call});
-    if (rule == rules.end()) rule = rules.find({service, "*"});
+    if (rule == rules.end() || rule->second.times == 0) rule = rules.find({service, "*"});
     if (rule == rules.end() || rule->second.times == 0) return {};
     Hit hit{rule->second.fault, rule->second.message};
     if (rule->second.times > 0) --rule->second.times;

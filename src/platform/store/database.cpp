@@ -2,32 +2,58 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+
+#include "engine/data/log.h"
 #include "platform/store/fault_vfs.h"
+#include "platform/store/safe_file.h"
 
 namespace platform {
 
 Database::Database(const QString& file, const char* schema) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, flags, FaultVfsName()) != SQLITE_OK) {
-        lastError = QStringLiteral("cannot open %1: %2").arg(file, sqlite3_errmsg(db));
-        sqlite3_close(db);
-        db = nullptr;
-        return;
-    }
-    // Two players on one cloud file take turns instead of failing at once.
-    sqlite3_busy_timeout(db, 5000);
-    char* message = nullptr;
-    if (sqlite3_exec(db, schema, nullptr, nullptr, &message) != SQLITE_OK) {
-        lastError = QStringLiteral("cannot prepare %1: %2").arg(file, message ? message : "");
-        sqlite3_free(message);
-        sqlite3_close(db);
-        db = nullptr;
-    }
+    if (Open(file, schema) != Opened::Damaged) return;
+    Close();
+    const QString aside = SetAside(file);
+    // A journal left beside the damaged file belongs to it, not to the new one.
+    if (QFile::exists(file + "-journal")) SetAside(file + "-journal");
+    engine::Log(engine::LogLevel::Warning,
+                QStringLiteral("%1 is damaged; set aside as %2").arg(file, aside).toStdString());
+    if (aside.isEmpty() || Open(file, schema) != Opened::Ok) Close();
 }
 
 Database::~Database() {
+    Close();
+}
+
+Database::Opened Database::Open(const QString& file, const char* schema) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, flags, FaultVfsName()) != SQLITE_OK) {
+        Fail(QStringLiteral("cannot open %1").arg(file));
+        Close();
+        return Opened::Failed;
+    }
+    // Two players on one cloud file take turns instead of failing at once.
+    sqlite3_busy_timeout(db, 5000);
+    if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail(QStringLiteral("cannot prepare %1").arg(file));
+        const int code = sqlite3_errcode(db);
+        Close();
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Opened::Damaged : Opened::Failed;
+    }
+    auto check = Query("PRAGMA quick_check");
+    if (!check || check->empty() || check->front().front().toString() != "ok") {
+        lastError = QStringLiteral("%1 is damaged").arg(file);
+        return Opened::Damaged;
+    }
+    lastError.clear();
+    return Opened::Ok;
+}
+
+void Database::Close() {
     for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    statements.clear();
     sqlite3_close(db);
+    db = nullptr;
 }
 
 bool Database::Fail(const QString& what) {

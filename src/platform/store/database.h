@@ -19,7 +19,8 @@ public:
     using Row = std::vector<QVariant>;
     using Rows = std::vector<Row>;
 
-    // Opens or creates the file and runs `schema` (statements separated by ';').
+    // Opens or creates the file and runs `schema` (statements separated by ';'). A damaged file is set aside
+    // under another name and a new one started, so that the game goes on.
     Database(const QString& file, const char* schema);
     ~Database();
     Database(const Database&) = delete;
@@ -35,6 +36,9 @@ public:
     bool Transaction(const std::function<bool()>& steps);
 
 private:
+    enum class Opened { Ok, Damaged, Failed };
+    Opened Open(const QString& file, const char* schema);
+    void Close();
     sqlite3_stmt* Prepare(const char* sql, const Row& values);
     bool Fail(const QString& what);
 
