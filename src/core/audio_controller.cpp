@@ -7,6 +7,7 @@
 #include "core/constant_vars.h"
 #include "core/player_link.h"
 #include "core/shipped_file.h"
+#include "engine/audio/ui_sound.h"
 #include "engine/core/content.h"
 #include "engine/data/random.h"
 #include "engine/time/delay.h"
@@ -40,12 +41,18 @@ std::vector<engine::ClipRef> ClipList(const nlohmann::json& json, const char* na
 
 void AudioController::Awake() {
     SingletonBaseClass::Awake();
-    if (IsInstance()) LoadMusic();
+    if (IsInstance()) {
+        LoadMusic();
+        // The kit's press sounds play on the hub's UI channel, under the player's sound switch.
+        engine::SetUiSoundRoute([this](const engine::ClipRef& clip) { PlayUISFX(clip, false); });
+        routesUiSound = true;
+    }
     GameAudioInit();
 }
 
 void AudioController::OnDestroy() {
     StopFollowUps();
+    if (routesUiSound) engine::SetUiSoundRoute({});
 }
 
 void AudioController::StopFollowUps() {
