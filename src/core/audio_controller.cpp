@@ -218,7 +218,7 @@ void AudioController::PauseTickTockSound() {
     backupAudioSource.Pause();
 }
 void AudioController::ResumeTickTockSound() {
-    backupAudioSource.Play();
+    backupAudioSource.UnPause();
 }
 void AudioController::StopTickTockSound() {
     if (backupAudioSource.IsPlaying()) backupAudioSource.Stop();

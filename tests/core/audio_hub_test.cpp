@@ -157,6 +157,19 @@ TEST_F(AudioHub, ACardLineIsNotCutByTheNextAndTheUiSoundIsHeard) {
     EXPECT_EQ(hub->uiAudioSource.Clip()->Address(), "sound/ui/press");
 }
 
+TEST_F(AudioHub, AllSoundHoldsWhileTheGameIsInTheBackground) {
+    Attach<AppSoundManager>();
+    engine::SendApplicationFocus(false);  // losing focus alone changes nothing
+    EXPECT_FALSE(engine::ListenerPaused());
+    engine::SendApplicationPause(true);
+    EXPECT_TRUE(engine::ListenerPaused());
+    engine::SendApplicationFocus(true);
+    EXPECT_FALSE(engine::ListenerPaused());
+    engine::SendApplicationPause(true);
+    engine::SendApplicationPause(false);
+    EXPECT_FALSE(engine::ListenerPaused());
+}
+
 TEST_F(AudioHub, PitchVariesOnlyWhenAsked) {
     hub->PlayGameSFX(nullptr, false, true);  // the pitch is set even without a clip
     const float varied = hub->sfxAudioSource.Pitch();
