@@ -42,6 +42,18 @@ std::optional<QString> DevSettings::SetOverrides(Overrides list) {
     return std::nullopt;
 }
 
+std::optional<QString> DevSettings::SetOverrides(const QStringList& settings) {
+    Overrides list;
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(u'=');
+        if (equals < 0)
+            list.emplace_back(setting.toStdString(), std::nullopt);
+        else
+            list.emplace_back(setting.left(equals).toStdString(), setting.mid(equals + 1).toStdString());
+    }
+    return SetOverrides(std::move(list));
+}
+
 void DevSettings::Awake() {
     SingletonBaseClass::Awake();
     if (!IsInstance()) return;
