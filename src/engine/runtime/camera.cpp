@@ -1,0 +1,110 @@
+#include <QQuickItem>
+#include <QtQuick3D/QQuick3DObject>
+
+#include <QQmlListReference>
+#include "engine/runtime/canvas.h"
+#include "engine/runtime/lifecycle.h"
+#include "engine/runtime/node3d.h"
+#include "engine/runtime/scene_roots.h"
+#include "engine/runtime/world3d.h"
+
+namespace engine {
+namespace {
+
+// The view whose camera this is.
+QQuickItem* ViewOf(QObject* camera) {
+    QQuickItem* found = nullptr;
+    for (QObject* root : SceneRootObjects())
+        ForEachNode(root, [&](QObject* o) {
+            if (!found && o->inherits("QQuick3DViewport") &&
+                o->property("camera").value<QObject*>() == camera)
+                found = qobject_cast<QQuickItem*>(o);
+        });
+    return found;
+}
+
+}  // namespace
+
+bool Camera::orthographic() const {
+    QObject* o = target.data();
+    return o && o->inherits("QQuick3DOrthographicCamera");
+}
+
+float Camera::fieldOfView() const {
+    return Get("fieldOfView").toFloat();
+}
+
+void Camera::SetFieldOfView(float degrees) const {
+    Set("fieldOfView", double(degrees));
+}
+
+QVector3D Camera::WorldToCanvas(QVector3D world) const {
+    QObject* camera = Checked("WorldToCanvas");
+    QQuickItem* view = camera ? ViewOf(camera) : nullptr;
+    if (!view) return {};
+    QVector3D viewport;
+    QMetaObject::invokeMethod(camera, "mapToViewport", Q_RETURN_ARG(QVector3D, viewport),
+                              Q_ARG(QVector3D, world3d::ToQt(world)));
+    const QPointF scene =
+        view->mapToScene(QPointF(viewport.x() * view->width(), viewport.y() * view->height()));
+    const QVector2D canvas = CurrentCanvas().ToCanvas(scene);
+    return QVector3D(canvas.x(), canvas.y(), viewport.z());
+}
+
+Ray Camera::CanvasRay(QVector2D canvasPoint) const {
+    QObject* camera = Checked("CanvasRay");
+    QQuickItem* view = camera ? ViewOf(camera) : nullptr;
+    if (!view || view->width() <= 0 || view->height() <= 0) return {};
+    const QPointF local = view->mapFromScene(CurrentCanvas().ToWindow(canvasPoint));
+    const float vx = float(local.x() / view->width()), vy = float(local.y() / view->height());
+    QVector3D nearPoint, farPoint;
+    QMetaObject::invokeMethod(camera, "mapFromViewport", Q_RETURN_ARG(QVector3D, nearPoint),
+                              Q_ARG(QVector3D, QVector3D(vx, vy, 0)));
+    QMetaObject::invokeMethod(camera, "mapFromViewport", Q_RETURN_ARG(QVector3D, farPoint),
+                              Q_ARG(QVector3D, QVector3D(vx, vy, 1)));
+    const QVector3D a = world3d::FromQt(nearPoint), b = world3d::FromQt(farPoint);
+    return {a, (b - a).normalized()};
+}
+
+float Light::brightness() const {
+    return Get("brightness").toFloat();
+}
+
+void Light::SetBrightness(float brightness) const {
+    Set("brightness", double(brightness));
+}
+
+void Light::SetColor(const QColor& color) const {
+    Set("color", color);
+}
+
+namespace {
+std::vector<QObject*> Materials(QObject* model) {
+    std::vector<QObject*> out;
+    if (!model) return out;
+    QQmlListReference list(model, "materials");
+    for (qsizetype i = 0; i < list.count(); ++i) out.push_back(list.at(i));
+    return out;
+}
+}  // namespace
+
+void MeshView::SetMaterialValue(const char* name, const QVariant& value, int material) const {
+    auto materials = Materials(Checked("SetMaterialValue"));
+    for (int i = 0; i < int(materials.size()); ++i)
+        if (material < 0 || material == i)
+            if (!materials[size_t(i)]->setProperty(name, value))
+                qWarning("The material %s has no value %s", materials[size_t(i)]->metaObject()->className(),
+                         name);
+}
+
+QVariant MeshView::materialValue(const char* name, int material) const {
+    auto materials = Materials(Checked("materialValue"));
+    return material >= 0 && material < int(materials.size()) ? materials[size_t(material)]->property(name)
+                                                             : QVariant();
+}
+
+int MeshView::materialCount() const {
+    return int(Materials(target.data()).size());
+}
+
+}  // namespace engine

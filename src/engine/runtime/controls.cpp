@@ -1,0 +1,249 @@
+#include "engine/runtime/controls.h"
+
+#include <QQuickItem>
+
+#include "engine/core/content.h"
+#include "engine/runtime/lifecycle.h"
+#include "engine/runtime/signal_relay.h"
+
+namespace engine {
+
+int Listeners::Add(Fn fn, Watch owner) const {
+    SignalRelay* relay = SignalRelay::Of(widget->object(), signal);
+    return relay ? relay->Add(std::move(fn), std::move(owner)) : 0;
+}
+void Listeners::Remove(int id) const {
+    if (SignalRelay* relay = SignalRelay::Of(widget->object(), signal)) relay->Remove(id);
+}
+void Listeners::RemoveAll() const {
+    if (SignalRelay* relay = SignalRelay::Of(widget->object(), signal)) relay->RemoveAll();
+}
+void Listeners::Fire(const QVariant& value) const {
+    if (SignalRelay* relay = SignalRelay::Of(widget->object(), signal)) relay->Fire(value);
+}
+
+QString Label::text() const {
+    return textProp.Read(Checked("text")).toString();
+}
+void Label::SetText(const QString& text) const {
+    textProp.Write(Checked("SetText"), text);
+}
+void Label::SetColor(const QColor& color) const {
+    colorProp.Write(Checked("SetColor"), color);
+}
+QColor Label::color() const {
+    return colorProp.Read(Checked("color")).value<QColor>();
+}
+
+void Picture::SetSource(const QString& address) const {
+    sourceProp.Write(Checked("SetSource"), address);
+}
+QString Picture::source() const {
+    return sourceProp.Read(Checked("source")).toString();
+}
+void Picture::SetColor(const QColor& tint) const {
+    colorProp.Write(Checked("SetColor"), tint);
+}
+QColor Picture::color() const {
+    return colorProp.Read(Checked("color")).value<QColor>();
+}
+float Picture::fillAmount() const {
+    return fillProp.Read(Checked("fillAmount")).toFloat();
+}
+void Picture::SetFillAmount(float amount) const {
+    fillProp.Write(Checked("SetFillAmount"), double(std::clamp(amount, 0.0f, 1.0f)));
+}
+
+bool Button::interactable() const {
+    return interactableProp.Read(Checked("interactable")).toBool();
+}
+void Button::SetInteractable(bool on) const {
+    interactableProp.Write(Checked("SetInteractable"), on);
+}
+void Button::SetLabel(const QString& text) const {
+    labelProp.Write(Checked("SetLabel"), text);
+}
+int Button::AddListener(std::function<void()> fn, Watch owner) const {
+    return clicked.Add([fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
+}
+
+bool Toggle::isOn() const {
+    return isOnProp.Read(Checked("isOn")).toBool();
+}
+void Toggle::SetIsOn(bool on, bool notify) const {
+    if (!Checked("SetIsOn") || isOn() == on) return;
+    isOnProp.Write(object(), on);
+    if (notify) toggled.Fire(on);
+}
+bool Toggle::interactable() const {
+    return interactableProp.Read(Checked("interactable")).toBool();
+}
+void Toggle::SetInteractable(bool on) const {
+    interactableProp.Write(Checked("SetInteractable"), on);
+}
+int Toggle::AddListener(std::function<void(bool)> fn, Watch owner) const {
+    return toggled.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toBool()); }, std::move(owner));
+}
+
+std::vector<Toggle> ToggleGroup::toggles() const {
+    std::vector<Toggle> found;
+    QObject* group = Checked("toggles");
+    for (const Node& root : RootNodes())
+        ForEachNode(root.get(), [&](QObject* o) {
+            if (o->property("group").value<QObject*>() == group && group) found.emplace_back(Node(o));
+        });
+    return found;
+}
+Toggle ToggleGroup::activeToggle() const {
+    for (const Toggle& t : toggles())
+        if (t.isOn()) return t;
+    return {};
+}
+void ToggleGroup::Select(const Toggle& toggle) const {
+    if (toggle.isOn()) return;
+    for (const Toggle& t : toggles())
+        if (t.object() != toggle.object()) t.SetIsOn(false);
+    toggle.SetIsOn(true);
+}
+void ToggleGroup::SetAllTogglesOff() const {
+    for (const Toggle& t : toggles()) t.SetIsOn(false);
+}
+
+float Slider::value() const {
+    return valueProp.Read(Checked("value")).toFloat();
+}
+void Slider::SetValue(float value) const {
+    valueProp.Write(Checked("SetValue"), double(value));
+}
+void Slider::SetRange(float from, float to) const {
+    fromProp.Write(Checked("SetRange"), double(from));
+    toProp.Write(object(), double(to));
+}
+bool Slider::interactable() const {
+    return interactableProp.Read(Checked("interactable")).toBool();
+}
+void Slider::SetInteractable(bool on) const {
+    interactableProp.Write(Checked("SetInteractable"), on);
+}
+int Slider::AddListener(std::function<void(float)> fn, Watch owner) const {
+    return moved.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toFloat()); }, std::move(owner));
+}
+
+QStringList Dropdown::options() const {
+    return optionsProp.Read(Checked("options")).toStringList();
+}
+void Dropdown::SetOptions(const QStringList& options) const {
+    optionsProp.Write(Checked("SetOptions"), options);
+}
+int Dropdown::currentIndex() const {
+    return indexProp.Read(Checked("currentIndex")).toInt();
+}
+void Dropdown::SetCurrentIndex(int index) const {
+    indexProp.Write(Checked("SetCurrentIndex"), index);
+}
+int Dropdown::AddListener(std::function<void(int)> fn, Watch owner) const {
+    return chosen.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toInt()); }, std::move(owner));
+}
+
+QString TextEntry::text() const {
+    return textProp.Read(Checked("text")).toString();
+}
+void TextEntry::SetText(const QString& text) const {
+    textProp.Write(Checked("SetText"), text);
+}
+void TextEntry::SetPlaceholder(const QString& text) const {
+    placeholderProp.Write(Checked("SetPlaceholder"), text);
+}
+void TextEntry::SetCharacterLimit(int limit) const {
+    limitProp.Write(Checked("SetCharacterLimit"), limit);
+}
+int TextEntry::OnEdited(std::function<void(const QString&)> fn, Watch owner) const {
+    return edited.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toString()); }, std::move(owner));
+}
+int TextEntry::OnSubmitted(std::function<void(const QString&)> fn, Watch owner) const {
+    return submitted.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toString()); }, std::move(owner));
+}
+
+float ScrollView::normalizedPosition() const {
+    return positionProp.Read(Checked("normalizedPosition")).toFloat();
+}
+void ScrollView::SetNormalizedPosition(float position) const {
+    positionProp.Write(Checked("SetNormalizedPosition"), double(std::clamp(position, 0.0f, 1.0f)));
+}
+int ScrollView::OnScrolled(std::function<void()> fn, Watch owner) const {
+    return scrolled.Add([fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
+}
+
+float Group::groupAlpha() const {
+    return alphaProp.Read(Checked("groupAlpha")).toFloat();
+}
+void Group::SetGroupAlpha(float alpha) const {
+    alphaProp.Write(Checked("SetGroupAlpha"), double(std::clamp(alpha, 0.0f, 1.0f)));
+}
+bool Group::interactable() const {
+    return interactableProp.Read(Checked("interactable")).toBool();
+}
+void Group::SetInteractable(bool on) const {
+    interactableProp.Write(Checked("SetInteractable"), on);
+}
+bool Group::blocksTouches() const {
+    return blocksProp.Read(Checked("blocksTouches")).toBool();
+}
+void Group::SetBlocksTouches(bool on) const {
+    blocksProp.Write(Checked("SetBlocksTouches"), on);
+}
+
+void Particles::Play() const {
+    emittingProp.Write(Checked("Play"), true);
+}
+void Particles::Stop() const {
+    emittingProp.Write(Checked("Stop"), false);
+}
+bool Particles::emitting() const {
+    return emittingProp.Read(Checked("emitting")).toBool();
+}
+void Particles::SetCount(int count) const {
+    countProp.Write(Checked("SetCount"), count);
+}
+
+QByteArray ShaderValues::PropertyName(const char* shaderName) {
+    QByteArray name(shaderName);
+    if (name.startsWith('_')) name.remove(0, 1);
+    if (!name.isEmpty()) name[0] = char(QChar::toLower(ushort(name[0])));
+    return name;
+}
+void ShaderValues::Set(const char* name, float value) const {
+    Handle::Set(PropertyName(name).constData(), double(value));
+}
+void ShaderValues::Set(const char* name, const QColor& value) const {
+    Handle::Set(PropertyName(name).constData(), value);
+}
+void ShaderValues::Set(const char* name, QVector2D value) const {
+    Handle::Set(PropertyName(name).constData(), QPointF(value.x(), value.y()));
+}
+float ShaderValues::GetFloat(const char* name) const {
+    return Handle::Get(PropertyName(name).constData()).toFloat();
+}
+
+void VideoView::SetSource(const QString& address) const {
+    const QString file = AssetFile(address.toStdString());
+    if (file.isEmpty()) qWarning("There is no video %s", qPrintable(address));
+    sourceProp.Write(Checked("SetSource"), QUrl::fromLocalFile(file));
+}
+void VideoView::Play() const {
+    if (QObject* o = Checked("Play")) QMetaObject::invokeMethod(o, "play");
+}
+void VideoView::Pause() const {
+    if (QObject* o = Checked("Pause")) QMetaObject::invokeMethod(o, "pause");
+}
+void VideoView::Stop() const {
+    if (QObject* o = Checked("Stop")) QMetaObject::invokeMethod(o, "stop");
+}
+bool VideoView::playing() const {
+    return playingProp.Read(Checked("playing")).toBool();
+}
+int VideoView::OnFinished(std::function<void()> fn, Watch owner) const {
+    return finished.Add([fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
+}
+
+}  // namespace engine

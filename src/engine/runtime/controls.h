@@ -1,0 +1,219 @@
+#pragma once
+// Handles on the kit's controls. Each drives the kit's QML properties by name; a control's signal reaches a
+// list of listeners that every handle on the same item shares. A listener may name an owner Watch, after
+// whose end it is skipped.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "engine/core/lifetime.h"
+#include "engine/runtime/widget.h"
+
+namespace engine {
+
+// A signal of an item as a list of listeners.
+class Listeners {
+public:
+    Listeners(const Widget* widget, const char* signal) : widget(widget), signal(signal) {}
+    using Fn = std::function<void(const QVariant&)>;
+    // Returns an id for Remove.
+    int Add(Fn fn, Watch owner = {}) const;
+    void Remove(int id) const;
+    void RemoveAll() const;
+    // Calls every listener as the signal would.
+    void Fire(const QVariant& value = {}) const;
+
+private:
+    const Widget* widget;
+    const char* signal;
+};
+
+class Label : public Widget {
+public:
+    using Widget::Widget;
+    QString text() const;
+    void SetText(const QString& text) const;
+    void SetText(const char* text) const { SetText(QString::fromUtf8(text)); }
+    void SetText(const std::string& text) const { SetText(QString::fromStdString(text)); }
+    void SetText(int number) const { SetText(QString::number(number)); }
+    void SetColor(const QColor& color) const;
+    QColor color() const;
+
+private:
+    Prop textProp{"text"}, colorProp{"color"};
+};
+
+class Picture : public Widget {
+public:
+    using Widget::Widget;
+    // An asset address, as "art/icons/coin".
+    void SetSource(const QString& address) const;
+    QString source() const;
+    void SetColor(const QColor& tint) const;
+    QColor color() const;
+    float fillAmount() const;
+    void SetFillAmount(float amount) const;
+
+private:
+    Prop sourceProp{"source"}, colorProp{"color"}, fillProp{"fillAmount"};
+};
+
+class Button : public Widget {
+public:
+    using Widget::Widget;
+    bool interactable() const;
+    void SetInteractable(bool on) const;
+    void SetLabel(const QString& text) const;
+    // Listeners of a press.
+    int AddListener(std::function<void()> fn, Watch owner = {}) const;
+    void RemoveListener(int id) const { clicked.Remove(id); }
+    void RemoveAllListeners() const { clicked.RemoveAll(); }
+    // Runs the listeners as a press would.
+    void Invoke() const { clicked.Fire(); }
+
+private:
+    Prop interactableProp{"interactable"}, labelProp{"label"};
+    Listeners clicked{this, "clicked()"};
+};
+
+class Toggle : public Widget {
+public:
+    using Widget::Widget;
+    bool isOn() const;
+    // Sets the value; listeners hear only of a change, and only when notify is set.
+    void SetIsOn(bool on, bool notify = true) const;
+    bool interactable() const;
+    void SetInteractable(bool on) const;
+    int AddListener(std::function<void(bool)> fn, Watch owner = {}) const;
+    void RemoveAllListeners() const { toggled.RemoveAll(); }
+
+private:
+    Prop isOnProp{"isOn"}, interactableProp{"interactable"};
+    Listeners toggled{this, "toggled(bool)"};
+};
+
+// The toggles whose `group` is this item. Switching turns the old toggle off before the new one on.
+class ToggleGroup : public Widget {
+public:
+    using Widget::Widget;
+    std::vector<Toggle> toggles() const;
+    Toggle activeToggle() const;
+    // Turns the toggle on and the others off, the old one first; an unchanged value fires nothing.
+    void Select(const Toggle& toggle) const;
+    void SetAllTogglesOff() const;
+};
+
+class Slider : public Widget {
+public:
+    using Widget::Widget;
+    float value() const;
+    void SetValue(float value) const;
+    void SetRange(float from, float to) const;
+    bool interactable() const;
+    void SetInteractable(bool on) const;
+    int AddListener(std::function<void(float)> fn, Watch owner = {}) const;
+
+private:
+    Prop valueProp{"value"}, fromProp{"from"}, toProp{"to"}, interactableProp{"interactable"};
+    Listeners moved{this, "moved(double)"};
+};
+
+class Dropdown : public Widget {
+public:
+    using Widget::Widget;
+    QStringList options() const;
+    void SetOptions(const QStringList& options) const;
+    int currentIndex() const;
+    void SetCurrentIndex(int index) const;
+    int AddListener(std::function<void(int)> fn, Watch owner = {}) const;
+
+private:
+    Prop optionsProp{"options"}, indexProp{"currentIndex"};
+    Listeners chosen{this, "chosen(int)"};
+};
+
+class TextEntry : public Widget {
+public:
+    using Widget::Widget;
+    QString text() const;
+    void SetText(const QString& text) const;
+    void SetPlaceholder(const QString& text) const;
+    void SetCharacterLimit(int limit) const;
+    int OnEdited(std::function<void(const QString&)> fn, Watch owner = {}) const;
+    int OnSubmitted(std::function<void(const QString&)> fn, Watch owner = {}) const;
+
+private:
+    Prop textProp{"text"}, placeholderProp{"placeholder"}, limitProp{"characterLimit"};
+    Listeners edited{this, "edited(QString)"}, submitted{this, "submitted(QString)"};
+};
+
+class ScrollView : public Widget {
+public:
+    using Widget::Widget;
+    // 0..1 along the scrolling direction; for a vertical list 1 is the top, as y is up.
+    float normalizedPosition() const;
+    void SetNormalizedPosition(float position) const;
+    int OnScrolled(std::function<void()> fn, Watch owner = {}) const;
+
+private:
+    Prop positionProp{"normalizedPosition"};
+    Listeners scrolled{this, "scrolled()"};
+};
+
+// A group's alpha, its interactable flag and its blocking of touches are three separate things.
+class Group : public Widget {
+public:
+    using Widget::Widget;
+    float groupAlpha() const;
+    void SetGroupAlpha(float alpha) const;
+    bool interactable() const;
+    void SetInteractable(bool on) const;
+    bool blocksTouches() const;
+    void SetBlocksTouches(bool on) const;
+
+private:
+    Prop alphaProp{"alpha"}, interactableProp{"interactable"}, blocksProp{"blocksTouches"};
+};
+
+class Particles : public Widget {
+public:
+    using Widget::Widget;
+    void Play() const;
+    void Stop() const;
+    bool emitting() const;
+    void SetCount(int count) const;
+
+private:
+    Prop emittingProp{"emitting"}, countProp{"count"};
+};
+
+// Shader values of an item's effect, by the game's names ("_Dissolve", "_OutlineColor").
+class ShaderValues : public Widget {
+public:
+    using Widget::Widget;
+    void Set(const char* name, float value) const;
+    void Set(const char* name, const QColor& value) const;
+    void Set(const char* name, QVector2D value) const;
+    float GetFloat(const char* name) const;
+    // "_ShineLocation" to the kit's `shineLocation`.
+    static QByteArray PropertyName(const char* shaderName);
+};
+
+class VideoView : public Widget {
+public:
+    using Widget::Widget;
+    // An asset address, as "video/intro".
+    void SetSource(const QString& address) const;
+    void Play() const;
+    void Pause() const;
+    void Stop() const;
+    bool playing() const;
+    int OnFinished(std::function<void()> fn, Watch owner = {}) const;
+
+private:
+    Prop sourceProp{"source"}, playingProp{"playing"};
+    Listeners finished{this, "finished()"};
+};
+
+}  // namespace engine

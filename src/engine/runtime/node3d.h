@@ -1,0 +1,90 @@
+#pragma once
+// Handles on 3D nodes, in the game's world: left-handed, y up, z forward, rotations as quaternions or as
+// euler angles in degrees (applied z, then x, then y). Qt Quick 3D is right-handed with z towards the
+// viewer; the conversion lives in world3d.h and nowhere else. A board cell's local up is -z.
+#include <QColor>
+#include <QQuaternion>
+#include <QVector2D>
+#include <QVector3D>
+
+#include "engine/runtime/handle.h"
+
+namespace engine {
+
+class Node3D : public Handle {
+public:
+    using Handle::Handle;
+
+    QVector3D localPosition() const;
+    void SetLocalPosition(QVector3D position) const;
+    QQuaternion localRotation() const;
+    void SetLocalRotation(const QQuaternion& rotation) const;
+    QVector3D localEuler() const;
+    void SetLocalEuler(QVector3D degrees) const;
+    QVector3D localScale() const;
+    void SetLocalScale(QVector3D scale) const;
+
+    QVector3D position() const;
+    void SetPosition(QVector3D world) const;
+    QQuaternion rotation() const;
+    void SetRotation(const QQuaternion& world) const;
+    QVector3D lossyScale() const;
+
+    // The node's axes in the world.
+    QVector3D forward() const;
+    QVector3D up() const;
+    QVector3D right() const;
+    // Turns the node so that its forward points at the target, with its up towards worldUp.
+    void LookAt(QVector3D target, QVector3D worldUp = QVector3D(0, 1, 0)) const;
+
+    // World and local points.
+    QVector3D TransformPoint(QVector3D local) const;
+    QVector3D InverseTransformPoint(QVector3D world) const;
+
+    Node3D parent() const;
+    // Keeps the world pose unless keepLocal is set.
+    void SetParent(const Node3D& parent, bool keepLocal = false) const {
+        node().SetParent(parent.node(), keepLocal);
+    }
+
+private:
+    Prop positionProp{"position"}, rotationProp{"rotation"}, scaleProp{"scale"};
+};
+
+// A ray in the world, for picking.
+struct Ray {
+    QVector3D origin, direction;  // direction has unit length
+    QVector3D At(float distance) const { return origin + direction * distance; }
+};
+
+class Camera : public Node3D {
+public:
+    using Node3D::Node3D;
+    bool orthographic() const;
+    float fieldOfView() const;
+    void SetFieldOfView(float degrees) const;
+    // A world point to the canvas (units, y up) through the view that shows this camera; z is its depth in
+    // front of the camera (negative behind).
+    QVector3D WorldToCanvas(QVector3D world) const;
+    // The ray from the camera through a canvas point.
+    Ray CanvasRay(QVector2D canvasPoint) const;
+};
+
+class Light : public Node3D {
+public:
+    using Node3D::Node3D;
+    float brightness() const;
+    void SetBrightness(float brightness) const;
+    void SetColor(const QColor& color) const;
+};
+
+// A model: its material values by name (on every material of the model unless an index is given).
+class MeshView : public Node3D {
+public:
+    using Node3D::Node3D;
+    void SetMaterialValue(const char* name, const QVariant& value, int material = -1) const;
+    QVariant materialValue(const char* name, int material = 0) const;
+    int materialCount() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/runtime/runtime.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+#include "engine/core/clock.h"
+#include "engine/core/frame.h"
+#include "engine/runtime/canvas.h"
+#include "engine/runtime/input.h"
+#include "engine/runtime/lifecycle.h"
+#include "engine/runtime/log_viewer.h"
+#include "engine/runtime/templates.h"
+
+namespace engine {
+namespace {
+
+Runtime* current = nullptr;
+CanvasFit currentFit;
+
+// A portrait window of the canvas's shape, as tall as the desktop allows.
+QSize FitDesktop() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize(540, 1170);
+    const int height = std::min(room.height() * 9 / 10, 1170);
+    return {int(height * kCanvasWidth / kCanvasHeight), height};
+}
+
+// Turns the window's own events into the game's: Back, and the application's focus, pause and quit.
+class WindowEvents : public QObject {
+public:
+    explicit WindowEvents(QQuickWindow* window) : window(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                if (key == Qt::Key_Escape || key == Qt::Key_Back) return PressBack(), true;
+                if (key == Qt::Key_F3) return ToggleLogViewer(), true;
+                return false;
+            }
+            case QEvent::Close: SendApplicationQuit(); return false;
+            default: return false;
+        }
+    }
+
+private:
+    QQuickWindow* window;
+};
+
+}  // namespace
+
+struct Runtime::Impl {
+    RuntimeOptions options;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* canvas = nullptr;
+    std::unique_ptr<WindowEvents> events;
+    QTimer timer;
+    QElapsedTimer elapsed;
+
+    void Layout() {
+        currentFit = CanvasFit::ForWindow(window->size());
+        canvas->setSize(currentFit.size);
+        canvas->setScale(currentFit.scale);
+    }
+};
+
+Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>()) {
+    impl->options = options;
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(options.verticalSync ? 1 : 0);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    QmlEngine();
+    impl->window = std::make_unique<QQuickWindow>();
+    impl->window->setTitle("Tolvane");
+    impl->window->setColor(QColor(0x1B, 0x14, 0x40));
+    impl->window->resize(options.size.isEmpty() ? FitDesktop() : options.size);
+    impl->canvas = new QQuickItem(impl->window->contentItem());
+    impl->canvas->setObjectName("canvas");
+    impl->canvas->setTransformOrigin(QQuickItem::TopLeft);
+    impl->Layout();
+    QObject::connect(impl->window.get(), &QWindow::widthChanged, impl->canvas, [this] { impl->Layout(); });
+    QObject::connect(impl->window.get(), &QWindow::heightChanged, impl->canvas, [this] { impl->Layout(); });
+    QObject::connect(impl->window.get(), &QWindow::activeChanged, impl->canvas,
+                     [this] { SendApplicationFocus(impl->window->isActive()); });
+    QObject::connect(impl->window.get(), &QWindow::windowStateChanged, impl->canvas,
+                     [](Qt::WindowState state) { SendApplicationPause(state == Qt::WindowMinimized); });
+    impl->events = std::make_unique<WindowEvents>(impl->window.get());
+    impl->window->installEventFilter(impl->events.get());
+    current = this;
+}
+
+Runtime::~Runtime() {
+    // What is left goes through OnDisable and OnDestroy before the window does.
+    for (QQuickItem* child : impl->canvas->childItems()) Lifecycle::Destroy(child);
+    Lifecycle::FlushDestroyed();
+    current = nullptr;
+}
+
+Runtime* Runtime::instance() {
+    return current;
+}
+
+QQuickWindow* Runtime::window() const {
+    return impl->window.get();
+}
+
+QQuickItem* Runtime::canvasRoot() const {
+    return impl->canvas;
+}
+
+void Runtime::Resize(QSize pixels) {
+    impl->window->resize(pixels);
+    impl->Layout();
+}
+
+void Runtime::SetVerticalSync(bool on) {
+    // Takes effect for surfaces made from now on; a phone keeps it on.
+    impl->options.verticalSync = on;
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(on ? 1 : 0);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+void Runtime::Step(double seconds, double frameSeconds) {
+    const int frames = std::max(1, int(seconds / frameSeconds + 0.5));
+    for (int i = 0; i < frames; ++i) {
+        QCoreApplication::sendPostedEvents();
+        RunFrame(frameSeconds);
+    }
+}
+
+int Runtime::Exec() {
+    impl->window->show();
+    impl->elapsed.start();
+    impl->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&impl->timer, &QTimer::timeout, impl->canvas, [this] {
+        const int fps = clock().TargetFrameRate();
+        impl->timer.setInterval(fps > 0 ? 1000 / fps : 0);
+        const double dt = double(impl->elapsed.nsecsElapsed()) / 1e9;
+        impl->elapsed.restart();
+        // A long stall (a debugger, a suspended laptop) counts as one slow frame, not a jump of the game.
+        RunFrame(std::min(dt, 0.25));
+        impl->window->update();
+    });
+    const int fps = clock().TargetFrameRate();
+    impl->timer.start(fps > 0 ? 1000 / fps : 0);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, impl->canvas,
+                     [](Qt::ApplicationState s) {
+                         SendApplicationPause(s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden);
+                     });
+    return QGuiApplication::exec();
+}
+
+const CanvasFit& CurrentCanvas() {
+    return currentFit;
+}
+
+void SendApplicationFocus(bool focused) {
+    Lifecycle::Send([](Behaviour& b, bool v) { b.OnApplicationFocus(v); }, focused);
+}
+
+void SendApplicationPause(bool paused) {
+    static bool last = false;
+    if (paused == last) return;
+    last = paused;
+    Lifecycle::Send([](Behaviour& b, bool v) { b.OnApplicationPause(v); }, paused);
+}
+
+void SendApplicationQuit() {
+    Lifecycle::Send([](Behaviour& b, bool) { b.OnApplicationQuit(); }, true);
+}
+
+}  // namespace engine

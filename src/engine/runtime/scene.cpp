@@ -1,0 +1,328 @@
+#include "engine/runtime/scene.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QQuickItem>
+
+#include "engine/core/frame.h"
+#include "engine/runtime/fields.h"
+#include "engine/runtime/lifecycle.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scene_roots.h"
+#include "engine/runtime/template_loading.h"
+#include "engine/runtime/templates.h"
+
+namespace engine {
+
+struct SceneAccess {
+    static Scene Make(int id) { return Scene(id); }
+    static int Id(const Scene& s) { return s.id; }
+};
+
+namespace {
+
+struct LoadedScene {
+    int id = 0;
+    int buildIndex = -1;
+    QString name;
+    QPointer<QObject> root;
+    std::unique_ptr<Lifetime> life = std::make_unique<Lifetime>();
+};
+
+struct Scenes {
+    std::vector<SceneInfo> list;
+    std::vector<LoadedScene> loaded;
+    std::vector<QPointer<QObject>> kept;
+    std::vector<std::shared_ptr<SceneLoad::State>> loads;
+    int nextId = 1;
+    int activeId = 0;
+    Lifetime application;
+};
+
+Scenes& scenes() {
+    static Scenes s;
+    return s;
+}
+
+LoadedScene* Find(int id) {
+    for (auto& s : scenes().loaded)
+        if (s.id == id && s.root) return &s;
+    return nullptr;
+}
+
+int IndexOf(const QString& name) {
+    auto& list = scenes().list;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == name) return int(i);
+    return -1;
+}
+
+const SceneInfo& InfoOf(int buildIndex) {
+    auto& list = scenes().list;
+    if (buildIndex < 0 || buildIndex >= int(list.size()))
+        throw BindError(QString("There is no scene with build index %1").arg(buildIndex).toStdString());
+    return list[size_t(buildIndex)];
+}
+
+QQuickItem* Canvas() {
+    Runtime* r = Runtime::instance();
+    return r ? r->canvasRoot() : nullptr;
+}
+
+// A scene's root fills the canvas, whatever the window's shape.
+void FillCanvas(QObject* root) {
+    auto* item = qobject_cast<QQuickItem*>(root);
+    QQuickItem* canvas = Canvas();
+    if (!item || !canvas) return;
+    item->setSize(canvas->size());
+    QObject::connect(canvas, &QQuickItem::widthChanged, item,
+                     [item, canvas] { item->setWidth(canvas->width()); });
+    QObject::connect(canvas, &QQuickItem::heightChanged, item,
+                     [item, canvas] { item->setHeight(canvas->height()); });
+}
+
+// Before a single load: the old scenes go at the end of the frame, but what was kept stays.
+void UnloadAll() {
+    for (auto& kept : scenes().kept)
+        if (kept && Canvas()) Node(kept.data()).SetParent(Node(Canvas()), true);
+    for (auto& s : scenes().loaded) UnloadScene(SceneAccess::Make(s.id));
+}
+
+Scene Register(int buildIndex, QObject* root) {
+    auto& all = scenes();
+    std::erase_if(all.loaded, [](const LoadedScene& s) { return !s.root; });
+    LoadedScene s;
+    s.id = all.nextId++;
+    s.buildIndex = buildIndex;
+    s.name = InfoOf(buildIndex).name;
+    s.root = root;
+    root->setObjectName(s.name);
+    all.loaded.push_back(std::move(s));
+    if (!Find(all.activeId)) all.activeId = all.loaded.back().id;
+    return SceneAccess::Make(all.loaded.back().id);
+}
+
+void PumpLoads();
+
+void RegisterFrameStep() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    OnEveryFrame(FramePhase::Services, [] { PumpLoads(); });
+}
+
+}  // namespace
+
+void SetSceneList(std::vector<SceneInfo> list) {
+    scenes().list = std::move(list);
+}
+
+const std::vector<SceneInfo>& SceneList() {
+    return scenes().list;
+}
+
+bool Scene::valid() const {
+    return Find(id) != nullptr;
+}
+QString Scene::name() const {
+    auto* s = Find(id);
+    return s ? s->name : QString();
+}
+int Scene::buildIndex() const {
+    auto* s = Find(id);
+    return s ? s->buildIndex : -1;
+}
+Node Scene::root() const {
+    auto* s = Find(id);
+    return Node(s ? s->root.data() : nullptr);
+}
+Watch Scene::watch() const {
+    auto* s = Find(id);
+    return s ? s->life->watch() : Watch();
+}
+
+Scene LoadScene(int buildIndex, LoadMode mode) {
+    const SceneInfo& info = InfoOf(buildIndex);
+    if (mode == LoadMode::Single) UnloadAll();
+    Node root = Instantiate(info.templateName, Node(Canvas()));
+    FillCanvas(root.get());
+    Scene scene = Register(buildIndex, root.get());
+    if (mode == LoadMode::Single) SetActiveScene(scene);
+    return scene;
+}
+
+Scene LoadScene(const QString& name, LoadMode mode) {
+    const int index = IndexOf(name);
+    if (index < 0) throw BindError(QString("There is no scene named %1").arg(name).toStdString());
+    return LoadScene(index, mode);
+}
+
+void UnloadScene(const Scene& scene) {
+    auto* s = Find(SceneAccess::Id(scene));
+    if (!s) return;
+    s->life->End();
+    Node(s->root.data()).Destroy();
+    if (scenes().activeId == s->id) scenes().activeId = 0;
+}
+
+Scene ActiveScene() {
+    if (Find(scenes().activeId)) return SceneAccess::Make(scenes().activeId);
+    for (auto& s : scenes().loaded)
+        if (s.root && !Node(s.root.data()).destroying()) return SceneAccess::Make(s.id);
+    return {};
+}
+
+void SetActiveScene(const Scene& scene) {
+    if (scene) scenes().activeId = SceneAccess::Id(scene);
+}
+
+std::vector<Scene> LoadedScenes() {
+    std::vector<Scene> out;
+    for (auto& s : scenes().loaded)
+        if (s.root && !Node(s.root.data()).destroying()) out.push_back(SceneAccess::Make(s.id));
+    return out;
+}
+
+Watch DefaultOwner() {
+    if (Scene s = ActiveScene()) return s.watch();
+    return scenes().application.watch();
+}
+
+std::vector<QObject*> SceneRootObjects() {
+    std::vector<QObject*> out;
+    for (auto& s : scenes().loaded)
+        if (s.root) out.push_back(s.root.data());
+    for (auto& k : scenes().kept)
+        if (k && std::find(out.begin(), out.end(), k.data()) == out.end()) out.push_back(k.data());
+    return out;
+}
+
+void KeepNode(QObject* node) {
+    if (!node) return;
+    for (auto& k : scenes().kept)
+        if (k == node) return;
+    scenes().kept.emplace_back(node);
+}
+
+// ---- Asynchronous loads ----
+
+struct SceneLoad::State : QQmlIncubator {
+    State() : QQmlIncubator(QQmlIncubator::Asynchronous) {}
+    int buildIndex = -1;
+    LoadMode mode = LoadMode::Single;
+    QQmlComponent* component = nullptr;
+    bool creating = false, done = false, allow = true;
+    float progress = 0;
+    Scene scene;
+    std::vector<std::function<void(Scene)>> onDone;
+
+    void setInitialState(QObject* object) override {
+        // Made hidden under the canvas, so bindings to the parent hold, and shown on activation.
+        object->setProperty("engineInactive", true);
+        object->setProperty("visible", false);
+        if (QQuickItem* canvas = Canvas()) {
+            if (auto* item = qobject_cast<QQuickItem*>(object)) item->setParentItem(canvas);
+            object->setParent(canvas);
+        }
+    }
+};
+
+namespace {
+
+void Activate(SceneLoad::State& load) {
+    QObject* root = load.object();
+    if (load.mode == LoadMode::Single) UnloadAll();
+    FillCanvas(root);
+    load.scene = Register(load.buildIndex, root);
+    if (load.mode == LoadMode::Single) SetActiveScene(load.scene);
+    root->setProperty("engineInactive", QVariant());
+    root->setProperty("visible", true);
+    WakeOrDiscard(root);
+    load.done = true;
+    load.progress = 1;
+    for (auto& fn : load.onDone) fn(load.scene);
+}
+
+void Advance(SceneLoad::State& load) {
+    if (!load.creating) {
+        if (load.component->isLoading()) {
+            load.progress = 0.5f * float(load.component->progress());
+            return;
+        }
+        ThrowIfBroken(load.component);
+        load.creating = true;
+        load.progress = 0.5f;
+        Lifecycle::BeginBatch();
+        load.component->create(load, QmlEngine().rootContext());
+        Lifecycle::EndBatch();
+    }
+    if (load.isLoading()) {
+        Lifecycle::BeginBatch();
+        QmlEngine().incubationController()->incubateFor(8);
+        Lifecycle::EndBatch();
+        load.progress = 0.6f;
+    }
+    if (load.isError()) {
+        QString why;
+        for (const auto& e : load.errors()) why += e.toString() + "\n";
+        throw BindError(why.trimmed().toStdString());
+    }
+    if (load.isReady()) {
+        load.progress = 0.9f;
+        if (load.allow) Activate(load);
+    }
+}
+
+void PumpLoads() {
+    auto& loads = scenes().loads;
+    // One load at a time, in the order asked, as a phone would.
+    while (!loads.empty()) {
+        auto load = loads.front();
+        Advance(*load);
+        if (!load->done) return;
+        loads.erase(loads.begin());
+    }
+}
+
+// Incubation runs only when the frame loop asks it to.
+class FrameIncubation : public QQmlIncubationController {};
+
+}  // namespace
+
+SceneLoad LoadSceneAsync(const QString& name, LoadMode mode) {
+    RegisterFrameStep();
+    const int index = IndexOf(name);
+    if (index < 0) throw BindError(QString("There is no scene named %1").arg(name).toStdString());
+    if (!QmlEngine().incubationController()) QmlEngine().setIncubationController(new FrameIncubation);
+    auto state = std::make_shared<SceneLoad::State>();
+    state->buildIndex = index;
+    state->mode = mode;
+    state->component = TemplateComponent(InfoOf(index).templateName, true);
+    scenes().loads.push_back(state);
+    return SceneLoad(state);
+}
+
+float SceneLoad::progress() const {
+    return state->progress;
+}
+bool SceneLoad::isDone() const {
+    return state->done;
+}
+bool SceneLoad::allowActivation() const {
+    return state->allow;
+}
+void SceneLoad::SetAllowActivation(bool allow) {
+    state->allow = allow;
+}
+Scene SceneLoad::scene() const {
+    return state->scene;
+}
+void SceneLoad::OnDone(std::function<void(Scene)> fn) {
+    if (state->done)
+        fn(state->scene);
+    else
+        state->onDone.push_back(std::move(fn));
+}
+
+}  // namespace engine
