@@ -1,7 +1,6 @@
 #include "platform/services.h"
 
 #include <QDir>
-#include <cassert>
 
 #include "platform/embedded/account.h"
 #include "platform/embedded/ads.h"
@@ -92,7 +91,7 @@ void Services::MakeCurrent(Services* services) {
 }
 
 Services& services() {
-    assert(current && "the application makes the services before game code runs");
+    if (!current) qFatal("the outside services are used before the application made them");
     return *current;
 }
 

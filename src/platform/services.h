@@ -4,6 +4,7 @@
 // swap any provider. Game code reaches it through platform::services().
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/services/account.h"
 #include "platform/services/ads.h"
@@ -76,30 +77,37 @@ public:
     const AnalyticsLog& analyticsLog() const { return *log; }
 
     // Swaps one provider, as a test or another platform may.
-    void Replace(std::unique_ptr<GamesService> p) { gamesService = std::move(p); }
-    void Replace(std::unique_ptr<AuthService> p) { authService = std::move(p); }
-    void Replace(std::unique_ptr<CloudDatabase> p) { cloudDatabase = std::move(p); }
-    void Replace(std::unique_ptr<ServerTime> p) { serverClock = std::move(p); }
-    void Replace(std::unique_ptr<Advertising> p) { advertising = std::move(p); }
-    void Replace(std::unique_ptr<Purchases> p) { store = std::move(p); }
-    void Replace(std::unique_ptr<RewardsStore> p) { rewards = std::move(p); }
-    void Replace(std::unique_ptr<Analytics> p) { analyticsService = std::move(p); }
-    void Replace(std::unique_ptr<SocialSdk> p) { socialSdk = std::move(p); }
-    void Replace(std::unique_ptr<Notifications> p) { notificationService = std::move(p); }
-    void Replace(std::unique_ptr<Reachability> p) { network = std::move(p); }
-    void Replace(std::unique_ptr<Vibration> p) { vibrator = std::move(p); }
-    void Replace(std::unique_ptr<Toast> p) { toaster = std::move(p); }
-    void Replace(std::unique_ptr<Links> p) { linkOpener = std::move(p); }
-    void Replace(std::unique_ptr<Sharing> p) { shareSheet = std::move(p); }
-    void Replace(std::unique_ptr<Review> p) { reviewFlow = std::move(p); }
-    void Replace(std::unique_ptr<Update> p) { updateFlow = std::move(p); }
-    void Replace(std::unique_ptr<Permissions> p) { permissionRequests = std::move(p); }
-    void Replace(std::unique_ptr<Dependencies> p) { dependencyCheck = std::move(p); }
+    void Replace(std::unique_ptr<GamesService> p) { Swap(gamesService, std::move(p)); }
+    void Replace(std::unique_ptr<AuthService> p) { Swap(authService, std::move(p)); }
+    void Replace(std::unique_ptr<CloudDatabase> p) { Swap(cloudDatabase, std::move(p)); }
+    void Replace(std::unique_ptr<ServerTime> p) { Swap(serverClock, std::move(p)); }
+    void Replace(std::unique_ptr<Advertising> p) { Swap(advertising, std::move(p)); }
+    void Replace(std::unique_ptr<Purchases> p) { Swap(store, std::move(p)); }
+    void Replace(std::unique_ptr<RewardsStore> p) { Swap(rewards, std::move(p)); }
+    void Replace(std::unique_ptr<Analytics> p) { Swap(analyticsService, std::move(p)); }
+    void Replace(std::unique_ptr<SocialSdk> p) { Swap(socialSdk, std::move(p)); }
+    void Replace(std::unique_ptr<Notifications> p) { Swap(notificationService, std::move(p)); }
+    void Replace(std::unique_ptr<Reachability> p) { Swap(network, std::move(p)); }
+    void Replace(std::unique_ptr<Vibration> p) { Swap(vibrator, std::move(p)); }
+    void Replace(std::unique_ptr<Toast> p) { Swap(toaster, std::move(p)); }
+    void Replace(std::unique_ptr<Links> p) { Swap(linkOpener, std::move(p)); }
+    void Replace(std::unique_ptr<Sharing> p) { Swap(shareSheet, std::move(p)); }
+    void Replace(std::unique_ptr<Review> p) { Swap(reviewFlow, std::move(p)); }
+    void Replace(std::unique_ptr<Update> p) { Swap(updateFlow, std::move(p)); }
+    void Replace(std::unique_ptr<Permissions> p) { Swap(permissionRequests, std::move(p)); }
+    void Replace(std::unique_ptr<Dependencies> p) { Swap(dependencyCheck, std::move(p)); }
 
     // The services game code reaches; set by the application (and by tests) to the one they built.
     static void MakeCurrent(Services* services);
 
 private:
+    // A swapped-out provider may still have answers on their way; it is kept until the services end.
+    template <class T>
+    void Swap(std::unique_ptr<T>& slot, std::unique_ptr<T> provider) {
+        retired.push_back(std::shared_ptr<T>(std::move(slot)));
+        slot = std::move(provider);
+    }
+
     QString folder;
     const PublisherSettings* publisher;
     std::unique_ptr<Preferences> prefs;
@@ -124,6 +132,7 @@ private:
     std::unique_ptr<Update> updateFlow;
     std::unique_ptr<Permissions> permissionRequests;
     std::unique_ptr<Dependencies> dependencyCheck;
+    std::vector<std::shared_ptr<void>> retired;
 };
 
 // The current services; the application makes them before any game code runs.

@@ -5,7 +5,7 @@ namespace {
 
 const QString playerKey = QStringLiteral("games.player");
 const QString signedInKey = QStringLiteral("games.signedIn");
-const QString sessionKey = QStringLiteral("auth.userId");
+const QString signedInUserKey = QStringLiteral("auth.userId");
 constexpr qint64 codeLifetimeMs = 5 * 60 * 1000;
 
 }  // namespace
@@ -43,7 +43,8 @@ void EmbeddedGames::AuthenticateSilently(Completion<> done) {
 }
 
 QString EmbeddedGames::ServerAuthCode() {
-    if (!IsAuthenticated()) return {};
+    if (!IsAuthenticated() || backend.faults.Take(Service::Games, "ServerAuthCode").fault != Fault::None)
+        return {};
     const QString code = Backend::NewId(32);
     const bool stored = backend.cloud.Transaction([&] {
         return backend.cloud.Exec("DELETE FROM auth_codes WHERE expires_ms < ?1", {Backend::ServerNowMs()}) &&
@@ -60,7 +61,8 @@ void EmbeddedGames::SignOut() {
 void EmbeddedGames::ReportScore(const QString& leaderboard, int64_t score, Completion<> done) {
     backend.Answer(Service::Games, "ReportScore", std::move(done), [=, this]() -> Result<> {
         if (!backend.reachable) return Result<>::Failure(Backend::Unreachable());
-        if (!IsAuthenticated()) return Result<>::Failure(QStringLiteral("not signed in to the games service"));
+        if (!IsAuthenticated())
+            return Result<>::Failure(QStringLiteral("not signed in to the games service"));
         // A leaderboard keeps each player's best score.
         if (!backend.cloud.Exec("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE "
                                 "SET score = MAX(score, excluded.score)",
@@ -73,7 +75,8 @@ void EmbeddedGames::ReportScore(const QString& leaderboard, int64_t score, Compl
 void EmbeddedGames::UnlockAchievement(const QString& achievement, Completion<> done) {
     backend.Answer(Service::Games, "UnlockAchievement", std::move(done), [=, this]() -> Result<> {
         if (!backend.reachable) return Result<>::Failure(Backend::Unreachable());
-        if (!IsAuthenticated()) return Result<>::Failure(QStringLiteral("not signed in to the games service"));
+        if (!IsAuthenticated())
+            return Result<>::Failure(QStringLiteral("not signed in to the games service"));
         if (!backend.cloud.Exec("INSERT OR IGNORE INTO achievements VALUES (?1, ?2, ?3)",
                                 {DeviceAccount(), achievement, Backend::ServerNowMs()}))
             return Result<>::Failure(backend.cloud.error());
@@ -105,12 +108,13 @@ void EmbeddedGames::ShowLeaderboard(const QString& leaderboard) {
         text += QStringLiteral("%1. %2  %3%4\n").arg(rank).arg(player).arg(score).arg(you);
     }
     if (text.isEmpty()) text = QStringLiteral("No scores yet.");
-    backend.presenter->ShowSheet({QStringLiteral("Leaderboard"), text.trimmed(), {}, {QStringLiteral("Close")}},
-                                 [](int) {});
+    backend.presenter->ShowSheet(
+        {QStringLiteral("Leaderboard"), text.trimmed(), {}, {QStringLiteral("Close")}}, [](int) {});
 }
 
 Result<AuthUser> EmbeddedAuth::Start(const QString& userId, bool anonymous) {
-    if (!backend.device.SetString(sessionKey, userId)) return Result<AuthUser>::Failure(backend.device.error());
+    if (!backend.device.SetString(signedInUserKey, userId))
+        return Result<AuthUser>::Failure(backend.device.error());
     return Result<AuthUser>::Done({userId, anonymous});
 }
 
@@ -149,18 +153,19 @@ void EmbeddedAuth::SignInAnonymously(Completion<AuthUser> done) {
     backend.Answer(Service::Auth, "SignInAnonymously", std::move(done), [this]() -> Result<AuthUser> {
         if (!backend.reachable) return Result<AuthUser>::Failure(Backend::Unreachable());
         const QString userId = Backend::NewId(28);
-        if (!backend.cloud.Exec("INSERT INTO accounts VALUES (?1, NULL, ?2)", {userId, Backend::ServerNowMs()}))
+        if (!backend.cloud.Exec("INSERT INTO accounts VALUES (?1, NULL, ?2)",
+                                {userId, Backend::ServerNowMs()}))
             return Result<AuthUser>::Failure(backend.cloud.error());
         return Start(userId, true);
     });
 }
 
 void EmbeddedAuth::SignOut() {
-    backend.device.DeleteKey(sessionKey);
+    backend.device.DeleteKey(signedInUserKey);
 }
 
 std::optional<AuthUser> EmbeddedAuth::CurrentUser() const {
-    const QString userId = backend.device.GetString(sessionKey);
+    const QString userId = backend.device.GetString(signedInUserKey);
     if (userId.isEmpty()) return std::nullopt;
     auto rows = backend.cloud.Query("SELECT games_player IS NULL FROM accounts WHERE uid = ?1", {userId});
     if (!rows || rows->empty()) return std::nullopt;

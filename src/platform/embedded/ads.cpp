@@ -18,15 +18,16 @@ constexpr HouseCard cards[] = {
     {"The story book", "Put the lines of each chapter in order and hear the tale of the raid.",
      "art/ads/house_story"},
     {"Prize roulette", "Spin the wheel once a day for coins and boosters.", "art/ads/house_roulette"},
-    {"Night battles", "Every arena has a night road, harder and richer than the day.",
-     "art/ads/house_night"},
+    {"Night battles", "Every arena has a night road, harder and richer than the day.", "art/ads/house_night"},
     {"Daily missions", "Finish the day's missions for chests of coins.", "art/ads/house_missions"},
 };
 constexpr int cardCount = int(std::size(cards));
 
 Sheet CardSheet(int card, AdFormat format) {
-    Sheet sheet{QString::fromUtf8(cards[card].title), QString::fromUtf8(cards[card].text),
-                QString::fromUtf8(cards[card].picture), {}};
+    Sheet sheet{QString::fromUtf8(cards[card].title),
+                QString::fromUtf8(cards[card].text),
+                QString::fromUtf8(cards[card].picture),
+                {}};
     if (format == AdFormat::Rewarded) {
         sheet.buttons = {QStringLiteral("Claim reward"), QStringLiteral("Close")};
         sheet.countdownSeconds = EmbeddedAds::rewardedSeconds;
@@ -164,8 +165,9 @@ void EmbeddedAds::ShowBanner(AdId banner) {
     auto found = ads.find(banner);
     if (found == ads.end() || !found->second.ready) return;
     const HouseCard& card = cards[found->second.card];
-    backend.presenter->ShowBanner(int(banner), {QString::fromUtf8(card.title), QString::fromUtf8(card.text),
-                                                QString::fromUtf8(card.picture), {}});
+    backend.presenter->ShowBanner(
+        int(banner),
+        {QString::fromUtf8(card.title), QString::fromUtf8(card.text), QString::fromUtf8(card.picture), {}});
 }
 
 void EmbeddedAds::HideBanner(AdId banner) {

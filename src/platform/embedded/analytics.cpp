@@ -20,10 +20,12 @@ AnalyticsLog::AnalyticsLog(QString path) : file(std::move(path)) {
     }
 }
 
-void AnalyticsLog::Append(const QString& sdk, const QString& event, const std::vector<AnalyticsParam>& params) {
-    nlohmann::ordered_json entry = {{"at", engine::clock().UtcNow().toString(Qt::ISODateWithMs).toStdString()},
-                                    {"sdk", sdk.toStdString()},
-                                    {"event", event.toStdString()}};
+void AnalyticsLog::Append(const QString& sdk, const QString& event,
+                          const std::vector<AnalyticsParam>& params) {
+    nlohmann::ordered_json entry = {
+        {"at", engine::clock().UtcNow().toString(Qt::ISODateWithMs).toStdString()},
+        {"sdk", sdk.toStdString()},
+        {"event", event.toStdString()}};
     if (!params.empty()) {
         auto& values = entry["params"] = nlohmann::ordered_json::object();
         for (const AnalyticsParam& param : params)

@@ -29,14 +29,17 @@ Result<> EmbeddedSharing::Keep(const ShareItem& item) {
     if (!QDir().mkpath(folder)) return Result<>::Failure(QStringLiteral("cannot create %1").arg(folder));
     const QString stamp = engine::clock().Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString base = QDir(folder).filePath("tolvane-" + stamp);
-    for (int n = 2; QFile::exists(base + ".txt"); ++n) base = QDir(folder).filePath(QStringLiteral("tolvane-%1-%2").arg(stamp).arg(n));
+    for (int n = 2; QFile::exists(base + ".txt"); ++n)
+        base = QDir(folder).filePath(QStringLiteral("tolvane-%1-%2").arg(stamp).arg(n));
     if (!item.picture.isEmpty()) {
         QFile picture(item.picture);
         if (!picture.open(QIODevice::ReadOnly)) return Result<>::Failure(picture.errorString());
-        if (auto kept = WriteFileAtomic(base + ".png", picture.readAll()); !kept) return Result<>::Failure(kept.error);
+        if (auto kept = WriteFileAtomic(base + ".png", picture.readAll()); !kept)
+            return Result<>::Failure(kept.error);
     }
     const QString text = item.link.isEmpty() ? item.text : item.text + item.link;
-    if (auto kept = WriteFileAtomic(base + ".txt", text.toUtf8() + '\n'); !kept) return Result<>::Failure(kept.error);
+    if (auto kept = WriteFileAtomic(base + ".txt", text.toUtf8() + '\n'); !kept)
+        return Result<>::Failure(kept.error);
     backend.presenter->ShowToast(QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(folder)));
     return Result<>::Done();
 }
@@ -59,7 +62,9 @@ void EmbeddedReview::LaunchReview(int token, Completion<> done) {
         return;
     }
     backend.AskPlayer(Service::Review, "LaunchReview", std::move(done), [this](Completion<> reply) {
-        const Sheet sheet{QStringLiteral("Rate Tolvane"), QStringLiteral("How do you like the game?"), {},
+        const Sheet sheet{QStringLiteral("Rate Tolvane"),
+                          QStringLiteral("How do you like the game?"),
+                          {},
                           {QStringLiteral("5 stars"), QStringLiteral("4 stars"), QStringLiteral("3 stars"),
                            QStringLiteral("2 stars"), QStringLiteral("1 star"), QStringLiteral("Not now")}};
         backend.presenter->ShowSheet(sheet, [this, watch = backend.lifetime.watch(), reply](int button) {
@@ -76,10 +81,12 @@ int EmbeddedReview::Stars() const {
 }
 
 void EmbeddedUpdate::CheckForUpdate(const QString& installedVersion, Completion<bool> done) {
-    backend.Answer(Service::Update, "CheckForUpdate", std::move(done), [this, installedVersion]() -> Result<bool> {
-        if (!backend.reachable) return Result<bool>::Failure(Backend::Unreachable());
-        return Result<bool>::Done(QVersionNumber::fromString(latest) > QVersionNumber::fromString(installedVersion));
-    });
+    backend.Answer(Service::Update, "CheckForUpdate", std::move(done),
+                   [this, installedVersion]() -> Result<bool> {
+                       if (!backend.reachable) return Result<bool>::Failure(Backend::Unreachable());
+                       return Result<bool>::Done(QVersionNumber::fromString(latest) >
+                                                 QVersionNumber::fromString(installedVersion));
+                   });
 }
 
 namespace {
@@ -101,16 +108,19 @@ bool EmbeddedPermissions::IsGranted(const QString& permission) const {
 }
 
 void EmbeddedPermissions::Request(const QString& permission, Completion<bool> done) {
-    backend.AskPlayer(Service::Permissions, "Request", std::move(done), [this, permission](Completion<bool> reply) {
-        if (IsGranted(permission)) return reply(Result<bool>::Done(true));
-        const Sheet sheet{Question(permission), {}, {}, {QStringLiteral("Allow"), QStringLiteral("Don't allow")}};
-        backend.presenter->ShowSheet(sheet, [this, watch = backend.lifetime.watch(), permission, reply](int button) {
-            if (!watch) return;
-            const bool granted = button == 0;
-            backend.device.SetInt(Key(permission), granted ? 1 : 0);
-            reply(Result<bool>::Done(granted));
+    backend.AskPlayer(
+        Service::Permissions, "Request", std::move(done), [this, permission](Completion<bool> reply) {
+            if (IsGranted(permission)) return reply(Result<bool>::Done(true));
+            const Sheet sheet{
+                Question(permission), {}, {}, {QStringLiteral("Allow"), QStringLiteral("Don't allow")}};
+            backend.presenter->ShowSheet(
+                sheet, [this, watch = backend.lifetime.watch(), permission, reply](int button) {
+                    if (!watch) return;
+                    const bool granted = button == 0;
+                    backend.device.SetInt(Key(permission), granted ? 1 : 0);
+                    reply(Result<bool>::Done(granted));
+                });
         });
-    });
 }
 
 void EmbeddedDependencies::Check(Completion<> done) {

@@ -79,7 +79,8 @@ private:
 
 class EmbeddedUpdate : public Update {
 public:
-    EmbeddedUpdate(Backend& backend, QString latestVersion) : backend(backend), latest(std::move(latestVersion)) {}
+    EmbeddedUpdate(Backend& backend, QString latestVersion)
+        : backend(backend), latest(std::move(latestVersion)) {}
     void CheckForUpdate(const QString& installedVersion, Completion<bool> done) override;
 
 private:

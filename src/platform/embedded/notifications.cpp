@@ -1,65 +1,55 @@
 #include "platform/embedded/notifications.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/clock.h"
+#include "engine/data/log.h"
+#include "engine/data/record.h"
+
+// A notification's time is stored as milliseconds since 1970.
+template <>
+struct engine::JsonCodec<QDateTime> {
+    static void Write(const QDateTime& value, Json& out) { out = value.toMSecsSinceEpoch(); }
+    static void Read(const Json& in, QDateTime& value, const JsonPath& at) {
+        qint64 ms = 0;
+        ReadJson(in, ms, at);
+        value = QDateTime::fromMSecsSinceEpoch(ms);
+    }
+};
 
 namespace platform {
+
+ENGINE_RECORD(NotificationChannel, id, name, description, importance)
+ENGINE_RECORD(Notification, id, title, text, smallIcon, largeIcon, intentData, channelId, fireTime, bigText)
+
 namespace {
 
-using nlohmann::ordered_json;
+// What the phone keeps between runs.
+struct NotificationState {
+    int nextId = 1;
+    std::vector<NotificationChannel> channels;
+    std::vector<Notification> scheduled;
+};
+ENGINE_RECORD(NotificationState, nextId, channels, scheduled)
+
 const QString stateKey = QStringLiteral("notifications");
-
-std::string S(const QString& text) {
-    return text.toStdString();
-}
-QString Q(const ordered_json& node, const char* key) {
-    return QString::fromStdString(node.value(key, std::string()));
-}
-
-ordered_json ToJson(const Notification& n) {
-    return {{"id", n.id},
-            {"title", S(n.title)},
-            {"text", S(n.text)},
-            {"smallIcon", S(n.smallIcon)},
-            {"largeIcon", S(n.largeIcon)},
-            {"intentData", S(n.intentData)},
-            {"channelId", S(n.channelId)},
-            {"fireTime", n.fireTime.toMSecsSinceEpoch()},
-            {"bigText", n.bigText}};
-}
-
-Notification FromJson(const ordered_json& j) {
-    return {j.value("id", 0),
-            Q(j, "title"),
-            Q(j, "text"),
-            Q(j, "smallIcon"),
-            Q(j, "largeIcon"),
-            Q(j, "intentData"),
-            Q(j, "channelId"),
-            QDateTime::fromMSecsSinceEpoch(j.value("fireTime", qint64(0))),
-            j.value("bigText", false)};
-}
 
 }  // namespace
 
 EmbeddedNotifications::EmbeddedNotifications(Backend& backend) : backend(backend) {
-    const auto state = ordered_json::parse(S(backend.device.GetString(stateKey, "{}")), nullptr, false);
-    if (!state.is_object()) return;
-    nextId = state.value("nextId", 1);
-    for (const auto& c : state.value("channels", ordered_json::array()))
-        channels.push_back({Q(c, "id"), Q(c, "name"), Q(c, "description"),
-                            NotificationChannel::Importance(c.value("importance", 1))});
-    for (const auto& n : state.value("scheduled", ordered_json::array())) scheduled.push_back(FromJson(n));
+    try {
+        auto state =
+            engine::FromJsonText<NotificationState>(backend.device.GetString(stateKey, "{}").toStdString());
+        nextId = state.nextId;
+        channels = std::move(state.channels);
+        scheduled = std::move(state.scheduled);
+    } catch (const engine::RecordError& e) {
+        engine::Log(engine::LogLevel::Warning,
+                    fmt::format("the stored notifications are lost: {}", e.what()));
+    }
 }
 
 bool EmbeddedNotifications::Save() {
-    ordered_json state = {{"nextId", nextId}, {"channels", ordered_json::array()}, {"scheduled", ordered_json::array()}};
-    for (const auto& c : channels)
-        state["channels"].push_back(
-            {{"id", S(c.id)}, {"name", S(c.name)}, {"description", S(c.description)}, {"importance", int(c.importance)}});
-    for (const auto& n : scheduled) state["scheduled"].push_back(ToJson(n));
-    return backend.device.SetString(stateKey, QString::fromStdString(state.dump()));
+    return backend.device.SetString(
+        stateKey, QString::fromStdString(engine::ToJsonText(NotificationState{nextId, channels, scheduled})));
 }
 
 void EmbeddedNotifications::CreateChannel(const NotificationChannel& channel) {
@@ -70,7 +60,8 @@ void EmbeddedNotifications::CreateChannel(const NotificationChannel& channel) {
 }
 
 int EmbeddedNotifications::Schedule(const Notification& notification) {
-    if (std::none_of(channels.begin(), channels.end(), [&](auto& c) { return c.id == notification.channelId; }))
+    if (std::none_of(channels.begin(), channels.end(),
+                     [&](auto& c) { return c.id == notification.channelId; }))
         return -1;
     Notification stored = notification;
     stored.id = nextId++;

@@ -1,6 +1,5 @@
 #include "platform/embedded/purchases.h"
 
-
 namespace platform {
 namespace {
 
@@ -53,10 +52,12 @@ QString EmbeddedPurchases::Refusal(const QString& productId) const {
 }
 
 void EmbeddedPurchases::Buy(const QString& productId, Completion<PurchaseReceipt> done) {
-    backend.AskPlayer(Service::Purchases, "Buy", std::move(done), [this, productId](Completion<PurchaseReceipt> reply) {
-        if (QString why = Refusal(productId); !why.isEmpty()) return reply(Result<PurchaseReceipt>::Failure(why));
-        Confirm(*Find(productId), std::move(reply));
-    });
+    backend.AskPlayer(Service::Purchases, "Buy", std::move(done),
+                      [this, productId](Completion<PurchaseReceipt> reply) {
+                          if (QString why = Refusal(productId); !why.isEmpty())
+                              return reply(Result<PurchaseReceipt>::Failure(why));
+                          Confirm(*Find(productId), std::move(reply));
+                      });
 }
 
 void EmbeddedPurchases::Confirm(const Product& product, Completion<PurchaseReceipt> reply) {
@@ -65,15 +66,17 @@ void EmbeddedPurchases::Confirm(const Product& product, Completion<PurchaseRecei
                           .arg(product.title, product.price),
                       {},
                       {QStringLiteral("Buy"), QStringLiteral("Cancel")}};
-    backend.presenter->ShowSheet(sheet, [this, watch = backend.lifetime.watch(), id = product.id, reply](int button) {
-        if (!watch) return;
-        if (button != 0) return reply(Result<PurchaseReceipt>::Cancel());
-        // Recorded before the game hears of it, so that a stop in between still grants it at the next start.
-        const QString transaction = Backend::NewId(24);
-        if (!backend.device.SetString(Key(transaction), unfinished + id))
-            return reply(Result<PurchaseReceipt>::Failure(backend.device.error()));
-        reply(Result<PurchaseReceipt>::Done({transaction, id}));
-    });
+    backend.presenter->ShowSheet(
+        sheet, [this, watch = backend.lifetime.watch(), id = product.id, reply](int button) {
+            if (!watch) return;
+            if (button != 0) return reply(Result<PurchaseReceipt>::Cancel());
+            // Recorded before the game hears of it, so that a stop in between still grants it at the next
+            // start.
+            const QString transaction = Backend::NewId(24);
+            if (!backend.device.SetString(Key(transaction), unfinished + id))
+                return reply(Result<PurchaseReceipt>::Failure(backend.device.error()));
+            reply(Result<PurchaseReceipt>::Done({transaction, id}));
+        });
 }
 
 bool EmbeddedPurchases::Finish(const QString& transactionId) {

@@ -9,7 +9,7 @@ const QString loggedInKey = QStringLiteral("rewards.loggedIn");
 }  // namespace
 
 void EmbeddedRewardsStore::Initialize(const QString& applicationKey) {
-    initialised = applicationKey == settings.rewardsStoreKey;
+    initialised = applicationKey == settings.rewardsStore.applicationKey;
 }
 
 bool EmbeddedRewardsStore::IsLoggedIn() const {
@@ -26,15 +26,15 @@ QString EmbeddedRewardsStore::Account() {
 }
 
 const StoreCurrency* EmbeddedRewardsStore::Currency(const QString& id) const {
-    for (const StoreCurrency& currency : settings.currencies)
+    for (const StoreCurrency& currency : settings.rewardsStore.currencies)
         if (currency.id == id) return &currency;
     return nullptr;
 }
 
 std::vector<CoinBalance> EmbeddedRewardsStore::Balances() {
     std::vector<CoinBalance> balances;
-    auto rows = backend.cloud.Query("SELECT currency, amount FROM store_balances WHERE account = ?1 ORDER BY rowid",
-                                    {Account()});
+    auto rows = backend.cloud.Query(
+        "SELECT currency, amount FROM store_balances WHERE account = ?1 ORDER BY rowid", {Account()});
     if (!rows) return balances;
     for (auto& row : *rows) {
         const StoreCurrency* currency = Currency(row[0].toString());
@@ -51,21 +51,24 @@ void EmbeddedRewardsStore::OpenStore() {
         return;
     }
     QString text = QStringLiteral("Spend the coins you earned in battle on the offers of the day.");
-    for (const CoinBalance& balance : Balances()) text += QStringLiteral("\n%1: %2").arg(balance.name).arg(balance.amount);
+    for (const CoinBalance& balance : Balances())
+        text += QStringLiteral("\n%1: %2").arg(balance.name).arg(balance.amount);
     const bool loggedIn = IsLoggedIn();
     std::vector<QString> buttons = {QStringLiteral("Close")};
     if (!loggedIn) buttons.insert(buttons.begin(), QStringLiteral("Log in"));
-    backend.presenter->ShowSheet({QStringLiteral("Offer zone"), text, QStringLiteral("art/ads/offer_zone"), buttons},
-                                 [this, watch = backend.lifetime.watch(), loggedIn](int button) {
-                                     if (watch && !loggedIn && button == 0) backend.device.SetInt(loggedInKey, 1);
-                                 });
+    backend.presenter->ShowSheet(
+        {QStringLiteral("Offer zone"), text, QStringLiteral("art/ads/offer_zone"), buttons},
+        [this, watch = backend.lifetime.watch(), loggedIn](int button) {
+            if (watch && !loggedIn && button == 0) backend.device.SetInt(loggedInKey, 1);
+        });
 }
 
 void EmbeddedRewardsStore::DistributeCoins(const QString& currencyId, int amount, Completion<> done) {
     backend.Answer(Service::RewardsStore, "DistributeCoins", std::move(done), [=, this]() -> Result<> {
         if (!initialised) return Result<>::Failure(QStringLiteral("the rewards store is not initialised"));
         if (!backend.reachable) return Result<>::Failure(Backend::Unreachable());
-        if (!Currency(currencyId)) return Result<>::Failure(QStringLiteral("unknown currency %1").arg(currencyId));
+        if (!Currency(currencyId))
+            return Result<>::Failure(QStringLiteral("unknown currency %1").arg(currencyId));
         if (amount < 0) return Result<>::Failure(QStringLiteral("a negative amount cannot be distributed"));
         const QString account = Account();
         if (account.isEmpty()) return Result<>::Failure(backend.device.error());

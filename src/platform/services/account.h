@@ -18,7 +18,7 @@ public:
     virtual void SignIn(Completion<> done) = 0;
     // Signs the device's games account in again without asking; fails when it never signed in here.
     virtual void AuthenticateSilently(Completion<> done) = 0;
-    // A fresh one-time code for the authentication service; empty when not signed in.
+    // A fresh one-time code for the authentication service; empty when not signed in or when it fails.
     virtual QString ServerAuthCode() = 0;
     virtual void SignOut() = 0;
 

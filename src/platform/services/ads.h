@@ -16,8 +16,8 @@ using AdId = int64_t;
 struct AdEvents {
     std::function<void()> opened, impression, paid, clicked, earned, closed;
     std::function<void(QString)> failedToShow;
-    std::function<void()> loaded;                // banners
-    std::function<void(QString)> loadFailed;     // banners
+    std::function<void()> loaded;             // banners
+    std::function<void(QString)> loadFailed;  // banners
 };
 
 class Advertising {

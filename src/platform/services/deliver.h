@@ -16,7 +16,7 @@ void Deliver(FaultPlan& faults, engine::Watch provider, Service service, const s
              Completion<T> done, Work work) {
     auto hit = faults.Take(service, call);
     auto answer = [provider, done = std::move(done), work = std::move(work)](Result<T> injected,
-                                                                              bool doWork) mutable {
+                                                                             bool doWork) mutable {
         engine::QueueToNextFrame([provider, done = std::move(done), work = std::move(work),
                                   injected = std::move(injected), doWork]() mutable {
             if (!provider) return;
@@ -28,9 +28,7 @@ void Deliver(FaultPlan& faults, engine::Watch provider, Service service, const s
         case Fault::None: answer({}, true); break;
         case Fault::Fail: answer(Result<T>::Failure(hit.message), false); break;
         case Fault::Cancel: answer(Result<T>::Cancel(), false); break;
-        case Fault::Stall:
-            faults.Hold([answer = std::move(answer)]() mutable { answer({}, true); });
-            break;
+        case Fault::Stall: faults.Hold([answer = std::move(answer)]() mutable { answer({}, true); }); break;
     }
 }
 

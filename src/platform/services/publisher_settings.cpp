@@ -1,7 +1,6 @@
 #include "platform/services/publisher_settings.h"
 
 #include <QFile>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/content.h"
@@ -9,52 +8,40 @@
 namespace platform {
 namespace {
 
-using nlohmann::json;
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
 
-QString Text(const json& root, const char* path) {
-    const json* node = &root;
-    std::string walked;
-    for (const char* part = path; *part;) {
-        const char* end = part;
-        while (*end && *end != '.') ++end;
-        std::string key(part, end);
-        walked += (walked.empty() ? "" : ".") + key;
-        if (!node->is_object() || !node->contains(key)) throw std::runtime_error(walked + " is missing");
-        node = &(*node)[key];
-        part = *end ? end + 1 : end;
-    }
-    if (!node->is_string()) throw std::runtime_error(walked + " is not a text");
-    return QString::fromStdString(node->get<std::string>());
+// A record fills missing fields with their defaults; here an empty text is an error.
+template <class T>
+void RequireTexts(const T& record, const std::string& at) {
+    RecordFields(engine::RecordTag<T>{}, [&](std::string_view name, auto member) {
+        const auto& value = record.*member;
+        const std::string path = (at.empty() ? "" : at + ".") + std::string(name);
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, QString>) {
+            if (value.isEmpty()) throw engine::RecordError(path, "missing or empty");
+        } else if constexpr (IsVector<Value>::value) {
+            for (size_t i = 0; i < value.size(); ++i) RequireTexts(value[i], fmt::format("{}[{}]", path, i));
+        } else {
+            RequireTexts(value, path);
+        }
+    });
 }
 
 bool IsHexKey(const QString& key) {
-    if (key.size() != 64) return false;
-    return std::all_of(key.begin(), key.end(),
-                       [](QChar c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return key.size() == 64 && std::all_of(key.begin(), key.end(), [](QChar c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
-PublisherSettings Parse(const json& root) {
-    PublisherSettings s;
-    s.ads = {Text(root, "ads.interstitial"), Text(root, "ads.interstitialTwo"),
-             Text(root, "ads.midGameInterstitial"), Text(root, "ads.banner"),
-             Text(root, "ads.bannerTwo"),   Text(root, "ads.bannerJigsaw"),
-             Text(root, "ads.bannerStory"), Text(root, "ads.rewardedOne"),
-             Text(root, "ads.rewardedTwo"), Text(root, "ads.appOpen"),
-             Text(root, "ads.appOpenTwo")};
-    s.leaderboardExperience = Text(root, "leaderboards.experience");
-    s.leaderboardExperiencePremium = Text(root, "leaderboards.experiencePremium");
-    s.links = {Text(root, "links.store"),   Text(root, "links.facebook"), Text(root, "links.instagram"),
-               Text(root, "links.discord"), Text(root, "links.twitter"),  Text(root, "links.google")};
-    s.supportEmail = Text(root, "supportEmail");
-    s.latestVersion = Text(root, "latestVersion");
-    s.rewardsStoreKey = Text(root, "rewardsStore.applicationKey");
-    if (!IsHexKey(s.rewardsStoreKey))
-        throw std::runtime_error("rewardsStore.applicationKey is not 64 lowercase hexadecimal digits");
-    s.experienceCurrency = Text(root, "rewardsStore.experienceCurrency");
-    const json& currencies = root.at("rewardsStore").value("currencies", json::array());
-    for (const json& currency : currencies)
-        s.currencies.push_back({Text(currency, "id"), Text(currency, "name"), Text(currency, "picture")});
-    return s;
+PublisherSettings Parse(const QByteArray& text) {
+    auto settings = engine::FromJsonText<PublisherSettings>(text.toStdString());
+    RequireTexts(settings, "");
+    if (!IsHexKey(settings.rewardsStore.applicationKey))
+        throw engine::RecordError("rewardsStore.applicationKey", "not 64 lowercase hexadecimal digits");
+    return settings;
 }
 
 }  // namespace
@@ -66,8 +53,8 @@ std::optional<PublisherSettings> PublisherSettings::Load(const QString& file, QS
         return std::nullopt;
     }
     try {
-        return Parse(json::parse(in.readAll().toStdString()));
-    } catch (const std::exception& e) {
+        return Parse(in.readAll());
+    } catch (const engine::RecordError& e) {
         *error = QStringLiteral("%1: %2").arg(file, e.what());
         return std::nullopt;
     }

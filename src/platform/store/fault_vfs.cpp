@@ -64,8 +64,18 @@ int DeviceCharacteristics(sqlite3_file* f) {
 }
 
 // Version 1 of the file methods: no shared memory, so databases use the rollback journal.
-const sqlite3_io_methods methods = {1,    Close, Read,      Write,       Truncate,   Sync,
-                                    FileSize, Lock,  Unlock,    CheckReservedLock, FileControl, SectorSize,
+const sqlite3_io_methods methods = {1,
+                                    Close,
+                                    Read,
+                                    Write,
+                                    Truncate,
+                                    Sync,
+                                    FileSize,
+                                    Lock,
+                                    Unlock,
+                                    CheckReservedLock,
+                                    FileControl,
+                                    SectorSize,
                                     DeviceCharacteristics};
 
 sqlite3_vfs* System() {

@@ -81,8 +81,8 @@ bool Preferences::DeleteAll() {
 
 std::vector<QString> Preferences::Keys(const QString& prefix) const {
     std::vector<QString> keys;
-    auto rows = db->Query("SELECT key FROM preferences WHERE substr(key, 1, length(?1)) = ?1 ORDER BY ord",
-                          {prefix});
+    auto rows =
+        db->Query("SELECT key FROM preferences WHERE substr(key, 1, length(?1)) = ?1 ORDER BY ord", {prefix});
     if (rows)
         for (auto& row : *rows) keys.push_back(row.front().toString());
     return keys;

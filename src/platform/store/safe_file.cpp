@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "engine/core/clock.h"
+#include "engine/data/log.h"
 #include "platform/store/disk_faults.h"
 
 namespace platform {
@@ -42,7 +43,8 @@ WriteResult WriteFileAtomic(const QString& path, const QByteArray& data) {
 QString SetAside(const QString& path) {
     const QString stamp = engine::clock().UtcNow().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = QStringLiteral("%1.damaged-%2").arg(path, stamp);
-    for (int n = 2; QFileInfo::exists(aside); ++n) aside = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(n);
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = QStringLiteral("%1.damaged-%2-%3").arg(path, stamp).arg(n);
     return QFile::rename(path, aside) ? aside : QString();
 }
 
@@ -54,7 +56,12 @@ std::optional<QByteArray> SafeFile::ReadOne(const QString& path) const {
     QByteArray data = in.readAll();
     in.close();
     if (valid(data)) return data;
-    SetAside(path);
+    const QString aside = SetAside(path);
+    engine::Log(engine::LogLevel::Warning,
+                QStringLiteral("%1 is damaged; set aside as %2")
+                    .arg(QFileInfo(path).fileName(),
+                         aside.isEmpty() ? "nothing (it cannot be moved)" : QFileInfo(aside).fileName())
+                    .toStdString());
     return std::nullopt;
 }
 
