@@ -1,8 +1,54 @@
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
+#include "app/command_line.h"
+#include "app/scenes.h"
+#include "app/version.h"
+#include "engine/core/clock.h"
+#include "engine/runtime/fields.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
+#include "platform/data_folder.h"
+
+namespace {
+
+int Fail(const QString& line) {
+    std::fprintf(stderr, "tolvane: %s\n", qPrintable(line));
+    return 1;
+}
+
+// Without a display Qt would abort with a page of advice; one line says it better.
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::puts("Tolvane " TOLVANE_VERSION);
-    return 0;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = ParseCommandLine(arguments);
+    if (!line.error.isEmpty()) return Fail(line.error + " (try --help)");
+    if (line.help) return std::fputs(qPrintable(line.helpText), stdout), 0;
+    if (line.version) return std::printf("Tolvane %s\n", qPrintable(AppVersion())), 0;
+    if (!HasDisplay()) return Fail("no display found (DISPLAY is not set)");
+
+    // Video plays through FFmpeg; the default backend fails on this platform.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("Tolvane");
+    QGuiApplication::setApplicationVersion(AppVersion());
+
+    platform::DataFolder data(line.dataDir.isEmpty() ? platform::DataFolder::DefaultPath() : line.dataDir);
+    if (!data.ok()) return Fail(data.error());
+
+    engine::Runtime runtime({.size = line.size});
+    RegisterScenes();
+    try {
+        engine::LoadScene(0);
+    } catch (const engine::BindError& e) {
+        return Fail(e.what());
+    }
+    return runtime.Exec();
 }

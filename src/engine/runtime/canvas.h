@@ -49,7 +49,7 @@ ItemBox WithSize(ItemBox box, const RectPlacement& p, QSizeF size);
 QVector2D LocalPosition(const ItemBox& box, QSizeF parent, QVector2D pivot, QVector2D parentPivot);
 ItemBox WithLocalPosition(ItemBox box, QSizeF parent, QVector2D pivot, QVector2D parentPivot,
                           QVector2D position);
-// The pivot in the item's own top-left, y-down coordinates: the origin of its scale and rotation.
+// The pivot in the item's own top-left, y-down coordinates.
 QPointF PivotPoint(const ItemBox& box, QVector2D pivot);
 // The game's rotation about z (counter-clockwise) and Qt's rotation (clockwise).
 inline double ToQtRotation(float degrees) {

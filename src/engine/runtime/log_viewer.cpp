@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/templates.h"
 
@@ -20,7 +21,11 @@ void ToggleLogViewer() {
     if (!overlay) {
         Runtime* r = Runtime::instance();
         if (!r) return;
-        overlay = Instantiate("LogViewer", Node(r->window()->contentItem())).get();
+        try {
+            overlay = Instantiate("LogViewer", Node(r->window()->contentItem())).get();
+        } catch (const BindError& e) {
+            qWarning("The log viewer cannot open: %s", e.what());
+        }
         return;
     }
     overlay->setProperty("visible", !LogViewerShown());

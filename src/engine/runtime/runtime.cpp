@@ -15,7 +15,9 @@
 #include "engine/runtime/input.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/log_viewer.h"
+#include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/timeline.h"
 
 namespace engine {
 namespace {
@@ -77,6 +79,7 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     QSurfaceFormat::setDefaultFormat(format);
 
     QmlEngine();
+    SetDefaultOwner(&SceneOwner);
     impl->window = std::make_unique<QQuickWindow>();
     impl->window->setTitle("Tolvane");
     impl->window->setColor(QColor(0x1B, 0x14, 0x40));

@@ -12,6 +12,7 @@
 #include "engine/runtime/scene_roots.h"
 #include "engine/runtime/template_loading.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/timeline.h"
 
 namespace engine {
 
@@ -37,7 +38,6 @@ struct Scenes {
     std::vector<std::shared_ptr<SceneLoad::State>> loads;
     int nextId = 1;
     int activeId = 0;
-    Lifetime application;
 };
 
 Scenes& scenes() {
@@ -184,9 +184,9 @@ std::vector<Scene> LoadedScenes() {
     return out;
 }
 
-Watch DefaultOwner() {
+Watch SceneOwner() {
     if (Scene s = ActiveScene()) return s.watch();
-    return scenes().application.watch();
+    return ApplicationOwner();
 }
 
 std::vector<QObject*> SceneRootObjects() {
@@ -298,7 +298,8 @@ SceneLoad LoadSceneAsync(const QString& name, LoadMode mode) {
     auto state = std::make_shared<SceneLoad::State>();
     state->buildIndex = index;
     state->mode = mode;
-    state->component = TemplateComponent(InfoOf(index).templateName, true);
+    // Local files compile quickly and in step with the frames; creation is what is spread over them.
+    state->component = TemplateComponent(InfoOf(index).templateName, false);
     scenes().loads.push_back(state);
     return SceneLoad(state);
 }

@@ -72,7 +72,8 @@ void UnloadScene(const Scene& scene);
 Scene ActiveScene();
 void SetActiveScene(const Scene& scene);
 std::vector<Scene> LoadedScenes();
-// The owner of delayed calls that name none: the active scene, else the application.
-Watch DefaultOwner();
+// The owner of delayed calls that name none (the runtime hands it to the timeline): the active scene,
+// else the application.
+Watch SceneOwner();
 
 }  // namespace engine

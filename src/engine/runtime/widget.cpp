@@ -29,10 +29,20 @@ QSizeF ParentSize(QQuickItem* item) {
     return p ? p->size() : QSizeF(CurrentCanvas().size);
 }
 
-void Apply(QQuickItem* item, const ItemBox& box, QVector2D pivot) {
+// Qt turns and scales an item about one of nine points; the nearest to the pivot is used.
+QQuickItem::TransformOrigin OriginFor(QVector2D pivot) {
+    const int col = pivot.x() < 0.25f ? 0 : pivot.x() > 0.75f ? 2 : 1;
+    const int row = pivot.y() > 0.75f ? 0 : pivot.y() < 0.25f ? 2 : 1;
+    static constexpr QQuickItem::TransformOrigin origins[3][3] = {
+        {QQuickItem::TopLeft, QQuickItem::Top, QQuickItem::TopRight},
+        {QQuickItem::Left, QQuickItem::Center, QQuickItem::Right},
+        {QQuickItem::BottomLeft, QQuickItem::Bottom, QQuickItem::BottomRight}};
+    return origins[row][col];
+}
+
+void Apply(QQuickItem* item, const ItemBox& box) {
     item->setPosition(QPointF(box.x, box.y));
     item->setSize(QSizeF(box.width, box.height));
-    item->setTransformOriginPoint(rect::PivotPoint(box, pivot));
 }
 
 }  // namespace
@@ -51,7 +61,7 @@ QVector2D Widget::anchoredPosition() const {
 void Widget::SetAnchoredPosition(QVector2D position) const {
     if (QQuickItem* item = AsItem(Checked("SetAnchoredPosition"))) {
         const RectPlacement p = placement();
-        Apply(item, rect::WithAnchoredPosition(BoxOf(item), ParentSize(item), p, position), p.pivot);
+        Apply(item, rect::WithAnchoredPosition(BoxOf(item), ParentSize(item), p, position));
     }
 }
 
@@ -63,7 +73,7 @@ QVector2D Widget::sizeDelta() const {
 void Widget::SetSizeDelta(QVector2D delta) const {
     if (QQuickItem* item = AsItem(Checked("SetSizeDelta"))) {
         const RectPlacement p = placement();
-        Apply(item, rect::WithSizeDelta(BoxOf(item), ParentSize(item), p, delta), p.pivot);
+        Apply(item, rect::WithSizeDelta(BoxOf(item), ParentSize(item), p, delta));
     }
 }
 
@@ -75,7 +85,7 @@ QVector2D Widget::size() const {
 void Widget::SetSize(QVector2D size) const {
     if (QQuickItem* item = AsItem(Checked("SetSize"))) {
         const RectPlacement p = placement();
-        Apply(item, rect::WithSize(BoxOf(item), p, QSizeF(size.x(), size.y())), p.pivot);
+        Apply(item, rect::WithSize(BoxOf(item), p, QSizeF(size.x(), size.y())));
     }
 }
 
@@ -89,7 +99,7 @@ void Widget::SetAnchors(QVector2D min, QVector2D max) const {
 void Widget::SetPivot(QVector2D pivot) const {
     if (QQuickItem* item = AsItem(Checked("SetPivot"))) {
         item->setProperty(kPivot, pivot);
-        item->setTransformOriginPoint(rect::PivotPoint(BoxOf(item), pivot));
+        item->setTransformOrigin(OriginFor(pivot));
     }
 }
 
@@ -105,8 +115,7 @@ void Widget::SetLocalPosition(QVector2D position) const {
         const QVector2D pivot = Stored(item, kPivot);
         const QVector2D parentPivot =
             item->parentItem() ? Stored(item->parentItem(), kPivot) : QVector2D(0, 0);
-        Apply(item, rect::WithLocalPosition(BoxOf(item), ParentSize(item), pivot, parentPivot, position),
-              pivot);
+        Apply(item, rect::WithLocalPosition(BoxOf(item), ParentSize(item), pivot, parentPivot, position));
     }
 }
 

@@ -1,0 +1,63 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace {
+
+std::optional<QSize> ParseSize(const QString& text) {
+    static const QRegularExpression pattern("^(\\d{2,5})x(\\d{2,5})$");
+    const auto m = pattern.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
+    if (size.width() < 100 || size.height() < 100) return std::nullopt;
+    return size;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Tolvane: warriors race along a cross-shaped track to raid a castle.");
+    const QCommandLineOption dataDir("data-dir", "The folder of the player's data.", "DIR");
+    const QCommandLineOption cloud("cloud", "The file of the embedded cloud database.", "FILE");
+    const QCommandLineOption seed("seed", "Seeds the chance that decides the rules.", "N");
+    const QCommandLineOption size("size", "The window's size in pixels.", "WxH");
+    const QCommandLineOption offline("offline", "Plays as if no network were reachable.");
+    const QCommandLineOption dev("dev", "Sets a developer setting; repeatable.", "NAME[=VALUE]");
+    const QCommandLineOption help({"h", "help"}, "Shows this help.");
+    const QCommandLineOption version("version", "Shows the version.");
+    parser.addOptions({dataDir, cloud, seed, size, offline, dev, help, version});
+
+    CommandLine line;
+    line.helpText = parser.helpText();
+    if (!parser.parse(arguments)) {
+        line.error = parser.errorText();
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        line.error = "Unexpected argument: " + parser.positionalArguments().first();
+        return line;
+    }
+    line.help = parser.isSet(help);
+    line.version = parser.isSet(version);
+    line.dataDir = parser.value(dataDir);
+    line.cloudFile = parser.value(cloud);
+    line.offline = parser.isSet(offline);
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        const quint64 n = parser.value(seed).toULongLong(&ok);
+        if (!ok) return line.error = "--seed takes a whole number, not " + parser.value(seed), line;
+        line.seed = n;
+    }
+    if (parser.isSet(size)) {
+        const auto parsed = ParseSize(parser.value(size));
+        if (!parsed) return line.error = "--size takes WIDTHxHEIGHT in pixels, as 540x1170", line;
+        line.size = *parsed;
+    }
+    for (const QString& setting : parser.values(dev)) {
+        if (setting.section('=', 0, 0).isEmpty()) return line.error = "--dev takes NAME or NAME=VALUE", line;
+        line.devSettings << setting;
+    }
+    return line;
+}

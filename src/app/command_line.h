@@ -1,0 +1,22 @@
+#pragma once
+// What the command line stands in for on a phone: where the data lives, the cloud file, the seed, the
+// window size, being offline and developer settings.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct CommandLine {
+    QString dataDir;  // empty: the user's standard application data folder
+    QString cloudFile;
+    std::optional<quint64> seed;
+    QSize size;  // empty: fit the desktop
+    bool offline = false;
+    QStringList devSettings;  // NAME or NAME=VALUE, in the order given
+    bool help = false, version = false;
+    QString helpText;
+    QString error;  // one line when the arguments are bad
+};
+
+// Parses the program's arguments (the first is the program itself).
+CommandLine ParseCommandLine(const QStringList& arguments);

@@ -1,0 +1,3 @@
+#pragma once
+// The game's scenes, by build index.
+void RegisterScenes();

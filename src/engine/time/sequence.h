@@ -1,0 +1,34 @@
+#pragma once
+// A sequence plays tweens and callbacks on one timeline of its own: Append puts a tween after everything so
+// far, Join beside the last appended one, Insert at a time; intervals and callbacks fill the gaps. A tween in
+// a sequence reads its start when the sequence reaches it, so relative steps follow one another. Sequences
+// nest, loop (a restart sets every tween back to its start) and ease their own time (linear by default).
+// They are built before their first update; changing one that has begun is a mistake that throws.
+#include "engine/time/tween_handle.h"
+
+namespace engine {
+
+class Sequence : public TweenControls<Sequence> {
+public:
+    // An empty handle, as for a field that holds no sequence yet.
+    Sequence() = default;
+    // A new, empty sequence that dies silently with its owner.
+    explicit Sequence(Watch owner);
+
+    Sequence& Append(const Tween& tween);
+    Sequence& Join(const Tween& tween);
+    Sequence& Insert(float at, const Tween& tween);
+    Sequence& Prepend(const Tween& tween);
+    Sequence& AppendInterval(float seconds);
+    Sequence& PrependInterval(float seconds);
+    Sequence& AppendCallback(std::function<void()> fn);
+    Sequence& InsertCallback(float at, std::function<void()> fn);
+
+    // Seconds of one loop: the end of its last tween, interval or callback.
+    float Length() const;
+
+    // A sequence goes wherever a tween does, into another sequence too.
+    operator Tween() const { return Tween(core); }  // NOLINT
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace {
+
+CommandLine Parse(QStringList args) {
+    args.prepend("tolvane");
+    return ParseCommandLine(args);
+}
+
+TEST(CommandLine, ReadsEveryOptionAndKeepsDevSettingsInOrder) {
+    const CommandLine line = Parse({"--data-dir", "/tmp/a", "--cloud", "/tmp/c.db", "--seed", "42", "--size",
+                                    "540x960", "--offline", "--dev", "GameLostTime=5", "--dev", "cheats"});
+    EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_EQ(line.dataDir, "/tmp/a");
+    EXPECT_EQ(line.cloudFile, "/tmp/c.db");
+    EXPECT_EQ(line.seed, 42u);
+    EXPECT_EQ(line.size, QSize(540, 960));
+    EXPECT_TRUE(line.offline);
+    EXPECT_EQ(line.devSettings, (QStringList{"GameLostTime=5", "cheats"}));
+}
+
+TEST(CommandLine, ABadArgumentGetsOneLine) {
+    for (const QStringList& args :
+         {QStringList{"--seed", "x"}, QStringList{"--size", "540"}, QStringList{"--size", "5x5"},
+          QStringList{"--dev", "=1"}, QStringList{"--nope"}, QStringList{"stray"}, QStringList{"--seed"}}) {
+        const CommandLine line = Parse(args);
+        EXPECT_FALSE(line.error.isEmpty()) << args.join(' ').toStdString();
+        EXPECT_FALSE(line.error.contains('\n'));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/scene.h"
+#include "engine/time/timeline.h"
+#include "recorder.h"
+#include "support/game.h"
+
+namespace {
+
+class Scenes : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::SetSceneList({{"First", "LifecycleFixture"}, {"Second", "FieldsFixture"}});
+        test::Log().clear();
+    }
+    test::Game game;
+};
+
+TEST_F(Scenes, AnAsyncLoadHeldAtNinetyPercentWakesNothingUntilAllowed) {
+    engine::SceneLoad load = engine::LoadSceneAsync("First");
+    load.SetAllowActivation(false);
+    std::vector<engine::Scene> done;
+    load.OnDone([&](engine::Scene s) { done.push_back(s); });
+    float last = 0;
+    for (int i = 0; i < 30; ++i) {
+        game.Step(1.0 / 60);
+        EXPECT_GE(load.progress(), last);
+        last = load.progress();
+    }
+    EXPECT_FLOAT_EQ(load.progress(), 0.9f);
+    EXPECT_FALSE(load.isDone());
+    EXPECT_TRUE(test::Log().empty());
+    EXPECT_TRUE(engine::LoadedScenes().empty());
+
+    load.SetAllowActivation(true);
+    game.Step(1.0 / 60);
+    ASSERT_TRUE(load.isDone());
+    EXPECT_FLOAT_EQ(load.progress(), 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0], engine::ActiveScene());
+    EXPECT_EQ(done[0].name(), "First");
+    EXPECT_EQ(test::LogOf({"Awake"}).size(), 3u);
+    EXPECT_TRUE(done[0].root().activeInHierarchy());
+}
+
+TEST_F(Scenes, ASingleLoadReplacesTheScenesButKeepsWhatWasKept) {
+    engine::Scene first = engine::LoadScene("First");
+    engine::Watch firstOwner = engine::DefaultOwner();
+    EXPECT_TRUE(firstOwner == first.watch());
+    engine::Node kept = first.root().Find("child");
+    kept.KeepAcrossSceneLoads();
+    engine::Scene extra = engine::LoadScene(1, engine::LoadMode::Additive);
+    EXPECT_EQ(engine::LoadedScenes().size(), 2u);
+    EXPECT_EQ(engine::ActiveScene(), first);
+
+    engine::Scene second = engine::LoadScene("First");
+    EXPECT_FALSE(firstOwner);  // delayed calls owned by the old scene die with it
+    game.Step(1.0 / 60);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(extra);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(kept.activeInHierarchy());
+    EXPECT_EQ(engine::ActiveScene(), second);
+    EXPECT_EQ(engine::FindNode("First/child/grandchild").parent(), second.root().Find("child"));
+    EXPECT_THROW(engine::LoadScene("Nowhere"), engine::BindError);
+}
+
+}  // namespace

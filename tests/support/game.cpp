@@ -1,0 +1,128 @@
+#include "support/game.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/core/content.h"
+#include "engine/runtime/canvas.h"
+#include "engine/runtime/templates.h"
+
+namespace test {
+namespace {
+
+void PolishAll(QQuickItem* item) {
+    item->ensurePolished();
+    for (QQuickItem* child : item->childItems()) PolishAll(child);
+}
+
+// Shown, not fully transparent and with some area; the ancestors' visibility is in isVisible.
+bool Seen(QQuickItem* item) {
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return false;
+    for (QQuickItem* i = item; i; i = i->parentItem())
+        if (i->opacity() <= 0) return false;
+    return true;
+}
+
+bool Names(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return true;
+    if (QQmlContext* c = qmlContext(item); c && c->nameForObject(item) == name) return true;
+    for (const char* p : {"text", "label"}) {
+        const QVariant v = item->property(p);
+        if (v.metaType() == QMetaType::fromType<QString>() && v.toString() == name) return true;
+    }
+    return false;
+}
+
+QQuickItem* Search(QQuickItem* item, const QString& name) {
+    if (!item->isVisible()) return nullptr;
+    if (Names(item, name) && Seen(item)) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = Search(child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Game::Game(QSize window) {
+    folder = std::make_unique<platform::DataFolder>(dir.path());
+    engine::AddTemplateFolder(engine::ContentDir() + "/tests");
+    rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = true, .size = window});
+}
+
+Game::~Game() {
+    rt.reset();
+}
+
+void Game::Step(double seconds) {
+    rt->Step(seconds);
+}
+
+bool Game::StepUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (double t = 0; t <= maxSeconds; t += 1.0 / 60) {
+        if (done()) return true;
+        rt->Step(1.0 / 60);
+    }
+    return done();
+}
+
+QQuickItem* Game::Find(const QString& idOrText) const {
+    QQuickItem* root = rt->window()->contentItem();
+    PolishAll(root);
+    return Search(root, idOrText);
+}
+
+bool Game::Tap(const QString& idOrText) {
+    QQuickItem* item = Find(idOrText);
+    if (!item) return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    Press(centre);
+    Release(centre);
+    return true;
+}
+
+bool Game::Drag(const QString& idOrText, QVector2D canvasOffset, int steps) {
+    QQuickItem* item = Find(idOrText);
+    if (!item) return false;
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const float scale = engine::CurrentCanvas().scale;
+    const QPointF offset(canvasOffset.x() * scale, -canvasOffset.y() * scale);
+    Press(from);
+    for (int i = 1; i <= steps; ++i) {
+        Move(from + offset * (double(i) / steps));
+        rt->Step(1.0 / 60);
+    }
+    Release(from + offset);
+    return true;
+}
+
+void Game::TapAt(QVector2D canvasPoint) {
+    const QPointF pixel = engine::CurrentCanvas().ToWindow(canvasPoint);
+    Press(pixel);
+    Release(pixel);
+}
+
+void Game::Resize(QSize window) {
+    rt->Resize(window);
+}
+
+namespace {
+void Send(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+}  // namespace
+
+void Game::Press(QPointF pixel) {
+    Send(rt->window(), QEvent::MouseButtonPress, pixel, Qt::LeftButton);
+}
+void Game::Move(QPointF pixel) {
+    Send(rt->window(), QEvent::MouseMove, pixel, Qt::LeftButton);
+}
+void Game::Release(QPointF pixel) {
+    Send(rt->window(), QEvent::MouseButtonRelease, pixel, Qt::NoButton);
+}
+
+}  // namespace test

@@ -1,0 +1,63 @@
+#pragma once
+// The headless game for tests: the real runtime on Qt's offscreen platform, a temporary data folder and a
+// stepped clock. It finds controls as a player would (visible, by id or by text) and taps or drags them
+// with real pointer events, so a covered or blocked control gets nothing.
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVector2D>
+#include <functional>
+#include <memory>
+
+#include "engine/runtime/node.h"
+#include "engine/runtime/runtime.h"
+#include "platform/data_folder.h"
+
+class QQuickItem;
+
+namespace test {
+
+class Game {
+public:
+    explicit Game(QSize window = QSize(540, 1170));
+    ~Game();
+
+    // Runs frames of 1/60 s until the seconds have passed.
+    void Step(double seconds);
+    // Steps until done() holds; false when maxSeconds pass first.
+    bool StepUntil(const std::function<bool()>& done, double maxSeconds);
+
+    // A control the player can see, by its id, objectName, or shown text or label; null when none is.
+    QQuickItem* Find(const QString& idOrText) const;
+    // Presses and releases at the control's centre; false when no such control is visible.
+    bool Tap(const QString& idOrText);
+    // Presses at the control's centre, moves by a canvas offset in steps, and releases.
+    bool Drag(const QString& idOrText, QVector2D canvasOffset, int steps = 6);
+    // A tap at a canvas point (units, y up).
+    void TapAt(QVector2D canvasPoint);
+
+    void Resize(QSize window);
+    engine::Runtime& runtime() { return *rt; }
+    const platform::DataFolder& dataFolder() const { return *folder; }
+
+private:
+    void Press(QPointF pixel);
+    void Move(QPointF pixel);
+    void Release(QPointF pixel);
+    QTemporaryDir dir;
+    std::unique_ptr<platform::DataFolder> folder;
+    std::unique_ptr<engine::Runtime> rt;
+};
+
+// Inside its scope, warnings that hold the text are expected rather than failures.
+class ExpectWarning {
+public:
+    explicit ExpectWarning(QString text);
+    ~ExpectWarning();
+    int seen() const;
+
+private:
+    size_t index;
+};
+
+}  // namespace test
