@@ -4,6 +4,8 @@
 // writer of the game goes through the saves (player_saves.h). The rules are members, defined in the
 // player_rules_*.cpp files; they change only this copy, and the caller writes it back.
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -280,6 +282,14 @@ struct PlayerSaveData {
     std::vector<PlaySuperOfflineTransaction> offlineTransaction;  // coins still to reach the rewards store
     std::vector<PlaySuperOfflineTransaction> offlineBalance;      // coins known to have reached it
     bool removeAdsBought = false;
+
+    // Not stored: which change of the coin ledgers a copy read from the saves has seen, so that writing a
+    // copy held across a later ledger change keeps that change (save_store.h). Equal for every two copies.
+    struct ReadStamp {
+        std::optional<uint64_t> ledgers;  // none: not read from the saves
+        bool operator==(const ReadStamp&) const { return true; }
+    };
+    ReadStamp readStamp;
 
     bool operator==(const PlayerSaveData&) const = default;
 
