@@ -25,7 +25,7 @@
 //     engine::To(position, {0, 0.3f, 0}, 0.75f).Relative().Ease(engine::Ease::InOutSine)
 //         .Loops(engine::kForever, engine::Loop::Yoyo);
 //     engine::Jump(position, cell, 1.5f, 1, 0.4f);
-//     engine::Path(position, cells, 1, engine::PathKind::CatmullRom);
+//     engine::Path(position, cells, 1, {.kind = engine::PathKind::CatmullRom, .face = turnTo});
 //     engine::Punch(scale, original * 0.5f, 0.5f, 1, 1).Ease(engine::Ease::InBounce);
 //     engine::Shake(anchored, QVector2D(5, 0), 1, 10, 0).Id("lockedAnim");
 //     engine::LookAt(rotation, [&] { return node.Position(); }, target, 0.2f);

@@ -125,6 +125,25 @@ TEST_F(Tween, KilledOrCompletedFromInsideItsOwnCallbacks) {
     EXPECT_EQ(completed, 1);
 }
 
+// A callback may kill what comes later on the timeline and make new things, which wait for the next frame
+// and then run in the order they were made.
+TEST_F(Tween, CallbacksMayKillAndMakeOthersDuringTheWalk) {
+    float later = 0;
+    engine::To(Prop(), 1.0f, 0.1f).OnComplete([&] {
+        engine::KillTweens("later");
+        engine::To(engine::Field(owner(), &later), 5.0f, 0).Id("later");
+        engine::Start(owner(), [](float& later) -> engine::Routine {
+            co_await engine::NextFrame();
+            later += 1;
+        }(later));
+    });
+    engine::To(engine::Field(owner(), &later), 1.0f, 1).Id("later");
+    Frames(1);
+    EXPECT_EQ(later, 0);
+    Frames(1);
+    EXPECT_EQ(later, 6);
+}
+
 TEST_F(Tween, KillWithCompleteShowsTheEndThenRunsCompleteAndKill) {
     auto tween = engine::To(Prop(), 8.0f, 1).OnComplete([&] { log.push_back("complete"); }).OnKill([&] {
         log.push_back("kill");
