@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Tolvane
 import Tolvane.Engine
 
 // One board cell: a bevelled slab coloured by kind, with a token on top for what lies on it, so that safe
@@ -39,16 +40,20 @@ Node {
         property real onSteppedPosition: 0.05
     }
 
-    // The slab: a cell is 0.48 across, castles and the centre a little larger.
+    // The slab: a bevelled tile on a dark carved rim; castles and the centre a little larger, bases round.
     Model {
         id: slab
         readonly property real size: (cell.cellType === 6 || cell.cellType === 5) ? 0.54 : 0.46
-        source: cell.cellType === 4 ? "#Cylinder" : "#Cube"
+        visible: cell.cellType !== 4
         y: -0.04
-        scale: Qt.vector3d(slab.size * cell.unit * (cell.expanded ? 2.25 : 1), 0.08 * cell.unit, slab.size * cell.unit)
+        scale: Qt.vector3d(cell.expanded ? 2.25 : 1, 1, 1)
+        geometry: RoundedBoxMesh {
+            size: Qt.vector3d(slab.size, 0.08, slab.size)
+            radius: 0.035
+        }
         materials: PrincipledMaterial {
             baseColor: cell.slabColors[cell.cellType]
-            roughness: 0.7
+            roughness: 0.65
             emissiveFactor: cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
                                          : cell.stepFlash ? Qt.vector3d(0.35, 0.25, 0.08) : Qt.vector3d(0, 0, 0)
         }
@@ -58,15 +63,32 @@ Node {
             }
         }
     }
-    // A gold rim under every track cell reads as a carved border.
     Model {
         visible: cell.cellType !== 4
-        source: "#Cube"
-        y: -0.07
-        scale: Qt.vector3d(0.5 * cell.unit, 0.04 * cell.unit, 0.5 * cell.unit)
+        y: -0.075
+        geometry: RoundedBoxMesh {
+            size: Qt.vector3d(slab.size + 0.05, 0.04, slab.size + 0.05)
+            radius: 0.03
+        }
         materials: PrincipledMaterial {
             baseColor: "#2A1608"
             roughness: 0.9
+        }
+    }
+    // A base: a maroon drum with a gold lip, where a waiting warrior stands.
+    Model {
+        visible: cell.cellType === 4
+        geometry: LatheMesh {
+            profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.22, -0.08), Qt.vector2d(0.23, -0.01),
+                Qt.vector2d(0.2, 0.0), Qt.vector2d(0, 0.0)]
+            segments: 20
+            bevel: 0.01
+        }
+        materials: PrincipledMaterial {
+            baseColor: "#6E1423"
+            roughness: 0.6
+            emissiveFactor: cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
+                                         : Qt.vector3d(0, 0, 0)
         }
     }
 
@@ -161,8 +183,9 @@ Node {
         scale: Qt.vector3d(coin.size * cell.unit, 0.03 * cell.unit, coin.size * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#F6D06F"
-            metalness: 0.9
-            roughness: 0.2
+            emissiveFactor: Qt.vector3d(0.25, 0.18, 0.04)
+            metalness: 0.3
+            roughness: 0.35
         }
         NumberAnimation on eulerRotation.y {
             running: cell.coinSpinning || cell.special === 7
@@ -172,13 +195,13 @@ Node {
             loops: Animation.Infinite
         }
     }
-    // Fork branch: a small arrowhead on the cell, saffron for left and peacock for right.
+    // Fork branch: an arrowhead on the cell, saffron for left and peacock for right.
     Model {
         visible: cell.branch !== 0
         source: "#Cone"
         y: 0.01
         eulerRotation.x: -90
-        scale: Qt.vector3d(0.06 * cell.unit, 0.08 * cell.unit, 0.01 * cell.unit)
+        scale: Qt.vector3d(0.14 * cell.unit, 0.18 * cell.unit, 0.015 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: cell.branch === 1 ? "#F29E1F" : "#0E8C8C"
         }
