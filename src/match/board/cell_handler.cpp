@@ -53,6 +53,12 @@ void CellHandler::Start() {
     started_ = true;
 }
 
+// Only a re-card cell works each frame, and only while its list holds the re-card kind.
+void CellHandler::Update() {
+    if (specialCellType != SpecialCellType::Recard) return;
+    if (CellObstacles* kind = ApplicableObstacle()) kind->RotateCard(*this);
+}
+
 void CellHandler::OnDestroy() {
     engine::KillTweensOf(node().get());
     if (CellsManager* manager = manager_) std::erase(manager->allCells, this);

@@ -36,6 +36,7 @@ public:
         calls.push_back("in");
         adoptedOnArrival = w.occupantNode().parent().node() == cell.node();
     }
+    void RotateCard(CellHandler&) override { calls.push_back("turn"); }
     void OnExitCell(CellOccupant& w, CellHandler&) override {
         calls.push_back("exit");
         homeOnExit = w.occupantNode().parent().node() == static_cast<FakeWarrior&>(w).seat.node();
@@ -161,6 +162,20 @@ TEST_F(Cells, PathGlowStepDipAndGroundBlastRunOnTheClock) {
     EXPECT_TRUE(top.Get("groundBlastShown").toBool());
     stage.game().Step(0.2);
     EXPECT_FALSE(top.Get("groundBlastShown").toBool());
+}
+
+TEST_F(Cells, OnlyAReCardCellTurnsItsCardEachFrame) {
+    RecordingKind recard(SpecialCellType::Recard);
+    cell->obstacles = {&recard};
+    stage.game().Step(0.05);
+    EXPECT_TRUE(recard.calls.empty());
+    cell->specialCellType = SpecialCellType::Recard;
+    stage.game().Step(0.05);
+    auto turns = std::ranges::count(recard.calls, "turn");
+    EXPECT_GT(turns, 0);
+    cell->specialCellType = SpecialCellType::NA;  // collected
+    stage.game().Step(0.05);
+    EXPECT_EQ(std::ranges::count(recard.calls, "turn"), turns);
 }
 
 TEST(CellEffects, EachSpecialKindCountsForTheBots) {
