@@ -19,7 +19,7 @@ Model {
         sourceBlend: CustomMaterial.SrcAlpha
         destinationBlend: CustomMaterial.OneMinusSrcAlpha
         depthDrawMode: Material.NeverDepthDraw
-        vertexShader: "contact_shadow_vertex.glsl"
-        fragmentShader: "contact_shadow_fragment.glsl"
+        vertexShader: Qt.resolvedUrl("contact_shadow_vertex.glsl")
+        fragmentShader: Qt.resolvedUrl("contact_shadow_fragment.glsl")
     }
 }

@@ -23,8 +23,8 @@ CustomMaterial {
     readonly property real netOpacity: alpha * fade * (1 - fadeAmount)
 
     shadingMode: CustomMaterial.Shaded
-    vertexShader: "toy_material_vertex.glsl"
-    fragmentShader: "toy_material_fragment.glsl"
+    vertexShader: Qt.resolvedUrl("toy_material_vertex.glsl")
+    fragmentShader: Qt.resolvedUrl("toy_material_fragment.glsl")
     sourceBlend: netOpacity < 0.999 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
     destinationBlend: netOpacity < 0.999 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
 }
