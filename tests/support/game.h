@@ -31,8 +31,11 @@ public:
     QQuickItem* Find(const QString& idOrText) const;
     // Presses and releases at the control's centre; false when no such control is visible.
     bool Tap(const QString& idOrText);
-    // Presses at the control's centre, moves by a canvas offset in steps, and releases.
-    bool Drag(const QString& idOrText, QVector2D canvasOffset, int steps = 6);
+    // The mouse, or a finger on a touch screen.
+    enum class Pointer { Mouse, Touch };
+    // Presses at the control's centre, moves by a canvas offset in steps of a frame, and releases.
+    bool Drag(const QString& idOrText, QVector2D canvasOffset, int steps = 6,
+              Pointer pointer = Pointer::Mouse);
     // A tap at a canvas point (units, y up).
     void TapAt(QVector2D canvasPoint);
 
@@ -41,9 +44,8 @@ public:
     const platform::DataFolder& dataFolder() const { return *folder; }
 
 private:
-    void Press(QPointF pixel);
-    void Move(QPointF pixel);
-    void Release(QPointF pixel);
+    enum class Phase { Press, Move, Release };
+    void Send(Phase phase, QPointF pixel, Pointer pointer = Pointer::Mouse);
     QTemporaryDir dir;
     std::unique_ptr<platform::DataFolder> folder;
     std::unique_ptr<engine::Runtime> rt;

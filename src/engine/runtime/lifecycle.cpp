@@ -143,6 +143,7 @@ void Lifecycle::Enable(Behaviour* b) {
     auto& s = S(b);
     if (!s.awake) {
         s.awake = true;
+        b->Attached();
         b->Awake();
         // Awake may have deactivated or destroyed what it woke on.
         if (!Wanted(b)) return;

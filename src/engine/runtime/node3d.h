@@ -6,6 +6,7 @@
 #include <QQuaternion>
 #include <QVector2D>
 #include <QVector3D>
+#include <vector>
 
 #include "engine/runtime/handle.h"
 
@@ -46,6 +47,36 @@ public:
     void SetParent(const Node3D& parent, bool keepLocal = false) const {
         node().SetParent(parent.node(), keepLocal);
     }
+
+    // Tweens in one line, owned by the node (they die silently with it), in the game's world.
+    Tween TweenPosition(QVector3D world, float seconds) const;
+    Tween TweenLocalPosition(QVector3D local, float seconds) const;
+    Tween TweenMoveBy(QVector3D offset, float seconds) const;
+    // Local euler angles in degrees; Beyond360 turns the whole difference (0 to 720: twice).
+    Tween TweenRotation(QVector3D euler, float seconds, RotateMode mode = RotateMode::Shortest) const;
+    Tween TweenLocalRotation(const QQuaternion& rotation, float seconds) const;
+    Tween TweenScale(QVector3D scale, float seconds) const;
+    Tween TweenScale(float scale, float seconds) const {
+        return TweenScale(QVector3D(scale, scale, scale), seconds);
+    }
+    Tween TweenJump(QVector3D world, float power, int count, float seconds) const;
+    Tween TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind = PathKind::Linear) const;
+    Tween TweenPunchPosition(QVector3D punch, float seconds, int vibrato = 10, float elasticity = 1) const;
+    Tween TweenPunchScale(QVector3D punch, float seconds, int vibrato = 10, float elasticity = 1) const;
+    Tween TweenPunchRotation(QVector3D euler, float seconds, int vibrato = 10, float elasticity = 1) const;
+    Tween TweenShakePosition(QVector3D strength, float seconds, int vibrato = 10, float randomness = 90,
+                             bool fadeOut = true) const;
+    Tween TweenShakeScale(QVector3D strength, float seconds, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true) const;
+    Tween TweenShakeRotation(QVector3D euler, float seconds, int vibrato = 10, float randomness = 90,
+                             bool fadeOut = true) const;
+    // Turns to face a world point, from wherever the node is when the tween begins.
+    Tween TweenLookAt(QVector3D point, float seconds, QVector3D worldUp = QVector3D(0, 1, 0)) const;
+
+    Property<QVector3D> positionProperty() const;
+    Property<QVector3D> localPositionProperty() const;
+    Property<QVector3D> localEulerProperty() const;
+    Property<QVector3D> scaleProperty() const;
 
 private:
     Prop positionProp{"position"}, rotationProp{"rotation"}, scaleProp{"scale"};

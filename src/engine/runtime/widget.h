@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QVector2D>
 #include <QVector3D>
+#include <vector>
 
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/handle.h"
@@ -55,6 +56,43 @@ public:
     int siblingIndex() const { return node().siblingIndex(); }
     void SetSiblingIndex(int index) const { node().SetSiblingIndex(index); }
     void SetAsLastSibling() const { node().SetAsLastSibling(); }
+
+    // Tweens in one line, owned by the node (they die silently with it); each returns the tween, whose
+    // settings chain: `icon.TweenScale(1.2f, 0.05f).Loops(2, engine::Loop::Yoyo)`.
+    // Moves the pivot to a canvas point, to an anchored position, or by a canvas offset.
+    Tween TweenPosition(QVector2D canvasPoint, float seconds) const;
+    Tween TweenAnchoredPosition(QVector2D position, float seconds) const;
+    Tween TweenMoveBy(QVector2D offset, float seconds) const;
+    Tween TweenScale(float scale, float seconds) const;
+    // Counter-clockwise degrees, the whole way: 0 to 720 turns twice.
+    Tween TweenRotation(float degrees, float seconds) const;
+    Tween TweenAlpha(float alpha, float seconds) const;
+    Tween TweenSize(QVector2D size, float seconds) const;
+    // The item's `color` and `fillAmount` (a label's text colour, a picture's tint and fill).
+    Tween TweenColor(const QColor& color, float seconds) const;
+    Tween TweenFill(float amount, float seconds) const;
+    // Hops to a canvas point `count` times, each rising `power` units; follows canvas points.
+    Tween TweenJump(QVector2D canvasPoint, float power, int count, float seconds) const;
+    Tween TweenPath(std::vector<QVector2D> canvasPoints, float seconds,
+                    PathKind kind = PathKind::Linear) const;
+    // Knocks the anchored position, scale or rotation out and lets it spring back.
+    Tween TweenPunchPosition(QVector2D punch, float seconds, int vibrato = 10, float elasticity = 1) const;
+    Tween TweenPunchScale(float punch, float seconds, int vibrato = 10, float elasticity = 1) const;
+    Tween TweenPunchRotation(float degrees, float seconds, int vibrato = 10, float elasticity = 1) const;
+    // Shakes them about where they are (the looks generator draws the swings).
+    Tween TweenShakePosition(QVector2D strength, float seconds, int vibrato = 10, float randomness = 90,
+                             bool fadeOut = true) const;
+    Tween TweenShakeScale(float strength, float seconds, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true) const;
+    Tween TweenShakeRotation(float degrees, float seconds, int vibrato = 10, float randomness = 90,
+                             bool fadeOut = true) const;
+
+    // The tweenable values themselves, for the timeline's own kinds and sequences.
+    Property<QVector2D> positionProperty() const;
+    Property<QVector2D> anchoredPositionProperty() const;
+    Property<float> scaleProperty() const;
+    Property<float> rotationProperty() const;
+    Property<float> alphaProperty() const;
 
 private:
     Prop xProp{"x"}, yProp{"y"}, widthProp{"width"}, heightProp{"height"};
