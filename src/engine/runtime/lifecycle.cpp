@@ -182,6 +182,8 @@ void Lifecycle::Refresh(QObject* root) {
 
 void Lifecycle::Destroy(QObject* node) {
     if (!node || world().destroying.count(node)) return;
+    // A template without behaviours may be the first thing destroyed.
+    RegisterFrameSteps();
     world().destroying.insert(node);
     world().toDestroy.emplace_back(node);
 }
