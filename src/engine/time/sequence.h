@@ -3,7 +3,21 @@
 // far, Join beside the last appended one, Insert at a time; intervals and callbacks fill the gaps. A tween in
 // a sequence reads its start when the sequence reaches it, so relative steps follow one another. Sequences
 // nest, loop (a restart sets every tween back to its start) and ease their own time (linear by default).
-// They are built before their first update; changing one that has begun is a mistake that throws.
+// They are built before their first update; changing one that has begun is a mistake that throws. Settle a
+// tween's delay and loops before adding it: the sequence measures it then.
+//
+//     // A shine that sweeps after a pause, for ever, on real time:
+//     engine::Sequence(watch()).AppendInterval(1)
+//         .Append(engine::To(shine, 1.0f, 0.75f).Ease(engine::Ease::Linear))
+//         .Loops(engine::kForever).RealTime().Id("NewSHINEANIM");
+//     // Timed steps of a landing, placed from its start:
+//     engine::Sequence(watch()).InsertCallback(0.25f, [this] { PlayExpandSound(); })
+//         .InsertCallback(0.4f, [this] { cell.AnimateCellExpand(); }).AppendInterval(0.5f)
+//         .OnComplete([this] { EndMove(); });
+//     // Hops one after another, the whole move killed through its node or its id:
+//     engine::Sequence move(watch());
+//     for (const QVector3D& cell : cells) move.Append(engine::Jump(position, cell, 1.2f, 1, 0.3f));
+//     move.Id(node).Id("PlayerMove").OnComplete([this] { Land(); });
 #include "engine/time/tween_handle.h"
 
 namespace engine {

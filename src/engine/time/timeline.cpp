@@ -1,6 +1,7 @@
 #include "engine/time/timeline.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
@@ -44,6 +45,8 @@ namespace detail {
 TimelineItem::TimelineItem(Watch owner) : owner(std::move(owner)), createdFrame(clock().Frame()) {}
 
 void Enlist(std::shared_ptr<TimelineItem> item) {
+    if (item->Owner() == Watch())
+        throw std::logic_error("a routine, tween or call needs an owner; none was given");
     Queue().push_back(std::move(item));
 }
 

@@ -50,7 +50,8 @@ private:
     bool removed = false;
 };
 
-// Puts an item at the end of the timeline.
+// Puts an item at the end of the timeline. An owner that was never given (an empty Watch, not one that
+// has ended) is a mistake that would make the item vanish unseen, so it throws.
 void Enlist(std::shared_ptr<TimelineItem> item);
 // The items on the timeline, oldest first; some may be removed but not yet dropped.
 const std::vector<std::shared_ptr<TimelineItem>>& Items();

@@ -5,6 +5,7 @@
 // unless told, follows game time unless told, and dies silently when the owner of what it moves ends: its
 // setter and callbacks are never called after that. It may be killed or completed from inside its own
 // callbacks. The 2D and 3D handles wrap the kinds below in one-line members; game code rarely needs more.
+// What a tween moves is a Property (tween_value.h): an owner, an object to be found by, a getter, a setter.
 //
 //     // A plain field of a behaviour, and a value without a getter:
 //     engine::To(engine::Field(watch(), &shown), target, 1.2f).Ease(engine::Ease::Linear);
@@ -15,16 +16,16 @@
 //     engine::To(fill, 0.0f, turnTime).Ease(engine::Ease::Linear).Id("TimerTween").RealTime();
 //     engine::TogglePauseTweens("TimerTween");
 //     // Endless spin, each turn carrying on from the last:
-//     engine::Rotate(euler, {0, 0, -180}, 7.5f).Ease(engine::Ease::Linear).Loops(engine::kForever,
-//         engine::Loop::Incremental).RealTime().Id(shine);
+//     engine::Rotate(euler, {0, 0, -180}, 7.5f).Ease(engine::Ease::Linear)
+//         .Loops(engine::kForever, engine::Loop::Incremental).RealTime().Id(shine);
 //     // One axis, a squash down and back:
-//     engine::To(engine::AxisOf(scale, engine::Axis::Y), squash, 0.1f).Loops(2,
-//     engine::Loop::Yoyo).Id("wScale");
+//     engine::To(engine::AxisOf(scale, engine::Axis::Y), squash, 0.1f)
+//         .Loops(2, engine::Loop::Yoyo).Id("wScale");
 //     // A bob relative to where it is, back and forth forever:
 //     engine::To(position, {0, 0.3f, 0}, 0.75f).Relative().Ease(engine::Ease::InOutSine)
 //         .Loops(engine::kForever, engine::Loop::Yoyo);
 //     engine::Jump(position, cell, 1.5f, 1, 0.4f);
-//     engine::Path(position, cells, 1, engine::PathKind::CatmullRom);
+//     engine::Path(position, cells, 1, {.kind = engine::PathKind::CatmullRom, .face = turnTo});
 //     engine::Punch(scale, original * 0.5f, 0.5f, 1, 1).Ease(engine::Ease::InBounce);
 //     engine::Shake(anchored, QVector2D(5, 0), 1, 10, 0).Id("lockedAnim");
 //     engine::LookAt(rotation, [&] { return node.Position(); }, target, 0.2f);

@@ -70,7 +70,7 @@ void TweenCore::Goto(double pos, double carry) {
 }
 
 void TweenCore::Rewind(double carry) {
-    if (!started) return;
+    if (!started || !Live()) return;
     position = 0;
     loopsDone = 0;
     reachedEnd = false;

@@ -118,7 +118,8 @@ public:
     Tween() = default;
     explicit Tween(std::weak_ptr<detail::TweenCore> core) : TweenControls(std::move(core)) {}
 
-    // The given value is where it starts, and it goes to the value it finds.
+    // The given value is where it starts, and it goes to the value it finds. Like every start, it is shown
+    // at the first update: after the delay, or when a sequence reaches it.
     Tween& From() {
         return Set([](detail::TweenCore& c) { c.from = true; });
     }

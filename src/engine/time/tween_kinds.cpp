@@ -75,46 +75,59 @@ QVector3D CatmullRom(const QVector3D& p0, const QVector3D& p1, const QVector3D& 
 
 class PathTween : public TweenCore {
 public:
-    PathTween(Watch owner, Property<QVector3D> position, std::vector<QVector3D> waypoints, PathKind kind,
-              int resolution)
+    PathTween(Watch owner, Property<QVector3D> position, std::vector<QVector3D> waypoints,
+              PathOptions options)
         : TweenCore(std::move(owner)),
           property(std::move(position)),
           waypoints(std::move(waypoints)),
-          kind(kind),
-          resolution(std::max(resolution, 1)) {
+          options(std::move(options)) {
         target = property.object;
+        this->options.resolution = std::max(this->options.resolution, 1);
     }
 
 protected:
     void Begin() override {
         std::vector<QVector3D> points{property.get()};
         for (const QVector3D& p : waypoints) points.push_back(relative ? points.front() + p : p);
-        line = kind == PathKind::Linear ? points : Smooth(points);
+        line = options.kind == PathKind::Linear ? points : Smooth(points);
         lengths = {0};
         for (size_t i = 1; i < line.size(); ++i)
             lengths.push_back(lengths.back() + (line[i] - line[i - 1]).length());
+        if (options.face) turn = LookRotation(options.forwardAxis, options.up).inverted();
     }
 
     void Apply(double eased, int, double) override {
-        if (line.size() < 2 || lengths.back() <= 0) return property.set(line.back());
-        const float along = std::clamp(float(eased), 0.0f, 1.0f) * lengths.back();
+        const float total = lengths.back();
+        const float along = std::clamp(float(eased), 0.0f, 1.0f) * total;
+        property.set(At(along));
+        if (!options.face || total <= 0) return;
+        const float ahead = std::max(options.lookAhead, 1e-4f) * total;
+        const float from = std::min(along, total - ahead);
+        const QVector3D direction = At(from + ahead) - At(from);
+        if (!direction.isNull()) options.face(LookRotation(direction, options.up) * turn);
+    }
+
+private:
+    // The point `along` units from the start, by arc length.
+    QVector3D At(float along) const {
+        if (line.size() < 2 || lengths.back() <= 0) return line.back();
         const size_t i = std::clamp<size_t>(
             size_t(std::upper_bound(lengths.begin(), lengths.end(), along) - lengths.begin()), 1,
             line.size() - 1);
         const float span = lengths[i] - lengths[i - 1];
-        const float f = span > 0 ? (along - lengths[i - 1]) / span : 1;
-        property.set(line[i - 1] + (line[i] - line[i - 1]) * f);
+        const float f = span > 0 ? std::clamp((along - lengths[i - 1]) / span, 0.0f, 1.0f) : 1;
+        return line[i - 1] + (line[i] - line[i - 1]) * f;
     }
 
-private:
     std::vector<QVector3D> Smooth(const std::vector<QVector3D>& points) const {
         std::vector<QVector3D> out{points.front()};
         const size_t n = points.size();
         for (size_t i = 0; i + 1 < n; ++i) {
             const QVector3D& p0 = points[i == 0 ? 0 : i - 1];
             const QVector3D& p3 = points[std::min(i + 2, n - 1)];
-            for (int s = 1; s < resolution; ++s) {
-                out.push_back(CatmullRom(p0, points[i], points[i + 1], p3, float(s) / float(resolution)));
+            for (int s = 1; s < options.resolution; ++s) {
+                out.push_back(
+                    CatmullRom(p0, points[i], points[i + 1], p3, float(s) / float(options.resolution)));
             }
             out.push_back(points[i + 1]);
         }
@@ -124,8 +137,8 @@ private:
     Property<QVector3D> property;
     std::vector<QVector3D> waypoints, line;
     std::vector<float> lengths;
-    PathKind kind;
-    int resolution;
+    PathOptions options;
+    QQuaternion turn;
 };
 
 class LookAtTween : public QuaternionTween {
@@ -240,11 +253,11 @@ Tween Jump(Property<QVector3D> position, QVector3D end, float power, int count, 
                                              count);
 }
 
-Tween Path(Property<QVector3D> position, std::vector<QVector3D> waypoints, float duration, PathKind kind,
-           int resolution) {
+Tween Path(Property<QVector3D> position, std::vector<QVector3D> waypoints, float duration,
+           PathOptions options) {
     Watch owner = position.owner;
     return detail::Launch<detail::PathTween>(std::move(owner), duration, std::move(position),
-                                             std::move(waypoints), kind, resolution);
+                                             std::move(waypoints), std::move(options));
 }
 
 QQuaternion LookRotation(QVector3D forward, QVector3D up) {

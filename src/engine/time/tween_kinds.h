@@ -17,11 +17,22 @@ Tween Rotate(Property<QVector3D> euler, QVector3D end, float duration,
 // Moves to `end` while hopping `count` times, each hop rising `power` above the straight line.
 Tween Jump(Property<QVector3D> position, QVector3D end, float power, int count, float duration);
 
-// Moves through the waypoints at an even speed: in straight lines, or on a smooth curve through them whose
-// segments are measured with `resolution` samples each.
+// How a path runs: in straight lines, or on a smooth curve through its waypoints whose segments are measured
+// with `resolution` samples each. With `face`, the object also turns to look along the path, `lookAhead` (a
+// share of the path) in front of where it is, its own `forwardAxis` leading.
 enum class PathKind { Linear, CatmullRom };
+struct PathOptions {
+    PathKind kind = PathKind::Linear;
+    int resolution = 10;
+    std::function<void(const QQuaternion&)> face;
+    float lookAhead = 0.001f;
+    QVector3D forwardAxis{0, 0, 1};
+    QVector3D up{0, 1, 0};
+};
+
+// Moves from where it is through the waypoints at an even speed.
 Tween Path(Property<QVector3D> position, std::vector<QVector3D> waypoints, float duration,
-           PathKind kind = PathKind::Linear, int resolution = 10);
+           PathOptions options = {});
 
 // The orientation that faces `forward` with `up` as near to up as it can be (+z forward, +y up).
 QQuaternion LookRotation(QVector3D forward, QVector3D up = {0, 1, 0});

@@ -16,9 +16,9 @@ namespace engine {
 
 template <class T>
 struct Property {
-    Watch owner;
-    const void* object = nullptr;
-    std::function<T()> get;
+    Watch owner;                   // the tween dies silently when this ends
+    const void* object = nullptr;  // what KillTweensOf(object) finds it by; may be empty
+    std::function<T()> get;        // read once, at the first update
     std::function<void(const T&)> set;
 };
 

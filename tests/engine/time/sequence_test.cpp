@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/data/random.h"
 #include "engine/time/tween.h"
 #include "time_fixture.h"
 
@@ -167,6 +168,68 @@ TEST_F(Sequence, PrependPutsTweensAndIntervalsFirst) {
     Tick(6);
     EXPECT_EQ(log, (std::vector<std::string>{"first@2", "second@3"}));
     EXPECT_EQ(x, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Random sequences of moves and callbacks, stepped by random frames: whatever the frames, every callback
+// runs once a loop in the order of its time, and each value ends where its loop type says.
+TEST_F(Sequence, RandomSequencesKeepTheirCallbacksInOrderAndEndWhereTheirLoopsSay) {
+    engine::Random random(11);
+    for (int run = 0; run < 60; ++run) {
+        const Loop loop = Loop(random.Range(0, 3));
+        const int loops = random.Range(1, 5);
+        std::vector<float> values(6, 0), changes(6);
+        std::vector<std::pair<float, int>> calls;  // (time, index) of every callback, as it ran
+        std::vector<float> callTimes;
+        engine::Sequence seq(owner());
+        for (size_t i = 0; i < values.size(); ++i) {
+            changes[i] = random.Range(-5.0f, 5.0f);
+            auto move = engine::To(engine::Field(owner(), &values[i]), changes[i], random.Range(0.0f, 0.6f))
+                            .Relative()
+                            .Ease(Ease::InOutCubic);
+            switch (random.Range(0, 3)) {
+                case 0: seq.Append(move); break;
+                case 1: seq.Join(move); break;
+                default: seq.Insert(random.Range(0.0f, 1.0f), move); break;
+            }
+            const float at = random.Range(0.0f, 1.5f);
+            const int index = int(callTimes.size());
+            callTimes.push_back(at);
+            seq.InsertCallback(at, [&calls, at, index] { calls.push_back({at, index}); });
+        }
+        seq.Loops(loops, loop);
+        const float length = seq.Length();
+        while (seq.IsActive()) engine::RunFrame(random.Range(0.01f, 0.5f));
+
+        // A yoyo turns on its ends: a callback there runs once at each turn, not once a leg.
+        size_t expectedCalls = 0;
+        for (float at : callTimes) {
+            const bool turn = loop == Loop::Yoyo && (at == 0 || at == length);
+            expectedCalls += !turn ? loops : at == 0 ? 1 + loops / 2 : (loops + 1) / 2;
+        }
+        ASSERT_EQ(calls.size(), expectedCalls) << run;
+        // Times rise through each loop (and fall through each backward leg): the direction changes only
+        // where a loop begins.
+        int turns = 0, direction = 0;
+        for (size_t i = 1; i < calls.size(); ++i) {
+            const float step = calls[i].first - calls[i - 1].first;
+            const int now = step > 0 ? 1 : step < 0 ? -1 : 0;
+            if (now == 0) continue;
+            if (loop != Loop::Yoyo && now < 0) ++turns;
+            if (loop == Loop::Yoyo && direction != 0 && now != direction) ++turns;
+            direction = now;
+        }
+        EXPECT_LE(turns, loops - 1) << run;
+        for (size_t i = 0; i < values.size(); ++i) {
+            const float expected = loop == Loop::Restart       ? changes[i]
+                                   : loop == Loop::Incremental ? changes[i] * float(loops)
+                                                               : changes[i] * float(loops % 2);
+            EXPECT_NEAR(values[i], expected, 1e-3) << run << " value " << i << " loop " << int(loop);
+        }
+    }
 }
 
 }  // namespace

@@ -75,12 +75,30 @@ TEST_F(TweenKinds, PathsMoveAtAnEvenSpeedThroughTheirWaypoints) {
     // A curve passes through its waypoints and ends on the last.
     position = {};
     float nearest = 1;
-    engine::Path(Of(position), {{2, 2, 0}, {4, 0, 0}}, 1, engine::PathKind::CatmullRom, 20)
-        .Ease(Ease::Linear)
-        .OnUpdate([&] { nearest = std::min(nearest, (position - QVector3D(2, 2, 0)).length()); });
+    QQuaternion facing;
+    std::vector<QVector3D> headings;
+    engine::PathOptions curve{
+        .kind = engine::PathKind::CatmullRom, .resolution = 20, .face = [&](const auto& q) { facing = q; }};
+    engine::Path(Of(position), {{2, 2, 0}, {4, 0, 0}}, 1, curve).Ease(Ease::Linear).OnUpdate([&] {
+        nearest = std::min(nearest, (position - QVector3D(2, 2, 0)).length());
+        headings.push_back(facing.rotatedVector({0, 0, 1}));
+    });
     for (int i = 0; i < 100; ++i) engine::RunFrame(0.01);
     EXPECT_LT(nearest, 0.05f);
     EXPECT_EQ(position, QVector3D(4, 0, 0));
+    // Facing along the way: up and right at first, down and right at the end, level over the top.
+    EXPECT_GT(headings.front().x(), 0);
+    EXPECT_GT(headings.front().y(), 0);
+    EXPECT_LT(headings.back().y(), 0);
+    EXPECT_NEAR(headings[49].y(), 0, 0.2f);  // within one sampled segment of level
+
+    // Another axis of the object may lead: here its -y points along the path.
+    QQuaternion turned;
+    position = {};
+    engine::Path(Of(position), {{0, 0, 5}}, 1,
+                 {.face = [&](const auto& q) { turned = q; }, .forwardAxis = {0, -1, 0}});
+    Frames(5);
+    EXPECT_NEAR((turned.rotatedVector({0, -1, 0}) - QVector3D(0, 0, 1)).length(), 0, 1e-4);
 }
 
 TEST_F(TweenKinds, PunchSwingsOutAndBackToItsStart) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/time/routine.h"
 #include "engine/time/tween.h"
 #include "time_fixture.h"
@@ -121,6 +123,25 @@ TEST_F(Tween, KilledOrCompletedFromInsideItsOwnCallbacks) {
     Frames(3);
     EXPECT_EQ(other, 5);
     EXPECT_EQ(completed, 1);
+}
+
+// A callback may kill what comes later on the timeline and make new things, which wait for the next frame
+// and then run in the order they were made.
+TEST_F(Tween, CallbacksMayKillAndMakeOthersDuringTheWalk) {
+    float later = 0;
+    engine::To(Prop(), 1.0f, 0.1f).OnComplete([&] {
+        engine::KillTweens("later");
+        engine::To(engine::Field(owner(), &later), 5.0f, 0).Id("later");
+        engine::Start(owner(), [](float& later) -> engine::Routine {
+            co_await engine::NextFrame();
+            later += 1;
+        }(later));
+    });
+    engine::To(engine::Field(owner(), &later), 1.0f, 1).Id("later");
+    Frames(1);
+    EXPECT_EQ(later, 0);
+    Frames(1);
+    EXPECT_EQ(later, 6);
 }
 
 TEST_F(Tween, KillWithCompleteShowsTheEndThenRunsCompleteAndKill) {
@@ -248,6 +269,21 @@ TEST_F(Tween, KillTweensOfFindsItsTargetAndTweensThatCarryItAsAnId) {
     EXPECT_FALSE(engine::IsTweening("PlayerMove"));
     // A text and an object never match each other.
     EXPECT_FALSE(engine::TweenId("x") == engine::TweenId(static_cast<const void*>("x")));
+}
+
+// An owner that was never given would make the tween vanish unseen; one that has ended is silence.
+TEST_F(Tween, AMissingOwnerThrowsAndAnEndedOneIsSilent) {
+    engine::Property<float> unowned{{}, nullptr, [] { return 0.0f; }, [](const float&) {}};
+    EXPECT_THROW(engine::To(unowned, 1.0f, 1), std::logic_error);
+    EXPECT_THROW(engine::Delay(1, [] {}, {.owner = {}}), std::logic_error);
+    EXPECT_THROW(engine::Sequence(engine::Watch()), std::logic_error);
+    engine::Lifetime ended;
+    engine::Property<float> late{ended.watch(), nullptr, [] { return 0.0f; },
+                                 [this](const float&) { ++writes; }};
+    ended.End();
+    EXPECT_FALSE(engine::To(late, 1.0f, 1).IsActive());
+    Frames(2);
+    EXPECT_EQ(writes, 0);
 }
 
 TEST_F(Tween, EndlessTweensCompleteAtTheEndOfTheirLoop) {
