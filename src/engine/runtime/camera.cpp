@@ -66,6 +66,17 @@ Ray Camera::CanvasRay(QVector2D canvasPoint) const {
     return {a, (b - a).normalized()};
 }
 
+std::vector<RayHit> Camera::Pick(QVector2D canvasPoint, const std::vector<PickTarget>& targets) const {
+    const Ray ray = CanvasRay(canvasPoint);
+    if (ray.direction.isNull()) return {};
+    std::vector<RayHit> hits = RayTest({world3d::ToQt(ray.origin), world3d::ToQt(ray.direction)}, targets);
+    for (RayHit& hit : hits) {
+        hit.point = world3d::FromQt(hit.point);
+        hit.normal = world3d::FromQt(hit.normal);
+    }
+    return hits;
+}
+
 float Light::brightness() const {
     return Get("brightness").toFloat();
 }

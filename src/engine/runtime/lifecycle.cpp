@@ -185,6 +185,8 @@ void Lifecycle::Destroy(QObject* node) {
     // A template without behaviours may be the first thing destroyed.
     RegisterFrameSteps();
     world().destroying.insert(node);
+    // Deleted another way first (with a parent that Qt deletes), it must not leave its address marked.
+    QObject::connect(node, &QObject::destroyed, [node] { world().destroying.erase(node); });
     world().toDestroy.emplace_back(node);
 }
 

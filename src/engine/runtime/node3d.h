@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/handle.h"
+#include "engine/scene3d/ray_test.h"
 
 namespace engine {
 
@@ -60,7 +61,9 @@ public:
         return TweenScale(QVector3D(scale, scale, scale), seconds);
     }
     Tween TweenJump(QVector3D world, float power, int count, float seconds) const;
-    Tween TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind = PathKind::Linear) const;
+    // Through world points; with faceAlong the node also turns to look along the way.
+    Tween TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind = PathKind::Linear,
+                    bool faceAlong = false) const;
     Tween TweenPunchPosition(QVector3D punch, float seconds, int vibrato = 10, float elasticity = 1) const;
     Tween TweenPunchScale(QVector3D punch, float seconds, int vibrato = 10, float elasticity = 1) const;
     Tween TweenPunchRotation(QVector3D euler, float seconds, int vibrato = 10, float elasticity = 1) const;
@@ -82,12 +85,6 @@ private:
     Prop positionProp{"position"}, rotationProp{"rotation"}, scaleProp{"scale"};
 };
 
-// A ray in the world, for picking.
-struct Ray {
-    QVector3D origin, direction;  // direction has unit length
-    QVector3D At(float distance) const { return origin + direction * distance; }
-};
-
 class Camera : public Node3D {
 public:
     using Node3D::Node3D;
@@ -97,8 +94,11 @@ public:
     // A world point to the canvas (units, y up) through the view that shows this camera; z is its depth in
     // front of the camera (negative behind).
     QVector3D WorldToCanvas(QVector3D world) const;
-    // The ray from the camera through a canvas point.
+    // The ray from the camera through a canvas point, in the game's world.
     Ray CanvasRay(QVector2D canvasPoint) const;
+    // What the ray through a canvas point hits, nearest first. The targets are placed as Quick 3D
+    // places them (their scene transforms); the hits' points and normals come back in the game's world.
+    std::vector<RayHit> Pick(QVector2D canvasPoint, const std::vector<PickTarget>& targets) const;
 };
 
 class Light : public Node3D {

@@ -40,8 +40,10 @@ Tween Node3D::TweenScale(QVector3D scale, float seconds) const {
 Tween Node3D::TweenJump(QVector3D world, float power, int count, float seconds) const {
     return Jump(positionProperty(), world, power, count, seconds);
 }
-Tween Node3D::TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind) const {
-    return Path(positionProperty(), std::move(world), seconds, kind);
+Tween Node3D::TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind, bool faceAlong) const {
+    PathOptions options{.kind = kind};
+    if (faceAlong) options.face = [self = *this](const QQuaternion& q) { self.SetRotation(q); };
+    return Path(positionProperty(), std::move(world), seconds, std::move(options));
 }
 Tween Node3D::TweenPunchPosition(QVector3D punch, float seconds, int vibrato, float elasticity) const {
     return Punch(localPositionProperty(), punch, seconds, vibrato, elasticity);
