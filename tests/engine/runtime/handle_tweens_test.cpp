@@ -30,13 +30,21 @@ TEST_F(HandleTweens, TheWidgetsOneLineTweensReachTheirEndsOnGameTime) {
          [](auto& w) { return w.localRotation(); }, 360, 720},
         {"fade", [](auto& w) { w.TweenAlpha(0, 1).Ease(engine::Ease::Linear); },
          [](auto& w) { return w.alpha(); }, 0.5f, 0},
-        {"scale, there and back", [](auto& w) { w.TweenScale(2, 0.5f).Ease(engine::Ease::Linear).Loops(2, engine::Loop::Yoyo); },
+        {"scale, there and back",
+         [](auto& w) { w.TweenScale(2, 0.5f).Ease(engine::Ease::Linear).Loops(2, engine::Loop::Yoyo); },
          [](auto& w) { return w.localScale().x(); }, 2, 1},
-        {"relative move", [](auto& w) { w.TweenMoveBy({300, 0}, 1).Ease(engine::Ease::Linear); },
+        {"relative move",
+         [](auto& w) {
+             w.TweenMoveBy({300, 0}, 1).Ease(engine::Ease::Linear);
+         },
          [at](auto& w) { return w.position().x() - at.x(); }, 150, 300},
         {"jump", [at](auto& w) { w.TweenJump(at + QVector2D(400, 0), 100, 1, 1).Ease(engine::Ease::Linear); },
          [at](auto& w) { return w.position().y() - at.y(); }, 100, 0},
-        {"size", [](auto& w) { w.Set("width", 100.0); w.TweenSize({400, 200}, 1).Ease(engine::Ease::Linear); },
+        {"size",
+         [](auto& w) {
+             w.Set("width", 100.0);
+             w.TweenSize({400, 200}, 1).Ease(engine::Ease::Linear);
+         },
          [](auto& w) { return w.size().x(); }, 250, 400},
         {"colour", [](auto& w) { w.TweenColor(QColor(0, 0, 255), 1).Ease(engine::Ease::Linear); },
          [](auto& w) { return float(w.Get("color").template value<QColor>().blueF()); }, 0.5f + 0.06f, 1},
