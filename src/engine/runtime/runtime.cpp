@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/runtime/canvas.h"
+#include "engine/runtime/frame_rate.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/log_viewer.h"
@@ -79,6 +80,7 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     QSurfaceFormat::setDefaultFormat(format);
 
     QmlEngine();
+    CountFrames();
     SetDefaultOwner(&SceneOwner);
     impl->window = std::make_unique<QQuickWindow>();
     impl->window->setTitle("Tolvane");
