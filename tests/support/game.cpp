@@ -1,6 +1,8 @@
 #include "support/game.h"
 
 #include <QCoreApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQmlContext>
@@ -108,6 +110,20 @@ void Game::TapAt(QVector2D canvasPoint) {
 
 void Game::Resize(QSize window) {
     rt->Resize(window);
+}
+
+void Game::SetFocus(bool focused) {
+    QFocusEvent event(focused ? QEvent::FocusIn : QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(rt->window(), &event);
+}
+
+void Game::SetMinimised(bool minimised) {
+    rt->window()->setWindowStates(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+void Game::Close() {
+    QCloseEvent event;
+    QCoreApplication::sendEvent(rt->window(), &event);
 }
 
 namespace {

@@ -40,6 +40,10 @@ public:
     void TapAt(QVector2D canvasPoint);
 
     void Resize(QSize window);
+    // What the platform does when the player switches away and back, minimises and restores, or closes.
+    void SetFocus(bool focused);
+    void SetMinimised(bool minimised);
+    void Close();
     engine::Runtime& runtime() { return *rt; }
     const platform::DataFolder& dataFolder() const { return *folder; }
 
