@@ -1,6 +1,7 @@
 #include "support/game.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -70,6 +71,17 @@ bool Game::StepUntil(const std::function<bool()>& done, double maxSeconds) {
         rt->Step(1.0 / 60);
     }
     return done();
+}
+
+bool Game::WaitUntil(const std::function<bool()>& done, double wallSeconds) {
+    QElapsedTimer wall;
+    wall.start();
+    while (!done()) {
+        if (wall.elapsed() > wallSeconds * 1000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        rt->Step(1.0 / 60);
+    }
+    return true;
 }
 
 QQuickItem* Game::Find(const QString& idOrText) const {

@@ -27,6 +27,10 @@ public:
     // Steps until done() holds; false when maxSeconds pass first.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds);
 
+    // Steps frames while work outside the clock (a decoder on its own threads) goes on, until done()
+    // holds; false when that many seconds of wall time pass first.
+    bool WaitUntil(const std::function<bool()>& done, double wallSeconds);
+
     // A control the player can see, by its id, objectName, or shown text or label; null when none is.
     QQuickItem* Find(const QString& idOrText) const;
     // Presses and releases at the control's centre; false when no such control is visible.
