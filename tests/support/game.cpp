@@ -1,8 +1,8 @@
 #include "support/game.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>

@@ -126,6 +126,15 @@ QQuickItem* Runtime::canvasRoot() const {
     return impl->canvas;
 }
 
+void Runtime::Show() {
+    impl->window->show();
+}
+
+QImage Runtime::Grab() {
+    QCoreApplication::processEvents();
+    return impl->window->grabWindow();
+}
+
 void Runtime::Resize(QSize pixels) {
     impl->window->resize(pixels);
     impl->Layout();
