@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "engine/runtime/handle.h"
+#include "engine/runtime/punch_and_shake.h"
 #include "engine/scene3d/ray_test.h"
 
 namespace engine {
 
-class Node3D : public Handle {
+class Node3D : public Handle, public PunchAndShake<Node3D, QVector3D, QVector3D, QVector3D> {
 public:
     using Handle::Handle;
 
@@ -64,15 +65,7 @@ public:
     // Through world points; with faceAlong the node also turns to look along the way.
     Tween TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind = PathKind::Linear,
                     bool faceAlong = false) const;
-    Tween TweenPunchPosition(QVector3D punch, float seconds, int vibrato = 10, float elasticity = 1) const;
-    Tween TweenPunchScale(QVector3D punch, float seconds, int vibrato = 10, float elasticity = 1) const;
-    Tween TweenPunchRotation(QVector3D euler, float seconds, int vibrato = 10, float elasticity = 1) const;
-    Tween TweenShakePosition(QVector3D strength, float seconds, int vibrato = 10, float randomness = 90,
-                             bool fadeOut = true) const;
-    Tween TweenShakeScale(QVector3D strength, float seconds, int vibrato = 10, float randomness = 90,
-                          bool fadeOut = true) const;
-    Tween TweenShakeRotation(QVector3D euler, float seconds, int vibrato = 10, float randomness = 90,
-                             bool fadeOut = true) const;
+    // Punches and shakes (PunchAndShake) move the local position, the scale and the local euler angles.
     // Turns to face a world point, from wherever the node is when the tween begins.
     Tween TweenLookAt(QVector3D point, float seconds, QVector3D worldUp = QVector3D(0, 1, 0)) const;
 
@@ -82,6 +75,11 @@ public:
     Property<QVector3D> scaleProperty() const;
 
 private:
+    friend class PunchAndShake<Node3D, QVector3D, QVector3D, QVector3D>;
+    Property<QVector3D> punchedPosition() const { return localPositionProperty(); }
+    Property<QVector3D> punchedScale() const { return scaleProperty(); }
+    Property<QVector3D> punchedRotation() const { return localEulerProperty(); }
+
     Prop positionProp{"position"}, rotationProp{"rotation"}, scaleProp{"scale"};
 };
 

@@ -45,27 +45,6 @@ Tween Node3D::TweenPath(std::vector<QVector3D> world, float seconds, PathKind ki
     if (faceAlong) options.face = [self = *this](const QQuaternion& q) { self.SetRotation(q); };
     return Path(positionProperty(), std::move(world), seconds, std::move(options));
 }
-Tween Node3D::TweenPunchPosition(QVector3D punch, float seconds, int vibrato, float elasticity) const {
-    return Punch(localPositionProperty(), punch, seconds, vibrato, elasticity);
-}
-Tween Node3D::TweenPunchScale(QVector3D punch, float seconds, int vibrato, float elasticity) const {
-    return Punch(scaleProperty(), punch, seconds, vibrato, elasticity);
-}
-Tween Node3D::TweenPunchRotation(QVector3D euler, float seconds, int vibrato, float elasticity) const {
-    return Punch(localEulerProperty(), euler, seconds, vibrato, elasticity);
-}
-Tween Node3D::TweenShakePosition(QVector3D strength, float seconds, int vibrato, float randomness,
-                                 bool fadeOut) const {
-    return Shake(localPositionProperty(), strength, seconds, vibrato, randomness, fadeOut);
-}
-Tween Node3D::TweenShakeScale(QVector3D strength, float seconds, int vibrato, float randomness,
-                              bool fadeOut) const {
-    return Shake(scaleProperty(), strength, seconds, vibrato, randomness, fadeOut);
-}
-Tween Node3D::TweenShakeRotation(QVector3D euler, float seconds, int vibrato, float randomness,
-                                 bool fadeOut) const {
-    return Shake(localEulerProperty(), euler, seconds, vibrato, randomness, fadeOut);
-}
 Tween Node3D::TweenLookAt(QVector3D point, float seconds, QVector3D worldUp) const {
     auto rotation = Tweenable<QQuaternion>(*this, "TweenLookAt", &Node3D::rotation, &Node3D::SetRotation);
     return engine::LookAt(

@@ -8,10 +8,11 @@
 
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/handle.h"
+#include "engine/runtime/punch_and_shake.h"
 
 namespace engine {
 
-class Widget : public Handle {
+class Widget : public Handle, public PunchAndShake<Widget, QVector2D, float, float> {
 public:
     using Handle::Handle;
 
@@ -75,17 +76,7 @@ public:
     Tween TweenJump(QVector2D canvasPoint, float power, int count, float seconds) const;
     Tween TweenPath(std::vector<QVector2D> canvasPoints, float seconds,
                     PathKind kind = PathKind::Linear) const;
-    // Knocks the anchored position, scale or rotation out and lets it spring back.
-    Tween TweenPunchPosition(QVector2D punch, float seconds, int vibrato = 10, float elasticity = 1) const;
-    Tween TweenPunchScale(float punch, float seconds, int vibrato = 10, float elasticity = 1) const;
-    Tween TweenPunchRotation(float degrees, float seconds, int vibrato = 10, float elasticity = 1) const;
-    // Shakes them about where they are (the looks generator draws the swings).
-    Tween TweenShakePosition(QVector2D strength, float seconds, int vibrato = 10, float randomness = 90,
-                             bool fadeOut = true) const;
-    Tween TweenShakeScale(float strength, float seconds, int vibrato = 10, float randomness = 90,
-                          bool fadeOut = true) const;
-    Tween TweenShakeRotation(float degrees, float seconds, int vibrato = 10, float randomness = 90,
-                             bool fadeOut = true) const;
+    // Punches and shakes (PunchAndShake) move the anchored position, the scale and the rotation.
 
     // The tweenable values themselves, for the timeline's own kinds and sequences.
     Property<QVector2D> positionProperty() const;
@@ -95,6 +86,11 @@ public:
     Property<float> alphaProperty() const;
 
 private:
+    friend class PunchAndShake<Widget, QVector2D, float, float>;
+    Property<QVector2D> punchedPosition() const { return anchoredPositionProperty(); }
+    Property<float> punchedScale() const { return scaleProperty(); }
+    Property<float> punchedRotation() const { return rotationProperty(); }
+
     Prop xProp{"x"}, yProp{"y"}, widthProp{"width"}, heightProp{"height"};
     Prop scaleProp{"scale"}, rotationProp{"rotation"}, opacityProp{"opacity"};
 };

@@ -76,26 +76,4 @@ Tween Widget::TweenPath(std::vector<QVector2D> canvasPoints, float seconds, Path
     for (QVector2D p : canvasPoints) points.push_back(Flat(p));
     return Path(InSpace(positionProperty()), std::move(points), seconds, {.kind = kind});
 }
-Tween Widget::TweenPunchPosition(QVector2D punch, float seconds, int vibrato, float elasticity) const {
-    return Punch(anchoredPositionProperty(), punch, seconds, vibrato, elasticity);
-}
-Tween Widget::TweenPunchScale(float punch, float seconds, int vibrato, float elasticity) const {
-    return Punch(scaleProperty(), punch, seconds, vibrato, elasticity);
-}
-Tween Widget::TweenPunchRotation(float degrees, float seconds, int vibrato, float elasticity) const {
-    return Punch(rotationProperty(), degrees, seconds, vibrato, elasticity);
-}
-Tween Widget::TweenShakePosition(QVector2D strength, float seconds, int vibrato, float randomness,
-                                 bool fadeOut) const {
-    return Shake(anchoredPositionProperty(), strength, seconds, vibrato, randomness, fadeOut);
-}
-Tween Widget::TweenShakeScale(float strength, float seconds, int vibrato, float randomness,
-                              bool fadeOut) const {
-    return Shake(scaleProperty(), strength, seconds, vibrato, randomness, fadeOut);
-}
-Tween Widget::TweenShakeRotation(float degrees, float seconds, int vibrato, float randomness,
-                                 bool fadeOut) const {
-    return Shake(rotationProperty(), degrees, seconds, vibrato, randomness, fadeOut);
-}
-
 }  // namespace engine
