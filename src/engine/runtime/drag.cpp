@@ -69,16 +69,21 @@ public:
         this->source = source;
         owner = source->watch();
         touch = p.touch;
-        finger = p.id;
+        fingerId = p.id;
         press = last = CurrentCanvas().ToCanvas(p.pixel);
         this->window = window;
         window->installEventFilter(this);
         return true;
     }
 
+    // The finger being followed, for reading the touch events that follow the press.
+    std::optional<int> finger() const {
+        return source && touch ? std::optional<int>(fingerId) : std::nullopt;
+    }
+
     // True while the pointer of this event kind is the one dragging.
     bool Holds(const DragSource* s, const Pointer& p) const {
-        return source == s && p.touch == touch && p.id == finger;
+        return source == s && p.touch == touch && p.id == fingerId;
     }
 
     void Cancel(DragSource* s) {
@@ -94,7 +99,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window || !source) return false;
-        const auto p = ReadPointer(event, touch ? std::optional<int>(finger) : std::nullopt);
+        const auto p = ReadPointer(event, finger());
         if (!p || p->touch != touch || p->phase == Pointer::Press) return false;
         if (!owner || !source->isActiveAndEnabled()) {
             // The source was disabled or destroyed mid-drag: the drag ends with it, silently.
@@ -141,7 +146,7 @@ private:
         if (alive) dragged->OnEndDrag(end);
     }
 
-    // The topmost active target whose node holds the point, outside the dragged node itself.
+    // The active target whose node holds the point, outside the dragged node; of several, the newest.
     static DropTarget* TargetAt(DragSource& dragged, QVector2D at) {
         DropTarget* found = nullptr;
         for (Behaviour* b : Lifecycle::All()) {
@@ -169,7 +174,7 @@ private:
     Watch owner;
     QPointer<QQuickWindow> window;
     bool touch = false;
-    int finger = 0;
+    int fingerId = 0;
     QVector2D press, last;
 };
 
@@ -182,9 +187,9 @@ public:
     PressCatcher(DragSource* source, QObject* item) : QObject(item), source(source), owner(source->watch()) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* item = qobject_cast<QQuickItem*>(watched);
-        const auto p = ReadPointer(event);
-        if (!item || !p || !owner) return false;
         DragTracker& tracker = DragTracker::instance();
+        const auto p = ReadPointer(event, tracker.finger());
+        if (!item || !p || !owner) return false;
         if (p->phase == Pointer::Press && !tracker.Press(source, *p, item->window())) return false;
         if (p->phase != Pointer::Press && !tracker.Holds(source, *p)) return false;
         event->accept();
