@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/controls.h"
-#include "engine/runtime/node3d.h"
-#include "engine/runtime/templates.h"
-#include "support/game.h"
+#include "world3d_fixture.h"
 
 namespace {
 
-class HandleTweens : public testing::Test {
-protected:
-    test::Game game;
-    engine::Node page = engine::Instantiate("World3DFixture");
-    engine::Widget box{page.Find("box")};
-    engine::Label label{page.Find("label")};
-    engine::Node3D piece{page.Find("piece")};
-};
+using HandleTweens = test::World3DPage;
 
 struct WidgetCase {
     const char* name;

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/canvas.h"
-#include "engine/runtime/node3d.h"
-#include "engine/runtime/templates.h"
-#include "support/game.h"
+#include "world3d_fixture.h"
 
 namespace {
 
@@ -14,14 +12,7 @@ float Turn(const QQuaternion& a, const QQuaternion& b) {
     return 1 - std::abs(QQuaternion::dotProduct(a.normalized(), b.normalized()));
 }
 
-class World3D : public testing::Test {
-protected:
-    test::Game game;
-    engine::Node page = engine::Instantiate("World3DFixture");
-    engine::Node3D piece{page.Find("piece")};
-    engine::Node3D holderB{page.Find("holderB")};
-    engine::Camera camera{page.Find("camera")};
-};
+using World3D = test::World3DPage;
 
 TEST_F(World3D, ReparentingKeepsTheWorldPoseUnlessAskedToKeepTheLocalOne) {
     const QVector3D position = piece.position();
