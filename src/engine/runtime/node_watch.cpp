@@ -8,9 +8,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: nodes that Qt deletes after main returns still reach it.
 std::unordered_map<const QObject*, std::unique_ptr<Lifetime>>& lifetimes() {
-    static std::unordered_map<const QObject*, std::unique_ptr<Lifetime>> map;
-    return map;
+    static auto* map = new std::unordered_map<const QObject*, std::unique_ptr<Lifetime>>;
+    return *map;
 }
 
 }  // namespace
