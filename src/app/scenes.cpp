@@ -5,5 +5,7 @@
 void RegisterScenes() {
     engine::SetSceneList({
         {"Demo", "DemoScene"},
+        // The kit's own page, until the real screens exist.
+        {"Kit", "KitPage"},
     });
 }
