@@ -1,0 +1,150 @@
+import QtQuick
+import Tolvane
+
+// A choice among texts: a parchment field that opens a list over everything else on the canvas.
+Item {
+    id: dropdown
+
+    property var options: []
+    property int currentIndex: 0
+    property bool interactable: true
+    property string pressSound: Theme.tapSound
+    property bool open: false
+    readonly property bool live: touch.live
+    readonly property string currentText: currentIndex >= 0 && currentIndex < options.length ? options[currentIndex] : ""
+
+    signal chosen(int index)
+
+    implicitWidth: 600
+    implicitHeight: Theme.touchMinimum + 10
+
+    // The open list lives on the canvas's top item; it must never outlast a field that can no longer be used.
+    onLiveChanged: if (!live)
+        open = false
+    onVisibleChanged: if (!visible)
+        open = false
+
+    function choose(index) {
+        open = false;
+        if (index === currentIndex)
+            return;
+        currentIndex = index;
+        chosen(index);
+    }
+
+    // The list is drawn on the topmost item of the canvas, so that nothing after the field covers it.
+    function host() {
+        let node = dropdown;
+        while (node.parent && node.parent.parent)
+            node = node.parent;
+        return node;
+    }
+
+    FieldFrame {
+        anchors.fill: parent
+        live: dropdown.live
+        focused: dropdown.open
+
+        Label {
+            anchors.fill: parent
+            anchors.leftMargin: 40
+            anchors.rightMargin: 110
+            text: dropdown.currentText
+            plain: true
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
+            color: dropdown.live ? Theme.ink : Theme.inkSoft
+        }
+
+        Picture {
+            anchors.right: parent.right
+            anchors.rightMargin: 30
+            anchors.verticalCenter: parent.verticalCenter
+            width: 60
+            height: 60
+            source: "art/ui/chevron"
+            rotation: dropdown.open ? 180 : 0
+            color: dropdown.live ? "white" : Theme.ashLight
+        }
+    }
+
+    TouchArea {
+        id: touch
+
+        control: dropdown
+        onClicked: {
+            if (!live)
+                return;
+            Theme.playSound(dropdown.pressSound);
+            dropdown.open = !dropdown.open;
+        }
+    }
+
+    // A catcher over the whole canvas, drawn on its topmost item so that nothing after the field covers the
+    // list: a tap outside the list closes it and reaches nothing else.
+    MouseArea {
+        id: catcher
+
+        readonly property Item root: dropdown.open ? dropdown.host() : dropdown
+        readonly property point origin: dropdown.open ? dropdown.mapToItem(root, 0, dropdown.height) : Qt.point(0, 0)
+        readonly property real unit: dropdown.open ? dropdown.mapToItem(root, 1, 0).x - dropdown.mapToItem(root, 0, 0).x : 1
+
+        parent: root
+        visible: dropdown.open
+        anchors.fill: parent
+        z: 10000
+        onClicked: dropdown.open = false
+
+        Rectangle {
+            id: list
+
+            x: catcher.origin.x
+            y: catcher.origin.y + 6 * catcher.unit
+            width: dropdown.width
+            height: Math.min(column.height, 6 * Theme.touchMinimum) + 28
+            transformOrigin: Item.TopLeft
+            scale: catcher.unit
+            radius: 24
+            color: Theme.ink
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: 20
+                color: Theme.gold
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 10
+                radius: 16
+                color: Theme.parchment
+                clip: true
+
+                Flickable {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    contentHeight: column.height
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    Column {
+                        id: column
+
+                        width: parent.width
+                        Repeater {
+                            model: dropdown.options
+                            delegate: DropdownOption {}
+                            // Wired here rather than in the delegate, which sees only its own model data.
+                            onItemAdded: (index, item) => {
+                                item.width = Qt.binding(() => column.width);
+                                item.chosen = Qt.binding(() => index === dropdown.currentIndex);
+                                item.picked.connect(() => {
+                                    Theme.playSound(dropdown.pressSound);
+                                    dropdown.choose(index);
+                                });
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,172 @@
+import QtQuick
+import Tolvane
+
+// The kit's one button: a bevelled lacquer face in a gold rim that dips and sounds on every press.
+// Styles: "primary" saffron, "secondary" peacock, "danger" maroon, "icon" a round gold medallion.
+Item {
+    id: button
+
+    property bool interactable: true
+    property string label
+    // An icon address, as "art/ui/icons/play".
+    property string icon
+    property string style: "primary"
+    property string pressSound: Theme.tapSound
+    property var labelSize: style === "icon" ? "small" : "heading"
+    readonly property bool live: touch.live
+    readonly property bool down: touch.pressed && live
+
+    signal clicked
+
+    readonly property var palette: ({
+            "primary": [Theme.saffronLight, Theme.saffron, Theme.saffronDark],
+            "secondary": [Theme.peacockLight, Theme.peacock, Theme.peacockDark],
+            "danger": [Theme.maroonLight, Theme.maroon, "#3E0A14"],
+            "icon": [Theme.indigoLight, Theme.indigo, "#0E0A24"]
+        })
+    readonly property var tones: (palette[style] || palette.primary).map(c => live ? c : Theme.greyed(Qt.color(c)))
+    readonly property real lip: 12
+    readonly property real rimColorShift: live ? 1 : 0
+
+    implicitHeight: Theme.buttonHeight
+    implicitWidth: style === "icon" ? Theme.buttonHeight : Math.max(360, content.implicitWidth + 2 * 70)
+
+    // The shadow and the lip beneath the face: the face sinks onto the lip when pressed.
+    Rectangle {
+        x: 4
+        y: button.lip + 8
+        width: parent.width - 8
+        height: parent.height - button.lip
+        radius: face.radius
+        color: Qt.rgba(0.16, 0.09, 0.03, 0.35)
+    }
+
+    Rectangle {
+        id: lipShape
+
+        y: button.lip
+        width: parent.width
+        height: parent.height - button.lip
+        radius: face.radius
+        color: Theme.ink
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 5
+            radius: face.radius - 5
+            color: button.tones[2]
+        }
+    }
+
+    Rectangle {
+        id: face
+
+        y: button.down ? button.lip - 3 : 0
+        width: parent.width
+        height: parent.height - button.lip
+        radius: button.style === "icon" ? height / 2 : 34
+        color: Theme.ink
+
+        Behavior on y {
+            NumberAnimation {
+                duration: Theme.quick
+            }
+        }
+
+        // Gold rim, then the lacquer body inside it.
+        Rectangle {
+            id: rim
+
+            anchors.fill: parent
+            anchors.margins: 5
+            radius: face.radius - 5
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: button.live ? Theme.goldLight : Theme.ashLight
+                }
+                GradientStop {
+                    position: 0.5
+                    color: button.live ? Theme.gold : Theme.ash
+                }
+                GradientStop {
+                    position: 1
+                    color: button.live ? Theme.goldDark : Theme.inkSoft
+                }
+            }
+        }
+
+        Rectangle {
+            id: body
+
+            anchors.fill: parent
+            anchors.margins: 13
+            radius: face.radius - 13
+            border.color: Qt.darker(button.tones[2], 1.3)
+            border.width: 3
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: button.tones[0]
+                }
+                GradientStop {
+                    position: 0.55
+                    color: button.tones[1]
+                }
+                GradientStop {
+                    position: 1
+                    color: button.tones[2]
+                }
+            }
+        }
+
+        // The glaze on the upper half.
+        Rectangle {
+            x: body.x + 10
+            y: body.y + 6
+            width: body.width - 20
+            height: body.height * 0.42
+            radius: Math.min(body.radius, height / 2)
+            color: Qt.rgba(1, 1, 1, button.down ? 0.12 : 0.24)
+        }
+
+        Row {
+            id: content
+
+            anchors.centerIn: body
+            anchors.verticalCenterOffset: -2
+            spacing: Theme.gapSmall
+            // A label too long for the face shrinks rather than spilling over the rim.
+            scale: Math.min(1, (body.width - 24) / Math.max(1, implicitWidth))
+
+            Picture {
+                visible: button.icon.length > 0
+                source: button.icon
+                width: button.style === "icon" ? face.height * 0.56 : face.height * 0.5
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+                color: button.live ? "white" : Theme.ashLight
+            }
+
+            Label {
+                visible: button.label.length > 0
+                text: button.label
+                font: "display"
+                size: button.labelSize
+                color: button.live ? Theme.white : Theme.parchmentDark
+                outline: true
+                wrapMode: Text.NoWrap
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    TouchArea {
+        id: touch
+
+        control: button
+        onPressed: if (live)
+            Theme.playSound(button.pressSound)
+        onClicked: if (live)
+            button.clicked()
+    }
+}
