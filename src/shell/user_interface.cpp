@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/model/save_store.h"
+#include "shell/screens/internet_unavailable_popup.h"
 #include "shell/ui_tweens.h"
 
 namespace {
@@ -57,6 +58,7 @@ void UserInterface::OnDestroy() {
     if (!IsInstance()) return;
     PlayerLink::Install({}, {});
     ShellLink::Get().showPopup = {};
+    ShellLink::Get().showGameLost = {};
 }
 
 void UserInterface::InstallLinks() {
@@ -77,6 +79,15 @@ void UserInterface::InstallLinks() {
         });
     ShellLink::Get().showPopup = [this](ScreenNames popup) { ShowPopup(popup, {}, true); };
     ShellLink::Get().offlineSound = [] { return QString("sound/ui/denied"); };
+    ShellLink::Get().showGameLost = [this] {
+        for (BaseScreen* popup : OpenPopups()) {
+            if (auto* lost = dynamic_cast<InternetUnavailablePopup*>(popup)) {
+                lost->ShowGameLost();
+                return true;
+            }
+        }
+        return false;
+    };
 }
 
 void UserInterface::Start() {

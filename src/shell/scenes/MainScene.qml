@@ -22,7 +22,7 @@ Item {
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: []
-        property var initPopups: []
+        property var initPopups: ["InternetUnavailable:InternetUnavailablePopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -29,9 +29,8 @@ Item {
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200
-            height: 200
-            source: "art/ui/mask_lotus"
-            color: Theme.gold
+            height: 220
+            source: "art/shell/maker_lantern"
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter

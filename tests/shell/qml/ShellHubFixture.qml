@@ -16,7 +16,7 @@ Item {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:ShellFixtureLogin", "LevelSelectionScreen:ShellFixtureLevelSelectionScreen",
             "ProfileEdit:ShellFixtureProfileEdit", "Loading:ShellFixtureLoading", "Black:ShellFixtureBlack"]
-        property var initPopups: ["SettingPopup:ShellFixtureSettingPopup"]
+        property var initPopups: ["SettingPopup:ShellFixtureSettingPopup", "InternetUnavailable:InternetUnavailablePopup"]
         property var lineUps: [
             {
                 firstBatch: ["GameOver:ShellFixtureGameOver", "Home:ShellFixtureHome"],
