@@ -81,4 +81,8 @@ Item {
         anchors.fill: parent
         visible: false
     }
+
+    PresenterLayer {
+        anchors.fill: parent
+    }
 }
