@@ -1,0 +1,127 @@
+// The hub's small services: the app-open rule, status labels, start-up and unlock analytics, warrior levels
+// and toasts.
+#include <nlohmann/json.hpp>
+
+#include "core/dev_settings.h"
+#include "core/engagement_manager.h"
+#include "engine/core/clock.h"
+#include "engine/runtime/templates.h"
+#include "hub_fixture.h"
+#include "platform/embedded/analytics.h"
+#include "shell/user_interface.h"
+
+namespace shell_test {
+namespace {
+
+class HubServicesTest : public HubTest {
+protected:
+    HubServicesTest() {
+        managers = engine::Instantiate("ShellManagersFixture");
+        managers.Add<DevSettings>();
+        managers.Add<EngagementManager>();
+    }
+    ~HubServicesTest() override { managers.Destroy(); }
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const QByteArray& line : services->analyticsLog().Lines()) {
+            const auto entry = nlohmann::json::parse(line.toStdString());
+            if (entry["sdk"] == "analytics") events.push_back(entry["event"].get<std::string>());
+        }
+        return events;
+    }
+    engine::Node managers;
+};
+
+TEST_F(HubServicesTest, ReturningPlayersWhoQualifyGetTheAppOpenAdvertisement) {
+    struct Case {
+        int wins, jigsaws, stories;
+        bool shown;
+    };
+    for (const Case c : {Case{4, 0, 0, true}, Case{3, 2, 4, false}, Case{0, 3, 0, true}, Case{0, 0, 5, true}}) {
+        PlayerSaveData model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.totalWins = c.wins;
+        model.totalJigsawSolved = c.jigsaws;
+        model.storyPuzzlesProgress.completedPuzzles = c.stories;
+        StorePlayer(model);
+        UserInterface& hub = OpenHub();
+        int shown = 0;
+        hub.appOpenAdShower = [&] { ++shown; };
+        game.Step(0.5);
+        hub.OnApplicationFocus(true);
+        hub.OnApplicationFocus(false);
+        EXPECT_EQ(shown, c.shown ? 1 : 0) << c.wins << " " << c.jigsaws << " " << c.stories;
+        scene.Destroy();
+        game.Step(0.1);
+    }
+}
+
+TEST_F(HubServicesTest, NoAppOpenAdvertisementOverThePreMatchScreenOrInThePremiumEdition) {
+    PlayerSaveData model;
+    model.isFTUECompleted = true;  // the first screen is the pre-match screen
+    model.totalWins = 9;
+    StorePlayer(model);
+    UserInterface& hub = OpenHub();
+    int shown = 0;
+    hub.appOpenAdShower = [&] { ++shown; };
+    game.Step(0.5);
+    hub.OnApplicationFocus(true);
+    EXPECT_EQ(shown, 0);
+    hub.SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
+    DevSettings::instance()->premiumVersion = true;
+    hub.OnApplicationFocus(true);
+    EXPECT_EQ(shown, 0);
+    DevSettings::instance()->premiumVersion = false;
+    hub.OnApplicationFocus(true);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(HubServicesTest, TheStartUpTimeIsLoggedOncePerInstallation) {
+    OpenHub();
+    game.Step(0.2);
+    const auto first = Events();
+    EXPECT_EQ(std::count(first.begin(), first.end(), "splash_screen_ended_First"), 1);
+    EXPECT_EQ(first.back(), "splash_screen_ended_First_Under10Sec");
+    UserInterface::instance()->StartUpTimeEvent();
+    EXPECT_EQ(Events().size(), first.size());
+}
+
+TEST_F(HubServicesTest, ArenaUnlocksLogTheirArenaAndWarriorLevelsFollowTheWins) {
+    UserInterface& hub = OpenHub();
+    game.Step(0.2);
+    const size_t before = Events().size();
+    hub.CheckFBEvents(LayoutType::Sprint, LevelMode::ThreePlayer);
+    hub.CheckFBEvents(LayoutType::Dash, LevelMode::TwoPlayer);
+    ASSERT_EQ(Events().size(), before + 1);
+    EXPECT_EQ(Events().back(), "ArenaUnlockedDakkhan");
+
+    PlayerSaveData model = hub.playerSaveData();
+    model._warriorSelected.push_back({});
+    model._warriorSelected.back().warriorType = WarriorType::Teal;
+    model._warriorSelected.back().gamesWon = 15;
+    hub.SetPlayerSaveData(model);
+    hub.winsForLevel1 = 5;
+    hub.winsForLevel2 = 15;
+    hub.winsForLevel3 = 30;
+    EXPECT_EQ(hub.GetWarriorLevel(WarriorType::Teal), 2);
+    EXPECT_EQ(hub.GetWarriorLevel(WarriorType::Pink), 0);
+    hub.winsForLevel1 = 0;
+    EXPECT_EQ(hub.GetWarriorLevel(WarriorType::Pink), 1);
+}
+
+TEST_F(HubServicesTest, TheFrameRateSwitchIsStoredAndToastsReachThePlayer) {
+    UserInterface& hub = OpenHub();
+    game.Step(0.2);
+    // The engine's library leaves the log viewer's page out of the program for now; the overlay then says so.
+    test::ExpectWarning viewer("The log viewer cannot open");
+    hub.ToggleFpsMeter();
+    EXPECT_TRUE(hub.playerSaveData().isFpsDisplayed);
+    hub.ToggleFpsMeter();
+    EXPECT_FALSE(hub.runTimeData()->isFpsDisplayed);
+    hub._ShowAndroidToastMessage("Profile saved");
+    EXPECT_EQ(services->headlessPresenter().toasts.back(), "Profile saved");
+}
+
+}  // namespace
+}  // namespace shell_test
