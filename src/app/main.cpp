@@ -4,13 +4,13 @@
 #include "app/command_line.h"
 #include "app/scenes.h"
 #include "app/version.h"
+#include "core/dev_settings.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
-#include "core/dev_settings.h"
-#include "platform/services.h"
 #include "platform/data_folder.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     platform::DataFolder data(line.dataDir.isEmpty() ? platform::DataFolder::DefaultPath() : line.dataDir);
     if (!data.ok()) return Fail(data.error());
 
-    platform::Services services({.dataFolder = data.path(), .cloudFile = line.cloudFile, .offline = line.offline});
+    platform::Services services(
+        {.dataFolder = data.path(), .cloudFile = line.cloudFile, .offline = line.offline});
     if (!services.error().isEmpty()) return Fail(services.error());
     platform::Services::MakeCurrent(&services);
     std::vector<std::pair<std::string, std::optional<std::string>>> overrides;

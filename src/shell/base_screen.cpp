@@ -46,9 +46,11 @@ void BaseScreen::ClosePopup(bool persistBlocker) {
 }
 
 void BaseScreen::AfterFade(float seconds, Callback done) {
-    engine::Delay(seconds, [done = std::move(done)] {
-        if (done) done();
-    }, {.owner = watch()});
+    engine::Delay(seconds,
+                  [done = std::move(done)] {
+                      if (done) done();
+                  },
+                  {.owner = watch()});
 }
 
 void BaseScreen::ScreenFadeOut(Callback done) {

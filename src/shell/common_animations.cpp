@@ -52,7 +52,8 @@ void CommonAnimations::PlayGlowAnimation(const UIImage& image, QColor color, flo
 
 void CommonAnimations::MovetoAnimation(const UIRect& rect, QVector3D position, float duration) {
     engine::Widget w = rect;
-    engine::Property<QVector2D> anchored{watch(), w.object(), [w] { return w ? w.anchoredPosition() : QVector2D(); },
+    engine::Property<QVector2D> anchored{watch(), w.object(),
+                                         [w] { return w ? w.anchoredPosition() : QVector2D(); },
                                          [w](const QVector2D& v) {
                                              if (w) w.SetAnchoredPosition(v);
                                          }};
@@ -68,7 +69,8 @@ void CommonAnimations::PlayZoomOutAnimation(const UIRect& rect, QVector3D endSca
 }
 
 void CommonAnimations::BounceAnimation(const SceneObject& object, QVector3D direction, float distance,
-                                       float /*duration*/, int loopCount, const std::function<void()>& callback) {
+                                       float /*duration*/, int loopCount,
+                                       const std::function<void()>& callback) {
     engine::To(LocalPosition(watch(), engine::Widget(object)), direction * distance, 0.25f)
         .Relative()
         .Loops(loopCount, Loop::Yoyo)

@@ -7,10 +7,10 @@
 #include "core/engagement_manager.h"
 #include "core/running_match.h"
 #include "engine/core/clock.h"
+#include "engine/data/log.h"
 #include "engine/time/delay.h"
 #include "engine/time/routine.h"
 #include "platform/services.h"
-#include "engine/data/log.h"
 #include "shell/base_screen.h"
 #include "shell/model/save_store.h"
 #include "shell/screen_shot.h"
@@ -128,15 +128,21 @@ void UserInterface::ShowLabelBriefly(const engine::Label& label, const QString& 
     if (!label) return;
     label.SetText(text);
     label.SetActive(true);
-    engine::Delay(3, [label] { if (label) label.SetActive(false); }, {.owner = watch()});
+    engine::Delay(3,
+                  [label] {
+                      if (label) label.SetActive(false);
+                  },
+                  {.owner = watch()});
 }
 
 void UserInterface::ShowFirstAdDialogue(bool isPassed) {
-    ShowLabelBriefly(firstAddLoaded, isPassed ? "InterAd_1: Loaded Sucessfully" : "InterAd_1: Failed To Load");
+    ShowLabelBriefly(firstAddLoaded,
+                     isPassed ? "InterAd_1: Loaded Sucessfully" : "InterAd_1: Failed To Load");
 }
 
 void UserInterface::ShowSecondAdDialogue(bool isPassed) {
-    ShowLabelBriefly(secondAddLoaded, isPassed ? "InterAd_2: Loaded Sucessfully" : "InterAd_2: Failed To Load");
+    ShowLabelBriefly(secondAddLoaded,
+                     isPassed ? "InterAd_2: Loaded Sucessfully" : "InterAd_2: Failed To Load");
 }
 
 void UserInterface::ShowAppOpenAds() {

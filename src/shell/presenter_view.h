@@ -1,7 +1,8 @@
 #pragma once
 // What the outside services show the player, drawn with the kit over every screen: the house advertisement
-// card, the purchase and rewards-store sheets and the other questions, banners, toasts and a vibration's buzz.
-// Sheets and toasts wait their turn; the first button of a sheet with a countdown opens when it runs out.
+// card, the purchase and rewards-store sheets and the other questions, banners, toasts and a vibration's
+// buzz. Sheets and toasts wait their turn; the first button of a sheet with a countdown opens when it runs
+// out.
 #include <deque>
 
 #include "engine/runtime/behaviour.h"

@@ -6,8 +6,7 @@ namespace {
 
 template <class H, class T, class Get, class Set>
 engine::Property<T> Over(engine::Watch owner, H handle, Get get, Set set) {
-    return {std::move(owner), handle.object(),
-            [handle, get] { return handle ? get(handle) : T{}; },
+    return {std::move(owner), handle.object(), [handle, get] { return handle ? get(handle) : T{}; },
             [handle, set](const T& v) {
                 if (handle) set(handle, v);
             }};
@@ -30,13 +29,17 @@ engine::Property<float> WidgetAlpha(engine::Watch owner, engine::Widget widget) 
 engine::Property<float> AnchoredX(engine::Watch owner, engine::Widget widget) {
     return Over<engine::Widget, float>(
         std::move(owner), widget, [](const engine::Widget& w) { return w.anchoredPosition().x(); },
-        [](const engine::Widget& w, float v) { w.SetAnchoredPosition({v, w.anchoredPosition().y()}); });
+        [](const engine::Widget& w, float v) {
+            w.SetAnchoredPosition({v, w.anchoredPosition().y()});
+        });
 }
 
 engine::Property<float> AnchoredY(engine::Watch owner, engine::Widget widget) {
     return Over<engine::Widget, float>(
         std::move(owner), widget, [](const engine::Widget& w) { return w.anchoredPosition().y(); },
-        [](const engine::Widget& w, float v) { w.SetAnchoredPosition({w.anchoredPosition().x(), v}); });
+        [](const engine::Widget& w, float v) {
+            w.SetAnchoredPosition({w.anchoredPosition().x(), v});
+        });
 }
 
 engine::Property<float> Rotation(engine::Watch owner, engine::Widget widget) {

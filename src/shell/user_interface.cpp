@@ -1,11 +1,11 @@
 #include "shell/user_interface.h"
 
+#include <QFile>
 #include "core/audio_controller.h"
 #include "core/dev_settings.h"
 #include "core/player_link.h"
 #include "core/running_match.h"
 #include "core/shell_link.h"
-#include <QFile>
 
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
@@ -65,8 +65,8 @@ void UserInterface::InstallLinks() {
     PlayerLink::Install(
         [this] {
             const PlayerSaveData& m = *runTime;
-            return CorePlayerSettings{m.musicMuted, m.sfxMuted, m.isVibrationActive, m.previousMusic1,
-                                      m.previousMusic2, m.totalWins};
+            return CorePlayerSettings{m.musicMuted,     m.sfxMuted,       m.isVibrationActive,
+                                      m.previousMusic1, m.previousMusic2, m.totalWins};
         },
         [this](const CorePlayerSettings& s) {
             PlayerSaveData model = playerSaveData();
@@ -167,7 +167,11 @@ void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParam
     FadeBottomBGImage(screen);
     if (homePanel) {
         if (ShowsHomePanel(screen))
-            engine::Delay(0.3f, [panel = homePanel] { if (panel) panel.SetActive(true); }, {.owner = watch()});
+            engine::Delay(0.3f,
+                          [panel = homePanel] {
+                              if (panel) panel.SetActive(true);
+                          },
+                          {.owner = watch()});
         else
             homePanel.SetActive(false);
     }
@@ -191,7 +195,8 @@ void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParam
     if (OnScreenSwitched) OnScreenSwitched(screen);
 }
 
-void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParams, bool destroyPreviousPopup) {
+void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParams,
+                              bool destroyPreviousPopup) {
     if (!screenData.HasPopup(popupName)) return;
     EnableDisableTouchInput(false, true);
     blackPopupBlocker.SetActive(true);
@@ -199,12 +204,14 @@ void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParam
     if (!open.empty() && destroyPreviousPopup) {
         engine::Sequence fade(watch());
         for (BaseScreen* popup : open)
-            fade.Insert(0, engine::To(shell::WidgetAlpha(popup->watch(), engine::Widget(popup->node())), 0.0f, 0.2f));
+            fade.Insert(
+                0, engine::To(shell::WidgetAlpha(popup->watch(), engine::Widget(popup->node())), 0.0f, 0.2f));
         std::vector<engine::Node> nodes;
         for (BaseScreen* popup : open) nodes.push_back(popup->node());
         fade.RealTime().OnComplete([this, nodes] {
             for (const engine::Node& node : nodes)
-                if (auto* popup = node ? node.Get<BaseScreen>() : nullptr) DestryPopup(popup, false, true, false);
+                if (auto* popup = node ? node.Get<BaseScreen>() : nullptr)
+                    DestryPopup(popup, false, true, false);
         });
     } else {
         const bool matchRunning = CurrentMatch().has_value();

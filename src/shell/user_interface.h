@@ -26,7 +26,8 @@ public:
 
     // Navigation.
     void SwitchScreen(ScreenNames screen, const QVariant& screenParams = {});
-    void ShowPopup(ScreenNames popupName, const QVariant& screenParams = {}, bool destroyPreviousPopup = false);
+    void ShowPopup(ScreenNames popupName, const QVariant& screenParams = {},
+                   bool destroyPreviousPopup = false);
     void DestryPopup(BaseScreen* popup, bool slideOut, bool presistBlocker, bool playSFX);
     // The first screen of that name under the screen parent; it also becomes `currentScreen`.
     BaseScreen* GetCurrentScreen(ScreenNames screen);

@@ -37,7 +37,8 @@ TEST_F(HubServicesTest, ReturningPlayersWhoQualifyGetTheAppOpenAdvertisement) {
         int wins, jigsaws, stories;
         bool shown;
     };
-    for (const Case c : {Case{4, 0, 0, true}, Case{3, 2, 4, false}, Case{0, 3, 0, true}, Case{0, 0, 5, true}}) {
+    for (const Case c :
+         {Case{4, 0, 0, true}, Case{3, 2, 4, false}, Case{0, 3, 0, true}, Case{0, 0, 5, true}}) {
         PlayerSaveData model;
         model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
         model.totalWins = c.wins;
@@ -78,11 +79,17 @@ TEST_F(HubServicesTest, NoAppOpenAdvertisementOverThePreMatchScreenOrInThePremiu
 }
 
 TEST_F(HubServicesTest, TheStartUpTimeIsLoggedOncePerInstallation) {
+    // The program's clock has run since the first test of this process.
+    const double since = engine::clock().RealTime();
+    const char* bucket = since < 10   ? "splash_screen_ended_First_Under10Sec"
+                         : since < 15 ? "splash_screen_ended_First_Under15Sec"
+                         : since < 20 ? "splash_screen_ended_First_Under20Sec"
+                                      : "splash_screen_ended_First_Over20Sec";
     OpenHub();
-    game.Step(0.2);
+    game.Step(0.1);
     const auto first = Events();
     EXPECT_EQ(std::count(first.begin(), first.end(), "splash_screen_ended_First"), 1);
-    EXPECT_EQ(first.back(), "splash_screen_ended_First_Under10Sec");
+    EXPECT_EQ(first.back(), bucket);
     UserInterface::instance()->StartUpTimeEvent();
     EXPECT_EQ(Events().size(), first.size());
 }

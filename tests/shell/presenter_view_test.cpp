@@ -1,8 +1,8 @@
 // The outside services' sheets and toasts, drawn over the game and answered by taps.
+#include "shell/presenter_view.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/templates.h"
 #include "hub_fixture.h"
-#include "shell/presenter_view.h"
 
 namespace shell_test {
 namespace {
@@ -35,8 +35,11 @@ TEST_F(PresenterViewTest, SheetsWaitTheirTurnAndReportThePressedButton) {
 
 TEST_F(PresenterViewTest, ARewardedCardOpensItsClaimWhenTheCountdownEnds) {
     int answer = -5;
-    presenter().ShowSheet({"Night battles", "Every arena has a night road.", "art/ads/house_night",
-                           {"Claim reward", "Close"}, 3},
+    presenter().ShowSheet({"Night battles",
+                           "Every arena has a night road.",
+                           "art/ads/house_night",
+                           {"Claim reward", "Close"},
+                           3},
                           [&](int b) { answer = b; });
     game.Step(0.5);
     game.Tap("Claim reward (3)");

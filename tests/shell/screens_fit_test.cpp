@@ -32,8 +32,8 @@ protected:
         for (QQuickItem* panel : panels) {
             const QRectF rect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
             EXPECT_TRUE(bounds.adjusted(-1, -1, 1, 1).contains(rect))
-                << state.toStdString() << ": a panel at " << rect.x() << "," << rect.y() << " " << rect.width()
-                << "x" << rect.height();
+                << state.toStdString() << ": a panel at " << rect.x() << "," << rect.y() << " "
+                << rect.width() << "x" << rect.height();
         }
         if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
             QDir().mkpath(dir);
@@ -70,15 +70,19 @@ TEST_P(ScreensFit, ConnectionFacesRefocusAndSheets) {
 
     engine::Node layer = engine::Instantiate("PresenterLayer");
     auto* view = layer.Get<PresenterView>();
-    view->ShowSheet({"Night battles", "Every arena has a night road, harder and richer than the day.",
-                     "art/ads/house_night", {"Claim reward", "Close"}, 5},
+    view->ShowSheet({"Night battles",
+                     "Every arena has a night road, harder and richer than the day.",
+                     "art/ads/house_night",
+                     {"Claim reward", "Close"},
+                     5},
                     [](int) {});
     view->ShowToast("Internet Required");
     Check("house-card");
     layer.Destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreensFit, testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreensFit,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
 
 }  // namespace
 }  // namespace shell_test

@@ -31,7 +31,8 @@ TEST_F(SharedAnimationsTest, ABounceGoesOutAndBackThenCallsBack) {
     engine::Widget mover(page.Find("mover"));
     const QVector2D start = mover.localPosition();
     bool done = false;
-    EventManager::BounceAnimationEventCaller(mover.node(), QVector3D(0, 1, 0), 40, 9, 2, [&] { done = true; });
+    EventManager::BounceAnimationEventCaller(mover.node(), QVector3D(0, 1, 0), 40, 9, 2,
+                                             [&] { done = true; });
     game.Step(0.25);
     EXPECT_NEAR(mover.localPosition().y(), start.y() + 40, 1);
     EXPECT_FALSE(done);

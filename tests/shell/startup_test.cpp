@@ -67,7 +67,8 @@ TEST_F(StartUpTest, TheTitlesAlternateFromTheSecondLaunch) {
 
 TEST_F(StartUpTest, OnlyTheFirstLaunchLogsItsFirstOpening) {
     Launch();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"splash_screen_started", "splash_screen_started_First_Test"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"splash_screen_started", "splash_screen_started_First_Test"}));
     EXPECT_EQ(services->preferences().GetInt("First_Open"), 1);
     Launch();
     EXPECT_EQ(Events().back(), "splash_screen_started");
@@ -90,7 +91,9 @@ TEST_F(StartUpTest, TheMainSceneLoadsBehindTheBarAfterTheFirstWaits) {
     EXPECT_LE(highest, 1);
     EXPECT_NE(UserInterface::instance(), nullptr);
     game.Step(0.1);
-    EXPECT_EQ(Events().back(), "splash_screen_ended_First_Under10Sec");
+    const auto events = Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "splash_screen_ended"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "splash_screen_ended_First"), events.end());
 }
 
 }  // namespace

@@ -53,10 +53,12 @@ void InternetUnavailablePopup::Start() {
     } else if (hub && hub->IsScreenShown(ScreenNames::ReWind)) {
         ShowRewindFailed();
         Call(MatchLink::Get().hideRewind);
-        goBackButtonRewind.AddListener([this] {
-            Call(MatchLink::Get().giveUpRewind);
-            ClosePopup();
-        }, watch());
+        goBackButtonRewind.AddListener(
+            [this] {
+                Call(MatchLink::Get().giveUpRewind);
+                ClosePopup();
+            },
+            watch());
     } else {
         ShowConnectionLost();
     }
@@ -96,19 +98,21 @@ void InternetUnavailablePopup::TryReconnect() {
     if (!CommonUtilities::CheckInternetConnection()) return;
     UpdatePopup(false);
     PlayGold();
-    engine::Delay(5, [this] {
-        const auto& isTimePassed = MatchLink::Get().isTimePassed;
-        if (isTimePassed && isTimePassed()) {
-            Call(MatchLink::Get().markQuit);
-            SetTimeScale(1);
-            ShowGameLost();
-        } else {
-            ClosePopup();
-            engine::TogglePauseTweens("TimerTween");
-        }
-        UpdatePopup(true);
-        SetReconnectCaption("Try Again");
-    }, {.owner = watch()});
+    engine::Delay(5,
+                  [this] {
+                      const auto& isTimePassed = MatchLink::Get().isTimePassed;
+                      if (isTimePassed && isTimePassed()) {
+                          Call(MatchLink::Get().markQuit);
+                          SetTimeScale(1);
+                          ShowGameLost();
+                      } else {
+                          ClosePopup();
+                          engine::TogglePauseTweens("TimerTween");
+                      }
+                      UpdatePopup(true);
+                      SetReconnectCaption("Try Again");
+                  },
+                  {.owner = watch()});
 }
 
 void InternetUnavailablePopup::ForfeitGame() {
@@ -177,7 +181,8 @@ void InternetUnavailablePopup::StartShineAnimation() {
     engine::KillTweens("NewSHINEANIM");
     engine::ShaderValues shine = shineMat;
     shine.Set("_ShineLocation", 0.0f);
-    engine::Property<float> location{watch(), shine.object(), [shine] { return shine ? shine.GetFloat("_ShineLocation") : 0; },
+    engine::Property<float> location{watch(), shine.object(),
+                                     [shine] { return shine ? shine.GetFloat("_ShineLocation") : 0; },
                                      [shine](const float& v) {
                                          if (shine) shine.Set("_ShineLocation", v);
                                      }};

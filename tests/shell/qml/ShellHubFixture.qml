@@ -21,7 +21,7 @@ Item {
             {
                 firstBatch: ["GameOver:ShellFixtureGameOver", "Home:ShellFixtureHome"],
                 popups: ["RateUS:ShellFixtureRateUS", "OfferZoneInfo:ShellFixtureOfferZoneInfo"],
-                thirdBatch: []
+                thirdBatch: ["CollectionScreen:ShellFixtureCollectionScreen"]
             },
             {
                 firstBatch: ["Home:ShellFixtureHome"],
