@@ -1,13 +1,10 @@
 // The hub's small services: the app-open rule, status labels, start-up and unlock analytics, warrior levels
 // and toasts.
-#include <nlohmann/json.hpp>
-
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
 #include "hub_fixture.h"
-#include "platform/embedded/analytics.h"
 #include "shell/user_interface.h"
 
 namespace shell_test {
@@ -21,14 +18,16 @@ protected:
         managers.Add<EngagementManager>();
     }
     ~HubServicesTest() override { managers.Destroy(); }
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const QByteArray& line : services->analyticsLog().Lines()) {
-            const auto entry = nlohmann::json::parse(line.toStdString());
-            if (entry["sdk"] == "analytics") events.push_back(entry["event"].get<std::string>());
-        }
-        return events;
+    std::vector<std::string> Events() const { return AnalyticsEvents(*services); }
+    // Opens the hub on a stored model and counts the app-open advertisements it asks for.
+    UserInterface& OpenCounting(const PlayerSaveData& model) {
+        StorePlayer(model);
+        UserInterface& hub = OpenHub();
+        hub.appOpenAdShower = [this] { ++appOpenAds; };
+        game.Step(0.5);
+        return hub;
     }
+    int appOpenAds = 0;
     engine::Node managers;
 };
 
@@ -44,14 +43,11 @@ TEST_F(HubServicesTest, ReturningPlayersWhoQualifyGetTheAppOpenAdvertisement) {
         model.totalWins = c.wins;
         model.totalJigsawSolved = c.jigsaws;
         model.storyPuzzlesProgress.completedPuzzles = c.stories;
-        StorePlayer(model);
-        UserInterface& hub = OpenHub();
-        int shown = 0;
-        hub.appOpenAdShower = [&] { ++shown; };
-        game.Step(0.5);
+        appOpenAds = 0;
+        UserInterface& hub = OpenCounting(model);
         hub.OnApplicationFocus(true);
         hub.OnApplicationFocus(false);
-        EXPECT_EQ(shown, c.shown ? 1 : 0) << c.wins << " " << c.jigsaws << " " << c.stories;
+        EXPECT_EQ(appOpenAds, c.shown ? 1 : 0) << c.wins << " " << c.jigsaws << " " << c.stories;
         scene.Destroy();
         game.Step(0.1);
     }
@@ -61,21 +57,17 @@ TEST_F(HubServicesTest, NoAppOpenAdvertisementOverThePreMatchScreenOrInThePremiu
     PlayerSaveData model;
     model.isFTUECompleted = true;  // the first screen is the pre-match screen
     model.totalWins = 9;
-    StorePlayer(model);
-    UserInterface& hub = OpenHub();
-    int shown = 0;
-    hub.appOpenAdShower = [&] { ++shown; };
-    game.Step(0.5);
+    UserInterface& hub = OpenCounting(model);
     hub.OnApplicationFocus(true);
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(appOpenAds, 0);
     hub.SwitchScreen(ScreenNames::LevelSelectionScreen);
     game.Step(1);
     DevSettings::instance()->premiumVersion = true;
     hub.OnApplicationFocus(true);
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(appOpenAds, 0);
     DevSettings::instance()->premiumVersion = false;
     hub.OnApplicationFocus(true);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(appOpenAds, 1);
 }
 
 TEST_F(HubServicesTest, TheStartUpTimeIsLoggedOncePerInstallation) {
