@@ -12,6 +12,7 @@
 #include "engine/time/routine.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
+#include "shell/model/cloud_paths.h"
 #include "shell/model/save_store.h"
 #include "shell/screen_shot.h"
 #include "shell/user_interface.h"
@@ -143,6 +144,35 @@ void UserInterface::ShowFirstAdDialogue(bool isPassed) {
 void UserInterface::ShowSecondAdDialogue(bool isPassed) {
     ShowLabelBriefly(secondAddLoaded,
                      isPassed ? "InterAd_2: Loaded Sucessfully" : "InterAd_2: Failed To Load");
+}
+
+void UserInterface::ShowRewardStatus(const engine::Label& label, const QString& unit, bool isUsed,
+                                     const std::function<bool()>& loaded) {
+    if (!label) return;
+    const auto* dev = DevSettings::instance();
+    if (!dev || !dev->showRewardAdStatus) {
+        label.SetActive(false);
+        return;
+    }
+    label.SetActive(true);
+    label.SetText(unit + (isUsed ? ": Used" : loaded && loaded() ? ": Loaded" : ": Failed"));
+}
+
+void UserInterface::ShowRewardAd1Status(bool /*isPassed*/, bool isUsed) {
+    ShowRewardStatus(firstRewardAdLoaded, "RewardAd_1", isUsed, rewardAd1Loaded);
+}
+
+void UserInterface::ShowRewardAd2Status(bool /*isPassed*/, bool isUsed) {
+    ShowRewardStatus(secondRewardAdLoaded, "RewardAd_2", isUsed, rewardAd2Loaded);
+}
+
+void UserInterface::SaveDataOnServer(const QString& json, const PlayerSaveData& playerData) {
+    platform::Services& services = platform::services();
+    // A user id comes from outside: it names a node only when it is safe.
+    if (!services.reachability().IsReachable() || !playerData.isGooglePlayAuthValid ||
+        !IsSafeUserId(playerData.userId))
+        return;
+    services.cloud().Write("users/" + playerData.userId, json);
 }
 
 void UserInterface::ShowAppOpenAds() {

@@ -14,7 +14,9 @@ engine::Routine SaveScreenShot(QString path, bool* written) {
     for (const engine::Node& root : engine::RootNodes()) {
         QObject* item = root.get();
         if (!item || item->metaObject()->indexOfMethod("saveShot(QVariant)") < 0) continue;
-        QMetaObject::invokeMethod(item, "saveShot", Q_ARG(QVariant, path));
+        QVariant started;
+        QMetaObject::invokeMethod(item, "saveShot", Q_RETURN_ARG(QVariant, started), Q_ARG(QVariant, path));
+        if (!started.toBool()) co_return;
         for (int frame = 0; frame < 30 && !QFile::exists(path); ++frame) co_await engine::NextFrame();
         *written = QFile::exists(path);
         co_return;

@@ -1,8 +1,13 @@
 // The hub's small services: the app-open rule, status labels, start-up and unlock analytics, warrior levels
 // and toasts.
+#include <QDir>
+#include <QFile>
+
+#include "app/scenes.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "engine/core/clock.h"
+#include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
 #include "hub_fixture.h"
 #include "shell/user_interface.h"
@@ -120,6 +125,45 @@ TEST_F(HubServicesTest, TheFrameRateSwitchIsStoredAndToastsReachThePlayer) {
     EXPECT_FALSE(hub.runTimeData()->isFpsDisplayed);
     hub._ShowAndroidToastMessage("Profile saved");
     EXPECT_EQ(services->headlessPresenter().toasts.back(), "Profile saved");
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(HubServicesTest, StatusLabelsSayWhatTheAdvertisementUnitsDid) {
+    UserInterface& hub = OpenHub();
+    game.Step(0.2);
+    hub.ShowSecondAdDialogue(false);
+    EXPECT_NE(game.Find("InterAd_2: Failed To Load"), nullptr);
+    game.Step(3.1);
+    EXPECT_EQ(game.Find("InterAd_2: Failed To Load"), nullptr) << "hidden again after 3 s";
+
+    hub.ShowRewardAd1Status(false, false);
+    EXPECT_EQ(game.Find("RewardAd_1: Failed"), nullptr) << "only with the developer flag";
+    DevSettings::instance()->showRewardAdStatus = true;
+    hub.ShowRewardAd1Status(true, false);
+    EXPECT_NE(game.Find("RewardAd_1: Failed"), nullptr) << "isPassed does not change the text";
+    hub.rewardAd2Loaded = [] { return true; };
+    hub.ShowRewardAd2Status(false, false);
+    EXPECT_NE(game.Find("RewardAd_2: Loaded"), nullptr);
+    hub.ShowRewardAd2Status(false, true);
+    EXPECT_NE(game.Find("RewardAd_2: Used"), nullptr);
+    DevSettings::instance()->showRewardAdStatus = false;
+}
+
+TEST_F(HubServicesTest, NoScreenshotIsSharedWhileNoWindowShowsTheGame) {
+    RegisterScenes();
+    engine::LoadScene("Main");
+    game.Step(0.5);
+    UserInterface::instance()->StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
+    game.Step(0.5);
+    EXPECT_FALSE(QFile::exists(UserInterface::SharedPicturePath()));
+    EXPECT_TRUE(QDir(QDir(services->dataFolder()).filePath("shared")).entryList({"*.txt"}).isEmpty());
+    for (const engine::Node& root : engine::RootNodes()) root.Destroy();
+    game.Step(0.1);
 }
 
 }  // namespace

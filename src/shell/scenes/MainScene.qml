@@ -7,15 +7,21 @@ import Tolvane.Engine
 Item {
     id: main
 
-    // Writes the canvas as drawn to a PNG file (the hub's screenshot share).
+    // Writes the canvas as drawn to a PNG file (the hub's screenshot share); false when no window shows it.
     function saveShot(path) {
-        main.grabToImage(function (result) {
+        if (!main.Window.window || !main.Window.window.visible)
+            return false;
+        return main.grabToImage(function (result) {
             result.saveToFile(path);
         });
     }
 
     Behaviour {
         kind: "UserInterface"
+        property Item firstAddLoaded: adStatus.firstAddLoaded
+        property Item secondAddLoaded: adStatus.secondAddLoaded
+        property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
+        property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
         property string shopData: "shop_bundles.csv"
         property string achievementOrder: "achievement_order.txt"
     }
@@ -84,5 +90,9 @@ Item {
 
     PresenterLayer {
         anchors.fill: parent
+    }
+
+    AdStatusLabels {
+        id: adStatus
     }
 }

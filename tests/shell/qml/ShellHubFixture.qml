@@ -11,6 +11,10 @@ Item {
 
     Behaviour {
         kind: "UserInterface"
+        property Item firstAddLoaded: adStatus.firstAddLoaded
+        property Item secondAddLoaded: adStatus.secondAddLoaded
+        property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
+        property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
     }
     Behaviour {
         kind: "AsyncScreenLoader"
@@ -52,5 +56,9 @@ Item {
         id: touchShield
         anchors.fill: parent
         visible: false
+    }
+
+    AdStatusLabels {
+        id: adStatus
     }
 }
