@@ -9,6 +9,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
+#include "engine/runtime/runtime.h"
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 #include "platform/services.h"
@@ -50,6 +51,8 @@ void UserInterface::Awake() {
         .startGuestSignIn = {},
         .renewGamesSignIn = {},
     });
+    // The frame rate is the hub's to set (60, at its start), not the display's.
+    if (auto* runtime = engine::Runtime::instance()) runtime->SetVerticalSync(false);
     runTime = store->Current();
     InstallLinks();
 }

@@ -129,20 +129,22 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 380
+        anchors.bottomMargin: 240
         width: 900
-        height: toastText.contentHeight + 70
+        height: 140
         blocksTouches: false
 
         Picture {
             anchors.fill: parent
-            source: "art/ui/pill"
+            source: "art/shell/toast"
         }
         Label {
             id: toastText
 
             anchors.centerIn: parent
-            width: 820
+            width: 720
+            height: 100
+            fit: true
             color: Theme.parchment
             size: "body"
         }
