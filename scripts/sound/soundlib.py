@@ -4,6 +4,7 @@ import subprocess
 import tempfile
 
 import numpy as np
+from scipy import signal
 from scipy.io import wavfile
 
 RATE = 44100
@@ -14,9 +15,18 @@ def db(x):
     return 20 * np.log10(max(float(x), 1e-9))
 
 
-def loudness_db(x, window=0.4):
-    """Level of the loudest stretch of `window` seconds (RMS, dBFS): how loud a sound feels."""
+def speaker_weighted(x):
+    """What a phone's small speaker gives back: little below 200 Hz."""
+    sos = signal.butter(2, 200, "highpass", fs=RATE, output="sos")
+    return signal.sosfilt(sos, x, axis=0)
+
+
+def loudness_db(x, window=0.4, weighted=False):
+    """Level of the loudest stretch of `window` seconds (RMS, dBFS): how loud a sound feels. Effects are
+    weighted as a phone's speaker plays them, so that a low boom is not quiet where most players hear it."""
     mono = x if x.ndim == 1 else x.mean(axis=1)
+    if weighted:
+        mono = speaker_weighted(mono)
     n = min(len(mono), int(window * RATE))
     sums = np.concatenate([[0.0], np.cumsum(mono ** 2)])
     power = (sums[n:] - sums[:-n]) / n
@@ -34,9 +44,9 @@ def soft_limit(x, ceiling_db=PEAK_LIMIT_DB):
     return y
 
 
-def level(x, target_db, window=0.4):
+def level(x, target_db, window=0.4, weighted=False):
     """Scales a sound to the target loudness and keeps every peak under the ceiling."""
-    x = x * 10 ** ((target_db - loudness_db(x, window)) / 20)
+    x = x * 10 ** ((target_db - loudness_db(x, window, weighted)) / 20)
     return soft_limit(x)
 
 
@@ -95,8 +105,8 @@ def write_ogg(x, path, quality):
     raise RuntimeError(f"{path}: the encoded peak stays above the ceiling")
 
 
-def report(name, x, loop=False, window=0.4):
-    line = f"{name:40s} {len(x) / RATE:6.2f} s  loud {loudness_db(x, window):6.1f} dB  peak {db(np.abs(x).max()):5.1f} dB"
+def report(name, x, loop=False, window=0.4, weighted=False):
+    line = f"{name:40s} {len(x) / RATE:6.2f} s  loud {loudness_db(x, window, weighted):6.1f} dB  peak {db(np.abs(x).max()):5.1f} dB"
     if loop:
         jump, typical = seam_jump(x)
         line += f"  seam {jump:.4f} (typical step {typical:.4f})"

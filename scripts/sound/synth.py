@@ -166,13 +166,25 @@ def formants(source, vowel, shift=1.0):
     return out
 
 
+def unit(x):
+    return x / (np.sqrt(np.mean(x ** 2)) + 1e-12)
+
+
 def voice(pitch, d, vowel="a", breath=0.15, shift=1.0, vibrato=0.0, rough=0.0):
-    """A voiced syllable: a glottal buzz along a pitch array (or number) through a vowel's formants."""
+    """A voiced syllable: a glottal buzz along a pitch array (or number) through a vowel's formants, with
+    breath through the same formants at `breath` times the voice's level."""
     n = int(d * RATE)
     p = np.full(n, float(pitch)) if np.isscalar(pitch) else np.asarray(pitch)[:n]
     t = seconds(d)
-    p = p * (1 + vibrato * np.sin(2 * np.pi * 5.5 * t))
+    p = p * (1 + vibrato * np.sin(2 * np.pi * 5.5 * t) + 0.004 * lowpass(noise(d), 30) * 20)
     if rough:
         p = p * (1 + rough * lowpass(noise(d), 40))
-    buzz = tone(p, d, "saw") + breath * highpass(noise(d), 1500)
-    return formants(buzz, vowel, shift)
+    buzz = lowpass(tone(p, d, "saw"), 4000)
+    voiced = unit(formants(buzz, vowel, shift))
+    air = unit(formants(highpass(noise(d), 600), vowel, shift))
+    return voiced + breath * air
+
+
+def aspirate(d, vowel="a", shift=1.0):
+    """The breathy "h" before a vowel: noise shaped by the vowel about to sound."""
+    return unit(formants(noise(d), vowel, shift))

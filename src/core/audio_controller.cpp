@@ -1,12 +1,13 @@
 #include "core/audio_controller.h"
 
 #include <fmt/format.h>
-#include <QFile>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/constant_vars.h"
 #include "core/player_link.h"
+#include "core/shipped_file.h"
+#include "engine/audio/ui_sound.h"
 #include "engine/core/content.h"
 #include "engine/data/random.h"
 #include "engine/time/delay.h"
@@ -40,12 +41,18 @@ std::vector<engine::ClipRef> ClipList(const nlohmann::json& json, const char* na
 
 void AudioController::Awake() {
     SingletonBaseClass::Awake();
-    if (IsInstance()) LoadMusic();
+    if (IsInstance()) {
+        LoadMusic();
+        // The kit's press sounds play on the hub's UI channel, under the player's sound switch.
+        engine::SetUiSoundRoute([this](const engine::ClipRef& clip) { PlayUISFX(clip, false); });
+        routesUiSound = true;
+    }
     GameAudioInit();
 }
 
 void AudioController::OnDestroy() {
     StopFollowUps();
+    if (routesUiSound) engine::SetUiSoundRoute({});
 }
 
 void AudioController::StopFollowUps() {
@@ -56,11 +63,7 @@ void AudioController::StopFollowUps() {
 // The music of the hub, as data/sounds.json names it; a missing clip stops the start with its address.
 void AudioController::LoadMusic() {
     const QString path = engine::DataFile("sounds.json");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(fmt::format("{}: cannot be read", path.toStdString()));
-    const auto json = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
-    if (json.is_discarded()) throw std::runtime_error(fmt::format("{}: not valid JSON", path.toStdString()));
+    const auto json = ReadShippedJson(path);
     constexpr std::array<std::string_view, 4> kMusicNames = {"JIGSAW", "STORY", "PLANNED_TOLVANE", "RANDOM"};
     try {
         for (const auto& [name, address] : json.at("musicClips").items())
@@ -215,7 +218,7 @@ void AudioController::PauseTickTockSound() {
     backupAudioSource.Pause();
 }
 void AudioController::ResumeTickTockSound() {
-    backupAudioSource.Play();
+    backupAudioSource.UnPause();
 }
 void AudioController::StopTickTockSound() {
     if (backupAudioSource.IsPlaying()) backupAudioSource.Stop();

@@ -103,6 +103,7 @@ private:
 
     // The routines that start the second match track; each match track starts one.
     std::vector<engine::RoutineHandle> followUps;
+    bool routesUiSound = false;  // this hub receives the kit's press sounds
     void StopFollowUps();
 };
 

@@ -1,21 +1,14 @@
 #include "core/country_data.h"
 
 #include <fmt/format.h>
-#include <QFile>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/shipped_file.h"
 #include "engine/core/content.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(fmt::format("{}: cannot be read", path.toStdString()));
-    return file.readAll();
-}
 
 struct IsoCountry {
     QString name, flag;
@@ -23,7 +16,7 @@ struct IsoCountry {
 
 // The ISO table's countries by alpha-2 code, with the short common name where it has one.
 std::map<QString, IsoCountry> ReadIsoTable(const QString& path) {
-    const auto json = nlohmann::json::parse(ReadAll(path).toStdString(), nullptr, false);
+    const auto json = nlohmann::json::parse(ReadShippedFile(path).toStdString(), nullptr, false);
     if (json.is_discarded() || !json.contains("3166-1"))
         throw std::runtime_error(fmt::format("{}: not an ISO 3166-1 table", path.toStdString()));
     std::map<QString, IsoCountry> countries;
@@ -56,7 +49,7 @@ QString CountryData::GetFlag(const CountryStruct& _data) const {
 CountryData CountryData::Load(const QString& orderFile, const QString& isoTable) {
     const auto iso = ReadIsoTable(isoTable);
     CountryData data;
-    const QStringList lines = QString::fromUtf8(ReadAll(orderFile)).split(u'\n');
+    const QStringList lines = QString::fromUtf8(ReadShippedFile(orderFile)).split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString code = lines[i].trimmed();
         if (code.isEmpty() || code.startsWith(u'#')) continue;

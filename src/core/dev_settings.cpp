@@ -1,10 +1,10 @@
 #include "core/dev_settings.h"
 
 #include <fmt/format.h>
-#include <QFile>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/shipped_file.h"
 #include "engine/core/content.h"
 
 ENGINE_BEHAVIOUR(DevSettings);
@@ -21,12 +21,7 @@ Overrides& TheOverrides() {
 // The build's values; a shipped file that does not read stops the start with its reason.
 void ApplyShippedValues(DevFlags& flags) {
     const QString path = engine::DataFile("dev_settings.json");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(fmt::format("{}: cannot be read", path.toStdString()));
-    const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString(), nullptr, false);
-    if (json.is_discarded()) throw std::runtime_error(fmt::format("{}: not valid JSON", path.toStdString()));
-    if (const auto error = flags.Apply(json))
+    if (const auto error = flags.Apply(ReadShippedJson(path)))
         throw std::runtime_error(fmt::format("{}: {}", path.toStdString(), error->toStdString()));
 }
 
@@ -45,6 +40,18 @@ std::optional<QString> DevSettings::SetOverrides(Overrides list) {
     if (auto error = ApplyOverrides(probe, list)) return error;
     TheOverrides() = std::move(list);
     return std::nullopt;
+}
+
+std::optional<QString> DevSettings::SetOverrides(const QStringList& settings) {
+    Overrides list;
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(u'=');
+        if (equals < 0)
+            list.emplace_back(setting.toStdString(), std::nullopt);
+        else
+            list.emplace_back(setting.left(equals).toStdString(), setting.mid(equals + 1).toStdString());
+    }
+    return SetOverrides(std::move(list));
 }
 
 void DevSettings::Awake() {

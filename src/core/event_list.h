@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -36,6 +37,7 @@ class EventList {
 public:
     // Subscribes receiver->operation(args...).
     template <typename Receiver, typename Method>
+    requires std::is_member_function_pointer_v<Method>
     void Subscribe(Receiver* receiver, Method method) {
         Change([&](List& list) {
             list.push_back({CallbackKey::Of(receiver, method),
@@ -53,9 +55,8 @@ public:
 
     // Removes the last occurrence of the same receiver and operation; anything else is left as it is.
     template <typename Receiver, typename Method>
-    void Unsubscribe(Receiver* receiver, Method method) {
-        Remove(CallbackKey::Of(receiver, method));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void Unsubscribe(Receiver* receiver, Method method) { Remove(CallbackKey::Of(receiver, method)); }
     void Unsubscribe(void (*function)(Args...)) { Remove(CallbackKey::Of(nullptr, function)); }
     void Unsubscribe(const void* receiver, const void* tag) { Remove(CallbackKey::Of(receiver, tag)); }
 

@@ -1,9 +1,9 @@
 #include "core/level_system.h"
 
 #include <fmt/format.h>
-#include <QFile>
 #include <stdexcept>
 
+#include "core/shipped_file.h"
 #include "engine/core/content.h"
 
 namespace {
@@ -44,11 +44,8 @@ std::optional<LevelSystem::ParseError> LevelSystem::LoadData() {
 
 LevelSystem LevelSystem::FromDataFile(const QString& name) {
     const QString path = engine::DataFile(name.toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(fmt::format("{}: cannot be read", path.toStdString()));
     LevelSystem table;
-    table.rawFile = QString::fromUtf8(file.readAll());
+    table.rawFile = QString::fromUtf8(ReadShippedFile(path));
     if (const auto error = table.LoadData())
         throw std::runtime_error(
             fmt::format("{}:{}: {}", path.toStdString(), error->line, error->reason.toStdString()));

@@ -1,10 +1,10 @@
 #include "core/sprite_directory.h"
 
 #include <fmt/format.h>
-#include <QFile>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/shipped_file.h"
 #include "engine/core/content.h"
 
 namespace {
@@ -192,11 +192,7 @@ void CommonSpriteDirectiory::SetPowerFactory(PowerFactory factory) {
 }
 
 std::unique_ptr<CommonSpriteDirectiory> CommonSpriteDirectiory::Load(const QString& file, bool testCopy) {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        throw std::runtime_error(fmt::format("{}: cannot be read", file.toStdString()));
-    const Json json = Json::parse(input.readAll().toStdString(), nullptr, false);
-    if (json.is_discarded()) throw std::runtime_error(fmt::format("{}: not valid JSON", file.toStdString()));
+    const Json json = ReadShippedJson(file);
     try {
         const Reader root(json, "directory");
         auto directory = std::make_unique<CommonSpriteDirectiory>();

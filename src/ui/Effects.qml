@@ -33,7 +33,7 @@ Item {
     property real shakeUvSpeed: 0
     property real shakeUvX: 1
     property real shakeUvY: 0
-    property real greyBlend: 0
+    property real blend: 0
     property real hitEffectBlend: 0
     property color hitColor: Theme.white
     property real contrast: 1
@@ -49,7 +49,7 @@ Item {
     readonly property bool active: gpu && offNeutral
     readonly property bool offNeutral: shining || dissolve > 0 || fadeAmount > -0.1 || fade < 1 || alpha < 1
                                    || outlineAlpha > 0 || alphaOutlineBlend > 0 || ghostBlend > 0
-                                   || shakeUvSpeed !== 0 || greyBlend > 0 || hitEffectBlend > 0 || contrast !== 1
+                                   || shakeUvSpeed !== 0 || blend > 0 || hitEffectBlend > 0 || contrast !== 1
                                    || brightness !== 0 || hsvShift !== 0 || pinchUvAmount !== 0
                                    || rotateUvAmount !== 0 || recharge < 1
 
@@ -103,7 +103,7 @@ Item {
         property real shakeUvSpeed: fx.shakeUvSpeed
         property real shakeUvX: fx.shakeUvX
         property real shakeUvY: fx.shakeUvY
-        property real greyBlend: fx.greyBlend
+        property real blend: fx.blend
         property real hitEffectBlend: fx.hitEffectBlend
         property color hitColor: fx.hitColor
         property real contrast: fx.contrast

@@ -60,7 +60,7 @@ Panel {
         }
         KitEffectTile {
             name: "Grey"
-            effects.greyBlend: 1
+            effects.blend: 1
         }
         KitEffectTile {
             name: "Hit"

@@ -15,7 +15,7 @@ Panel {
         id: list
 
         anchors.fill: parent
-        normalizedPosition: Qt.point(0, 0.6)
+        normalizedPosition: 0.6
 
         Column {
             width: list.width - 30

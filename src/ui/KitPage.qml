@@ -37,7 +37,7 @@ Item {
 
             anchors.fill: parent
             anchors.topMargin: header.height
-            normalizedPosition: Qt.point(0, Number(page.argument("--scroll", "1")))
+            normalizedPosition: Number(page.argument("--scroll", "1"))
 
             // One column on a phone; two where the canvas is widened for a tablet.
             Grid {

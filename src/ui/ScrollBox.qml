@@ -1,15 +1,17 @@
 import QtQuick
 import Tolvane
 
-// A scrolling view. Its position is normalised and y-up, as the game reads it: vertical 1 is the top and 0
-// the bottom; horizontal 0 is the left.
+// A scrolling view. Its position is normalised and y-up, as the game reads it: 0..1 along the scrolling
+// direction, where for a vertical view 1 is the top and 0 the bottom, and for a horizontal one 0 is the left.
+// A view that scrolls both ways keeps its horizontal position in `horizontalPosition`.
 Item {
     id: box
 
     default property alias content: holder.data
     property bool horizontal: false
     property bool vertical: true
-    property point normalizedPosition: Qt.point(0, 1)
+    property real normalizedPosition: vertical ? 1 : 0
+    property real horizontalPosition: 0
     readonly property alias contentItem: holder
     readonly property bool moving: flick.moving
     property bool _syncing: false
@@ -18,26 +20,39 @@ Item {
 
     clip: true
 
+    function clamp01(value) {
+        return Math.max(0, Math.min(1, value));
+    }
+
+    // Moves the view to the positions.
     function apply() {
         if (_syncing)
             return;
-        const p = normalizedPosition;
-        const spareX = Math.max(0, flick.contentWidth - flick.width);
-        const spareY = Math.max(0, flick.contentHeight - flick.height);
-        flick.contentX = Math.max(0, Math.min(1, p.x)) * spareX;
-        flick.contentY = (1 - Math.max(0, Math.min(1, p.y))) * spareY;
+        const x = vertical ? horizontalPosition : normalizedPosition;
+        flick.contentX = clamp01(horizontal ? x : 0) * Math.max(0, flick.contentWidth - flick.width);
+        flick.contentY = (1 - clamp01(vertical ? normalizedPosition : 1)) * Math.max(0, flick.contentHeight - flick.height);
     }
 
+    // Reads the positions back from the view after the player moved it. Other moves (content that grows, a
+    // resize) keep the positions, and apply() puts the view back at them.
     function sync() {
+        if (!flick.moving) {
+            scrolled();
+            return;
+        }
         const spareX = flick.contentWidth - flick.width;
         const spareY = flick.contentHeight - flick.height;
+        const x = spareX > 0 ? flick.contentX / spareX : 0;
+        const y = spareY > 0 ? 1 - flick.contentY / spareY : 1;
         _syncing = true;
-        normalizedPosition = Qt.point(spareX > 0 ? flick.contentX / spareX : 0, spareY > 0 ? 1 - flick.contentY / spareY : 1);
+        normalizedPosition = vertical ? y : x;
+        horizontalPosition = x;
         _syncing = false;
         scrolled();
     }
 
     onNormalizedPositionChanged: apply()
+    onHorizontalPositionChanged: apply()
 
     Flickable {
         id: flick
@@ -53,6 +68,8 @@ Item {
         onContentYChanged: box.sync()
         onContentHeightChanged: box.apply()
         onContentWidthChanged: box.apply()
+        onHeightChanged: box.apply()
+        onWidthChanged: box.apply()
 
         Item {
             id: holder
@@ -70,7 +87,7 @@ Item {
         width: 14
         radius: 7
         height: Math.max(60, flick.height * flick.height / Math.max(1, flick.contentHeight))
-        y: (flick.height - height) * (1 - box.normalizedPosition.y)
+        y: (flick.height - height) * (1 - box.normalizedPosition)
         color: Theme.gold
         border.color: Theme.ink
         border.width: 3

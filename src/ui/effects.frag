@@ -30,7 +30,7 @@ layout(std140, binding = 0) uniform buf {
     float shakeUvSpeed;
     float shakeUvX;
     float shakeUvY;
-    float greyBlend;
+    float blend;
     float hitEffectBlend;
     vec4 hitColor;
     float contrast;
@@ -141,7 +141,7 @@ void main() {
         color.rgb = clamp(hueShift(color.rgb, hsvShift), 0.0, color.a);
     color.rgb = (color.rgb - 0.5 * color.a) * contrast + 0.5 * color.a + brightness * color.a;
     color.rgb = clamp(color.rgb, 0.0, color.a);
-    color.rgb = mix(color.rgb, vec3(grey), greyBlend);
+    color.rgb = mix(color.rgb, vec3(grey), blend);
 
     if (ghostBlend > 0.0) {
         vec3 boosted = min(color.rgb * ghostColorBoost, vec3(color.a));

@@ -6,6 +6,7 @@
 #include "../engine/audio/audio_fixture.h"
 #include "core/audio_controller.h"
 #include "core/player_link.h"
+#include "engine/audio/ui_sound.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "manager_fixture.h"
@@ -149,6 +150,24 @@ TEST_F(AudioHub, ACardLineIsNotCutByTheNextAndTheUiSoundIsHeard) {
     EXPECT_GT(audio_test::Measure(engine::TakeRenderedAudio()).rms, 0.01);
     hub->PlayUISFX(nullptr, false);  // a missing clip does nothing
     EXPECT_TRUE(hub->uiAudioSource.IsPlaying());
+
+    // The kit's press sounds come to the hub's interface channel.
+    Tone("sound/ui/press", 0.3);
+    engine::PlayUiSound("sound/ui/press");
+    EXPECT_EQ(hub->uiAudioSource.Clip()->Address(), "sound/ui/press");
+}
+
+TEST_F(AudioHub, AllSoundHoldsWhileTheGameIsInTheBackground) {
+    Attach<AppSoundManager>();
+    engine::SendApplicationFocus(false);  // losing focus alone changes nothing
+    EXPECT_FALSE(engine::ListenerPaused());
+    engine::SendApplicationPause(true);
+    EXPECT_TRUE(engine::ListenerPaused());
+    engine::SendApplicationFocus(true);
+    EXPECT_FALSE(engine::ListenerPaused());
+    engine::SendApplicationPause(true);
+    engine::SendApplicationPause(false);
+    EXPECT_FALSE(engine::ListenerPaused());
 }
 
 TEST_F(AudioHub, PitchVariesOnlyWhenAsked) {

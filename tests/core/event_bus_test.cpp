@@ -116,6 +116,14 @@ TEST_F(EventBus, ArgumentsArriveUnchangedAndFreeFunctionsAreKnownByAddress) {
     withArguments.Unsubscribe(record);
     withArguments.Raise(1, "");
     EXPECT_EQ(seen, (std::vector<int>{42}));
+
+    // A callable that is not one method is known by an explicit receiver and tag.
+    static const int tag = 0;
+    withArguments.Subscribe(this, &tag, [](int value, const QString&) { seen.push_back(value); });
+    withArguments.Raise(7, "");
+    withArguments.Unsubscribe(this, &tag);
+    withArguments.Raise(8, "");
+    EXPECT_EQ(seen, (std::vector<int>{42, 7}));
 }
 
 TEST_F(EventBus, TheTutorialHearsUseTheDiceWhereOtherMatchesHearUseACardOrTheDice) {

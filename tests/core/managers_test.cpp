@@ -51,13 +51,14 @@ TEST_F(ManagerTest, EachManagerClassHasItsOwnSlot) {
 }
 
 TEST_F(ManagerTest, DevSettingsTakesTheShippedValuesThenTheCommandLine) {
-    ASSERT_FALSE(DevSettings::SetOverrides({{"autoRelease", std::nullopt}, {"GameLostTime", "90"}}));
-    EXPECT_TRUE(DevSettings::SetOverrides({{"noSuchFlag", "1"}}).has_value());  // refused, earlier ones kept
+    ASSERT_FALSE(DevSettings::SetOverrides(QStringList{"autoRelease", "GameLostTime=90"}));
+    EXPECT_EQ(DevSettings::SetOverrides(QStringList{"noSuchFlag=1"}).value_or(""),
+              "noSuchFlag: no such setting");  // refused, the earlier ones kept
     const DevSettings* settings = Attach<DevSettings>();
     EXPECT_TRUE(settings->FirebaseAnaltiycs);  // shipped
     EXPECT_TRUE(settings->autoRelease);        // overridden
     EXPECT_DOUBLE_EQ(settings->GameLostTime, 90);
-    ASSERT_FALSE(DevSettings::SetOverrides({}));
+    ASSERT_FALSE(DevSettings::SetOverrides(QStringList{}));
 }
 
 TEST_F(ManagerTest, AnalyticsAreSilentWhileSwitchedOffButTheSocialSdkIsNot) {

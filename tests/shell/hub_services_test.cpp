@@ -117,8 +117,6 @@ TEST_F(HubServicesTest, ArenaUnlocksLogTheirArenaAndWarriorLevelsFollowTheWins) 
 TEST_F(HubServicesTest, TheFrameRateSwitchIsStoredAndToastsReachThePlayer) {
     UserInterface& hub = OpenHub();
     game.Step(0.2);
-    // The engine's library leaves the log viewer's page out of the program for now; the overlay then says so.
-    test::ExpectWarning viewer("The log viewer cannot open");
     hub.ToggleFpsMeter();
     EXPECT_TRUE(hub.playerSaveData().isFpsDisplayed);
     hub.ToggleFpsMeter();

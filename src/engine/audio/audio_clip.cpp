@@ -58,7 +58,7 @@ AudioClip::~AudioClip() {
 }
 
 void AudioClip::LoadData() {
-    if (buffer || !audio_detail::Audible()) return;
+    if (buffer || Streamed() || !audio_detail::Audible()) return;
     const SoundFile sound(file);
     Check(sound, address, file);
     std::vector<short> samples(size_t(sound.info.frames) * size_t(sound.info.channels));
@@ -76,11 +76,11 @@ void AudioClip::LoadData() {
 }
 
 void AudioClip::UnloadData() {
-    if (!buffer) return;
     // A buffer cannot go while a voice holds it.
     audio_detail::ForEachVoice([&](audio_detail::Voice& v) {
         if (v.clip.get() == this) v.Stop();
     });
+    if (!buffer) return;
     alDeleteBuffers(1, &buffer);
     buffer = 0;
 }

@@ -16,12 +16,17 @@ public:
     double Length() const { return length; }  // seconds
     int Channels() const { return channels; }
     int SampleRate() const { return sampleRate; }
+    const std::string& File() const { return file; }
+    // Clips longer than this are streamed from their file as they play instead of decoded whole.
+    static constexpr double kStreamLongerThan = 10;
+    bool Streamed() const { return length > kStreamLongerThan; }
 
     // The samples are loaded with the clip; unloading frees them (and stops what plays them) until the
-    // next play or LoadData, which decodes the file again.
+    // next play or LoadData, which decodes the file again. A streamed clip holds no samples and is always
+    // ready; unloading it only stops what plays it.
     void LoadData();
     void UnloadData();
-    bool DataLoaded() const { return buffer != 0; }
+    bool DataLoaded() const { return buffer != 0 || Streamed(); }
 
     AudioClip(std::string address, std::string file);
     ~AudioClip();

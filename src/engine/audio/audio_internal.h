@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/audio_stream.h"
 
 namespace engine {
 class AudioSource;
@@ -25,9 +27,10 @@ struct Voice {
     bool oneShot = false;
     float scale = 1;  // a one-shot's share of its source's volume
     ClipRef clip;
-    uint64_t serial = 0;      // order of acquiring; the oldest one-shot is taken first
-    bool userPaused = false;  // paused by its source
-    bool held = false;        // paused by the listener
+    uint64_t serial = 0;             // order of acquiring; the oldest one-shot is taken first
+    bool userPaused = false;         // paused by its source
+    bool held = false;               // paused by the listener
+    std::unique_ptr<Stream> stream;  // a long clip's buffers, refilled as they play
 
     void Start(const ClipRef& clip, bool loop);
     void Pause();
@@ -45,6 +48,8 @@ struct Voice {
     void AdvanceSilently(double seconds);
     // Clears its source's hold on it, before it goes back to the pool.
     void Unlink();
+    // Refills a streamed clip's buffers; once a frame, and between the loopback's slices of a long frame.
+    void Service();
 
 private:
     enum class State { Stopped, Playing, Paused };

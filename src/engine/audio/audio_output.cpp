@@ -26,12 +26,13 @@ struct Output {
 };
 
 Output& output() {
-    static Output out;
-    return out;
+    // Never destroyed, so that sources released during the program's exit still find it.
+    static auto* out = new Output;
+    return *out;
 }
 
 // A test reads at most this much of the mix at once; older samples go first.
-constexpr size_t kMaxRenderedSamples = size_t(kAudioMixRate) * 2 * 120;
+constexpr size_t kMaxRenderedSamples = size_t(kAudioMixRate) * 2 * 30;
 
 bool OpenDefault(Output& out) {
     out.device = alcOpenDevice(nullptr);
@@ -84,13 +85,24 @@ void RenderFrame(Output& out, double seconds) {
                            out.rendered.begin() + ptrdiff_t(out.rendered.size() - kMaxRenderedSamples));
 }
 
-// Once a frame: the loopback mixes the frame's time, the silent output moves its voices on, and finished
-// voices go back to the pool.
+void ServiceStreams() {
+    audio_detail::ForEachVoice([](audio_detail::Voice& v) { v.Service(); });
+}
+
+// Once a frame: streams are refilled, the loopback mixes the frame's time (in slices shorter than a
+// stream's buffers), the silent output moves its voices on, and finished voices go back to the pool.
 void Step() {
     Output& out = output();
     if (!out.open) return;
     const double seconds = clock().RealDeltaTime();
-    if (out.kind == AudioOutput::Loopback) RenderFrame(out, seconds);
+    ServiceStreams();
+    if (out.kind == AudioOutput::Loopback) {
+        constexpr double kSlice = 0.25;
+        for (double left = seconds; left > 0; left -= kSlice) {
+            RenderFrame(out, std::min(left, kSlice));
+            ServiceStreams();
+        }
+    }
     if (out.kind == AudioOutput::Silent && !out.listenerPaused)
         audio_detail::ForEachVoice([&](audio_detail::Voice& v) { v.AdvanceSilently(seconds); });
     audio_detail::RecycleFinishedVoices();

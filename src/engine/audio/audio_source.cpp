@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_internal.h"
 
@@ -10,6 +11,25 @@ using audio_detail::Voice;
 
 AudioSource::~AudioSource() {
     Stop();
+}
+
+AudioSource::AudioSource(AudioSource&& other) noexcept {
+    *this = std::move(other);
+}
+
+AudioSource& AudioSource::operator=(AudioSource&& other) noexcept {
+    if (this == &other) return *this;
+    Stop();
+    clip = std::move(other.clip);
+    voice = std::exchange(other.voice, nullptr);
+    volume = other.volume;
+    pitch = other.pitch;
+    loop = other.loop;
+    mute = other.mute;
+    audio_detail::ForEachVoice([&](Voice& v) {
+        if (v.owner == &other) v.owner = this;
+    });
+    return *this;
 }
 
 bool AudioSource::Owns(const Voice& v) const {

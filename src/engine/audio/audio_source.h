@@ -17,6 +17,9 @@ public:
     ~AudioSource();
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
+    // A moved source takes what plays with it, so that sources can live in growing lists.
+    AudioSource(AudioSource&& other) noexcept;
+    AudioSource& operator=(AudioSource&& other) noexcept;
 
     // A new clip stops the one playing.
     void SetClip(ClipRef clip);

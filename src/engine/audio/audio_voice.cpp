@@ -61,8 +61,13 @@ void Voice::Start(const ClipRef& c, bool loop) {
     held = ListenerPaused();
     if (id) {
         alSourceStop(id);
-        alSourcei(id, AL_BUFFER, ALint(clip->Buffer()));
-        alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        stream.reset();
+        if (clip->Streamed()) {
+            stream = std::make_unique<Stream>(id, clip->File(), loop);
+        } else {
+            alSourcei(id, AL_BUFFER, ALint(clip->Buffer()));
+            alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        }
         alSourcePlay(id);
         if (held) alSourcePause(id);
         return;
@@ -89,6 +94,7 @@ void Voice::Resume() {
 }
 
 void Voice::Stop() {
+    stream.reset();
     if (id) {
         alSourceStop(id);
         alSourcei(id, AL_BUFFER, 0);
@@ -108,12 +114,14 @@ bool Voice::Finished() const {
     if (!clip) return true;
     if (!id) return silentState == State::Stopped;
     const ALint state = SourceState(id);
+    if (stream) return state == AL_STOPPED && stream->Ended();
     return state == AL_STOPPED || state == AL_INITIAL;
 }
 
 double Voice::Time() const {
     if (Finished()) return 0;
     if (!id) return silentTime;
+    if (stream) return stream->Time();
     ALfloat seconds = 0;
     alGetSourcef(id, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -122,8 +130,16 @@ double Voice::Time() const {
 void Voice::SetTime(double seconds) {
     if (Finished()) return;
     seconds = std::clamp(seconds, 0.0, clip->Length());
-    if (id) alSourcef(id, AL_SEC_OFFSET, ALfloat(seconds));
     silentTime = seconds;
+    if (!id) return;
+    if (!stream) {
+        alSourcef(id, AL_SEC_OFFSET, ALfloat(seconds));
+        return;
+    }
+    const ALint state = SourceState(id);
+    stream->Seek(seconds);
+    if (state == AL_PLAYING || state == AL_PAUSED) alSourcePlay(id);
+    if (state == AL_PAUSED) alSourcePause(id);
 }
 
 void Voice::SetGain(float gain) {
@@ -136,7 +152,8 @@ void Voice::SetPitch(float pitch) {
 }
 
 void Voice::SetLoop(bool loop) {
-    if (id) alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (stream) stream->SetLoop(loop);
+    if (id && !stream) alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     silentLoop = loop;
 }
 
@@ -159,6 +176,10 @@ void Voice::AdvanceSilently(double seconds) {
         silentState = State::Stopped;
         silentTime = 0;
     }
+}
+
+void Voice::Service() {
+    if (stream) stream->Service();
 }
 
 void Voice::Unlink() {

@@ -4,6 +4,8 @@
 // writer of the game goes through the saves (player_saves.h). The rules are members, defined in the
 // player_rules_*.cpp files; they change only this copy, and the caller writes it back.
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -281,6 +283,14 @@ struct PlayerSaveData {
     std::vector<PlaySuperOfflineTransaction> offlineBalance;      // coins known to have reached it
     bool removeAdsBought = false;
 
+    // Not stored: which change of the coin ledgers a copy read from the saves has seen, so that writing a
+    // copy held across a later ledger change keeps that change (save_store.h). Equal for every two copies.
+    struct ReadStamp {
+        std::optional<uint64_t> ledgers;  // none: not read from the saves
+        bool operator==(const ReadStamp&) const { return true; }
+    };
+    ReadStamp readStamp;
+
     bool operator==(const PlayerSaveData&) const = default;
 
     // Experience (player_rules_xp.cpp).
@@ -309,7 +319,7 @@ struct PlayerSaveData {
     void UpdateJigsawLevelData(const PlayerRulesContext& context);
     void CreateNewJigsaws(int count, const PlayerRulesContext& context);
     void UpdateJigsawSetPieceList(int puzzleIndex, int isSet);
-    void UpdateProfile(const QString& _name, const QString& _avatarId);
+    void UpdateProfile(const QString& name, const QString& avatarId);
 
     // Look-ups shared by the rules: the first record of a kind, or null.
     LevelDataPerMode* FindLevelRecord(LevelMode mode, LayoutType layout);

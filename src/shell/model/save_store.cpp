@@ -67,7 +67,9 @@ std::optional<QString> SaveStore::StoredModelText() const {
 std::shared_ptr<const PlayerSaveData> SaveStore::Current() {
     const auto text = StoredModelText();
     if (cached && text == cachedText) return cached;
-    cached = std::make_shared<const PlayerSaveData>(text ? ReadStoredPlayer(*text) : PlayerSaveData{});
+    PlayerSaveData model = text ? ReadStoredPlayer(*text) : PlayerSaveData{};
+    model.readStamp.ledgers = ledgerRevision;
+    cached = std::make_shared<const PlayerSaveData>(std::move(model));
     cachedText = StoredModelText();  // a repair replaces a damaged text
     return cached;
 }
@@ -96,7 +98,13 @@ PlayerSaveData SaveStore::ReadPlayer() {
     return *Current();
 }
 
-bool SaveStore::WritePlayer(const PlayerSaveData& model) {
+bool SaveStore::WritePlayer(const PlayerSaveData& written) {
+    PlayerSaveData model = written;
+    if (model.readStamp.ledgers && *model.readStamp.ledgers != ledgerRevision) {
+        const auto stored = Current();
+        model.offlineTransaction = stored->offlineTransaction;
+        model.offlineBalance = stored->offlineBalance;
+    }
     const QString text = JsonText(model);
     if (!links.preferences->SetString(modelKey, text)) {
         engine::Log(engine::LogLevel::Error,
@@ -107,6 +115,14 @@ bool SaveStore::WritePlayer(const PlayerSaveData& model) {
     Current();
     SaveToServer(model, std::nullopt);
     return true;
+}
+
+bool SaveStore::UpdateLedgers(const std::function<void(PlayerSaveData&)>& change) {
+    PlayerSaveData model = ReadPlayer();
+    change(model);
+    // Copies read before this change are older from now on, whether or not the write lands.
+    model.readStamp.ledgers = ++ledgerRevision;
+    return WritePlayer(model);
 }
 
 SaveData SaveStore::BuildDocument() {

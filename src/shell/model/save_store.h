@@ -3,6 +3,10 @@
 // sign-in flags) under "DataManager", and the cloud copy of the document under users/<id>/userData. The hub's
 // `playerSaveData` property and `DataManager` are thin over this class.
 //
+// The coin ledgers (`offlineTransaction`, `offlineBalance`) change only through UpdateLedgers, which reads
+// the stored model, changes it and writes it at once. A copy read before such a change and written after it
+// keeps the newer ledgers, so neither the copy's changes nor the ledgers' are lost.
+//
 // Reads hand out independent copies; the parsed model is cached by its stored text, so a read parses only
 // when the text changed. `Current()` is the model as last stored, shared: a write makes a new object, and
 // whoever holds the old one keeps it whole.
@@ -44,6 +48,9 @@ public:
     // is mirrored then, and Current() keeps the old model.
     bool WritePlayer(const PlayerSaveData& model);
 
+    // Reads the stored model, lets `change` alter its ledgers, and writes it.
+    bool UpdateLedgers(const std::function<void(PlayerSaveData&)>& change);
+
     // The document; when none is stored, one is built from the model and the wallet and stored first.
     SaveData ReadDocument();
     bool WriteDocument(const SaveData& document);
@@ -79,5 +86,6 @@ private:
 
     Links links;
     std::optional<QString> cachedText;
+    uint64_t ledgerRevision = 0;
     std::shared_ptr<const PlayerSaveData> cached;
 };

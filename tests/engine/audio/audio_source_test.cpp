@@ -117,6 +117,58 @@ TEST_F(AudioTest, OneShotsOverlapEndWithStopAndStayWithinTheVoiceCap) {
     EXPECT_EQ(engine::VoicesInUse(), 0);
 }
 
+// Music is longer than the streaming threshold: it plays through refilled buffers.
+TEST_F(AudioTest, AStreamedLoopWrapsWithoutAGapOrAClick) {
+    const auto clip = Tone("sound/test/music", 12.0, 441);  // a whole number of cycles
+    ASSERT_TRUE(clip->Streamed());
+    AudioSource source;
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    Listen(11.5);
+    engine::RunFrame(1.0);  // one long frame across the wrap
+    const std::vector<float> wrap = engine::TakeRenderedAudio();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 0.5, 0.05);
+    float largestStep = 0, quietest = 1;
+    for (size_t i = 2; i < wrap.size(); i += 2)
+        largestStep = std::max(largestStep, std::abs(wrap[i] - wrap[i - 2]));
+    for (size_t i = 0; i + 882 <= wrap.size(); i += 882)
+        quietest = std::min(
+            quietest, float(Measure({wrap.begin() + ptrdiff_t(i), wrap.begin() + ptrdiff_t(i + 882)}).rms));
+    const Levels whole = Measure(wrap);
+    EXPECT_GT(quietest, 0.9 * whole.rms);  // no gap
+    EXPECT_LT(largestStep,
+              1.1 * 2 * 3.1416 * 441 / 44100 * whole.peak);  // no click: a sine's own steepest step
+}
+
+TEST_F(AudioTest, AStreamedClipSeeksAndEnds) {
+    AudioSource source;
+    source.SetClip(Tone("sound/test/song", 12.0));
+    source.Play();
+    Listen(0.5);
+    source.SetTime(11.0);
+    Listen(0.5);
+    EXPECT_NEAR(source.Time(), 11.5, 0.05);
+    EXPECT_GT(Measure(Listen(0.3)).rms, 0.1);
+    Listen(0.5);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(engine::VoicesInUse(), 0);
+}
+
+TEST_F(AudioTest, AMovedSourceKeepsWhatPlaysWithIt) {
+    const auto clip = Tone("sound/test/moved", 1.0);
+    std::vector<AudioSource> sources(1);
+    sources[0].SetClip(clip);
+    sources[0].Play();
+    sources[0].PlayOneShot(clip);
+    sources.resize(8);  // moves the first source
+    EXPECT_TRUE(sources[0].IsPlaying());
+    EXPECT_GT(Measure(Listen(0.1)).rms, 0.1);
+    sources[0].Stop();
+    EXPECT_EQ(engine::VoicesInUse(), 0);
+}
+
 TEST_F(AudioTest, AClipChangedOrUnloadedStopsWhatPlaysItAndPlaysAgainLater) {
     const auto first = Tone("sound/test/first", 1.0), second = Tone("sound/test/second", 1.0);
     AudioSource source;

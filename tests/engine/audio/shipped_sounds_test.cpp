@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/content.h"
+#include "engine/core/frame.h"
 
 namespace {
 
@@ -34,6 +35,22 @@ Decoded Decode(const std::string& address) {
         out.mono.push_back(sum / float(info.channels));
     }
     return out;
+}
+
+// What a phone's small speaker gives back: a second-order high-pass at 200 Hz.
+std::vector<float> SpeakerWeighted(const std::vector<float>& x, int rate) {
+    const double w = 2 * 3.14159265358979 * 200 / rate, alpha = std::sin(w) / (2 * std::sqrt(0.5));
+    const double cw = std::cos(w), a0 = 1 + alpha;
+    const double b0 = (1 + cw) / 2 / a0, b1 = -(1 + cw) / a0, b2 = b0, a1 = -2 * cw / a0,
+                 a2 = (1 - alpha) / a0;
+    std::vector<float> y(x.size());
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double out = b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x[i], y2 = y1, y1 = out;
+        y[i] = float(out);
+    }
+    return y;
 }
 
 // Level of the loudest stretch of the given length, in dBFS: how loud the sound feels.
@@ -96,13 +113,31 @@ TEST(ShippedSounds, EveryNamedClipLoadsMonoEffectsAndStereoMusic) {
     }
 }
 
+TEST(ShippedSounds, AnEffectAndTheMenuThemeSoundThroughTheOutput) {
+    ASSERT_EQ(engine::OpenAudioOutput(engine::AudioOutput::Loopback), engine::AudioOutput::Loopback);
+    const auto Heard = [](const char* address) {
+        engine::AudioSource source;
+        source.SetClip(engine::LoadClip(address));
+        source.Play();
+        engine::TakeRenderedAudio();
+        for (int i = 0; i < 30; ++i) engine::RunFrame(1.0 / 60);
+        double sum = 0;
+        const auto mix = engine::TakeRenderedAudio();
+        for (float s : mix) sum += double(s) * s;
+        return std::sqrt(sum / double(std::max<size_t>(mix.size(), 1)));
+    };
+    EXPECT_GT(Heard("sound/ui/tap"), 0.01);  // about 0.03 over the half second
+    EXPECT_GT(Heard("sound/music/theme"), 0.01);
+    engine::OpenAudioOutput(engine::AudioOutput::Silent);
+}
+
 TEST(ShippedSounds, LevelsAreEvenAndNothingClips) {
     const Sounds sounds = ReadList();
     for (const auto& address : sounds.effects) {
         const Decoded d = Decode(address);
         ASSERT_FALSE(d.mono.empty()) << address;
         EXPECT_LT(PeakOf(d.mono), 0.98) << address;
-        EXPECT_NEAR(LoudestDb(d.mono, 0.1, d.rate), -18, 5) << address;
+        EXPECT_NEAR(LoudestDb(SpeakerWeighted(d.mono, d.rate), 0.1, d.rate), -18, 5) << address;
     }
     for (const auto& address : sounds.music) {
         const Decoded d = Decode(address);

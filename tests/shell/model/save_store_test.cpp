@@ -4,6 +4,7 @@
 
 #include "platform/phone.h"
 #include "platform/store/disk_faults.h"
+#include "shell/model/core_settings_link.h"
 
 namespace {
 
@@ -259,6 +260,30 @@ TEST_F(CloudReadTest, TheCloudCopyIsFoundMissingDamagedOrFailed) {
     EXPECT_EQ(Read("../abc").outcome, SaveStore::CloudCopy::Failed);
     phone->services.faults().Set(platform::Service::Cloud, "Read", platform::Fault::Fail, 1);
     EXPECT_EQ(Read("abc").outcome, SaveStore::CloudCopy::Failed);
+}
+
+TEST_F(SaveStoreTest, CoreServicesReadAndWriteTheirSettingsThroughTheLink) {
+    PlayerSaveData model;
+    model.totalWins = 9;
+    model._name = "Nakula";
+    phone->services.SetReachable(false);
+    ASSERT_TRUE(store->WritePlayer(model));
+    InstallCoreSettingsLink(*store);
+
+    CorePlayerSettings settings = PlayerLink::Read();
+    EXPECT_EQ(settings.totalWins, 9);
+    settings.musicMuted = true;
+    settings.previousMusic2 = 3;
+    settings.totalWins = 0;  // read only
+    PlayerLink::Write(settings);
+    const PlayerSaveData stored = store->ReadPlayer();
+    EXPECT_TRUE(stored.musicMuted);
+    EXPECT_EQ(stored.previousMusic2, 3);
+    EXPECT_EQ(stored.totalWins, 9);
+    EXPECT_EQ(stored._name, "Nakula");
+
+    RemoveCoreSettingsLink();
+    EXPECT_FALSE(PlayerLink::Read().musicMuted);
 }
 
 }  // namespace

@@ -69,12 +69,12 @@ Item {
         }
 
         function test_grey_and_dissolve_change_the_pixels() {
-            fx.greyBlend = 1;
+            fx.blend = 1;
             tryVerify(() => {
                 const c = grabImage(fx).pixel(50, 50);
                 return !bare(fx, 50, 50) && Math.abs(c.r - c.g) < 0.02 && Math.abs(c.g - c.b) < 0.02;
             });
-            fx.greyBlend = 0;
+            fx.blend = 0;
             fx.dissolve = 1;
             tryVerify(() => bare(fx, 50, 50));
             fx.dissolve = 0;
