@@ -89,9 +89,11 @@ void BaseScreen::SlideInAnim(Callback done) {
     slidingRoot.SetAlpha(0);
     slidingRoot.SetAnchoredPosition({kOffscreenX, slidingRoot.anchoredPosition().y()});
     slidingRoot.SetAlpha(1);
-    engine::To(shell::AnchoredX(watch(), slidingRoot), 0.0f, popupSlideTime).RealTime().OnComplete([done] {
-        if (done) done();
-    });
+    engine::To(engine::AxisOf(slidingRoot.anchoredPositionProperty(), engine::Axis::X), 0.0f, popupSlideTime)
+        .RealTime()
+        .OnComplete([done] {
+            if (done) done();
+        });
 }
 
 void BaseScreen::SlideOutAnim(Callback done) {
@@ -100,7 +102,8 @@ void BaseScreen::SlideOutAnim(Callback done) {
         return;
     }
     slidingRoot.SetAnchoredPosition({0, slidingRoot.anchoredPosition().y()});
-    engine::To(shell::AnchoredX(watch(), slidingRoot), kOffscreenX, popupSlideTime)
+    engine::To(engine::AxisOf(slidingRoot.anchoredPositionProperty(), engine::Axis::X), kOffscreenX,
+               popupSlideTime)
         .RealTime()
         .OnComplete([done] {
             if (done) done();

@@ -128,7 +128,7 @@ void PresenterView::HideBanner(int id) {
 void PresenterView::Vibrate(int milliseconds) {
     buzz.SetActive(true);
     engine::KillTweensOf(buzz.object());
-    engine::Shake(shell::Rotation(watch(), buzz), 12.0f, float(milliseconds) / 1000.0f)
+    engine::Shake(buzz.rotationProperty(), 12.0f, float(milliseconds) / 1000.0f)
         .RealTime()
         .OnComplete([b = buzz] {
             if (b) b.SetActive(false);

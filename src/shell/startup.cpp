@@ -9,7 +9,6 @@
 #include "engine/time/routine.h"
 #include "engine/time/tween_value.h"
 #include "platform/services.h"
-#include "shell/ui_tweens.h"
 
 namespace {
 
@@ -66,8 +65,7 @@ void SplashManager::EnableFirstImage() {
 
 engine::Routine SplashManager::StartLoadAsyncOperation(int /*levelIndex*/) {
     loadingImage.SetColor(Qt::white);
-    engine::To(shell::WidgetAlpha(watch(), loadingImage), 0.5f, 0.75f)
-        .Loops(engine::kForever, engine::Loop::Yoyo);
+    loadingImage.TweenAlpha(0.5f, 0.75f).Loops(engine::kForever, engine::Loop::Yoyo);
     co_await engine::GameTime(sceneLoadWaitTime);
     co_await engine::GameTime(1);
     engine::SceneLoad load = engine::LoadSceneAsync(engine::SceneList().at(kMainScene).name);

@@ -206,9 +206,7 @@ void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParam
     const std::vector<BaseScreen*> open = OpenPopups();
     if (!open.empty() && destroyPreviousPopup) {
         engine::Sequence fade(watch());
-        for (BaseScreen* popup : open)
-            fade.Insert(
-                0, engine::To(shell::WidgetAlpha(popup->watch(), engine::Widget(popup->node())), 0.0f, 0.2f));
+        for (BaseScreen* popup : open) fade.Insert(0, engine::Widget(popup->node()).TweenAlpha(0, 0.2f));
         std::vector<engine::Node> nodes;
         for (BaseScreen* popup : open) nodes.push_back(popup->node());
         fade.RealTime().OnComplete([this, nodes] {
@@ -311,12 +309,12 @@ void UserInterface::FadeBottomBGImage(ScreenNames screenName) {
     const bool show = screenName == ScreenNames::ChooseWarrior || screenName == ScreenNames::Loading ||
                       screenName == ScreenNames::LevelRoadScreen;
     if (show) SetBottomBGImage();
-    engine::To(shell::WidgetAlpha(watch(), bottomBG), show ? 1.0f : 0.0f, 0.25f);
+    bottomBG.TweenAlpha(show ? 1 : 0, 0.25f);
 }
 
 void UserInterface::FadeinOutForgeground(float endVal, float duration) {
     if (!foreGround_overlay) return;
     foreGround_overlay.SetAsLastSibling();
-    engine::To(shell::WidgetAlpha(watch(), foreGround_overlay), endVal, duration);
+    foreGround_overlay.TweenAlpha(endVal, duration);
 }
 ENGINE_BEHAVIOUR(UserInterface);

@@ -12,7 +12,6 @@
 #include "engine/time/tween.h"
 #include "platform/services.h"
 #include "shell/match_link.h"
-#include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
 using engine::Ease;
@@ -161,9 +160,7 @@ void InternetUnavailablePopup::ShowGameLost() {
 }
 
 void InternetUnavailablePopup::PlaySignalAnimation() {
-    engine::To(shell::Scale(watch(), exclaimImage), float(exclaimEndSize), exclaimAnimDur)
-        .Loops(kForever, engine::Loop::Yoyo)
-        .RealTime();
+    exclaimImage.TweenScale(exclaimEndSize, exclaimAnimDur).Loops(kForever, engine::Loop::Yoyo).RealTime();
     engine::Sequence signal(watch());
     signal.AppendInterval(animRestartDelay);
     for (size_t bar = 0; bar < 3 && bar < siginalImages.size(); ++bar) {
@@ -197,7 +194,7 @@ void InternetUnavailablePopup::StartShineAnimation() {
 void InternetUnavailablePopup::ShineRotationAnim() {
     engine::KillTweensOf(vuvuvavShine.object());
     vuvuvavShine.SetActive(true);
-    engine::To(shell::Rotation(watch(), vuvuvavShine), -180.0f, 7.5f)
+    vuvuvavShine.TweenRotation(-180, 7.5f)
         .Ease(Ease::Linear)
         .Loops(kForever, engine::Loop::Incremental)
         .RealTime();
@@ -214,7 +211,7 @@ void RefocusScreen::OnAppPaused() {
 }
 
 void RefocusScreen::OnAppRefocus() {
-    engine::To(shell::WidgetAlpha(watch(), reloadingText), 0.3f, 1)
+    reloadingText.TweenAlpha(0.3f, 1)
         .Loops(3, engine::Loop::Yoyo)
         .Ease(Ease::Linear)
         .RealTime()
