@@ -38,11 +38,10 @@ QString UserInterface::SharedPicturePath() {
 }
 
 engine::Routine UserInterface::TakeScreenshotAndShare() {
+    // The frame is drawn whole before it is read.
     co_await engine::NextFrame();
     const QString path = SharedPicturePath();
-    bool written = false;
-    co_await shell::SaveScreenShot(path, &written);
-    if (!written) co_return;
+    if (!shell::SaveScreenShot(path)) co_return;
     platform::services().sharing().Share(
         {.picture = path, .text = kShareText, .link = platform::services().settings().links.store});
 }

@@ -2,12 +2,12 @@
 // and toasts.
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QQuickWindow>
 
-#include "app/scenes.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "engine/core/clock.h"
-#include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
 #include "hub_fixture.h"
 #include "shell/user_interface.h"
@@ -152,16 +152,22 @@ TEST_F(HubServicesTest, StatusLabelsSayWhatTheAdvertisementUnitsDid) {
     DevSettings::instance()->showRewardAdStatus = false;
 }
 
-TEST_F(HubServicesTest, NoScreenshotIsSharedWhileNoWindowShowsTheGame) {
-    RegisterScenes();
-    engine::LoadScene("Main");
+TEST_F(HubServicesTest, AScreenshotIsSharedWithTheStoreLink) {
+    UserInterface& hub = OpenHub();
     game.Step(0.5);
-    UserInterface::instance()->StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
-    game.Step(0.5);
-    EXPECT_FALSE(QFile::exists(UserInterface::SharedPicturePath()));
-    EXPECT_TRUE(QDir(QDir(services->dataFolder()).filePath("shared")).entryList({"*.txt"}).isEmpty());
-    for (const engine::Node& root : engine::RootNodes()) root.Destroy();
-    game.Step(0.1);
+    hub.StartRoutine(hub.TakeScreenshotAndShare());
+    game.Step(0.2);
+    ASSERT_TRUE(QFile::exists(UserInterface::SharedPicturePath()));
+    EXPECT_EQ(QImage(UserInterface::SharedPicturePath()).size(), game.runtime().window()->size());
+    const QDir shared(QDir(services->dataFolder()).filePath("shared"));
+    const QStringList texts = shared.entryList({"*.txt"});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(shared.entryList({"*.png"}).size(), 1);
+    QFile text(shared.filePath(texts.front()));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString body = QString::fromUtf8(text.readAll());
+    EXPECT_TRUE(body.startsWith("I am playing Tolvane"));
+    EXPECT_TRUE(body.contains("\n\nGet it on Android: " + services->settings().links.store));
 }
 
 }  // namespace

@@ -7,15 +7,6 @@ import Tolvane.Engine
 Item {
     id: main
 
-    // Writes the canvas as drawn to a PNG file (the hub's screenshot share); false when no window shows it.
-    function saveShot(path) {
-        if (!main.Window.window || !main.Window.window.visible)
-            return false;
-        return main.grabToImage(function (result) {
-            result.saveToFile(path);
-        });
-    }
-
     Behaviour {
         kind: "UserInterface"
         property Item firstAddLoaded: adStatus.firstAddLoaded
