@@ -1,12 +1,12 @@
 #include "shell/user_interface.h"
 
 #include <QFile>
+
 #include "core/audio_controller.h"
 #include "core/dev_settings.h"
 #include "core/player_link.h"
 #include "core/running_match.h"
 #include "core/shell_link.h"
-
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/runtime/runtime.h"
@@ -14,6 +14,7 @@
 #include "engine/time/sequence.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
+#include "shell/match_link.h"
 #include "shell/model/save_store.h"
 #include "shell/screens/internet_unavailable_popup.h"
 #include "shell/ui_tweens.h"
@@ -123,7 +124,7 @@ void UserInterface::ChooseFirstScreen() {
         if (startFall) startFall.SetActive(false);
         SwitchScreen(ScreenNames::Black);
     } else if (ftue && !oftue) {
-        // The onboarding match is set up by the pre-match screen it opens.
+        if (MatchLink::Get().setupOnboardingMatch) MatchLink::Get().setupOnboardingMatch();
         SwitchScreen(ScreenNames::Loading, true);
     } else {
         if (auto* audio = AudioController::con()) audio->RefreshMusic(false);
@@ -180,6 +181,7 @@ void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParam
     }
     if (screen == ScreenNames::Login || screen == ScreenNames::LevelSelectionScreen ||
         screen == ScreenNames::JigSawLevelSelectionScreen) {
+        if (MatchLink::Get().resetResult) MatchLink::Get().resetResult();
         if (startFall) {
             auto play = [fall = startFall] {
                 if (!fall) return;
