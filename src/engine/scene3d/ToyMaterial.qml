@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick3D
+
+// The material of every kit form: vertex colours lit by a warm key and a cool fill with soft, wrapped
+// shading, a touch of lacquer sheen, and the values the game drives on 3D things ("_BaseColor",
+// "_EmissionColor", "_Dissolve", "_Fade", "_FadeAmount", "_Alpha" as camelCase properties).
+CustomMaterial {
+    id: material
+
+    property color baseColor: "white"        // multiplies the vertex colours
+    property color emissionColor: "black"    // added light, for glows and turn marks
+    property real dissolve: 0                // 0 whole, 1 gone, burning away from a glowing edge
+    property color dissolveEdgeColor: "#F29E1F"
+    property real dissolveScale: 3           // size of the burn pattern, per scene unit
+    property real fade: 1                    // 1 visible, 0 invisible
+    property real fadeAmount: 0              // 0 visible, 1 invisible
+    property real alpha: 1
+    property real sheen: 0.12                // lacquer highlight
+    property real wrap: 0.45                 // how far light wraps round, for a soft toy look
+    // Set to 0 on scenery whose model takes no shadows: the renderer leaves its shadow term undefined then.
+    property real shadowed: 1
+
+    readonly property real netOpacity: alpha * fade * (1 - fadeAmount)
+
+    shadingMode: CustomMaterial.Shaded
+    vertexShader: "toy_material_vertex.glsl"
+    fragmentShader: "toy_material_fragment.glsl"
+    sourceBlend: netOpacity < 0.999 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
+    destinationBlend: netOpacity < 0.999 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
+}

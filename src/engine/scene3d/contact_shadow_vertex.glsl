@@ -1,0 +1,6 @@
+VARYING vec2 vUv;
+
+void MAIN()
+{
+    vUv = UV0;
+}

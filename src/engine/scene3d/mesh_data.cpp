@@ -1,0 +1,62 @@
+#include "engine/scene3d/mesh_data.h"
+
+namespace engine {
+
+void Bounds::Add(const QVector3D& p) {
+    min = QVector3D(std::min(min.x(), p.x()), std::min(min.y(), p.y()), std::min(min.z(), p.z()));
+    max = QVector3D(std::max(max.x(), p.x()), std::max(max.y(), p.y()), std::max(max.z(), p.z()));
+}
+
+Bounds MeshData::ComputeBounds() const {
+    Bounds bounds;
+    for (const QVector3D& p : positions) bounds.Add(p);
+    return bounds;
+}
+
+uint32_t MeshData::AddVertex(const QVector3D& position, const QVector3D& normal, const QColor& colour) {
+    positions.push_back(position);
+    normals.push_back(normal);
+    colours.push_back(colour);
+    return uint32_t(positions.size() - 1);
+}
+
+void MeshData::AddQuad(const QVector3D& a, const QVector3D& b, const QVector3D& c, const QVector3D& d,
+                       const QColor& colour) {
+    const QVector3D n = QVector3D::normal(a, b, c);
+    const uint32_t i = AddVertex(a, n, colour);
+    AddVertex(b, n, colour);
+    AddVertex(c, n, colour);
+    AddVertex(d, n, colour);
+    AddTriangle(i, i + 1, i + 2);
+    AddTriangle(i, i + 2, i + 3);
+}
+
+void MeshData::Append(const MeshData& other, const QMatrix4x4& transform) {
+    const uint32_t base = uint32_t(positions.size());
+    const QMatrix3x3 normalMatrix = transform.normalMatrix();
+    for (size_t i = 0; i < other.positions.size(); ++i) {
+        positions.push_back(transform.map(other.positions[i]));
+        const float* m = normalMatrix.constData();  // column-major
+        const QVector3D n = other.normals[i];
+        normals.push_back(QVector3D(m[0] * n.x() + m[3] * n.y() + m[6] * n.z(),
+                                    m[1] * n.x() + m[4] * n.y() + m[7] * n.z(),
+                                    m[2] * n.x() + m[5] * n.y() + m[8] * n.z())
+                              .normalized());
+        colours.push_back(other.colours[i]);
+    }
+    // A mirroring transform turns the triangles inside out unless their winding is flipped too.
+    const bool mirrored = transform.determinant() < 0;
+    for (size_t t = 0; t + 2 < other.indices.size(); t += 3) {
+        const uint32_t a = other.indices[t] + base, b = other.indices[t + 1] + base,
+                       c = other.indices[t + 2] + base;
+        mirrored ? AddTriangle(a, c, b) : AddTriangle(a, b, c);
+    }
+}
+
+void MeshData::Tint(const QColor& factor) {
+    for (QColor& c : colours)
+        c.setRgbF(c.redF() * factor.redF(), c.greenF() * factor.greenF(), c.blueF() * factor.blueF(),
+                  c.alphaF() * factor.alphaF());
+}
+
+}  // namespace engine
