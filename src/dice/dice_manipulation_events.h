@@ -16,7 +16,7 @@ enum class DiceManipulationEvents : int {
 
 constexpr std::string_view Name(DiceManipulationEvents e) {
     constexpr std::array<std::string_view, 8> names = {
-        "ReleasePawn", "NearWinning",  "SeparationReduction",   "StopProgression",
-        "NeverSix",    "PawnCapture",  "ReleaseSubsequentPawn", "None"};
+        "ReleasePawn", "NearWinning", "SeparationReduction",   "StopProgression",
+        "NeverSix",    "PawnCapture", "ReleaseSubsequentPawn", "None"};
     return names.at(size_t(e));
 }

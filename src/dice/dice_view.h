@@ -92,13 +92,13 @@ struct DiceMatch {
     LayoutType layoutSelected = LayoutType::YLayout;
     LayoutType builtLayout = LayoutType::YLayout;  // the board builder's own layout
     LevelMode levelModeSelected = LevelMode::TwoPlayer;
-    int currentDiffculty = 1;         // the level's difficulty after the loss cascade
-    std::optional<int> testPhase;     // the developer phase, set only while phaseCheatCanvas is on
-    bool autoRelease = false;         // developer settings
+    int currentDiffculty = 1;      // the level's difficulty after the loss cascade
+    std::optional<int> testPhase;  // the developer phase, set only while phaseCheatCanvas is on
+    bool autoRelease = false;      // developer settings
     bool anyNumberForGTH = false;
-    bool isTestRun = false;           // a simulation run
-    int currentTurn = 0;              // the round number
-    std::optional<int> forcedFace;    // the last of the driver's rollOne .. rollSix that is set
+    bool isTestRun = false;         // a simulation run
+    int currentTurn = 0;            // the round number
+    std::optional<int> forcedFace;  // the last of the driver's rollOne .. rollSix that is set
     ReRollCheat* reRollCheat = nullptr;
     DiceTallies* tallies = nullptr;
 
@@ -110,9 +110,9 @@ struct DiceMatch {
 };
 
 // Seat queries, as the seat answers them.
-std::vector<const DiceWarrior*> WarriorsInGame(const DiceSeat& seat);   // not TolvaneDone
-std::vector<const DiceWarrior*> ActiveWarriors(const DiceSeat& seat);   // Active or Tolvane
-std::vector<const DiceWarrior*> LockWarriors(const DiceSeat& seat);     // in the base
+std::vector<const DiceWarrior*> WarriorsInGame(const DiceSeat& seat);  // not TolvaneDone
+std::vector<const DiceWarrior*> ActiveWarriors(const DiceSeat& seat);  // Active or Tolvane
+std::vector<const DiceWarrior*> LockWarriors(const DiceSeat& seat);    // in the base
 // GetMovableWarriors(false, false, list): those not held back.
 std::vector<const DiceWarrior*> MovableWarriors(const std::vector<const DiceWarrior*>& warriors);
 // The position of the cell with this id in the route, -1 when absent.

@@ -19,7 +19,8 @@ int TharRow(const DiceMatch& match, const DiceSeat& seat) {
     int row = 0;
     if (ActiveWarriors(seat).size() == 1) {
         const auto others = match.OtherSeats(match.currentSeat);
-        const bool rivalRaiding = !others.empty() && count(match.seats[size_t(others[0])], WarriorState::Tolvane) == 2;
+        const bool rivalRaiding =
+            !others.empty() && count(match.seats[size_t(others[0])], WarriorState::Tolvane) == 2;
         row = rivalRaiding ? 2 : 1;
     }
     if (count(seat, WarriorState::TolvaneDone) == 1) row = 2;
@@ -35,8 +36,9 @@ void DiceManipulator::SetReleaseWeights() {
     const WeightRow human = dice_weights::Release(CW::humanRoll1or6Weights[ph],
                                                   c.releaseTurn * CW::humanReleaseIncrement[fav][ph],
                                                   progressDifference, c.releaseInitialCount);
-    const WeightRow bot = dice_weights::Release(CW::botRoll1or6Weights[ph], c.releaseTurn * CW::botReleaseIncrement[fav][ph],
-                                                progressDifference, c.releaseInitialCount);
+    const WeightRow bot =
+        dice_weights::Release(CW::botRoll1or6Weights[ph], c.releaseTurn * CW::botReleaseIncrement[fav][ph],
+                              progressDifference, c.releaseInitialCount);
     c.releaseInitialCount = progressDifference >= 15 ? c.releaseInitialCount + 1 : 0;
     SetWeights(human, bot);
 }
@@ -60,7 +62,8 @@ void DiceManipulator::SetReleaseSubsequentWeights() {
     }
     const int y = c.releaseSubsequentTurn * increment;
     const bool farBehind = progressDifference >= int(seat().warriors.size()) * currentPlayerEndCellIndex / 2;
-    SetWeights(dice_weights::SubsequentRelease(human, y, farBehind), dice_weights::SubsequentRelease(bot, y, farBehind));
+    SetWeights(dice_weights::SubsequentRelease(human, y, farBehind),
+               dice_weights::SubsequentRelease(bot, y, farBehind));
 }
 
 void DiceManipulator::SetStopProgressionWeights() {
@@ -88,11 +91,15 @@ void DiceManipulator::SetNearWinningWeights() {
         SetWeights(row);
         return;
     }
-    const int hi = isFavourable ? CW::humanNearWinFavourableIncrement[lm][ph] : CW::humanNearWinDefaultIncrement[lm][ph];
+    const int hi =
+        isFavourable ? CW::humanNearWinFavourableIncrement[lm][ph] : CW::humanNearWinDefaultIncrement[lm][ph];
     const WeightRow human = dice_weights::NearWin(t, CW::humanNearWinWeights[r][ph], hi, n);
-    const int bb = isFavourable ? CW::botNearWinFavourableWeights[r][ph] : CW::botNearWinDefaultWeights[r][ph];
-    const int bi = isFavourable ? CW::botNearWinFavourableIncrement[lm][ph] : CW::botNearWinDefaultIncrement[lm][ph];
-    const WeightRow bot = phase == 0 ? dice_weights::NearWin(t, bb, 0, 0) : dice_weights::NearWin(t, bb, bi, n);
+    const int bb =
+        isFavourable ? CW::botNearWinFavourableWeights[r][ph] : CW::botNearWinDefaultWeights[r][ph];
+    const int bi =
+        isFavourable ? CW::botNearWinFavourableIncrement[lm][ph] : CW::botNearWinDefaultIncrement[lm][ph];
+    const WeightRow bot =
+        phase == 0 ? dice_weights::NearWin(t, bb, 0, 0) : dice_weights::NearWin(t, bb, bi, n);
     SetWeights(human, bot);
 }
 
@@ -112,8 +119,9 @@ void DiceManipulator::SetSeparationReductionWeights() {
     if (isReRoll) --separationFarCount;
     const int d = progressDifference;
     const size_t ph = size_t(GetGamePhase());
-    const bool threeWay = (match->layoutSelected == LayoutType::YLayout || match->layoutSelected == LayoutType::Circuit) &&
-                          match->levelModeSelected == LevelMode::ThreePlayer;
+    const bool threeWay =
+        (match->layoutSelected == LayoutType::YLayout || match->layoutSelected == LayoutType::Circuit) &&
+        match->levelModeSelected == LevelMode::ThreePlayer;
     const size_t o = threeWay ? 3 : 0;
     if (AllFencedAndClose()) {
         SetWeights(d < separationNearNum ? CW::balancedWeights : CW::separationReductionExceptionWeights[0]);
@@ -121,7 +129,8 @@ void DiceManipulator::SetSeparationReductionWeights() {
         SetWeights(CW::separationReductionExceptionWeights[1]);
     } else if (d >= separationNearNum) {
         const size_t row = ph + o + (d >= separationFarNum ? 6 : 0);
-        const auto& bot = isFavourable ? CW::botSeparationReductionFavourableWeights : CW::botSeparationReductionDefaultWeights;
+        const auto& bot = isFavourable ? CW::botSeparationReductionFavourableWeights
+                                       : CW::botSeparationReductionDefaultWeights;
         SetWeights(CW::humanSeparationReductionWeights[row], bot[row]);
     } else {
         SetWeights(CW::balancedWeights);
@@ -133,13 +142,14 @@ void DiceManipulator::SetPawnCaptureWeights() {
     selectedRoll = rollsForCapture[k];
     selectedWarrior = capturingWarriors[k];
     bool reviveHeld = false;
-    for (int other : match->OtherSeats(match->currentSeat)) reviveHeld |= match->seats[size_t(other)].reviveCards >= 2;
+    for (int other : match->OtherSeats(match->currentSeat))
+        reviveHeld |= match->seats[size_t(other)].reviveCards >= 2;
     const bool two = match->levelModeSelected == LevelMode::TwoPlayer;
     const bool three = match->levelModeSelected == LevelMode::ThreePlayer;
     const LayoutType layout = match->layoutSelected;
     const size_t c = two && (layout == LayoutType::YLayout || layout == LayoutType::Collision2P) ? 1
-                     : three && (layout == LayoutType::Sprint || layout == LayoutType::YLayout) ? 2
-                                                                                               : 0;
+                     : three && (layout == LayoutType::Sprint || layout == LayoutType::YLayout)  ? 2
+                                                                                                 : 0;
     const int phase = GetGamePhase();
     const size_t ph = size_t(phase);
     const bool outbound = selectedWarrior->state == WarriorState::Active;

@@ -68,7 +68,8 @@ bool DiceManipulator::ScanCaptures(const DiceWarrior& warrior) {
             const int index = warrior.warCurrentIndex + step * (1 + k);
             if (index < 0 || index >= int(route->size())) break;
             const DiceCell& cell = *(*route)[size_t(index)];
-            if (cell.type == CellType::HOME_SAFE || cell.specialCellType == SpecialCellType::IMPRISION) continue;
+            if (cell.type == CellType::HOME_SAFE || cell.specialCellType == SpecialCellType::IMPRISION)
+                continue;
             if (cell.specialCellType == SpecialCellType::SAFECELL) {
                 if (cell.type == CellType::TOLVANE && (fenced || CastleLocked(cell))) {
                     fenced = true;
@@ -78,7 +79,8 @@ bool DiceManipulator::ScanCaptures(const DiceWarrior& warrior) {
             }
             const bool enemyHere = std::any_of(cell.warriorSeats.begin(), cell.warriorSeats.end(),
                                                [&](int s) { return s != match->currentSeat; });
-            if (enemyHere && std::find(rollsForCapture.begin(), rollsForCapture.end(), k) == rollsForCapture.end()) {
+            if (enemyHere &&
+                std::find(rollsForCapture.begin(), rollsForCapture.end(), k) == rollsForCapture.end()) {
                 rollsForCapture.push_back(k);
                 capturingWarriors.push_back(&warrior);
             }
@@ -92,7 +94,8 @@ bool DiceManipulator::SeparationApplies(int phase) {
     const bool aiBot = s.IsAIBot();
     const bool inPhase = phase == 1 || (phase == 0 && !aiBot) || (phase == 2 && aiBot);
     if (!inPhase || s.isBackwards || progressDifference < separationNearNum) return false;
-    if (s.progress > int(s.warriors.size()) * currentPlayerEndCellIndex - separationFarThreshold) return false;
+    if (s.progress > int(s.warriors.size()) * currentPlayerEndCellIndex - separationFarThreshold)
+        return false;
     if (progressDifference < separationFarNum) return true;
     if (usable.empty()) return false;
     const bool threeBots = aiBot && match->levelModeSelected == LevelMode::ThreePlayer &&
@@ -130,7 +133,8 @@ DiceManipulationEvents DiceManipulator::GetManipulationEvent() {
     }
 
     fmt::memory_buffer rolls;
-    for (const DiceWarrior* w : warriorsInGame) fmt::format_to(std::back_inserter(rolls), "{}; ", end - w->warCurrentIndex);
+    for (const DiceWarrior* w : warriorsInGame)
+        fmt::format_to(std::back_inserter(rolls), "{}; ", end - w->warCurrentIndex);
     nearWinRolls = fmt::format("({})", fmt::to_string(rolls));
 
     using E = DiceManipulationEvents;

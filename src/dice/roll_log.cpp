@@ -11,7 +11,8 @@ struct SummaryColumns {
 
 // The summary columns of a seat: the human, the first bot, the second bot; none for other bots.
 const SummaryColumns* ColumnsOf(const DiceSeat& seat) {
-    static constexpr SummaryColumns human{"First Time Human", "Release Power Used by Human", "Second Time Human"};
+    static constexpr SummaryColumns human{"First Time Human", "Release Power Used by Human",
+                                          "Second Time Human"};
     static constexpr SummaryColumns bot1{"First Time Bot1", "Release Power Used by Bot1", "Second Time Bot1"};
     static constexpr SummaryColumns bot2{"First Time Bot2", "Release Power Used by Bot2", "Second Time Bot2"};
     if (!seat.IsAIBot()) return &human;

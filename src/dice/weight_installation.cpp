@@ -20,7 +20,8 @@ WeightRow DiceManipulator::ReRollWeights(const WeightRow& weights) const {
     const int p = prevDiceVal;
     if (match->current().DiceCardArmed()) return dice_weights::SpreadReRoll(weights, p);
     switch (manipulationEvent) {
-        case E::NearWinning: return dice_weights::TargetReRoll(weights, p, rollsLeadingToGTH, requiredRollForGTH - 1);
+        case E::NearWinning:
+            return dice_weights::TargetReRoll(weights, p, rollsLeadingToGTH, requiredRollForGTH - 1);
         case E::PawnCapture: return dice_weights::TargetReRoll(weights, p, rollsForCapture, selectedRoll);
         case E::ReleasePawn:
         case E::ReleaseSubsequentPawn: return dice_weights::ReleaseReRoll(weights, p);
@@ -34,7 +35,8 @@ void DiceManipulator::SetIncrementCounters(int diceVal) {
     const bool missedRelease = diceVal != 0 && diceVal != 5;
     const E e = manipulationEvent;
     c.releaseTurn = e == E::ReleasePawn && missedRelease ? c.releaseTurn + 1 : 0;
-    c.releaseSubsequentTurn = e == E::ReleaseSubsequentPawn && missedRelease ? c.releaseSubsequentTurn + 1 : 0;
+    c.releaseSubsequentTurn =
+        e == E::ReleaseSubsequentPawn && missedRelease ? c.releaseSubsequentTurn + 1 : 0;
     c.nearWinTurn = e != E::NearWinning || diceVal + 1 == requiredRollForGTH ? 0 : c.nearWinTurn + 1;
     separationFarCount =
         e == E::SeparationReduction && progressDifference >= separationFarNum ? separationFarCount + 1 : 0;
