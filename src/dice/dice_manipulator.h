@@ -13,7 +13,7 @@
 
 #include "dice/constant_weights.h"
 #include "dice/dice_manipulation_events.h"
-#include "dice/dice_view.h"
+#include "dice/dice_match.h"
 #include "dice/weighted_rng.h"
 
 class DiceManipulator {

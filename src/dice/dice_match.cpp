@@ -1,4 +1,4 @@
-#include "dice/dice_view.h"
+#include "dice/dice_match.h"
 
 namespace {
 template <class Keep>
