@@ -32,7 +32,8 @@ void DicePhysics::SetDiceForce(size_t index) {
     const DiceThrowForce& f = _diceThrowForce._DiceForceList.at(index);
     _velocity = f.velocity;
     _drag = f.angularDrag;
-    for (int axis = 0; axis < 3; ++axis) angleForce[axis] = random->Range(f.angleForceMin[axis], f.angleForceMax[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        angleForce[axis] = random->Range(f.angleForceMin[axis], f.angleForceMax[axis]);
     _mass = f.mass;
     _friction = f.friction;
 }
@@ -49,7 +50,8 @@ void DicePhysics::SelectRandomForce() {
 
 DicePhysics::Run DicePhysics::MakeRun(const QQuaternion& turn) const {
     Run run;
-    run.world = std::make_unique<engine::PhysicsWorld>(engine::WorldSettings{.stepSeconds = tray.stepSeconds});
+    run.world =
+        std::make_unique<engine::PhysicsWorld>(engine::WorldSettings{.stepSeconds = tray.stepSeconds});
     const float floorTop = _startPos.y() - tray.floorDepth, reach = tray.halfWidth, thick = 1;
     const QVector3D centre(_startPos.x(), floorTop, _startPos.z());
     // The floor's friction is 1, so that a contact has the die's own.
@@ -59,8 +61,10 @@ DicePhysics::Run DicePhysics::MakeRun(const QQuaternion& turn) const {
                     .restitution = 0.5f,
                     .tag = "Ground"});
     const float h = tray.wallHeight / 2;
-    for (QVector3D side : {QVector3D(1, 0, 0), QVector3D(-1, 0, 0), QVector3D(0, 0, 1), QVector3D(0, 0, -1)}) {
-        const QVector3D half = side.x() != 0 ? QVector3D(thick / 2, h, reach + thick) : QVector3D(reach + thick, h, thick / 2);
+    for (QVector3D side :
+         {QVector3D(1, 0, 0), QVector3D(-1, 0, 0), QVector3D(0, 0, 1), QVector3D(0, 0, -1)}) {
+        const QVector3D half =
+            side.x() != 0 ? QVector3D(thick / 2, h, reach + thick) : QVector3D(reach + thick, h, thick / 2);
         run.world->Add({.shape = engine::BoxShape{half},
                         .position = centre + side * (reach + thick / 2) + QVector3D(0, h, 0),
                         .friction = 0,  // a die that leans on a wall slides down flat

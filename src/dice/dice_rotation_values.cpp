@@ -25,7 +25,8 @@ const std::vector<QQuaternion>& CubeSymmetries() {
         for (size_t next = 0; next < found.size(); ++next)
             for (const QQuaternion& g : generators) {
                 const QQuaternion turn = (g * found[next]).normalized();
-                if (std::none_of(found.begin(), found.end(), [&](const QQuaternion& q) { return same(q, turn); }))
+                if (std::none_of(found.begin(), found.end(),
+                                 [&](const QQuaternion& q) { return same(q, turn); }))
                     found.push_back(turn);
             }
         return found;

@@ -20,8 +20,8 @@ const std::vector<QQuaternion>& CubeSymmetries();
 int FaceUp(const QQuaternion& rotation);
 
 struct FaceRelativeRotation {
-    std::string element;                                // "Face 1" .. "Face 6"
-    std::array<QQuaternion, kFaceCount> rotation;       // by the face that came up
+    std::string element;                           // "Face 1" .. "Face 6"
+    std::array<QQuaternion, kFaceCount> rotation;  // by the face that came up
 };
 
 struct DiceRotationValues {

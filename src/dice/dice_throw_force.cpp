@@ -23,7 +23,8 @@ ForceValuesSO Read(const engine::Table& table) {
         f.angleForceMin = Vector("spinMin");
         f.angleForceMax = Vector("spinMax");
         if (f.mass <= 0) row.Fail("a die needs a positive mass");
-        if (f.friction < 0 || f.angularDrag < 0 || f.angularDrag > 1) row.Fail("friction or drag out of range");
+        if (f.friction < 0 || f.angularDrag < 0 || f.angularDrag > 1)
+            row.Fail("friction or drag out of range");
         for (int axis = 0; axis < 3; ++axis)
             if (f.angleForceMin[axis] > f.angleForceMax[axis]) row.Fail("a spin bound is above its maximum");
         if (!forces._DiceForceList.empty() && f.probability < forces._DiceForceList.back().probability)
@@ -31,7 +32,8 @@ ForceValuesSO Read(const engine::Table& table) {
         forces._DiceForceList.push_back(f);
     }
     if (forces._DiceForceList.empty() || forces._DiceForceList.back().probability < 9)
-        throw engine::TableError(table.File(), 0, "the last threshold must be at least 9, so that every draw finds a throw");
+        throw engine::TableError(table.File(), 0,
+                                 "the last threshold must be at least 9, so that every draw finds a throw");
     return forces;
 }
 

@@ -54,7 +54,8 @@ TEST(DiceThrow, LandsOnTheFacePlayedForEveryForceAndFace) {
                 // still shows the face played); that must stay rare.
                 flat += die.Rotation().rotatedVector(FaceAxis(wanted)).y() > 0.999f;
                 die.CheckStopped();
-                EXPECT_TRUE(die._isDiceStopped) << force.name << " still moving at " << die.Velocity().length();
+                EXPECT_TRUE(die._isDiceStopped)
+                    << force.name << " still moving at " << die.Velocity().length();
             }
     }
     EXPECT_EQ(throws, int(forces._DiceForceList.size()) * 40 * 6);
