@@ -61,3 +61,14 @@ struct DiceFixture {
 
     DiceTallies tallies;
 };
+
+// A case's name as a test name: letters and digits, the rest underscores.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    }
+};

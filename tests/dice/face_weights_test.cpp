@@ -183,12 +183,7 @@ const WeightCase kWeights[] = {
      {0, 0, 0, 0, 0, 600}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dice, FaceWeights, testing::ValuesIn(kWeights), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Dice, FaceWeights, testing::ValuesIn(kWeights), CaseName());
 
 TEST(FaceWeights, ABotInPhase0NeverGetsItsFinishingFace) {
     for (uint64_t seed = 0; seed < 20; ++seed) {

@@ -92,12 +92,7 @@ const EventCase kEvents[] = {
      E::None},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dice, ManipulationEvent, testing::ValuesIn(kEvents), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Dice, ManipulationEvent, testing::ValuesIn(kEvents), CaseName());
 
 TEST(ManipulationEvent, TrailingFarNeedsAUsableWarrior) {
     // Far behind, a seat whose only warrior is held before a fenced castle gets no separation help.
