@@ -23,18 +23,40 @@ void Dice3dEvents::Awake() {
     dice_3D.SetActive(false);
     _diceSpotLight.SetActive(false);
     ShowPose();
+    const engine::Node3D skin(node());
+    defaultFace = skin.Get("faceColour").value<QColor>();
+    defaultPip = skin.Get("pipColour").value<QColor>();
+    defaultOnePip = skin.Get("onePipColour").value<QColor>();
 }
 
 void Dice3dEvents::OnEnable() {
     EventManager::Throw3dDiceEvent.Subscribe(this, &Dice3dEvents::ThrowDice);
     EventManager::ChangeDiceVisibility.Subscribe(this, &Dice3dEvents::ChangeDiceVisibility);
     EventManager::ChangeDiceParent.Subscribe(this, &Dice3dEvents::ChangeDiceParent);
+    EventManager::DiceReRollAnimationComplete.Subscribe(this, &Dice3dEvents::ChangeDiceMat);
+    EventManager::DiceResetDiceEvent.Subscribe(this, &Dice3dEvents::ResetDiceMat);
 }
 
 void Dice3dEvents::OnDisable() {
     EventManager::Throw3dDiceEvent.Unsubscribe(this, &Dice3dEvents::ThrowDice);
     EventManager::ChangeDiceVisibility.Unsubscribe(this, &Dice3dEvents::ChangeDiceVisibility);
     EventManager::ChangeDiceParent.Unsubscribe(this, &Dice3dEvents::ChangeDiceParent);
+    EventManager::DiceReRollAnimationComplete.Unsubscribe(this, &Dice3dEvents::ChangeDiceMat);
+    EventManager::DiceResetDiceEvent.Unsubscribe(this, &Dice3dEvents::ResetDiceMat);
+}
+
+void Dice3dEvents::ChangeDiceMat() {
+    const engine::Node3D skin(node());
+    skin.Set("faceColour", reRollFaceColour.get());
+    skin.Set("pipColour", reRollPipColour.get());
+    skin.Set("onePipColour", reRollPipColour.get());
+}
+
+void Dice3dEvents::ResetDiceMat() {
+    const engine::Node3D skin(node());
+    skin.Set("faceColour", defaultFace);
+    skin.Set("pipColour", defaultPip);
+    skin.Set("onePipColour", defaultOnePip);
 }
 
 void Dice3dEvents::ChangeDiceParent(const engine::Node& newParent) {

@@ -15,6 +15,10 @@ public:
     void ThrowDice(int rollValue);
     void ChangeDiceVisibility(bool isVisible);
     void ChangeDiceParent(const engine::Node& newParent);
+    // A re-rolled die takes the re-roll faces and pips (its edge stays); the next ordinary throw brings the
+    // player's skin back.
+    void ChangeDiceMat();
+    void ResetDiceMat();
 
     Dice3D::DicePhysics* dicePhysics() const { return physics.get(); }
     const DiceCollisonControl& collisonControl() const { return _diceCollisonControl; }
@@ -40,10 +44,13 @@ private:
     engine::Tuned<float> dieSize{this, "dieSize", 0.7f};
     engine::Tuned<float> floorDepth{this, "floorDepth", 8};
     engine::Tuned<float> trayHalfWidth{this, "trayHalfWidth", 3.5f};
+    engine::Tuned<QColor> reRollFaceColour{this, "reRollFaceColour", QColor(0x1B1440)};
+    engine::Tuned<QColor> reRollPipColour{this, "reRollPipColour", QColor(0xF6D06F)};
     engine::Tuned<QString> rolledClip{this, "diceRolledClip", QString("sound/match/dice_land")};
 
     std::unique_ptr<Dice3D::DicePhysics> physics;
     DiceCollisonControl _diceCollisonControl;
     QVector3D diceDefaultScale{1, 1, 1};
+    QColor defaultFace, defaultPip, defaultOnePip;
     engine::Sequence hide;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/event_manager.h"
+#include "engine/time/delay.h"
+
 DiceController::DiceController(DiceMatch& m, engine::Random& r)
     : diceManipulator(m, r), match(&m), random(&r) {}
 
@@ -78,6 +81,41 @@ bool DiceController::CheckMovePossible(int roll) const {
         if (!blocked) return true;
     }
     return false;
+}
+
+void DiceController::HandOver(float seconds, int face, bool skipTurn) {
+    // Unscaled time: a paused game still hands the face over.
+    engine::Delay(seconds,
+                  [this, face, skipTurn] {
+                      if (OnDiceRoll) OnDiceRoll(face, skipTurn);
+                  },
+                  {.owner = lifetime.watch(), .clock = engine::Timing::Real});
+}
+
+void DiceController::Roll(int targetValue, const engine::Node& dice3dPosition, bool isBot,
+                          bool isReRollUsed) {
+    prevDiceVal = diceValue;
+    if (!isGameRunning()) return;
+    if (targetValue < 0) {
+        HandOver(0, 0, true);
+        return;
+    }
+    EventManager::ChangeDiceParnetEventCaller(dice3dPosition);
+    EventManager::Throw3dDiceEventCaller(targetValue);
+    EventManager::ChangeDiceVisibilityEventCaller(true);
+    if (isBot || !isReRollUsed) EventManager::DiceResetDiceEventCaller();
+    diceValue = targetValue;
+}
+
+void DiceController::OnDiceThrowComplete(bool isRerollUsedInThisTurn) {
+    if (isRerollUsedInThisTurn)
+        HandOver(0.5f, diceValue, false);
+    else if (OnDiceRoll)
+        OnDiceRoll(diceValue, false);
+}
+
+void DiceController::SkipTurn() {
+    if (isGameRunning()) HandOver(0, 0, true);
 }
 
 int DrawDifferentDelay(const std::function<int()>& draw, float& previous, bool alwaysKeep) {

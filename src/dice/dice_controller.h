@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "dice/dice_manipulator.h"
+#include "engine/core/lifetime.h"
+#include "engine/runtime/node.h"
 
 // What the rolling seat holds for this roll, as the seat keeps it.
 struct DiceRollRequest {
@@ -34,6 +36,20 @@ public:
     // An element of diceValueProbability, uniformly.
     int rollDiceValue();
 
+    // Throws a decided face (0..5) with the 3D die at the seat's anchor; the hand-over waits for the
+    // landing. Face -1 throws nothing and skips the turn on the next tick.
+    void Roll(int targetValue, const engine::Node& dice3dPosition, bool isBot, bool isReRollUsed);
+    // The die has landed and the re-roll offer is settled: hands the face over, half a second later when the
+    // re-roll booster was used this turn. The seat clears its special-dice flag and overrides meanwhile.
+    void OnDiceThrowComplete(bool isRerollUsedInThisTurn);
+    // The turn timer ran out.
+    void SkipTurn();
+
+    // The hand-over to the seat (PlayerController::OnDiceRolled): face index, and whether the turn is
+    // skipped.
+    std::function<void(int faceIndex, bool skipTurn)> OnDiceRoll;
+    std::function<bool()> isGameRunning = [] { return true; };
+
     DiceManipulator diceManipulator;
     std::vector<int> diceValueProbability{0, 1, 2, 3, 4, 5};
     std::vector<int> diceRootValues{0, 1, 2};
@@ -44,8 +60,11 @@ public:
 private:
     bool CastleLockedAhead(const DiceCell& cell) const;
 
+    void HandOver(float seconds, int face, bool skipTurn);
+
     DiceMatch* match;
     engine::Random* random;
+    engine::Lifetime lifetime;  // ends the pending hand-overs with the controller
 };
 
 // A bot's delay that differs from the previous one of its kind: drawn again while it repeats it, at most four

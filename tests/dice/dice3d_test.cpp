@@ -94,4 +94,14 @@ TEST_F(Dice3d, FollowsTheSeatOnTurn) {
     EXPECT_EQ(dice->FaceShown(), 3);
 }
 
+TEST_F(Dice3d, AReRolledDieKeepsTheReRollLookUntilTheNextOrdinaryThrow) {
+    const engine::Node3D skin(page.Find("dice"));
+    const QColor face = skin.Get("faceColour").value<QColor>();
+    EventManager::DiceReRollAnimationCompleteEventCaller();
+    EXPECT_NE(skin.Get("faceColour").value<QColor>(), face);
+    EXPECT_EQ(skin.Get("pipColour").value<QColor>(), QColor(0xF6D06F));
+    EventManager::DiceResetDiceEventCaller();
+    EXPECT_EQ(skin.Get("faceColour").value<QColor>(), face);
+}
+
 }  // namespace
