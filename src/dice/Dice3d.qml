@@ -41,6 +41,26 @@ Node {
         }
     }
 
+    // The dust of the first contact and the gold that rings a six: flat rings that widen and fade.
+    Model {
+        id: contactPuff
+        geometry: LatheMesh {
+            profile: [Qt.vector2d(0.32, 0), Qt.vector2d(0.5, 0.02), Qt.vector2d(0.42, 0.05), Qt.vector2d(0.3, 0.02)]
+            colours: ["#F7EBCF"]
+            segments: 16
+        }
+        materials: DefaultMaterial { vertexColorsEnabled: true; lighting: DefaultMaterial.NoLighting; opacity: 0 }
+    }
+    Model {
+        id: sixGlow
+        geometry: LatheMesh {
+            profile: [Qt.vector2d(0.36, 0), Qt.vector2d(0.5, 0.015), Qt.vector2d(0.46, 0.04), Qt.vector2d(0.34, 0.015)]
+            colours: ["#F6D06F"]
+            segments: 20
+        }
+        materials: DefaultMaterial { vertexColorsEnabled: true; lighting: DefaultMaterial.NoLighting; opacity: 0 }
+    }
+
     SpotLight {
         id: dieLight
         color: "#FFE2A8"

@@ -3,6 +3,7 @@
 #include "core/event_manager.h"
 #include "engine/runtime/registry.h"
 #include "engine/time/sequence.h"
+#include "engine/time/tween.h"
 #include "engine/time/tween_value.h"
 
 ENGINE_BEHAVIOUR(Dice3dEvents);
@@ -14,7 +15,7 @@ void Dice3dEvents::Awake() {
     tray.dieHalfSize = 0.5f;
     physics = std::make_unique<Dice3D::DicePhysics>(Dice3D::DiceRotationValues::FromCubeSymmetries(),
                                                     Dice3D::ForceValuesSO::Load(), tray);
-    physics->onContact = [this](const engine::Collision& c) { _diceCollisonControl.OnContact(c, watch()); };
+    physics->onContact = [this](const engine::Collision& c) { OnContact(c); };
     physics->onStopped = [this] { OnStopped(); };
     _diceCollisonControl.diceRolledClip = engine::LoadClip(rolledClip->toStdString());
     diceDefaultScale = QVector3D(1, 1, 1) * dieSize;
@@ -22,6 +23,8 @@ void Dice3dEvents::Awake() {
     wallsTransform.SetLocalPosition({0, -floorDepth, 0});
     dice_3D.SetActive(false);
     _diceSpotLight.SetActive(false);
+    _collisonVfx.SetActive(false);
+    _specialVfx.SetActive(false);
     ShowPose();
     const engine::Node3D skin(node());
     defaultFace = skin.Get("faceColour").value<QColor>();
@@ -117,7 +120,35 @@ void Dice3dEvents::ShowPose() {
     dice_3D.SetLocalRotation(physics->Rotation());
 }
 
+void Dice3dEvents::OnContact(const engine::Collision& collision) {
+    if (!_diceCollisonControl.hasCollided) {
+        const float floor = -floorDepth + 0.02f;
+        Pulse(_collisonVfx, {collision.point.x(), floor, collision.point.z()}, 2.2f * dieSize, 0.5f);
+    }
+    _diceCollisonControl.OnContact(collision, watch());
+}
+
+void Dice3dEvents::Pulse(const engine::MeshView& ring, QVector3D at, float width, float seconds) {
+    engine::KillTweensOf(ring.object());
+    ring.SetActive(true);
+    ring.SetLocalPosition(at);
+    ring.SetLocalScale(QVector3D(0.3f, 1, 0.3f) * width);
+    ring.SetMaterialValue("opacity", 0.9);
+    auto scale = engine::Property<QVector3D>{watch(), ring.object(), [ring] { return ring.localScale(); },
+                                             [ring](const QVector3D& s) { ring.SetLocalScale(s); }};
+    auto opacity = engine::Property<float>{watch(), ring.object(),
+                                           [ring] { return ring.materialValue("opacity").toFloat(); },
+                                           [ring](const float& o) { ring.SetMaterialValue("opacity", o); }};
+    engine::Sequence(watch())
+        .Append(engine::To(scale, QVector3D(1, 1, 1) * width, seconds))
+        .Join(engine::To(opacity, 0.0f, seconds))
+        .OnComplete([ring] { ring.SetActive(false); })
+        .Id(ring.object());
+}
+
 void Dice3dEvents::OnStopped() {
+    if (physics->roll == 5)
+        Pulse(_specialVfx, physics->Position() + QVector3D(0, -0.5f * dieSize + 0.03f, 0), 3 * dieSize, 0.9f);
     // The light comes to rest a unit above the die, pointing straight down.
     _diceSpotLight.SetActive(true);
     _diceSpotLight.SetLocalPosition(physics->Position() + QVector3D(0, 1 + dieSize, 0));

@@ -36,10 +36,15 @@ protected:
 private:
     void ShowPose();
     void OnStopped();
+    void OnContact(const engine::Collision& collision);
+    // A ring that widens and fades where it stands: the dust of the first contact, the gold of a six.
+    void Pulse(const engine::MeshView& ring, QVector3D at, float width, float seconds);
 
     engine::Node3D dice_3D{this, "die"};
     engine::Node3D wallsTransform{this, "walls"};
     engine::Light _diceSpotLight{this, "dieLight"};
+    engine::MeshView _collisonVfx{this, "contactPuff"};
+    engine::MeshView _specialVfx{this, "sixGlow"};
     engine::Tuned<float> endSize{this, "endSize", 1.25f};
     engine::Tuned<float> dieSize{this, "dieSize", 0.7f};
     engine::Tuned<float> floorDepth{this, "floorDepth", 8};

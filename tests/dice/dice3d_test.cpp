@@ -94,6 +94,25 @@ TEST_F(Dice3d, FollowsTheSeatOnTurn) {
     EXPECT_EQ(dice->FaceShown(), 3);
 }
 
+TEST_F(Dice3d, TheContactDustAndTheGoldOfASixPlayOnlyLive) {
+    engine::Node3D puff{page.Find("contactPuff")}, glow{page.Find("sixGlow")};
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    for (int face : {5, 2}) {
+        EventManager::Throw3dDiceEventCaller(face);
+        EXPECT_FALSE(puff.activeSelf()) << "the rehearsal raised no dust";
+        ASSERT_TRUE(game.StepUntil([] { return drops > 0; }, 4));
+        drops = 0;
+        EXPECT_TRUE(puff.activeSelf());
+        // At the floor, where the die first touched it.
+        EXPECT_NEAR(puff.position().y(), engine::Node3D(anchor).position().y() - 8, 0.05f);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(glow.activeSelf(), face == 5) << face;
+        game.Step(1);
+        EXPECT_FALSE(puff.activeSelf());
+        EXPECT_FALSE(glow.activeSelf());
+    }
+}
+
 TEST_F(Dice3d, AReRolledDieKeepsTheReRollLookUntilTheNextOrdinaryThrow) {
     const engine::Node3D skin(page.Find("dice"));
     const QColor face = skin.Get("faceColour").value<QColor>();

@@ -15,7 +15,7 @@
 namespace {
 
 // Draws the stage after its die was thrown onto the face and came to rest.
-QImage Shoot(int face, dice_test::Rest& rest, engine::CameraPose& camera, QSize size) {
+QImage Shoot(int face, dice_test::Rest& rest, engine::CameraPose& camera, QSize size, int steps = 300) {
     // The engine's picture helper settles the renderer (OpenGL on the X display) for this process.
     engine::RenderTemplate("tests/dice/qml/DicePictureFixture.qml", size);
     QQuickView view;
@@ -31,7 +31,7 @@ QImage Shoot(int face, dice_test::Rest& rest, engine::CameraPose& camera, QSize 
     view.setSource(
         QUrl::fromLocalFile(QDir(engine::ContentDir()).filePath("tests/dice/qml/DicePictureFixture.qml")));
     if (view.status() != QQuickView::Ready) return {};
-    rest = dice_test::ThrowAndSettle(view.rootObject(), face);
+    rest = dice_test::ThrowAndSettle(view.rootObject(), face, steps);
     camera =
         engine::ReadCamera(view.rootObject()->property("camera").value<QObject*>(), float(size.height()));
     view.resize(size);
@@ -60,6 +60,24 @@ TEST(DicePicture, TheDieAtRestShowsTheFacePlayed) {
             EXPECT_GT(centre.lightnessF(), 0.6) << centre.name().toStdString();
         else
             EXPECT_GT(centre.redF(), 2 * centre.greenF()) << centre.name().toStdString();
+    }
+}
+
+TEST(DicePicture, AThrowInFlightAndAtItsFirstBounce) {
+    if (!engine::CanDraw3D()) GTEST_SKIP() << "3D needs a display: run under xvfb-run and ctest";
+    const QSize size(540, 960);
+    for (int steps : {40, 68}) {
+        dice_test::Rest rest;
+        engine::CameraPose camera;
+        const QImage image = Shoot(2, rest, camera, size, steps);
+        ASSERT_FALSE(image.isNull());
+        image.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath()))
+                       .filePath(QString("dice_throw_step_%1.png").arg(steps)));
+        // The die is in the picture, ivory against the lacquer and the night.
+        const auto at =
+            engine::WorldToScreen(camera.lens, camera.world, size, engine::world3d::ToQt(rest.position));
+        ASSERT_TRUE(at && QRectF(QPointF(), size).contains(*at)) << steps;
+        EXPECT_GT(image.pixelColor(at->toPoint()).lightnessF(), 0.45) << steps;
     }
 }
 

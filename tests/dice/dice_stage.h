@@ -11,5 +11,6 @@ struct Rest {
     int face = -1;
     QVector3D position;  // in the stage's world
 };
-Rest ThrowAndSettle(QObject* stageRoot, int face);
+// Steps the live run by hand this many steps (all of a throw's by default).
+Rest ThrowAndSettle(QObject* stageRoot, int face, int steps = 300);
 }  // namespace dice_test
