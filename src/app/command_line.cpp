@@ -32,7 +32,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, bench, help, version});
 
     CommandLine line;
-    line.helpText = parser.helpText();
+    // Before the application exists the parser cannot know the program's name.
+    line.helpText = parser.helpText().replace("<executable_name>", "tolvane");
     if (!parser.parse(arguments)) {
         line.error = parser.errorText();
         return line;

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -5,8 +6,10 @@
 #include "app/bench.h"
 #include "app/command_line.h"
 #include "app/gallery.h"
+#include "app/game_start.h"
 #include "app/scenes.h"
 #include "app/version.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
@@ -53,6 +56,11 @@ int main(int argc, char** argv) {
     if (!data.ok()) return Fail(data.error());
 
     engine::Runtime runtime({.headless = line.benchFrames > 0, .size = line.size});
+    // The tools draw and time frames faster than real time; their sound plays on in silence.
+    if (tool) engine::OpenAudioOutput(engine::AudioOutput::Silent);
+    const QString share = tool ? QDir(scratch.path()).filePath("shared") : DefaultShareFolder();
+    const GameStart start = StartGame(line, data.path(), share);
+    if (!start.error.isEmpty()) return Fail(start.error);
     RegisterScenes();
     if (!line.galleryDir.isEmpty()) return RunGallery(runtime, line.galleryDir);
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
