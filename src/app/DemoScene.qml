@@ -20,11 +20,11 @@ Item {
         gradient: Gradient {
             GradientStop {
                 position: 0.5
-                color: "#4F8A3C"
+                color: plinth.night ? "#1E2A2A" : "#4F8A3C"
             }
             GradientStop {
                 position: 1
-                color: "#2F5A2A"
+                color: plinth.night ? "#101818" : "#2F5A2A"
             }
         }
     }
@@ -37,6 +37,23 @@ Item {
         anchors.bottomMargin: -200
         width: parent.width
         night: nightToggle.isOn
+    }
+
+    // Where the 3D view stops, its ground melts into the floor below.
+    Rectangle {
+        anchors.bottom: plinth.bottom
+        width: parent.width
+        height: 260
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: "transparent"
+            }
+            GradientStop {
+                position: 1
+                color: plinth.night ? "#1E2A2A" : "#4F8A3C"
+            }
+        }
     }
 
     Label {
