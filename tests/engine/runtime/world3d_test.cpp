@@ -88,6 +88,8 @@ TEST_F(World3D, MaterialValuesTakeTheGamesShaderNames) {
     engine::MeshView toy(page.Find("toy"));
     toy.SetMaterialValue("_Dissolve", 0.4);
     toy.SetMaterialValue("_EmissionColor", QColor("#F29E1F"));
+    toy.SetMaterialValue("_Emission", 0);
+    EXPECT_EQ(toy.materialValue("emission").toDouble(), 0);
     EXPECT_DOUBLE_EQ(toy.materialValue("_Dissolve").toDouble(), 0.4);
     EXPECT_EQ(toy.materialValue("emissionColor").value<QColor>(), QColor("#F29E1F"));
     test::ExpectWarning warning("has no value _NoSuchValue");
