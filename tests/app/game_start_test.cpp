@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "app/game_start.h"
 #include "app/scenes.h"
 #include "core/audio_controller.h"
@@ -57,6 +59,14 @@ TEST_F(GameStartTest, TheSeedAndTheSettingsReachTheRulesAndTheManagersWhichOutli
     engine::LoadScene(1);
     game.Step(0.1);
     EXPECT_TRUE(AudioController::con());  // kept across scene loads
+}
+
+TEST_F(GameStartTest, OfflineTheServicesReportNoNetworkAndTheCloudFileIsTheOneNamed) {
+    const QString cloud = game.dataFolder().File("elsewhere.sqlite");
+    const GameStart start = Start({"--offline", "--cloud", cloud});
+    ASSERT_TRUE(start.services);
+    EXPECT_FALSE(platform::services().reachability().IsReachable());
+    EXPECT_TRUE(QFileInfo::exists(cloud));
 }
 
 TEST_F(GameStartTest, AnUnknownSettingOrAnUnopenableCloudFileStopsTheStartWithOneLine) {
