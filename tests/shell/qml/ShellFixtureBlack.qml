@@ -1,0 +1,4 @@
+ShellFixtureScreen {
+    screenName: "Black"
+    goBackScreen: "LevelSelectionScreen"
+}

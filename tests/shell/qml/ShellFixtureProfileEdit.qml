@@ -1,0 +1,4 @@
+ShellFixtureScreen {
+    screenName: "ProfileEdit"
+    goBackScreen: "LevelSelectionScreen"
+}
