@@ -1,3 +1,5 @@
+import "../../shell/qml"
+
 ShellFixtureScreen {
     screenName: "DailyMissions"
 }
