@@ -62,7 +62,8 @@ QByteArray ReadData(const QString& name) {
 
 std::vector<QString> LoadAchievementOrder() {
     std::vector<QString> order;
-    for (QString line : QString::fromUtf8(ReadData("liveops/achievement_order.txt")).split('\n', Qt::SkipEmptyParts))
+    for (QString line :
+         QString::fromUtf8(ReadData("liveops/achievement_order.txt")).split('\n', Qt::SkipEmptyParts))
         if (!line.remove('\r').isEmpty()) order.push_back(line);
     return order;
 }
@@ -71,8 +72,8 @@ AchivementsListSO LoadAchievements(const std::vector<QString>& order) {
     const std::string where = "liveops/achievements.json: ";
     AchivementsListSO list;
     try {
-        list.allAchivementSOs =
-            engine::FromJsonText<std::vector<AchivementSO>>(ReadData("liveops/achievements.json").toStdString());
+        list.allAchivementSOs = engine::FromJsonText<std::vector<AchivementSO>>(
+            ReadData("liveops/achievements.json").toStdString());
     } catch (const std::exception& error) {
         throw std::runtime_error(where + error.what());
     }

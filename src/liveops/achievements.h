@@ -9,7 +9,13 @@
 #include "engine/data/record.h"
 #include "shell/model/player_save_data.h"
 
-enum class AchivementKind { ArenaAchivements, CaptureAchivements, PowerAchivements, WarriorAchivements, XpAchivements };
+enum class AchivementKind {
+    ArenaAchivements,
+    CaptureAchivements,
+    PowerAchivements,
+    WarriorAchivements,
+    XpAchivements
+};
 ENGINE_ENUM_RANGE(AchivementKind, ArenaAchivements, XpAchivements)
 
 struct AchivementSO {
@@ -30,8 +36,8 @@ struct AchivementSO {
     void CalculateValue(const PlayerSaveData& model);
     bool IsComplete() const { return currentValue >= maxValue; }
 };
-ENGINE_RECORD(AchivementSO, kind, mainIconSprite, titleString, descriptionString, maxValue, allLevels, levelMode,
-              layoutType, warriorType, powerType, allPowers)
+ENGINE_RECORD(AchivementSO, kind, mainIconSprite, titleString, descriptionString, maxValue, allLevels,
+              levelMode, layoutType, warriorType, powerType, allPowers)
 
 struct AchivementsListSO {
     std::vector<AchivementSO> allAchivementSOs;

@@ -44,7 +44,9 @@ bool BoosterManager::encryptData() const {
     return dev && dev->EncryptBoosterData;
 }
 
-QString BoosterManager::EncrypDecrypt(const QString& data) const { return ::EncrypDecrypt(data, key); }
+QString BoosterManager::EncrypDecrypt(const QString& data) const {
+    return ::EncrypDecrypt(data, key);
+}
 
 void BoosterManager::InitializeBoosterData() {
     const bool anyCopy = QFile::exists(filePath) || QFile::exists(filePath + QStringLiteral(".previous"));
@@ -138,7 +140,8 @@ void BoosterManager::ConvertCoinsToBooster(int reRollCount, int reCardCount, int
     const int price = PriceOf(reRollCount, reCardCount, reWindCount);
     if (boosterCounts.coinCount >= price) {
         ModifyBoosterCounts(reRollCount, reCardCount, reWindCount, -price, false);
-        if (auto* audio = AudioController::con()) audio->PlayGameSFX(engine::LoadClip(buyClip->toStdString()), false, false);
+        if (auto* audio = AudioController::con())
+            audio->PlayGameSFX(engine::LoadClip(buyClip->toStdString()), false, false);
     }
     Save();
     SaveToServer();
@@ -146,9 +149,10 @@ void BoosterManager::ConvertCoinsToBooster(int reRollCount, int reCardCount, int
 
 bool BoosterManager::CanBuy(RewardName rewardName) const {
     const std::vector<RewardsSO>& kinds = CurrentRewardKinds();
-    const bool booster =
-        rewardName == RewardName::REROLL || rewardName == RewardName::RECARD || rewardName == RewardName::REWIND;
-    const RewardsSO* kind = booster ? FindReward(kinds, rewardName) : (kinds.empty() ? nullptr : &kinds.front());
+    const bool booster = rewardName == RewardName::REROLL || rewardName == RewardName::RECARD ||
+                         rewardName == RewardName::REWIND;
+    const RewardsSO* kind =
+        booster ? FindReward(kinds, rewardName) : (kinds.empty() ? nullptr : &kinds.front());
     return kind && boosterCounts.coinCount >= kind->bundlePrice;
 }
 

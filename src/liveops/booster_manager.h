@@ -26,7 +26,8 @@ public:
     // the initial counts.
     BoosterCounts Load();
     void ResetBoosterCounts(BoosterCounts& counts);
-    void ModifyBoosterCounts(int reRollCount, int reCardCount, int reWindCount, int coinCount, bool doNotModify);
+    void ModifyBoosterCounts(int reRollCount, int reCardCount, int reWindCount, int coinCount,
+                             bool doNotModify);
     // False when the file could not be written; the old file then stays whole.
     bool Save();
     void ConvertCoinsToBooster(int reRollCount, int reCardCount, int reWindCount);
@@ -53,7 +54,8 @@ protected:
 private:
     void Mirror();
     void SaveToServer();
-    // A whole bundle's price for the counts asked; counts not a whole bundle pay for the whole bundles in them.
+    // A whole bundle's price for the counts asked; counts not a whole bundle pay for the whole bundles in
+    // them.
     int PriceOf(int reRollCount, int reCardCount, int reWindCount) const;
 
     engine::Tuned<QString> buyClip{this, "buyClip", "sound/rewards/buy"};

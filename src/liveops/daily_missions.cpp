@@ -9,8 +9,8 @@
 #include "liveops/achievements.h"
 
 namespace {
-constexpr std::array<const char*, 8> missionIds = {"Daily1",   "Daily2",   "Daily3",   "Daily4",
-                                                   "Daily5",   "DailyRV1", "DailyRV2", "DailyRV3"};
+constexpr std::array<const char*, 8> missionIds = {"Daily1", "Daily2",   "Daily3",   "Daily4",
+                                                   "Daily5", "DailyRV1", "DailyRV2", "DailyRV3"};
 
 int PositionOf(const QString& id) {
     for (size_t i = 0; i < missionIds.size(); ++i)
@@ -18,10 +18,13 @@ int PositionOf(const QString& id) {
     return -1;
 }
 
-int Progress(int now, int baseline, int maxValue) { return std::min(now - baseline, maxValue); }
+int Progress(int now, int baseline, int maxValue) {
+    return std::min(now - baseline, maxValue);
+}
 }  // namespace
 
-void DailyMissionSO::UpdateCurrentVal(const PlayerSaveData& model, const std::vector<DailyMissionSO>& missions,
+void DailyMissionSO::UpdateCurrentVal(const PlayerSaveData& model,
+                                      const std::vector<DailyMissionSO>& missions,
                                       const std::vector<bool>& forced) {
     const int position = PositionOf(id);
     if (position < 0) return;
@@ -85,8 +88,10 @@ std::vector<DailyMissionSO> LoadDailyMissions() {
     std::set<QString> ids;
     for (const DailyMissionSO& mission : missions) {
         if (PositionOf(mission.id) < 0 || !ids.insert(mission.id).second)
-            throw std::runtime_error(where + "the id \"" + mission.id.toStdString() + "\" is unknown or repeated");
+            throw std::runtime_error(where + "the id \"" + mission.id.toStdString() +
+                                     "\" is unknown or repeated");
     }
-    if (ids.size() != missionIds.size()) throw std::runtime_error(where + "all eight missions must be listed");
+    if (ids.size() != missionIds.size())
+        throw std::runtime_error(where + "all eight missions must be listed");
     return missions;
 }

@@ -14,10 +14,18 @@ ENGINE_BEHAVIOUR(GoogleAdManger);
 using platform::AdFormat;
 
 namespace {
-platform::Advertising& Sdk() { return platform::services().ads(); }
-const platform::AdUnits& Units() { return platform::services().settings().ads; }
-UserInterface* Hub() { return UserInterface::instance(); }
-bool Shown(ScreenNames screen) { return Hub() && Hub()->IsScreenShown(screen); }
+platform::Advertising& Sdk() {
+    return platform::services().ads();
+}
+const platform::AdUnits& Units() {
+    return platform::services().settings().ads;
+}
+UserInterface* Hub() {
+    return UserInterface::instance();
+}
+bool Shown(ScreenNames screen) {
+    return Hub() && Hub()->IsScreenShown(screen);
+}
 void SwitchTo(ScreenNames screen) {
     if (auto* hub = Hub()) hub->SwitchScreen(screen, false);
 }
@@ -40,7 +48,9 @@ void GoogleAdManger::OnDestroy() {
     if (auto* hub = Hub()) hub->appOpenAdShower = {};
 }
 
-void GoogleAdManger::Run(engine::Routine routine) { StartRoutine(std::move(routine)); }
+void GoogleAdManger::Run(engine::Routine routine) {
+    StartRoutine(std::move(routine));
+}
 
 std::function<void()> GoogleAdManger::Guarded(std::function<void()> event) {
     return [alive = watch(), event = std::move(event)] {
@@ -52,7 +62,9 @@ std::function<void(QString)> GoogleAdManger::GuardedText(std::function<void()> e
     return [guarded = Guarded(std::move(event))](const QString&) { guarded(); };
 }
 
-bool GoogleAdManger::RemoveAds() { return liveops::RunTimeData().removeAdsBought; }
+bool GoogleAdManger::RemoveAds() {
+    return liveops::RunTimeData().removeAdsBought;
+}
 
 bool GoogleAdManger::Blocked(Gate gate) const {
     return liveops::PremiumVersion() || (gate == Gate::FullScreen && RemoveAds());
@@ -73,8 +85,10 @@ void GoogleAdManger::Request(AdFormat format, const QString& unitId, AdId& slot,
             if (loaded) Sdk().Destroy(result.value);
             return;
         }
-        if (loaded && slot == 0) slot = result.value;
-        else if (loaded) Sdk().Destroy(result.value);  // a second request for a slot filled meanwhile
+        if (loaded && slot == 0)
+            slot = result.value;
+        else if (loaded)
+            Sdk().Destroy(result.value);  // a second request for a slot filled meanwhile
         if (report) report(loaded);
     });
 }
@@ -212,7 +226,8 @@ void GoogleAdManger::OnRewardedClosed(AdId& slot) {
     if (hub) {
         if (Shown(ScreenNames::DailyMissions)) hub->SwitchScreen(ScreenNames::DailyMissions);
         if (Shown(ScreenNames::GameOver)) hub->ShowPopup(ScreenNames::BlackPopup, {}, true);
-        if (hub->showPiggyRewardAd) Run(ShowPopupLater(hub->showPiggyRewardAd, ScreenNames::DailyRewardPopup));
+        if (hub->showPiggyRewardAd)
+            Run(ShowPopupLater(hub->showPiggyRewardAd, ScreenNames::DailyRewardPopup));
         if (hub->showRouletteRewardAd)
             Run(ShowPopupLater(hub->showRouletteRewardAd, ScreenNames::ZuzuvidRoulette));
     }
@@ -318,7 +333,8 @@ engine::Routine GoogleAdManger::LoadBannerAd() {
     if (!_bannerView) _bannerView = Sdk().CreateBanner(Units().banner, MainBannerEvents(bannerOneActive));
     Sdk().LoadBanner(_bannerView);
     co_await engine::GameTime(2);
-    if (!_bannerViewTwo) _bannerViewTwo = Sdk().CreateBanner(Units().bannerTwo, MainBannerEvents(bannerTwoActive));
+    if (!_bannerViewTwo)
+        _bannerViewTwo = Sdk().CreateBanner(Units().bannerTwo, MainBannerEvents(bannerTwoActive));
     Sdk().LoadBanner(_bannerViewTwo);
 }
 
@@ -357,7 +373,8 @@ engine::Routine GoogleAdManger::LoadPlacement(BannerPlacement& placement) {
         placement.retry.Stop();
         co_return;
     }
-    if (!placement.banner) placement.banner = Sdk().CreateBanner(placement.unitId, PlacementEvents(placement));
+    if (!placement.banner)
+        placement.banner = Sdk().CreateBanner(placement.unitId, PlacementEvents(placement));
     Sdk().LoadBanner(placement.banner);
     co_await engine::GameTime(2);
 }
@@ -371,8 +388,12 @@ engine::Routine GoogleAdManger::RetryPlacement(BannerPlacement& placement) {
     Run(LoadPlacement(placement));
 }
 
-engine::Routine GoogleAdManger::LoadJigsawBannerAd() { return LoadPlacement(jigsawBanner); }
-engine::Routine GoogleAdManger::LoadStoryBannerAd() { return LoadPlacement(storyBanner); }
+engine::Routine GoogleAdManger::LoadJigsawBannerAd() {
+    return LoadPlacement(jigsawBanner);
+}
+engine::Routine GoogleAdManger::LoadStoryBannerAd() {
+    return LoadPlacement(storyBanner);
+}
 
 void GoogleAdManger::DestroyBannerView() {
     if (RemoveAds()) return;

@@ -31,11 +31,14 @@ void LiveFeatures::Awake() {
     dailyMissionSOs = LoadDailyMissions();
 }
 
-void LiveFeatures::InitAchivemnets() { achivementsSO.InitAchivemnets(liveops::RunTimeData()); }
+void LiveFeatures::InitAchivemnets() {
+    achivementsSO.InitAchivemnets(liveops::RunTimeData());
+}
 
 int LiveFeatures::GetCompletedAchivements() {
     const auto& all = achivementsSO.allAchivementSOs;
-    const int completed = int(std::count_if(all.begin(), all.end(), [](const auto& a) { return a.IsComplete(); }));
+    const int completed =
+        int(std::count_if(all.begin(), all.end(), [](const auto& a) { return a.IsComplete(); }));
     static constexpr std::array<int, 6> milestones = {1, 5, 10, 15, 20, 30};
     for (size_t i = 0; i < milestones.size(); ++i) {
         if (completed != milestones[i]) continue;
@@ -74,7 +77,9 @@ std::vector<bool> LiveFeatures::ForcedMissions() const {
     return dev ? dev->completedDailies : std::vector<bool>{};
 }
 
-void LiveFeatures::UpdateMissions() { UpdateAllMissions(dailyMissionSOs, liveops::RunTimeData(), ForcedMissions()); }
+void LiveFeatures::UpdateMissions() {
+    UpdateAllMissions(dailyMissionSOs, liveops::RunTimeData(), ForcedMissions());
+}
 
 int LiveFeatures::GetUnClaimedMissions() const {
     const auto& claimed = liveops::RunTimeData().completedDailyMissions;
@@ -94,7 +99,8 @@ void LiveFeatures::RunDailyReset() {
     const auto* data = DataManager::instance();
     if (!data || !liveops::ServerDateFetched()) return;
     const QString today = data->gameDate;
-    if (!liveops::ChangePlayerWhen([&](PlayerSaveData& model) { return ResetMissionDay(model, today); })) return;
+    if (!liveops::ChangePlayerWhen([&](PlayerSaveData& model) { return ResetMissionDay(model, today); }))
+        return;
     for (DailyMissionSO& mission : dailyMissionSOs) mission.ResetCurrentVal();
     UpdateMissions();
 }

@@ -26,7 +26,8 @@ ChallengeRewards LoadChallengeRewards() {
 }
 
 void Credit(int reRoll, int reCard, int reWind, int coins) {
-    if (auto* wallet = BoosterManager::instance()) wallet->ModifyBoosterCounts(reRoll, reCard, reWind, coins, false);
+    if (auto* wallet = BoosterManager::instance())
+        wallet->ModifyBoosterCounts(reRoll, reCard, reWind, coins, false);
 }
 
 void CreditXp(int amount) {
@@ -78,7 +79,9 @@ RewardsSO& RewardManager::Kind(RewardName name) {
     return *kind;
 }
 
-void RewardManager::Show(RewardName name, int amount) { Kind(name).rewardCount = amount; }
+void RewardManager::Show(RewardName name, int amount) {
+    Kind(name).rewardCount = amount;
+}
 
 void RewardManager::CreditKind(RewardName name, int amount) {
     switch (name) {
@@ -171,8 +174,8 @@ void RewardManager::CreditFromTable(RewardSource source, int index) {
         noted.push_back(reward.kind);
         CreditKind(reward.kind, reward.amount);
     }
-    for (RewardName name : {RewardName::RECARD, RewardName::REROLL, RewardName::REWIND, RewardName::COINS,
-                            RewardName::XP})
+    for (RewardName name :
+         {RewardName::RECARD, RewardName::REROLL, RewardName::REWIND, RewardName::COINS, RewardName::XP})
         if (std::find(noted.begin(), noted.end(), name) != noted.end()) activeRewards.push_back(name);
 }
 

@@ -23,8 +23,8 @@ RewardTable RewardTable::Parse(const QString& text, const std::string& file, siz
     }
     if (table.rows.size() < minimumRows)
         throw engine::TableError(file, 0,
-                                 "the table has " + std::to_string(table.rows.size()) + " rows, its callers need " +
-                                     std::to_string(minimumRows));
+                                 "the table has " + std::to_string(table.rows.size()) +
+                                     " rows, its callers need " + std::to_string(minimumRows));
     return table;
 }
 

@@ -7,7 +7,8 @@
 
 QString RewardsSO::Description(int rewindTurns) const {
     QString text = rewardDescription;
-    if (rewardName == RewardName::REWIND) text.replace(QStringLiteral("{RewindTurns}"), QString::number(rewindTurns));
+    if (rewardName == RewardName::REWIND)
+        text.replace(QStringLiteral("{RewindTurns}"), QString::number(rewindTurns));
     return text;
 }
 
@@ -22,13 +23,15 @@ std::vector<RewardsSO> LoadRewardKinds(const QString& dataFile) {
     } catch (const std::exception& error) {
         throw std::runtime_error(where + error.what());
     }
-    for (RewardName name : {RewardName::COINS, RewardName::REROLL, RewardName::RECARD, RewardName::REWIND,
-                            RewardName::XP}) {
+    for (RewardName name :
+         {RewardName::COINS, RewardName::REROLL, RewardName::RECARD, RewardName::REWIND, RewardName::XP}) {
         const RewardsSO* kind = FindReward(kinds, name);
         if (!kind) throw std::runtime_error(where + "no entry for reward kind " + std::to_string(int(name)));
-        const bool booster = name == RewardName::REROLL || name == RewardName::RECARD || name == RewardName::REWIND;
+        const bool booster =
+            name == RewardName::REROLL || name == RewardName::RECARD || name == RewardName::REWIND;
         if (booster && (kind->bundleSize <= 0 || kind->bundlePrice <= 0))
-            throw std::runtime_error(where + "the bundle of kind " + std::to_string(int(name)) + " has no size or price");
+            throw std::runtime_error(where + "the bundle of kind " + std::to_string(int(name)) +
+                                     " has no size or price");
     }
     return kinds;
 }

@@ -29,9 +29,9 @@ struct RewardsSO {
     QString Description(int rewindTurns) const;
 };
 ENGINE_RECORD(RewardsSO, rewardName, rewardImage, rewardCount, rewardDisplayName, rewardDescription,
-              rewardImageBuyScale, rewardImageScale, rewardImageColor, shineImageColor, shineScaleX, shineScaleY,
-              bundleSize, bundlePrice, menuAnimScale, gameAnimScale, menuAnimPosX, menuAnimPosY, rewardClip,
-              countAnimScale, countAnimDuration)
+              rewardImageBuyScale, rewardImageScale, rewardImageColor, shineImageColor, shineScaleX,
+              shineScaleY, bundleSize, bundlePrice, menuAnimScale, gameAnimScale, menuAnimPosX, menuAnimPosY,
+              rewardClip, countAnimScale, countAnimDuration)
 
 // The shipped kinds; every one of the five must be there, each bundle of the three boosters priced.
 std::vector<RewardsSO> LoadRewardKinds(const QString& dataFile = QStringLiteral("liveops/reward_kinds.json"));

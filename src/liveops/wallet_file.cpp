@@ -20,9 +20,8 @@ WalletSettings WalletSettings::Shipped() {
         throw std::runtime_error(path.toStdString() + ": " + error.what());
     }
     const QString& key = settings.scrambleKey;
-    const bool letters = std::all_of(key.begin(), key.end(), [](QChar c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    });
+    const bool letters = std::all_of(
+        key.begin(), key.end(), [](QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
     if (key.size() != 11 || !letters)
         throw std::runtime_error(path.toStdString() + ": scrambleKey must be 11 ASCII letters");
     return settings;
@@ -44,7 +43,8 @@ QByteArray EncodeWallet(const BoosterCounts& counts, bool scrambled, const QStri
 std::optional<BoosterCounts> DecodeWallet(const QByteArray& file, const QString& key) {
     QString text = QString::fromUtf8(file);
     if (text.isEmpty() || key.isEmpty()) return std::nullopt;
-    if (char16_t(text[0].unicode() ^ key[0].unicode()) == scrambleMarker) text = EncrypDecrypt(text, key).mid(1);
+    if (char16_t(text[0].unicode() ^ key[0].unicode()) == scrambleMarker)
+        text = EncrypDecrypt(text, key).mid(1);
     try {
         const engine::Json json = engine::ParseJson(text.toStdString());
         if (!json.is_object()) return std::nullopt;

@@ -75,11 +75,23 @@ size_t LiveOpsTest::CountOf(const std::string& event) const {
     return size_t(std::count(events.begin(), events.end(), event));
 }
 
-BoosterManager& LiveOpsTest::wallet() const { return *BoosterManager::instance(); }
-RewardManager& LiveOpsTest::rewards() const { return *RewardManager::instance(); }
-LiveFeatures& LiveOpsTest::features() const { return *LiveFeatures::instance(); }
-GoogleAdManger& LiveOpsTest::ads() const { return *GoogleAdManger::instance(); }
-UserInterface& LiveOpsTest::hub() const { return *UserInterface::instance(); }
-const PlayerSaveData& LiveOpsTest::model() const { return *UserInterface::instance()->runTimeData(); }
+BoosterManager& LiveOpsTest::wallet() const {
+    return *BoosterManager::instance();
+}
+RewardManager& LiveOpsTest::rewards() const {
+    return *RewardManager::instance();
+}
+LiveFeatures& LiveOpsTest::features() const {
+    return *LiveFeatures::instance();
+}
+GoogleAdManger& LiveOpsTest::ads() const {
+    return *GoogleAdManger::instance();
+}
+UserInterface& LiveOpsTest::hub() const {
+    return *UserInterface::instance();
+}
+const PlayerSaveData& LiveOpsTest::model() const {
+    return *UserInterface::instance()->runTimeData();
+}
 
 }  // namespace liveops_test

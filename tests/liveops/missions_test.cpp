@@ -1,10 +1,10 @@
 // Daily missions and achievements: progress derived from the model's counters, the day's reset against the
 // server date, the claims and their reward rows.
 #include "core/dev_settings.h"
+#include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
-#include "live_ops_fixture.h"
 #include "shell/user_interface.h"
 
 namespace liveops_test {
@@ -13,8 +13,8 @@ namespace {
 void SetTotals(PlayerSaveData& model, int wins, int cards, int captures) {
     model.totalWins = wins;
     model._powerData = {{PowerType::Arrows, cards / 2}, {PowerType::Shield, cards - cards / 2}};
-    model._levelPerModeData = {{LevelMode::TwoPlayer, LayoutType::YLayout, wins, 0, captures, 0,
-                                PlayerSaveData::GameResult::Win}};
+    model._levelPerModeData = {
+        {LevelMode::TwoPlayer, LayoutType::YLayout, wins, 0, captures, 0, PlayerSaveData::GameResult::Win}};
 }
 
 class Missions : public LiveOpsTest {

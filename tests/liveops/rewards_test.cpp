@@ -1,9 +1,9 @@
 // Rewards by source: the tables' format and checks, what each source credits and which cards it shows.
 #include "core/dev_settings.h"
 #include "engine/data/table.h"
+#include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
 #include "liveops/reward_manager.h"
-#include "live_ops_fixture.h"
 #include "shell/user_interface.h"
 
 namespace liveops_test {
@@ -14,8 +14,8 @@ constexpr auto RECARD = RewardName::RECARD, REROLL = RewardName::REROLL, REWIND 
                COINS = RewardName::COINS, XP = RewardName::XP;
 
 TEST(RewardTable, ReadsColumnsByTheirHeaders) {
-    const RewardTable table = RewardTable::Parse(
-        "K's Gift,Re-roll,Re-wind,Coins,XP\r\n0,0,3,150,0\r2,x,0,0,0\n", "test.csv");
+    const RewardTable table =
+        RewardTable::Parse("K's Gift,Re-roll,Re-wind,Coins,XP\r\n0,0,3,150,0\r2,x,0,0,0\n", "test.csv");
     ASSERT_EQ(table.rows.size(), 2u);
     const auto first = RowRewards(table, 1);
     ASSERT_TRUE(first);
@@ -101,8 +101,8 @@ TEST_F(Rewards, ARowBeyondTheTablePaysNothing) {
 }
 
 TEST_F(Rewards, TheStreakChallengeShowsAllFourCardsAndCreditsKindByKind) {
-    rewards().challenges.streakChallenge = {.rewardCoins = 800, .rewardRewind = 0, .rewardReroll = 2,
-                                            .rewardRecard = 0};
+    rewards().challenges.streakChallenge = {
+        .rewardCoins = 800, .rewardRewind = 0, .rewardReroll = 2, .rewardRecard = 0};
     int saves = 0;
     for (auto* event : {&wallet().updateCoinCounts, &wallet().updateRerollCounts})
         event->Subscribe(this, event, [&] { ++saves; });

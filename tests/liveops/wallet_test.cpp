@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "core/dev_settings.h"
+#include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
 #include "liveops/wallet_file.h"
-#include "live_ops_fixture.h"
 #include "shell/model/data_manager.h"
 
 namespace liveops_test {
@@ -149,7 +149,8 @@ TEST_F(Wallet, BuyingABundleNeedsItsWholePrice) {
         wallet().boosterCounts = {0, 0, 0, coins};
         EXPECT_EQ(wallet().CanBuy(RewardName::REROLL), coins >= price);
         wallet().ConvertCoinsToBooster(3, 0, 0);
-        const BoosterCounts expected = coins >= price ? BoosterCounts{3, 0, 0, 0} : BoosterCounts{0, 0, 0, coins};
+        const BoosterCounts expected =
+            coins >= price ? BoosterCounts{3, 0, 0, 0} : BoosterCounts{0, 0, 0, coins};
         EXPECT_EQ(wallet().boosterCounts, expected);
         EXPECT_EQ(wallet().Load(), expected);
     }
