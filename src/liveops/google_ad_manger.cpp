@@ -2,6 +2,7 @@
 
 #include "core/running_match.h"
 #include "engine/core/clock.h"
+#include "liveops/ad_popups.h"
 #include "liveops/live_features.h"
 #include "liveops/live_ops_context.h"
 #include "liveops/reward_manager.h"
@@ -198,7 +199,7 @@ void GoogleAdManger::ShowRewarded(AdId& slot, ScreenNames screenName, BaseScreen
     platform::AdEvents events;
     events.earned = Guarded([this, screenName] { OnRewardEarned(screenName); });
     events.closed = Guarded([this, &slot] { OnRewardedClosed(slot); });
-    events.failedToShow = GuardedText([this, &slot, screenName] { OnRewardedFailed(slot, screenName); });
+    events.failedToShow = GuardedText([this, &slot] { OnRewardedFailed(slot); });
     Sdk().Show(slot, std::move(events));
 }
 
@@ -239,12 +240,14 @@ void GoogleAdManger::OnRewardedClosed(AdId& slot) {
 
 // The asking popup is already closed: the advertisement is discarded, another is loaded, and the loading
 // popup reopens on its failure notice, whose exit grants the reward as when no advertisement was had.
-void GoogleAdManger::OnRewardedFailed(AdId& slot, ScreenNames screenName) {
+void GoogleAdManger::OnRewardedFailed(AdId& slot) {
     Discard(slot);
     Run(LoadRewardAD());
-    if (auto* hub = Hub())
-        hub->ShowPopup(ScreenNames::AdLoadingPopup,
-                       QVariantMap{{"failed", true}, {"requester", int(screenName)}}, true);
+    auto* hub = Hub();
+    if (!hub) return;
+    hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
+    for (BaseScreen* popup : hub->OpenPopups())
+        if (auto* loading = dynamic_cast<AdLoadingPopup*>(popup)) loading->ShowAdFailedPopup();
 }
 
 engine::Routine GoogleAdManger::ShowPopupLater(bool& flag, ScreenNames popup) {

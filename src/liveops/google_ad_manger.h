@@ -91,7 +91,7 @@ private:
     void ShowRewarded(AdId& slot, ScreenNames screenName, BaseScreen* screen);
     void OnRewardEarned(ScreenNames screenName);
     void OnRewardedClosed(AdId& slot);
-    void OnRewardedFailed(AdId& slot, ScreenNames screenName);
+    void OnRewardedFailed(AdId& slot);
     platform::AdEvents MainBannerEvents(bool& loadedFlag);
     platform::AdEvents PlacementEvents(BannerPlacement& placement);
 

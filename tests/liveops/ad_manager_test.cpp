@@ -3,6 +3,8 @@
 #include "core/dev_settings.h"
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
+#include "liveops/ad_popups.h"
+#include "liveops/booster_manager.h"
 #include "liveops/google_ad_manger.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
@@ -39,13 +41,19 @@ protected:
             if (popup->screenName() == name) return true;
         return false;
     }
-    // Opens the ad-loading popup as an asking feature would, and asks for the advertisement from it.
-    void AskForReward(ScreenNames requester) {
+    // Opens the ad-loading popup as an asking feature would; it asks for the advertisement after 2 s.
+    void AskForReward() {
         hub().ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
-        game.Step(0.5);
-        BaseScreen* popup = hub().OpenPopups().back();
-        ads().ShowRewardedAd(requester, popup);
-        game.Step(0.1);
+        game.Step(2.1);
+    }
+    void Switch(ScreenNames screen) {
+        hub().SwitchScreen(screen);
+        game.Step(1);
+    }
+    AdLoadingPopup* Loading() {
+        for (BaseScreen* popup : hub().OpenPopups())
+            if (auto* loading = dynamic_cast<AdLoadingPopup*>(popup)) return loading;
+        return nullptr;
     }
 };
 
@@ -96,9 +104,8 @@ TEST_F(Ads, ARewardedAdvertisementWatchedToTheEndPaysItsRequester) {
     OpenWith(/*removeAds=*/true);  // rewarded advertisements still show
     const platform::AdId shown = ads()._adRewardOne;
     ASSERT_NE(shown, 0);
-    hub().SwitchScreen(ScreenNames::GameOver);
-    game.Step(1);
-    AskForReward(ScreenNames::GameOver);
+    Switch(ScreenNames::GameOver);
+    AskForReward();
     EXPECT_FALSE(PopupOpen(ScreenNames::AdLoadingPopup)) << "the asking popup closes";
     EXPECT_TRUE(hub().gameoverRewardAdStarted);
     game.Step(platform::EmbeddedAds::rewardedSeconds);
@@ -112,9 +119,8 @@ TEST_F(Ads, ARewardedAdvertisementWatchedToTheEndPaysItsRequester) {
 
 TEST_F(Ads, ARewardedAdvertisementClosedEarlyStillRoutesWithoutPaying) {
     OpenWith();
-    hub().SwitchScreen(ScreenNames::GameOver);
-    game.Step(1);
-    AskForReward(ScreenNames::GameOver);
+    Switch(ScreenNames::GameOver);
+    AskForReward();
     ASSERT_TRUE(presenter().Answer(ClaimReward));  // before the countdown ends
     game.Step(0.5);
     EXPECT_FALSE(hub().gameoverRewardAdSuccess);
@@ -124,7 +130,7 @@ TEST_F(Ads, ARewardedAdvertisementClosedEarlyStillRoutesWithoutPaying) {
 TEST_F(Ads, TheDailyRewardIsReopenedAfterItsAdvertisement) {
     OpenWith();
     hub().showPiggyRewardAd = true;
-    AskForReward(ScreenNames::DailyRewardPopup);
+    AskForReward();
     game.Step(platform::EmbeddedAds::rewardedSeconds);
     ASSERT_TRUE(presenter().Answer(ClaimReward));
     game.Step(0.2);
@@ -137,8 +143,9 @@ TEST_F(Ads, TheDailyRewardIsReopenedAfterItsAdvertisement) {
 
 TEST_F(Ads, AnAdvertisementMissionIsCompletedByItsAdvertisement) {
     OpenWith();
+    Switch(ScreenNames::DailyMissions);
     features().adRewardSO = "DailyRV3";
-    AskForReward(ScreenNames::DailyMissions);
+    AskForReward();
     game.Step(platform::EmbeddedAds::rewardedSeconds);
     ASSERT_TRUE(presenter().Answer(ClaimReward));
     game.Step(0.5);
@@ -150,13 +157,48 @@ TEST_F(Ads, ARewardedAdvertisementThatFailsToShowReopensTheNotice) {
     OpenWith();
     const platform::AdId failed = ads()._adRewardOne;
     services->faults().Set(platform::Service::Ads, "Show", platform::Fault::Fail, 1);
-    AskForReward(ScreenNames::GameOver);
+    Switch(ScreenNames::GameOver);
+    AskForReward();
     game.Step(0.5);
-    ASSERT_TRUE(PopupOpen(ScreenNames::AdLoadingPopup)) << "the player is not left blocked";
-    EXPECT_EQ(hub().OpenPopups().back()->screenParams().toMap().value("failed"), true);
+    ASSERT_TRUE(Loading()) << "the player is not left blocked";
+    EXPECT_TRUE(Loading()->rewardAdFailed) << "it opens on its notice";
     EXPECT_NE(ads()._adRewardOne, failed) << "the failed advertisement is discarded and another loaded";
     EXPECT_NE(ads()._adRewardOne, 0);
 }
+
+// The game over's triple reward: the battle's coins three times, its boosters once.
+class TripleReward : public Ads, public testing::WithParamInterface<bool> {};
+
+TEST_P(TripleReward, TriplesTheCoinsWatchedOrWhenNoAdvertisementCame) {
+    const bool watched = GetParam();
+    OpenWith();
+    if (!watched) services->SetReachable(false), ads()._adRewardOne = ads()._adRewardTwo = 0;
+    rewards().battleCoinsCount = 100;
+    rewards().battleRerollCount = 1;
+    wallet().boosterCounts = {};
+    rewards().SetRewardCounts(RewardSource::BattleWin, 5);  // as the results screen credits
+    Switch(ScreenNames::GameOver);
+    engine::clock().SetTimeScale(0);
+    AskForReward();
+    if (watched) {
+        game.Step(platform::EmbeddedAds::rewardedSeconds);
+        ASSERT_TRUE(presenter().Answer(ClaimReward));
+        game.Step(0.5);
+    } else {
+        game.Step(5.5);
+        ASSERT_TRUE(game.Tap("adLoadingBack"));
+        game.Step(0.5);
+    }
+    ASSERT_TRUE(PopupOpen(ScreenNames::BlackPopup));
+    switches.clear();
+    game.Step(1.2);
+    EXPECT_EQ(wallet().boosterCounts, (BoosterCounts{1, 0, 0, 300}));
+    EXPECT_EQ(rewards().Kind(RewardName::COINS).rewardCount, 300);
+    EXPECT_TRUE(hub().rewardDoubled);
+    EXPECT_EQ(switches, std::vector<ScreenNames>{ScreenNames::Reward});
+    engine::clock().SetTimeScale(1);
+}
+INSTANTIATE_TEST_SUITE_P(Watched, TripleReward, testing::Bool());
 
 class NoRewardedAd : public Ads, public testing::WithParamInterface<bool> {};
 
@@ -170,12 +212,15 @@ TEST_P(NoRewardedAd, OfflineOrInThePremiumEditionTheRequestEndsInTheNotice) {
     EXPECT_EQ(ads()._adRewardOne, 0);
     int notices = 0;
     features().failedReloadRewardAd.Subscribe(this, nullptr, [&] { ++notices; });
-    AskForReward(ScreenNames::GameOver);
+    Switch(ScreenNames::GameOver);
     engine::clock().SetTimeScale(0);  // the game-over flow holds the game's time
+    AskForReward();
     game.Step(4.8);
     EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(Loading()->rewardAdFailed);
     game.Step(0.3);
     EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(Loading()->rewardAdFailed);
     EXPECT_EQ(ads()._adRewardOne, 0);
     EXPECT_TRUE(presenter().sheets.empty());
 }

@@ -19,7 +19,7 @@ Item {
             "GameOver:ShellFixtureGameOver", "Reward:LiveOpsFixtureReward", "DailyMissions:LiveOpsFixtureDailyMissions",
             "GameScreen:LiveOpsFixtureGameScreen", "MidGameAdpopup:LiveOpsFixtureMidGameAdpopup",
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen"]
-        property var initPopups: ["AdLoadingPopup:LiveOpsFixtureAdLoadingPopup", "BlackPopup:LiveOpsFixtureBlackPopup",
+        property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
             "DailyRewardPopup:LiveOpsFixtureDailyRewardPopup"]
         property var lineUps: []
     }
