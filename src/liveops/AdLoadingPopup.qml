@@ -15,15 +15,6 @@ Item {
         property Item popupRoot: card
     }
 
-    KitButton {
-        id: deselectButton
-
-        objectName: "adLoadingDeselect"
-        anchors.fill: parent
-        style: "icon"
-        opacity: 0.01
-    }
-
     Group {
         id: card
 
@@ -43,16 +34,16 @@ Item {
                 id: emblem
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 30
-                width: 420
-                height: 420
+                y: 10
+                width: 380
+                height: 380
 
                 Picture {
                     id: vuvuvavShine
 
                     anchors.centerIn: parent
-                    width: 520
-                    height: 520
+                    width: 480
+                    height: 480
                     source: "art/shell/shine_rays"
                 }
                 Picture {
@@ -70,14 +61,14 @@ Item {
 
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 500
+                    y: 430
                     width: parent.width - 120
                     text: "Vuvuvav is fetching a short advertisement. Your reward follows it."
                     size: "body"
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 680
+                    y: 640
                     text: "Please wait…"
                     font: "display"
                     size: "heading"
@@ -92,20 +83,32 @@ Item {
 
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 480
+                    y: 410
                     width: parent.width - 120
-                    text: "No advertisement could be found just now.<br>The reward is yours all the same."
+                    text: "No advertisement could be found just now. The reward is yours all the same."
                     size: "body"
                 }
-                KitButton {
-                    id: backButton
-
-                    objectName: "adLoadingBack"
+                Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 40
-                    width: 460
-                    label: "Collect"
+                    anchors.bottomMargin: 20
+                    spacing: Theme.gap
+
+                    KitButton {
+                        id: deselectButton
+
+                        objectName: "adLoadingDeselect"
+                        width: 300
+                        label: "Close"
+                        style: "secondary"
+                    }
+                    KitButton {
+                        id: backButton
+
+                        objectName: "adLoadingBack"
+                        width: 360
+                        label: "Collect"
+                    }
                 }
             }
         }

@@ -22,12 +22,24 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "#cc1b1440"
+            color: "#e61b1440"
             MouseArea {
                 anchors.fill: parent
             }
         }
+        Picture {
+            id: coin
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: spoils.top
+            anchors.bottomMargin: 40
+            width: 220
+            height: 220
+            source: "art/ui/icons/coin"
+        }
         Label {
+            id: spoils
+
             anchors.centerIn: parent
             text: "Counting your spoils…"
             font: "display"

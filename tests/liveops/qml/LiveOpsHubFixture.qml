@@ -1,7 +1,6 @@
 import QtQuick
 import Tolvane
 import Tolvane.Engine
-import "../../shell/qml"
 
 // The hub's layers with the screens and popups that the live features open, and the live managers.
 Item {
