@@ -1,11 +1,10 @@
 #include "liveops/achievements.h"
 
-#include <QFile>
 #include <numeric>
 #include <set>
 #include <stdexcept>
 
-#include "engine/core/content.h"
+#include "liveops/shipped_json.h"
 
 int TotalCaptures(const PlayerSaveData& model) {
     return std::accumulate(model._levelPerModeData.begin(), model._levelPerModeData.end(), 0,
@@ -51,40 +50,25 @@ void AchivementsListSO::InitAchivemnets(const PlayerSaveData& model) {
     for (AchivementSO& achievement : allAchivementSOs) achievement.CalculateValue(model);
 }
 
-namespace {
-QByteArray ReadData(const QString& name) {
-    const QString path = engine::DataFile(name.toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(path.toStdString() + ": cannot be read");
-    return file.readAll();
-}
-}  // namespace
-
 std::vector<QString> LoadAchievementOrder() {
     std::vector<QString> order;
     for (QString line :
-         QString::fromUtf8(ReadData("liveops/achievement_order.txt")).split('\n', Qt::SkipEmptyParts))
+         QString::fromUtf8(ReadShippedData("liveops/achievement_order.txt")).split('\n', Qt::SkipEmptyParts))
         if (!line.remove('\r').isEmpty()) order.push_back(line);
     return order;
 }
 
 AchivementsListSO LoadAchievements(const std::vector<QString>& order) {
-    const std::string where = "liveops/achievements.json: ";
-    AchivementsListSO list;
-    try {
-        list.allAchivementSOs = engine::FromJsonText<std::vector<AchivementSO>>(
-            ReadData("liveops/achievements.json").toStdString());
-    } catch (const std::exception& error) {
-        throw std::runtime_error(where + error.what());
-    }
+    const QString name = QStringLiteral("liveops/achievements.json");
+    AchivementsListSO list{ReadShippedRecord<std::vector<AchivementSO>>(name)};
     std::set<QString> titles;
     for (const AchivementSO& achievement : list.allAchivementSOs) {
         const std::string title = achievement.titleString.toStdString();
         if (title.empty() || !titles.insert(achievement.titleString).second)
-            throw std::runtime_error(where + "the title \"" + title + "\" is empty or repeated");
+            FailShippedData(name, "the title \"" + title + "\" is empty or repeated");
         if (AchievementRewardRow(order, achievement.titleString) == 0)
-            throw std::runtime_error(where + "the title \"" + title + "\" is not in the ordered list");
-        if (achievement.maxValue <= 0) throw std::runtime_error(where + "\"" + title + "\" has no target");
+            FailShippedData(name, "the title \"" + title + "\" is not in the ordered list");
+        if (achievement.maxValue <= 0) FailShippedData(name, "\"" + title + "\" has no target");
     }
     return list;
 }

@@ -58,11 +58,14 @@ void BoosterManager::InitializeBoosterData() {
     Load();
 }
 
-BoosterCounts BoosterManager::Load() {
-    const QString scrambleKey = key;
-    const platform::SafeFile file(filePath, [scrambleKey](const QByteArray& data) {
+platform::SafeFile BoosterManager::WalletFile() const {
+    return platform::SafeFile(filePath, [scrambleKey = key](const QByteArray& data) {
         return DecodeWallet(data, scrambleKey).has_value();
     });
+}
+
+BoosterCounts BoosterManager::Load() {
+    const platform::SafeFile file = WalletFile();
     if (const auto data = file.Read()) {
         boosterCounts = *DecodeWallet(*data, key);
         return boosterCounts;
@@ -107,10 +110,7 @@ void BoosterManager::Mirror() {
 }
 
 bool BoosterManager::Save() {
-    const QString scrambleKey = key;
-    const platform::SafeFile file(filePath, [scrambleKey](const QByteArray& data) {
-        return DecodeWallet(data, scrambleKey).has_value();
-    });
+    const platform::SafeFile file = WalletFile();
     const platform::WriteResult written = file.Write(EncodeWallet(boosterCounts, encryptData(), key));
     if (!written) DebugLogger::LogErrorFormat("The wallet file was not written: {}", written.error);
     return written.ok;

@@ -8,6 +8,7 @@
 #include "core/shared_enums.h"
 #include "core/singleton.h"
 #include "engine/runtime/fields.h"
+#include "platform/store/safe_file.h"
 #include "shell/model/outside_records.h"
 
 class BoosterManager : public SingletonBaseClass<BoosterManager> {
@@ -52,6 +53,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The file with its previous copy; a copy that does not read as a wallet is damaged.
+    platform::SafeFile WalletFile() const;
     void Mirror();
     void SaveToServer();
     // A whole bundle's price for the counts asked; counts not a whole bundle pay for the whole bundles in

@@ -1,12 +1,11 @@
 #include "liveops/daily_missions.h"
 
-#include <QFile>
 #include <array>
 #include <set>
 #include <stdexcept>
 
-#include "engine/core/content.h"
 #include "liveops/achievements.h"
+#include "liveops/shipped_json.h"
 
 namespace {
 constexpr std::array<const char*, 8> missionIds = {"Daily1", "Daily2",   "Daily3",   "Daily4",
@@ -75,23 +74,13 @@ bool ResetMissionDay(PlayerSaveData& model, const QString& gameDate) {
 }
 
 std::vector<DailyMissionSO> LoadDailyMissions() {
-    const QString path = engine::DataFile("liveops/daily_missions.json");
-    const std::string where = path.toStdString() + ": ";
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(where + "cannot be read");
-    std::vector<DailyMissionSO> missions;
-    try {
-        missions = engine::FromJsonText<std::vector<DailyMissionSO>>(file.readAll().toStdString());
-    } catch (const std::exception& error) {
-        throw std::runtime_error(where + error.what());
-    }
+    const QString name = QStringLiteral("liveops/daily_missions.json");
+    const auto missions = ReadShippedRecord<std::vector<DailyMissionSO>>(name);
     std::set<QString> ids;
     for (const DailyMissionSO& mission : missions) {
         if (PositionOf(mission.id) < 0 || !ids.insert(mission.id).second)
-            throw std::runtime_error(where + "the id \"" + mission.id.toStdString() +
-                                     "\" is unknown or repeated");
+            FailShippedData(name, "the id \"" + mission.id.toStdString() + "\" is unknown or repeated");
     }
-    if (ids.size() != missionIds.size())
-        throw std::runtime_error(where + "all eight missions must be listed");
+    if (ids.size() != missionIds.size()) FailShippedData(name, "all eight missions must be listed");
     return missions;
 }

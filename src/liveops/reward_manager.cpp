@@ -1,29 +1,17 @@
 #include "liveops/reward_manager.h"
 
-#include <QFile>
 #include <stdexcept>
 
-#include "engine/core/content.h"
 #include "engine/data/log.h"
 #include "liveops/achievements.h"
 #include "liveops/booster_manager.h"
 #include "liveops/live_ops_context.h"
+#include "liveops/shipped_json.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(RewardManager);
 
 namespace {
-
-ChallengeRewards LoadChallengeRewards() {
-    const QString path = engine::DataFile("liveops/challenge_rewards.json");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(path.toStdString() + ": cannot be read");
-    try {
-        return engine::FromJsonText<ChallengeRewards>(file.readAll().toStdString());
-    } catch (const std::exception& error) {
-        throw std::runtime_error(path.toStdString() + ": " + error.what());
-    }
-}
 
 void Credit(int reRoll, int reCard, int reWind, int coins) {
     if (auto* wallet = BoosterManager::instance())
@@ -70,7 +58,7 @@ void RewardManager::LoadTables(size_t achievementCount) {
     jigsawRewards = RewardTable::Load("liveops/jigsaw_rewards.csv");
     achievementRewards = RewardTable::Load("liveops/achievement_rewards.csv", achievementCount);
     missionRewards = RewardTable::Load("liveops/mission_rewards.csv", MissionRows);
-    challenges = LoadChallengeRewards();
+    challenges = ReadShippedRecord<ChallengeRewards>("liveops/challenge_rewards.json");
 }
 
 RewardsSO& RewardManager::Kind(RewardName name) {

@@ -1,9 +1,6 @@
 #include "liveops/rewards_so.h"
 
-#include <QFile>
-#include <stdexcept>
-
-#include "engine/core/content.h"
+#include "liveops/shipped_json.h"
 
 QString RewardsSO::Description(int rewindTurns) const {
     QString text = rewardDescription;
@@ -13,25 +10,16 @@ QString RewardsSO::Description(int rewindTurns) const {
 }
 
 std::vector<RewardsSO> LoadRewardKinds(const QString& dataFile) {
-    const QString path = engine::DataFile(dataFile.toStdString());
-    const std::string where = path.toStdString() + ": ";
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(where + "cannot be read");
-    std::vector<RewardsSO> kinds;
-    try {
-        kinds = engine::FromJsonText<std::vector<RewardsSO>>(file.readAll().toStdString());
-    } catch (const std::exception& error) {
-        throw std::runtime_error(where + error.what());
-    }
+    auto kinds = ReadShippedRecord<std::vector<RewardsSO>>(dataFile);
     for (RewardName name :
          {RewardName::COINS, RewardName::REROLL, RewardName::RECARD, RewardName::REWIND, RewardName::XP}) {
         const RewardsSO* kind = FindReward(kinds, name);
-        if (!kind) throw std::runtime_error(where + "no entry for reward kind " + std::to_string(int(name)));
+        if (!kind) FailShippedData(dataFile, "no entry for reward kind " + std::to_string(int(name)));
         const bool booster =
             name == RewardName::REROLL || name == RewardName::RECARD || name == RewardName::REWIND;
         if (booster && (kind->bundleSize <= 0 || kind->bundlePrice <= 0))
-            throw std::runtime_error(where + "the bundle of kind " + std::to_string(int(name)) +
-                                     " has no size or price");
+            FailShippedData(dataFile,
+                            "the bundle of kind " + std::to_string(int(name)) + " has no size or price");
     }
     return kinds;
 }

@@ -1,29 +1,18 @@
 #include "liveops/wallet_file.h"
 
-#include <QFile>
-#include <stdexcept>
-
-#include "engine/core/content.h"
+#include "liveops/shipped_json.h"
 
 namespace {
 constexpr char16_t scrambleMarker = u'S';
 }
 
 WalletSettings WalletSettings::Shipped() {
-    const QString path = engine::DataFile("liveops/wallet.json");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(path.toStdString() + ": cannot be read");
-    WalletSettings settings;
-    try {
-        settings = engine::FromJsonText<WalletSettings>(file.readAll().toStdString());
-    } catch (const std::exception& error) {
-        throw std::runtime_error(path.toStdString() + ": " + error.what());
-    }
+    const QString name = QStringLiteral("liveops/wallet.json");
+    const auto settings = ReadShippedRecord<WalletSettings>(name);
     const QString& key = settings.scrambleKey;
     const bool letters = std::all_of(
         key.begin(), key.end(), [](QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-    if (key.size() != 11 || !letters)
-        throw std::runtime_error(path.toStdString() + ": scrambleKey must be 11 ASCII letters");
+    if (key.size() != 11 || !letters) FailShippedData(name, "scrambleKey must be 11 ASCII letters");
     return settings;
 }
 
