@@ -161,7 +161,8 @@ TEST_F(Rewards, GiveRewardOpensTheChestWithItsWayBack) {
     }
     EXPECT_TRUE(model().isFTUERewardClaimed);
     EXPECT_TRUE(model().ftueClass.firstStartFtue);
-    EXPECT_TRUE(rewards().islastRewardOfGameStart && rewards().islastRewardStory);
+    EXPECT_TRUE(rewards().islastRewardStory);
+    EXPECT_FALSE(rewards().islastRewardOfGameStart) << "the chest took its first line";
     EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
     EXPECT_EQ(CountOf("Reward_Claimed_StoryPuzzle"), 1u);
 }

@@ -15,7 +15,7 @@ Item {
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["LevelSelectionScreen:ShellFixtureLevelSelectionScreen", "Loading:ShellFixtureLoading",
-            "GameOver:ShellFixtureGameOver", "Reward:LiveOpsFixtureReward", "DailyMissions:LiveOpsFixtureDailyMissions",
+            "GameOver:ShellFixtureGameOver", "Reward:RewardScreen", "DailyMissions:LiveOpsFixtureDailyMissions",
             "GameScreen:LiveOpsFixtureGameScreen", "MidGameAdpopup:LiveOpsFixtureMidGameAdpopup",
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen"]
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
