@@ -25,9 +25,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption size("size", "The window's size in pixels.", "WxH");
     const QCommandLineOption offline("offline", "Plays as if no network were reachable.");
     const QCommandLineOption dev("dev", "Sets a developer setting; repeatable.", "NAME[=VALUE]");
+    const QCommandLineOption gallery("gallery", "Draws every scene to PNG files in DIR and quits.", "DIR");
+    const QCommandLineOption bench("bench", "Times FRAMES frames of the first scene and quits.", "FRAMES");
     const QCommandLineOption help({"h", "help"}, "Shows this help.");
     const QCommandLineOption version("version", "Shows the version.");
-    parser.addOptions({dataDir, cloud, seed, size, offline, dev, help, version});
+    parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, bench, help, version});
 
     CommandLine line;
     line.helpText = parser.helpText();
@@ -44,6 +46,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.dataDir = parser.value(dataDir);
     line.cloudFile = parser.value(cloud);
     line.offline = parser.isSet(offline);
+    line.galleryDir = parser.value(gallery);
     if (parser.isSet(seed)) {
         bool ok = false;
         const quint64 n = parser.value(seed).toULongLong(&ok);
@@ -54,6 +57,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         const auto parsed = ParseSize(parser.value(size));
         if (!parsed) return line.error = "--size takes WIDTHxHEIGHT in pixels, as 540x1170", line;
         line.size = *parsed;
+    }
+    if (parser.isSet(bench)) {
+        line.benchFrames = parser.value(bench).toInt();
+        if (line.benchFrames <= 0) return line.error = "--bench takes a number of frames above 0", line;
     }
     for (const QString& setting : parser.values(dev)) {
         if (setting.section('=', 0, 0).isEmpty()) return line.error = "--dev takes NAME or NAME=VALUE", line;

@@ -13,6 +13,8 @@ struct CommandLine {
     QSize size;  // empty: fit the desktop
     bool offline = false;
     QStringList devSettings;  // NAME or NAME=VALUE, in the order given
+    QString galleryDir;       // set: draw every scene to PNG files there and quit
+    int benchFrames = 0;      // above 0: time that many frames of the first scene and quit
     bool help = false, version = false;
     QString helpText;
     QString error;  // one line when the arguments are bad

@@ -1,16 +1,19 @@
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 
+#include "app/bench.h"
 #include "app/command_line.h"
+#include "app/gallery.h"
 #include "app/scenes.h"
 #include "app/version.h"
+#include "core/dev_settings.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
-#include "core/dev_settings.h"
-#include "platform/services.h"
 #include "platform/data_folder.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -42,10 +45,17 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("Tolvane");
     QGuiApplication::setApplicationVersion(AppVersion());
 
-    platform::DataFolder data(line.dataDir.isEmpty() ? platform::DataFolder::DefaultPath() : line.dataDir);
+    // The gallery and the bench never touch the player's data.
+    QTemporaryDir scratch;
+    const bool tool = !line.galleryDir.isEmpty() || line.benchFrames > 0;
+    const QString dataDir = !line.dataDir.isEmpty() ? line.dataDir
+                            : tool                  ? scratch.path()
+                                                    : platform::DataFolder::DefaultPath();
+    platform::DataFolder data(dataDir);
     if (!data.ok()) return Fail(data.error());
 
-    platform::Services services({.dataFolder = data.path(), .cloudFile = line.cloudFile, .offline = line.offline});
+    platform::Services services(
+        {.dataFolder = data.path(), .cloudFile = line.cloudFile, .offline = line.offline});
     if (!services.error().isEmpty()) return Fail(services.error());
     platform::Services::MakeCurrent(&services);
     std::vector<std::pair<std::string, std::optional<std::string>>> overrides;
@@ -56,8 +66,10 @@ int main(int argc, char** argv) {
     }
     if (auto error = DevSettings::SetOverrides(std::move(overrides))) return Fail(*error);
 
-    engine::Runtime runtime({.size = line.size});
+    engine::Runtime runtime({.headless = line.benchFrames > 0, .size = line.size});
     RegisterScenes();
+    if (!line.galleryDir.isEmpty()) return RunGallery(runtime, line.galleryDir);
+    if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
     try {
         engine::LoadScene(0);
     } catch (const engine::BindError& e) {

@@ -60,11 +60,13 @@ void AsyncScreenLoader::LoadBatches(const ScreenLoadingLineUp& lineUp) {
 
 void AsyncScreenLoader::Request(const QString& address, bool popup, int order) {
     const float wait = float(1 + order / kLoadsPerFrame) / 60.0f;
-    engine::Delay(wait, [address, popup] {
-        auto* hub = UserInterface::instance();
-        if (!hub) return;
-        Append(popup ? hub->screenData.popups : hub->screenData.screens, address);
-    }, {.owner = watch()});
+    engine::Delay(wait,
+                  [address, popup] {
+                      auto* hub = UserInterface::instance();
+                      if (!hub) return;
+                      Append(popup ? hub->screenData.popups : hub->screenData.screens, address);
+                  },
+                  {.owner = watch()});
 }
 
 ENGINE_BEHAVIOUR(AsyncScreenLoader);

@@ -46,9 +46,11 @@ void BaseScreen::ClosePopup(bool persistBlocker) {
 }
 
 void BaseScreen::AfterFade(float seconds, Callback done) {
-    engine::Delay(seconds, [done = std::move(done)] {
-        if (done) done();
-    }, {.owner = watch()});
+    engine::Delay(seconds,
+                  [done = std::move(done)] {
+                      if (done) done();
+                  },
+                  {.owner = watch()});
 }
 
 void BaseScreen::ScreenFadeOut(Callback done) {
@@ -87,9 +89,11 @@ void BaseScreen::SlideInAnim(Callback done) {
     slidingRoot.SetAlpha(0);
     slidingRoot.SetAnchoredPosition({kOffscreenX, slidingRoot.anchoredPosition().y()});
     slidingRoot.SetAlpha(1);
-    engine::To(shell::AnchoredX(watch(), slidingRoot), 0.0f, popupSlideTime).RealTime().OnComplete([done] {
-        if (done) done();
-    });
+    engine::To(engine::AxisOf(slidingRoot.anchoredPositionProperty(), engine::Axis::X), 0.0f, popupSlideTime)
+        .RealTime()
+        .OnComplete([done] {
+            if (done) done();
+        });
 }
 
 void BaseScreen::SlideOutAnim(Callback done) {
@@ -98,7 +102,8 @@ void BaseScreen::SlideOutAnim(Callback done) {
         return;
     }
     slidingRoot.SetAnchoredPosition({0, slidingRoot.anchoredPosition().y()});
-    engine::To(shell::AnchoredX(watch(), slidingRoot), kOffscreenX, popupSlideTime)
+    engine::To(engine::AxisOf(slidingRoot.anchoredPositionProperty(), engine::Axis::X), kOffscreenX,
+               popupSlideTime)
         .RealTime()
         .OnComplete([done] {
             if (done) done();

@@ -67,7 +67,8 @@ private:
     engine::Tuned<QString> goBackText{this, "goBackScreen", "None"};
     engine::Tuned<float> screenFadeTime{this, "screenTransitionTime", 0.25f};
     engine::Tuned<float> popupSlideTime{this, "popupTransitionTime", 0.6f};
-    engine::Tuned<bool> skipTransition{this, "SkipDefaultTransition", false};
+    // QML names start in lower case: the template writes `skipDefaultTransition`.
+    engine::Tuned<bool> skipTransition{this, "skipDefaultTransition", false};
     engine::List<engine::Group> fadeGroups{this, "screenCanvasGroup", engine::optional};
     engine::Widget slidingRoot{this, "popupRoot", engine::optional};
 

@@ -11,17 +11,6 @@ using engine::Ease;
 using engine::kForever;
 using engine::Loop;
 
-namespace {
-
-engine::Property<QVector3D> LocalPosition(engine::Watch owner, engine::Widget w) {
-    return {std::move(owner), w.object(), [w] { return w ? w.localPosition().toVector3D() : QVector3D(); },
-            [w](const QVector3D& v) {
-                if (w) w.SetLocalPosition(v.toVector2D());
-            }};
-}
-
-}  // namespace
-
 void CommonAnimations::OnEnable() {
     EventManager::GlowAnimationEvent.Subscribe(this, &CommonAnimations::PlayGlowAnimation);
     EventManager::MoveToAnimationEvent.Subscribe(this, &CommonAnimations::MovetoAnimation);
@@ -47,16 +36,11 @@ void CommonAnimations::OnDestroy() {
 }
 
 void CommonAnimations::PlayGlowAnimation(const UIImage& image, QColor color, float duration) {
-    engine::To(shell::PictureColor(watch(), image), color, duration).Loops(kForever, Loop::Yoyo);
+    image.TweenColor(color, duration).Loops(kForever, Loop::Yoyo);
 }
 
 void CommonAnimations::MovetoAnimation(const UIRect& rect, QVector3D position, float duration) {
-    engine::Widget w = rect;
-    engine::Property<QVector2D> anchored{watch(), w.object(), [w] { return w ? w.anchoredPosition() : QVector2D(); },
-                                         [w](const QVector2D& v) {
-                                             if (w) w.SetAnchoredPosition(v);
-                                         }};
-    engine::To(anchored, position.toVector2D(), duration).Ease(Ease::Linear);
+    rect.TweenAnchoredPosition(position.toVector2D(), duration).Ease(Ease::Linear);
 }
 
 void CommonAnimations::StartSliderAnimation(const UISlider& slider, float value, float duration) {
@@ -64,13 +48,14 @@ void CommonAnimations::StartSliderAnimation(const UISlider& slider, float value,
 }
 
 void CommonAnimations::PlayZoomOutAnimation(const UIRect& rect, QVector3D endScale, float duration) {
-    engine::To(shell::Scale(watch(), rect), endScale.x(), duration).Ease(Ease::Linear);
+    rect.TweenScale(endScale.x(), duration).Ease(Ease::Linear);
 }
 
 void CommonAnimations::BounceAnimation(const SceneObject& object, QVector3D direction, float distance,
-                                       float /*duration*/, int loopCount, const std::function<void()>& callback) {
-    engine::To(LocalPosition(watch(), engine::Widget(object)), direction * distance, 0.25f)
-        .Relative()
+                                       float /*duration*/, int loopCount,
+                                       const std::function<void()>& callback) {
+    engine::Widget(object)
+        .TweenMoveBy((direction * distance).toVector2D(), 0.25f)
         .Loops(loopCount, Loop::Yoyo)
         .OnComplete([callback] {
             if (callback) callback();
@@ -90,7 +75,7 @@ void CommonAnimations::RotateAnimation(const SceneTransform& transform, QVector3
                                        QVector3D maxRotation, float duration) {
     engine::Widget w(transform);
     const float start = w.localRotation();
-    auto rotation = shell::Rotation(watch(), w);
+    auto rotation = w.rotationProperty();
     const float wait = float(engine::looks().Range(1, 4));
     animSeq = engine::Sequence(watch())
                   .AppendInterval(wait)
@@ -133,14 +118,15 @@ void BounceAnim::Awake() {
 void BounceAnim::OnEnable() {
     engine::KillTweens(rect.object());
     rect.SetAnchoredPosition({rect.anchoredPosition().x(), defaultAnchr});
-    engine::To(shell::AnchoredY(watch(), rect), defaultAnchr + bouncePow, durationTime)
+    engine::To(engine::AxisOf(rect.anchoredPositionProperty(), engine::Axis::Y), defaultAnchr + bouncePow,
+               durationTime)
         .Ease(Ease::Linear)
         .Loops(kForever, Loop::Yoyo);
 }
 
 void PlanetAnim::Start() {
     if (!rectTransform) return;
-    auto x = engine::AxisOf(LocalPosition(watch(), rectTransform), engine::Axis::X);
+    auto x = engine::AxisOf(rectTransform.anchoredPositionProperty(), engine::Axis::X);
     const float d = shakeDuration;
     const float e = yEndPos;
     engine::Sequence(watch())

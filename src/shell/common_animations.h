@@ -35,8 +35,8 @@ private:
 // The cross-fade of two groups, as the splash's titles use it.
 class CommonFadeInOutAnimation : public engine::Behaviour {
 public:
-    void FadeInOut(const UIGroup& group1, const UIGroup& group2, float delayBeforeFade1, float delayBeforeFade2,
-                   float delayAfterFade, bool isLoop);
+    void FadeInOut(const UIGroup& group1, const UIGroup& group2, float delayBeforeFade1,
+                   float delayBeforeFade2, float delayAfterFade, bool isLoop);
 
 protected:
     void OnEnable() override;

@@ -7,11 +7,12 @@
 #include "core/engagement_manager.h"
 #include "core/running_match.h"
 #include "engine/core/clock.h"
+#include "engine/data/log.h"
 #include "engine/time/delay.h"
 #include "engine/time/routine.h"
 #include "platform/services.h"
-#include "engine/data/log.h"
 #include "shell/base_screen.h"
+#include "shell/model/cloud_paths.h"
 #include "shell/model/save_store.h"
 #include "shell/screen_shot.h"
 #include "shell/user_interface.h"
@@ -37,11 +38,10 @@ QString UserInterface::SharedPicturePath() {
 }
 
 engine::Routine UserInterface::TakeScreenshotAndShare() {
+    // The frame is drawn whole before it is read.
     co_await engine::NextFrame();
     const QString path = SharedPicturePath();
-    bool written = false;
-    co_await shell::SaveScreenShot(path, &written);
-    if (!written) co_return;
+    if (!shell::SaveScreenShot(path)) co_return;
     platform::services().sharing().Share(
         {.picture = path, .text = kShareText, .link = platform::services().settings().links.store});
 }
@@ -128,15 +128,50 @@ void UserInterface::ShowLabelBriefly(const engine::Label& label, const QString& 
     if (!label) return;
     label.SetText(text);
     label.SetActive(true);
-    engine::Delay(3, [label] { if (label) label.SetActive(false); }, {.owner = watch()});
+    engine::Delay(3,
+                  [label] {
+                      if (label) label.SetActive(false);
+                  },
+                  {.owner = watch()});
 }
 
 void UserInterface::ShowFirstAdDialogue(bool isPassed) {
-    ShowLabelBriefly(firstAddLoaded, isPassed ? "InterAd_1: Loaded Sucessfully" : "InterAd_1: Failed To Load");
+    ShowLabelBriefly(firstAddLoaded,
+                     isPassed ? "InterAd_1: Loaded Sucessfully" : "InterAd_1: Failed To Load");
 }
 
 void UserInterface::ShowSecondAdDialogue(bool isPassed) {
-    ShowLabelBriefly(secondAddLoaded, isPassed ? "InterAd_2: Loaded Sucessfully" : "InterAd_2: Failed To Load");
+    ShowLabelBriefly(secondAddLoaded,
+                     isPassed ? "InterAd_2: Loaded Sucessfully" : "InterAd_2: Failed To Load");
+}
+
+void UserInterface::ShowRewardStatus(const engine::Label& label, const QString& unit, bool isUsed,
+                                     const std::function<bool()>& loaded) {
+    if (!label) return;
+    const auto* dev = DevSettings::instance();
+    if (!dev || !dev->showRewardAdStatus) {
+        label.SetActive(false);
+        return;
+    }
+    label.SetActive(true);
+    label.SetText(unit + (isUsed ? ": Used" : loaded && loaded() ? ": Loaded" : ": Failed"));
+}
+
+void UserInterface::ShowRewardAd1Status(bool /*isPassed*/, bool isUsed) {
+    ShowRewardStatus(firstRewardAdLoaded, "RewardAd_1", isUsed, rewardAd1Loaded);
+}
+
+void UserInterface::ShowRewardAd2Status(bool /*isPassed*/, bool isUsed) {
+    ShowRewardStatus(secondRewardAdLoaded, "RewardAd_2", isUsed, rewardAd2Loaded);
+}
+
+void UserInterface::SaveDataOnServer(const QString& json, const PlayerSaveData& playerData) {
+    platform::Services& services = platform::services();
+    // A user id comes from outside: it names a node only when it is safe.
+    if (!services.reachability().IsReachable() || !playerData.isGooglePlayAuthValid ||
+        !IsSafeUserId(playerData.userId))
+        return;
+    services.cloud().Write("users/" + playerData.userId, json);
 }
 
 void UserInterface::ShowAppOpenAds() {

@@ -1,9 +1,13 @@
 #pragma once
-// What the shell's popups ask of the match and the pre-match screen, which stand on the shell: each installs
-// its part when it wakes and clears it when it goes. A missing part does nothing (or answers false).
+// What the shell asks of the match, its set-up and the pre-match screen, which stand on the shell: each
+// installs its part when it wakes and clears it when it goes. A missing part does nothing (or answers false).
 #include <functional>
 
 struct MatchLink {
+    // Clears the result part of the match set-up (captures, losses, rank and state) before a menu opens.
+    std::function<void()> resetResult;
+    // Sets up the onboarding match, which the pre-match screen then starts.
+    std::function<void()> setupOnboardingMatch;
     // The sign-in manager's check of the allowed absence against the recorded turn start, made after a
     // reconnect; when the time has not run out it renews the turn start.
     std::function<bool()> isTimePassed;

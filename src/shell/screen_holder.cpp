@@ -23,8 +23,8 @@ const TransitionSound kTransitionSounds[] = {
     {"sound/screens/drawer", {7, 8}},
     {"sound/story/page", {13, 14}},
     {"sound/screens/magic", {44}},
-    {"sound/screens/stone", {11, 16, 17, 18, 19, 25, 28, 30, 33, 36, 37, 38, 41, 42, 43, 45, 46, 51, 52, 53, 54, 57,
-                             62}},
+    {"sound/screens/stone",
+     {11, 16, 17, 18, 19, 25, 28, 30, 33, 36, 37, 38, 41, 42, 43, 45, 46, 51, 52, 53, 54, 57, 62}},
 };
 
 BaseScreen* ScreenOf(const engine::Node& node) {
@@ -71,7 +71,8 @@ void ScreenHolder::PlayScreenTransitionAudio(ScreenNames screen, bool /*isOpenin
 
 BaseScreen* ScreenHolder::Create(const ScreenTemplate& entry, const engine::Node& parent) {
     BaseScreen* screen = ScreenOf(engine::Instantiate(entry.templateName, parent));
-    if (!screen) throw engine::BindError(QString("%1 has no screen behaviour").arg(entry.templateName).toStdString());
+    if (!screen)
+        throw engine::BindError(QString("%1 has no screen behaviour").arg(entry.templateName).toStdString());
     return screen;
 }
 
@@ -86,8 +87,8 @@ void ScreenHolder::FadeInAndShow(BaseScreen* screen, const QVariant& screenParam
     });
 }
 
-BaseScreen* ScreenHolder::GetScreen(ScreenNames screen, const QVariant& screenParams, const engine::Node& parent,
-                                    Done onComplete) {
+BaseScreen* ScreenHolder::GetScreen(ScreenNames screen, const QVariant& screenParams,
+                                    const engine::Node& parent, Done onComplete) {
     const ScreenTemplate* entry = Find(screens, screen);
     if (!entry) return nullptr;
     BaseScreen* leaving = currentScreen();
@@ -109,8 +110,8 @@ BaseScreen* ScreenHolder::GetScreen(ScreenNames screen, const QVariant& screenPa
     return leaving;
 }
 
-BaseScreen* ScreenHolder::ShowPopup(ScreenNames screen, const QVariant& screenParams, const engine::Node& parent,
-                                    Done onComplete) {
+BaseScreen* ScreenHolder::ShowPopup(ScreenNames screen, const QVariant& screenParams,
+                                    const engine::Node& parent, Done onComplete) {
     const ScreenTemplate* entry = Find(popups, screen);
     if (!entry) return nullptr;
     BaseScreen* popup = Create(*entry, parent);
@@ -125,7 +126,8 @@ BaseScreen* ScreenHolder::ShowPopup(ScreenNames screen, const QVariant& screenPa
     return popup;
 }
 
-void ScreenHolder::DestroyPopup(BaseScreen* popup, std::function<void()> onComplete, bool slideOut, bool playSFX) {
+void ScreenHolder::DestroyPopup(BaseScreen* popup, std::function<void()> onComplete, bool slideOut,
+                                bool playSFX) {
     if (!popup) return;
     if (playSFX) PlayScreenTransitionAudio(popup->screenName(), false);
     auto finish = [this, node = popup->node(), onComplete = std::move(onComplete)] {

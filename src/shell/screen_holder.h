@@ -1,7 +1,7 @@
 #pragma once
 // The screen registry: the templates of every screen and popup, the one current screen, and the four
-// transitions (switch a screen, show a popup, close a popup, and the sound of each). Every fade and slide runs
-// on real time, so it goes on while the game's time scale is 0.
+// transitions (switch a screen, show a popup, close a popup, and the sound of each). Every fade and slide
+// runs on real time, so it goes on while the game's time scale is 0.
 #include <QString>
 #include <QVariant>
 #include <functional>

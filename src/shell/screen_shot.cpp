@@ -1,24 +1,17 @@
 #include "shell/screen_shot.h"
 
-#include <QFile>
-#include <QMetaObject>
+#include <QImage>
 
 #include "engine/runtime/log_viewer.h"
-#include "engine/runtime/node.h"
+#include "engine/runtime/runtime.h"
 
 namespace shell {
 
-engine::Routine SaveScreenShot(QString path, bool* written) {
-    *written = false;
-    QFile::remove(path);
-    for (const engine::Node& root : engine::RootNodes()) {
-        QObject* item = root.get();
-        if (!item || item->metaObject()->indexOfMethod("saveShot(QVariant)") < 0) continue;
-        QMetaObject::invokeMethod(item, "saveShot", Q_ARG(QVariant, path));
-        for (int frame = 0; frame < 30 && !QFile::exists(path); ++frame) co_await engine::NextFrame();
-        *written = QFile::exists(path);
-        co_return;
-    }
+bool SaveScreenShot(const QString& path) {
+    auto* runtime = engine::Runtime::instance();
+    if (!runtime) return false;
+    const QImage picture = runtime->Grab().convertToFormat(QImage::Format_RGB888);
+    return !picture.isNull() && picture.save(path, "PNG");
 }
 
 void ShowFrameRate(bool shown) {

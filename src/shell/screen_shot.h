@@ -1,15 +1,11 @@
 #pragma once
-// Pictures of the whole canvas, taken by the main scene's root item (its `saveShot(path)` function), and the
-// frame-rate display.
+// A picture of the whole window as last drawn, and the frame-rate display.
 #include <QString>
-
-#include "engine/time/routine.h"
 
 namespace shell {
 
-// Writes the canvas as it was last drawn to a PNG file; waits up to half a second of frames for the picture.
-// Reports whether the file was written.
-engine::Routine SaveScreenShot(QString path, bool* written);
+// Writes the window as 24-bit RGB to a PNG file; false when there is no window or the file cannot be written.
+bool SaveScreenShot(const QString& path);
 void ShowFrameRate(bool shown);
 
 }  // namespace shell

@@ -9,7 +9,6 @@
 #include "engine/time/routine.h"
 #include "engine/time/tween_value.h"
 #include "platform/services.h"
-#include "shell/ui_tweens.h"
 
 namespace {
 
@@ -40,8 +39,8 @@ void SplashScreenAnimation::PlayStartAnimations() {
     if (shown >= int(titleSprites.size())) shown = 0;
     for (size_t i = 0; i < titleSprites.size(); ++i) titleSprites[i].SetActive(int(i) == shown);
     const engine::Group& group1 = titleSprites[size_t(shown)];
-    EventManager::FadeInOutAnimationEventCaller(group1, group2, delayBeforeFadingComp1, delayBeforeFadingComp2,
-                                                delayAfterFading, isLoop);
+    EventManager::FadeInOutAnimationEventCaller(group1, group2, delayBeforeFadingComp1,
+                                                delayBeforeFadingComp2, delayAfterFading, isLoop);
 }
 
 void SplashManager::Start() {
@@ -66,15 +65,15 @@ void SplashManager::EnableFirstImage() {
 
 engine::Routine SplashManager::StartLoadAsyncOperation(int /*levelIndex*/) {
     loadingImage.SetColor(Qt::white);
-    engine::To(shell::WidgetAlpha(watch(), loadingImage), 0.5f, 0.75f).Loops(engine::kForever, engine::Loop::Yoyo);
+    loadingImage.TweenAlpha(0.5f, 0.75f).Loops(engine::kForever, engine::Loop::Yoyo);
     co_await engine::GameTime(sceneLoadWaitTime);
     co_await engine::GameTime(1);
     engine::SceneLoad load = engine::LoadSceneAsync(engine::SceneList().at(kMainScene).name);
+    // The main scene replaces the splash as it activates, ending this routine with it: the end is logged
+    // by the load itself.
+    load.OnDone([](engine::Scene) { Log(AllEngagementEvents::GA_splashScreenEnded); });
     for (;;) {
-        if (load.isDone()) {
-            Log(AllEngagementEvents::GA_splashScreenEnded);
-            co_return;
-        }
+        if (load.isDone()) co_return;
         const float value = std::clamp(load.progress() / float(asyncValueDiv), 0.0f, 1.0f);
         if (!asyncStarted) {
             co_await engine::GameTime(0.5f);

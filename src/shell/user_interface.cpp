@@ -1,18 +1,20 @@
 #include "shell/user_interface.h"
 
+#include <QFile>
+
 #include "core/audio_controller.h"
 #include "core/dev_settings.h"
 #include "core/player_link.h"
 #include "core/running_match.h"
 #include "core/shell_link.h"
-#include <QFile>
-
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
+#include "engine/runtime/runtime.h"
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
+#include "shell/match_link.h"
 #include "shell/model/save_store.h"
 #include "shell/screens/internet_unavailable_popup.h"
 #include "shell/ui_tweens.h"
@@ -50,6 +52,8 @@ void UserInterface::Awake() {
         .startGuestSignIn = {},
         .renewGamesSignIn = {},
     });
+    // The frame rate is the hub's to set (60, at its start), not the display's.
+    if (auto* runtime = engine::Runtime::instance()) runtime->SetVerticalSync(false);
     runTime = store->Current();
     InstallLinks();
 }
@@ -65,8 +69,8 @@ void UserInterface::InstallLinks() {
     PlayerLink::Install(
         [this] {
             const PlayerSaveData& m = *runTime;
-            return CorePlayerSettings{m.musicMuted, m.sfxMuted, m.isVibrationActive, m.previousMusic1,
-                                      m.previousMusic2, m.totalWins};
+            return CorePlayerSettings{m.musicMuted,     m.sfxMuted,       m.isVibrationActive,
+                                      m.previousMusic1, m.previousMusic2, m.totalWins};
         },
         [this](const CorePlayerSettings& s) {
             PlayerSaveData model = playerSaveData();
@@ -120,7 +124,7 @@ void UserInterface::ChooseFirstScreen() {
         if (startFall) startFall.SetActive(false);
         SwitchScreen(ScreenNames::Black);
     } else if (ftue && !oftue) {
-        // The onboarding match is set up by the pre-match screen it opens.
+        if (MatchLink::Get().setupOnboardingMatch) MatchLink::Get().setupOnboardingMatch();
         SwitchScreen(ScreenNames::Loading, true);
     } else {
         if (auto* audio = AudioController::con()) audio->RefreshMusic(false);
@@ -167,12 +171,17 @@ void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParam
     FadeBottomBGImage(screen);
     if (homePanel) {
         if (ShowsHomePanel(screen))
-            engine::Delay(0.3f, [panel = homePanel] { if (panel) panel.SetActive(true); }, {.owner = watch()});
+            engine::Delay(0.3f,
+                          [panel = homePanel] {
+                              if (panel) panel.SetActive(true);
+                          },
+                          {.owner = watch()});
         else
             homePanel.SetActive(false);
     }
     if (screen == ScreenNames::Login || screen == ScreenNames::LevelSelectionScreen ||
         screen == ScreenNames::JigSawLevelSelectionScreen) {
+        if (MatchLink::Get().resetResult) MatchLink::Get().resetResult();
         if (startFall) {
             auto play = [fall = startFall] {
                 if (!fall) return;
@@ -191,20 +200,21 @@ void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParam
     if (OnScreenSwitched) OnScreenSwitched(screen);
 }
 
-void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParams, bool destroyPreviousPopup) {
+void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParams,
+                              bool destroyPreviousPopup) {
     if (!screenData.HasPopup(popupName)) return;
     EnableDisableTouchInput(false, true);
     blackPopupBlocker.SetActive(true);
     const std::vector<BaseScreen*> open = OpenPopups();
     if (!open.empty() && destroyPreviousPopup) {
         engine::Sequence fade(watch());
-        for (BaseScreen* popup : open)
-            fade.Insert(0, engine::To(shell::WidgetAlpha(popup->watch(), engine::Widget(popup->node())), 0.0f, 0.2f));
+        for (BaseScreen* popup : open) fade.Insert(0, engine::Widget(popup->node()).TweenAlpha(0, 0.2f));
         std::vector<engine::Node> nodes;
         for (BaseScreen* popup : open) nodes.push_back(popup->node());
         fade.RealTime().OnComplete([this, nodes] {
             for (const engine::Node& node : nodes)
-                if (auto* popup = node ? node.Get<BaseScreen>() : nullptr) DestryPopup(popup, false, true, false);
+                if (auto* popup = node ? node.Get<BaseScreen>() : nullptr)
+                    DestryPopup(popup, false, true, false);
         });
     } else {
         const bool matchRunning = CurrentMatch().has_value();
@@ -301,12 +311,12 @@ void UserInterface::FadeBottomBGImage(ScreenNames screenName) {
     const bool show = screenName == ScreenNames::ChooseWarrior || screenName == ScreenNames::Loading ||
                       screenName == ScreenNames::LevelRoadScreen;
     if (show) SetBottomBGImage();
-    engine::To(shell::WidgetAlpha(watch(), bottomBG), show ? 1.0f : 0.0f, 0.25f);
+    bottomBG.TweenAlpha(show ? 1 : 0, 0.25f);
 }
 
 void UserInterface::FadeinOutForgeground(float endVal, float duration) {
     if (!foreGround_overlay) return;
     foreGround_overlay.SetAsLastSibling();
-    engine::To(shell::WidgetAlpha(watch(), foreGround_overlay), endVal, duration);
+    foreGround_overlay.TweenAlpha(endVal, duration);
 }
 ENGINE_BEHAVIOUR(UserInterface);

@@ -26,7 +26,8 @@ public:
 
     // Navigation.
     void SwitchScreen(ScreenNames screen, const QVariant& screenParams = {});
-    void ShowPopup(ScreenNames popupName, const QVariant& screenParams = {}, bool destroyPreviousPopup = false);
+    void ShowPopup(ScreenNames popupName, const QVariant& screenParams = {},
+                   bool destroyPreviousPopup = false);
     void DestryPopup(BaseScreen* popup, bool slideOut, bool presistBlocker, bool playSFX);
     // The first screen of that name under the screen parent; it also becomes `currentScreen`.
     BaseScreen* GetCurrentScreen(ScreenNames screen);
@@ -64,7 +65,13 @@ public:
     int GetWarriorLevel(WarriorType warriorType) const;
     void ShowFirstAdDialogue(bool isPassed);
     void ShowSecondAdDialogue(bool isPassed);
+    // Rewarded-advertisement status labels, shown only with the developer flag `showRewardAdStatus`.
+    void ShowRewardAd1Status(bool isPassed, bool isUsed);
+    void ShowRewardAd2Status(bool isPassed, bool isUsed);
     void ShowAppOpenAds();
+    // Writes a raw save document as the player's whole cloud node, online and for a games-account player
+    // only.
+    void SaveDataOnServer(const QString& json, const PlayerSaveData& playerData);
     // The file the shared screenshot is written to.
     static QString SharedPicturePath();
 
@@ -115,6 +122,8 @@ public:
     bool canShowAppOpenAds = true;
     // Shows an app-open advertisement; set by the advertising manager when it wakes.
     std::function<void()> appOpenAdShower;
+    // Whether the first and second rewarded units are loaded; set by the advertising manager.
+    std::function<bool()> rewardAd1Loaded, rewardAd2Loaded;
     int menuVisitCount = 0;
     std::vector<QString> achievementOrderList;
     int streakChallengeTime = 0, rudidChallengeTime = 0, piggyTime = 0, rouletteTime = 0;
@@ -132,6 +141,8 @@ private:
     void StartFreshPlayer();
     void ReadTurnStart();
     void ShowLabelBriefly(const engine::Label& label, const QString& text);
+    void ShowRewardStatus(const engine::Label& label, const QString& unit, bool isUsed,
+                          const std::function<bool()>& loaded);
     void InstallLinks();
 
     // The scene's parts.
@@ -147,6 +158,8 @@ private:
     engine::Label lastTimeSave{this, "lastTimeSave", engine::optional};
     engine::Label firstAddLoaded{this, "firstAddLoaded", engine::optional};
     engine::Label secondAddLoaded{this, "secondAddLoaded", engine::optional};
+    engine::Label firstRewardAdLoaded{this, "firstRewardAdLoaded", engine::optional};
+    engine::Label secondRewardAdLoaded{this, "secondRewardAdLoaded", engine::optional};
     engine::Tuned<QString> shopData{this, "shopData", "shop_bundles.csv"};
     engine::Tuned<QString> achievementOrder{this, "achievementOrder", "achievement_order.txt"};
     engine::Tuned<QStringList> arenaBottomPictures{this, "arenaBottomPictures", {}};

@@ -1,14 +1,25 @@
 #include "hub_fixture.h"
 
 #include <QQuickItem>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
+#include "platform/embedded/analytics.h"
 #include "shell/base_screen.h"
 #include "shell/model/save_store.h"
 #include "shell/user_interface.h"
 
 namespace shell_test {
+
+std::vector<std::string> AnalyticsEvents(const platform::Services& services) {
+    std::vector<std::string> events;
+    for (const QByteArray& line : services.analyticsLog().Lines()) {
+        const auto entry = nlohmann::json::parse(line.toStdString());
+        if (entry["sdk"] == "analytics") events.push_back(entry["event"].get<std::string>());
+    }
+    return events;
+}
 
 HubTest::HubTest() {
     services = std::make_unique<platform::Services>(

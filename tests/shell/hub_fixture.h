@@ -15,6 +15,9 @@ class UserInterface;
 
 namespace shell_test {
 
+// The names of the analytics events logged so far, in order.
+std::vector<std::string> AnalyticsEvents(const platform::Services& services);
+
 class HubTest : public testing::Test {
 protected:
     HubTest();

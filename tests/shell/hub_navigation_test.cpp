@@ -3,6 +3,7 @@
 #include "engine/runtime/controls.h"
 #include "hub_fixture.h"
 #include "shell/base_screen.h"
+#include "shell/match_link.h"
 #include "shell/user_interface.h"
 
 namespace shell_test {
@@ -50,10 +51,13 @@ TEST_F(HubTest, AFreshInstallationShowsTheLoginAndStoresZeroedMissions) {
     EXPECT_EQ(hub.bundleHeaders.front(), "id");
 }
 
-TEST_F(HubTest, TheStartingPreOnboardingScreenGetsItsParameterAfterItsFadeIn) {
+TEST_F(HubTest, TheOnboardingMatchIsSetUpAndItsPreMatchScreenGetsItsParameterAfterItsFadeIn) {
     PlayerSaveData model;
     model.isFTUECompleted = true;
     StorePlayer(model);
+    int setUps = 0, resets = 0;
+    MatchLink::Get().setupOnboardingMatch = [&] { ++setUps; };
+    MatchLink::Get().resetResult = [&] { ++resets; };
     OpenHub();
     game.Step(0.1);
     BaseScreen* loading = Shown(ScreenNames::Loading);
@@ -61,6 +65,11 @@ TEST_F(HubTest, TheStartingPreOnboardingScreenGetsItsParameterAfterItsFadeIn) {
     EXPECT_FALSE(loading->screenParams().isValid());
     game.Step(0.3);
     EXPECT_TRUE(loading->screenParams().toBool());
+    EXPECT_EQ(setUps, 1);
+    EXPECT_EQ(resets, 0);
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
+    EXPECT_EQ(resets, 1) << "a menu opens on a cleared result";
+    MatchLink::Get() = {};
 }
 
 TEST_F(HubTest, ASwitchFadesOutBlocksTouchesAndShowsTheNextScreen) {

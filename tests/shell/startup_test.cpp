@@ -1,16 +1,14 @@
 // The start-up scenes: the boot scene hands over to the splash, the splash picks its title, logs its start
 // and loads the main scene behind its bar.
-#include <nlohmann/json.hpp>
-
+#include "shell/startup.h"
 #include "app/scenes.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
-#include "platform/embedded/analytics.h"
+#include "hub_fixture.h"
 #include "platform/services.h"
-#include "shell/startup.h"
 #include "shell/user_interface.h"
 #include "support/game.h"
 
@@ -33,14 +31,7 @@ protected:
         game.Step(1.0 / 60);
         platform::Services::MakeCurrent(nullptr);
     }
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const QByteArray& line : services->analyticsLog().Lines()) {
-            const auto entry = nlohmann::json::parse(line.toStdString());
-            if (entry["sdk"] == "analytics") events.push_back(entry["event"].get<std::string>());
-        }
-        return events;
-    }
+    std::vector<std::string> Events() const { return AnalyticsEvents(*services); }
     // Opens the splash as a new launch would and returns the title it chose.
     int Launch() {
         engine::LoadScene("Splash");
@@ -67,7 +58,8 @@ TEST_F(StartUpTest, TheTitlesAlternateFromTheSecondLaunch) {
 
 TEST_F(StartUpTest, OnlyTheFirstLaunchLogsItsFirstOpening) {
     Launch();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"splash_screen_started", "splash_screen_started_First_Test"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"splash_screen_started", "splash_screen_started_First_Test"}));
     EXPECT_EQ(services->preferences().GetInt("First_Open"), 1);
     Launch();
     EXPECT_EQ(Events().back(), "splash_screen_started");
@@ -90,7 +82,9 @@ TEST_F(StartUpTest, TheMainSceneLoadsBehindTheBarAfterTheFirstWaits) {
     EXPECT_LE(highest, 1);
     EXPECT_NE(UserInterface::instance(), nullptr);
     game.Step(0.1);
-    EXPECT_EQ(Events().back(), "splash_screen_ended_First_Under10Sec");
+    const auto events = Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "splash_screen_ended"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "splash_screen_ended_First"), events.end());
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "support/game.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTouchEvent>
 
 #include "engine/core/content.h"
 #include "engine/runtime/canvas.h"
@@ -68,6 +73,17 @@ bool Game::StepUntil(const std::function<bool()>& done, double maxSeconds) {
     return done();
 }
 
+bool Game::WaitUntil(const std::function<bool()>& done, double wallSeconds) {
+    QElapsedTimer wall;
+    wall.start();
+    while (!done()) {
+        if (wall.elapsed() > wallSeconds * 1000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        rt->Step(1.0 / 60);
+    }
+    return true;
+}
+
 QQuickItem* Game::Find(const QString& idOrText) const {
     QQuickItem* root = rt->window()->contentItem();
     PolishAll(root);
@@ -78,51 +94,87 @@ bool Game::Tap(const QString& idOrText) {
     QQuickItem* item = Find(idOrText);
     if (!item) return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    Press(centre);
-    Release(centre);
+    Send(Phase::Press, centre);
+    Send(Phase::Release, centre);
     return true;
 }
 
-bool Game::Drag(const QString& idOrText, QVector2D canvasOffset, int steps) {
+bool Game::Drag(const QString& idOrText, QVector2D canvasOffset, int steps, Pointer pointer) {
     QQuickItem* item = Find(idOrText);
     if (!item) return false;
     const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const float scale = engine::CurrentCanvas().scale;
     const QPointF offset(canvasOffset.x() * scale, -canvasOffset.y() * scale);
-    Press(from);
+    Send(Phase::Press, from, pointer);
     for (int i = 1; i <= steps; ++i) {
-        Move(from + offset * (double(i) / steps));
+        Send(Phase::Move, from + offset * (double(i) / steps), pointer);
         rt->Step(1.0 / 60);
     }
-    Release(from + offset);
+    Send(Phase::Release, from + offset, pointer);
     return true;
 }
 
 void Game::TapAt(QVector2D canvasPoint) {
     const QPointF pixel = engine::CurrentCanvas().ToWindow(canvasPoint);
-    Press(pixel);
-    Release(pixel);
+    Send(Phase::Press, pixel);
+    Send(Phase::Release, pixel);
 }
 
 void Game::Resize(QSize window) {
     rt->Resize(window);
 }
 
+void Game::SetFocus(bool focused) {
+    QFocusEvent event(focused ? QEvent::FocusIn : QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(rt->window(), &event);
+}
+
+void Game::SetMinimised(bool minimised) {
+    rt->window()->setWindowStates(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+void Game::Close() {
+    QCloseEvent event;
+    QCoreApplication::sendEvent(rt->window(), &event);
+}
+
 namespace {
-void Send(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+
+void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, window->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
 }
+
+const QPointingDevice* TouchScreen() {
+    static const QPointingDevice device("test touch screen", 7001, QInputDevice::DeviceType::TouchScreen,
+                                        QPointingDevice::PointerType::Finger,
+                                        QInputDevice::Capability::Position, 10, 0);
+    return &device;
+}
+
+// Qt's public API makes fully placed points only for single-point events, so each finger's point is
+// taken from a mouse event of the touch screen and sent in a touch event.
+void SendTouch(QQuickWindow* window, QEvent::Type mouseType, QEvent::Type touchType, QPointF at) {
+    QMouseEvent placed(mouseType, at, at, window->mapToGlobal(at),
+                       mouseType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                       mouseType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                       Qt::NoModifier, TouchScreen());
+    QTouchEvent event(touchType, TouchScreen(), Qt::NoModifier, {placed.point(0)});
+    QCoreApplication::sendEvent(window, &event);
+}
+
 }  // namespace
 
-void Game::Press(QPointF pixel) {
-    Send(rt->window(), QEvent::MouseButtonPress, pixel, Qt::LeftButton);
-}
-void Game::Move(QPointF pixel) {
-    Send(rt->window(), QEvent::MouseMove, pixel, Qt::LeftButton);
-}
-void Game::Release(QPointF pixel) {
-    Send(rt->window(), QEvent::MouseButtonRelease, pixel, Qt::NoButton);
+void Game::Send(Phase phase, QPointF pixel, Pointer pointer) {
+    QQuickWindow* w = rt->window();
+    static constexpr QEvent::Type mouse[] = {QEvent::MouseButtonPress, QEvent::MouseMove,
+                                             QEvent::MouseButtonRelease};
+    static constexpr QEvent::Type touch[] = {QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd};
+    if (pointer == Pointer::Touch)
+        SendTouch(w, mouse[int(phase)], touch[int(phase)], pixel);
+    else
+        SendMouse(w, mouse[int(phase)], pixel, phase == Phase::Release ? Qt::NoButton : Qt::LeftButton);
 }
 
 }  // namespace test

@@ -27,23 +27,33 @@ public:
     // Steps until done() holds; false when maxSeconds pass first.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds);
 
+    // Steps frames while work outside the clock (a decoder on its own threads) goes on, until done()
+    // holds; false when that many seconds of wall time pass first.
+    bool WaitUntil(const std::function<bool()>& done, double wallSeconds);
+
     // A control the player can see, by its id, objectName, or shown text or label; null when none is.
     QQuickItem* Find(const QString& idOrText) const;
     // Presses and releases at the control's centre; false when no such control is visible.
     bool Tap(const QString& idOrText);
-    // Presses at the control's centre, moves by a canvas offset in steps, and releases.
-    bool Drag(const QString& idOrText, QVector2D canvasOffset, int steps = 6);
+    // The mouse, or a finger on a touch screen.
+    enum class Pointer { Mouse, Touch };
+    // Presses at the control's centre, moves by a canvas offset in steps of a frame, and releases.
+    bool Drag(const QString& idOrText, QVector2D canvasOffset, int steps = 6,
+              Pointer pointer = Pointer::Mouse);
     // A tap at a canvas point (units, y up).
     void TapAt(QVector2D canvasPoint);
 
     void Resize(QSize window);
+    // What the platform does when the player switches away and back, minimises and restores, or closes.
+    void SetFocus(bool focused);
+    void SetMinimised(bool minimised);
+    void Close();
     engine::Runtime& runtime() { return *rt; }
     const platform::DataFolder& dataFolder() const { return *folder; }
 
 private:
-    void Press(QPointF pixel);
-    void Move(QPointF pixel);
-    void Release(QPointF pixel);
+    enum class Phase { Press, Move, Release };
+    void Send(Phase phase, QPointF pixel, Pointer pointer = Pointer::Mouse);
     QTemporaryDir dir;
     std::unique_ptr<platform::DataFolder> folder;
     std::unique_ptr<engine::Runtime> rt;

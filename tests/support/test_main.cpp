@@ -56,6 +56,7 @@ int ExpectWarning::seen() const {
 // Every test runs inside one application on Qt's offscreen platform: no display or sound card is needed.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     qInstallMessageHandler(OnMessage);
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

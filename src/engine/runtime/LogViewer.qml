@@ -1,26 +1,47 @@
 import QtQuick
 import Tolvane.Engine
 
-// The developer's overlay: the frame rate, and the recent log once the log store is linked in.
+// The developer's overlay, over everything in window pixels: the frame rate and the log's latest lines,
+// warnings in saffron and errors in red.
 Rectangle {
-    width: 360
-    height: 120
+    width: Window.width - 24
+    height: Window.height * 0.45
     x: 12
     y: 12
     z: 1000
     radius: 12
-    color: "#C01B1440"
+    color: "#E01B1440"
+    border.color: "#F6D06F"
+    border.width: 2
 
     Behaviour {
         kind: "LogViewer"
     }
     Text {
         id: frameRate
-        anchors.fill: parent
-        anchors.margins: 12
+        x: 12
+        y: 8
         color: "#F6D06F"
         font.family: "Lato"
-        font.pixelSize: 28
+        font.bold: true
+        font.pixelSize: 22
         text: "-- fps"
+    }
+    ListView {
+        id: lines
+        anchors.fill: parent
+        anchors.margins: 12
+        anchors.topMargin: 40
+        clip: true
+        model: []
+        delegate: Text {
+            required property var modelData
+            width: ListView.view.width
+            wrapMode: Text.Wrap
+            font.family: "Lato"
+            font.pixelSize: 16
+            color: modelData.level === 2 ? "#FF6B5E" : modelData.level === 1 ? "#F29E1F" : "#F7EBCF"
+            text: modelData.text
+        }
     }
 }

@@ -83,6 +83,10 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    // The engine's own behaviours prepare their node here, after binding and before Awake, so that a
+    // subclass that overrides Awake need not call up.
+    virtual void Attached() {}
+
     friend class FieldBase;
     friend class Lifecycle;
     friend detail::BehaviourState* detail::StateOf(Behaviour* b);

@@ -1,25 +1,27 @@
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQuick3D/QQuick3DObject>
 
 #include <QQmlListReference>
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/node3d.h"
-#include "engine/runtime/scene_roots.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/world3d.h"
+#include "engine/scene3d/camera.h"
 
 namespace engine {
 namespace {
 
-// The view whose camera this is.
+// The view whose camera this is, anywhere in the window: in a scene or instantiated beside them.
 QQuickItem* ViewOf(QObject* camera) {
+    Runtime* runtime = Runtime::instance();
+    if (!runtime) return nullptr;
     QQuickItem* found = nullptr;
-    for (QObject* root : SceneRootObjects())
-        ForEachNode(root, [&](QObject* o) {
-            if (!found && o->inherits("QQuick3DViewport") &&
-                o->property("camera").value<QObject*>() == camera)
-                found = qobject_cast<QQuickItem*>(o);
-        });
+    ForEachNode(runtime->window()->contentItem(), [&](QObject* o) {
+        if (!found && o->inherits("QQuick3DViewport") && o->property("camera").value<QObject*>() == camera)
+            found = qobject_cast<QQuickItem*>(o);
+    });
     return found;
 }
 
@@ -42,28 +44,37 @@ QVector3D Camera::WorldToCanvas(QVector3D world) const {
     QObject* camera = Checked("WorldToCanvas");
     QQuickItem* view = camera ? ViewOf(camera) : nullptr;
     if (!view) return {};
-    QVector3D viewport;
-    QMetaObject::invokeMethod(camera, "mapToViewport", Q_RETURN_ARG(QVector3D, viewport),
-                              Q_ARG(QVector3D, world3d::ToQt(world)));
-    const QPointF scene =
-        view->mapToScene(QPointF(viewport.x() * view->width(), viewport.y() * view->height()));
-    const QVector2D canvas = CurrentCanvas().ToCanvas(scene);
-    return QVector3D(canvas.x(), canvas.y(), viewport.z());
+    // The engine's own projection: an unshown view has no render state to ask.
+    const QSizeF size = view->size();
+    const CameraPose pose = ReadCamera(camera, float(size.height()));
+    const QVector3D qt = world3d::ToQt(world);
+    const float depth = -pose.world.inverted().map(qt).z();
+    const auto pixel = WorldToScreen(pose.lens, pose.world, size, qt);
+    if (!pixel) return {0, 0, depth};
+    const QVector2D canvas = CurrentCanvas().ToCanvas(view->mapToScene(*pixel));
+    return {canvas.x(), canvas.y(), depth};
 }
 
 Ray Camera::CanvasRay(QVector2D canvasPoint) const {
     QObject* camera = Checked("CanvasRay");
     QQuickItem* view = camera ? ViewOf(camera) : nullptr;
     if (!view || view->width() <= 0 || view->height() <= 0) return {};
-    const QPointF local = view->mapFromScene(CurrentCanvas().ToWindow(canvasPoint));
-    const float vx = float(local.x() / view->width()), vy = float(local.y() / view->height());
-    QVector3D nearPoint, farPoint;
-    QMetaObject::invokeMethod(camera, "mapFromViewport", Q_RETURN_ARG(QVector3D, nearPoint),
-                              Q_ARG(QVector3D, QVector3D(vx, vy, 0)));
-    QMetaObject::invokeMethod(camera, "mapFromViewport", Q_RETURN_ARG(QVector3D, farPoint),
-                              Q_ARG(QVector3D, QVector3D(vx, vy, 1)));
-    const QVector3D a = world3d::FromQt(nearPoint), b = world3d::FromQt(farPoint);
-    return {a, (b - a).normalized()};
+    const QSizeF size = view->size();
+    const CameraPose pose = ReadCamera(camera, float(size.height()));
+    const Ray qt =
+        ScreenRay(pose.lens, pose.world, size, view->mapFromScene(CurrentCanvas().ToWindow(canvasPoint)));
+    return {world3d::FromQt(qt.origin), world3d::FromQt(qt.direction)};
+}
+
+std::vector<RayHit> Camera::Pick(QVector2D canvasPoint, const std::vector<PickTarget>& targets) const {
+    const Ray ray = CanvasRay(canvasPoint);
+    if (ray.direction.isNull()) return {};
+    std::vector<RayHit> hits = RayTest({world3d::ToQt(ray.origin), world3d::ToQt(ray.direction)}, targets);
+    for (RayHit& hit : hits) {
+        hit.point = world3d::FromQt(hit.point);
+        hit.normal = world3d::FromQt(hit.normal);
+    }
+    return hits;
 }
 
 float Light::brightness() const {

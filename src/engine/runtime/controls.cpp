@@ -35,6 +35,11 @@ QColor Label::color() const {
     return colorProp.Read(Checked("color")).value<QColor>();
 }
 
+Tween Label::TweenCount(int from, int to, float seconds) const {
+    Checked("TweenCount");
+    return Value(node().watch(), from, to, seconds, [self = *this](int v) { self.SetText(v); });
+}
+
 void Picture::SetSource(const QString& address) const {
     sourceProp.Write(Checked("SetSource"), address);
 }

@@ -39,6 +39,8 @@ public:
     void SetText(int number) const { SetText(QString::number(number)); }
     void SetColor(const QColor& color) const;
     QColor color() const;
+    // Counts the shown number up (or down) from one value to another.
+    Tween TweenCount(int from, int to, float seconds) const;
 
 private:
     Prop textProp{"text"}, colorProp{"color"};

@@ -5,9 +5,12 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QVariant>
+#include <functional>
+#include <memory>
 
 #include "engine/runtime/fields.h"
 #include "engine/runtime/node.h"
+#include "engine/time/tween.h"
 
 namespace engine {
 
@@ -57,7 +60,20 @@ public:
 
     void Bind(const BindSite& site) override;
 
+    // Kills the tweens that move this node, as engine::KillTweensOf; complete shows their end values.
+    int KillTweens(bool complete = false) const { return engine::KillTweensOf(object(), complete); }
+
 protected:
+    // A tweenable property of a handle, owned by its node: the tween dies silently with the node. The
+    // tween keeps its own copy of the handle, so its cached property lookups outlive this one.
+    template <class T, class H, class Get, class SetFn>
+    static Property<T> Tweenable(const H& handle, const char* what, Get get, SetFn set) {
+        handle.Checked(what);
+        auto self = std::make_shared<H>(handle);
+        return {handle.node().watch(), handle.object(), [self, get] { return T(std::invoke(get, *self)); },
+                [self, set](const T& value) { std::invoke(set, *self, value); }};
+    }
+
     // The object, or a warning naming the handle's use when it is empty.
     QObject* Checked(const char* what) const;
     QPointer<QObject> target;

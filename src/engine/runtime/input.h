@@ -1,6 +1,5 @@
 #pragma once
-// Input that is not a control's own: the Back key (Escape on a desktop) as one event, and pointer drags
-// that keep their finger when the dragged item moves to another parent.
+// Input that is not a control's own: the Back key (Escape on a desktop) as one event. Drags are in drag.h.
 #include <QVector2D>
 #include <functional>
 
@@ -13,11 +12,12 @@ void OnBack(std::function<bool()> handler, Watch owner);
 // Sends a Back press as the key would; returns true when a handler took it.
 bool PressBack();
 
-// A press, drag and release on a PointerArea, in canvas units (y up).
+// A press, drag and release, from the mouse or a finger alike, in canvas units (y up).
 struct PointerEvent {
     QVector2D position;       // where the pointer is now
     QVector2D pressPosition;  // where it went down
     QVector2D delta;          // since the last event
+    bool touch = false;       // a finger rather than the mouse
 };
 
 }  // namespace engine

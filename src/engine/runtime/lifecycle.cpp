@@ -143,6 +143,7 @@ void Lifecycle::Enable(Behaviour* b) {
     auto& s = S(b);
     if (!s.awake) {
         s.awake = true;
+        b->Attached();
         b->Awake();
         // Awake may have deactivated or destroyed what it woke on.
         if (!Wanted(b)) return;
@@ -181,7 +182,11 @@ void Lifecycle::Refresh(QObject* root) {
 
 void Lifecycle::Destroy(QObject* node) {
     if (!node || world().destroying.count(node)) return;
+    // A template without behaviours may be the first thing destroyed.
+    RegisterFrameSteps();
     world().destroying.insert(node);
+    // Deleted another way first (with a parent that Qt deletes), it must not leave its address marked.
+    QObject::connect(node, &QObject::destroyed, [node] { world().destroying.erase(node); });
     world().toDestroy.emplace_back(node);
 }
 

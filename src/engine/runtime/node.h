@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "engine/core/lifetime.h"
+
 class QObject;
 
 namespace engine {
@@ -50,6 +52,9 @@ public:
     Node Find(const QString& path) const;
     // True when this node is other or lies below it.
     bool IsDescendantOf(const Node& other) const;
+
+    // Ends when the node is deleted: the owner of the tweens that its handles start.
+    Watch watch() const;
 
     // Destroys the node and its subtree at the end of the frame.
     void Destroy() const;

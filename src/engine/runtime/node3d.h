@@ -6,12 +6,15 @@
 #include <QQuaternion>
 #include <QVector2D>
 #include <QVector3D>
+#include <vector>
 
 #include "engine/runtime/handle.h"
+#include "engine/runtime/punch_and_shake.h"
+#include "engine/scene3d/ray_test.h"
 
 namespace engine {
 
-class Node3D : public Handle {
+class Node3D : public Handle, public PunchAndShake<Node3D, QVector3D, QVector3D, QVector3D> {
 public:
     using Handle::Handle;
 
@@ -47,14 +50,37 @@ public:
         node().SetParent(parent.node(), keepLocal);
     }
 
-private:
-    Prop positionProp{"position"}, rotationProp{"rotation"}, scaleProp{"scale"};
-};
+    // Tweens in one line, owned by the node (they die silently with it), in the game's world.
+    Tween TweenPosition(QVector3D world, float seconds) const;
+    Tween TweenLocalPosition(QVector3D local, float seconds) const;
+    Tween TweenMoveBy(QVector3D offset, float seconds) const;
+    // Local euler angles in degrees; Beyond360 turns the whole difference (0 to 720: twice).
+    Tween TweenRotation(QVector3D euler, float seconds, RotateMode mode = RotateMode::Shortest) const;
+    Tween TweenLocalRotation(const QQuaternion& rotation, float seconds) const;
+    Tween TweenScale(QVector3D scale, float seconds) const;
+    Tween TweenScale(float scale, float seconds) const {
+        return TweenScale(QVector3D(scale, scale, scale), seconds);
+    }
+    Tween TweenJump(QVector3D world, float power, int count, float seconds) const;
+    // Through world points; with faceAlong the node also turns to look along the way.
+    Tween TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind = PathKind::Linear,
+                    bool faceAlong = false) const;
+    // Punches and shakes (PunchAndShake) move the local position, the scale and the local euler angles.
+    // Turns to face a world point, from wherever the node is when the tween begins.
+    Tween TweenLookAt(QVector3D point, float seconds, QVector3D worldUp = QVector3D(0, 1, 0)) const;
 
-// A ray in the world, for picking.
-struct Ray {
-    QVector3D origin, direction;  // direction has unit length
-    QVector3D At(float distance) const { return origin + direction * distance; }
+    Property<QVector3D> positionProperty() const;
+    Property<QVector3D> localPositionProperty() const;
+    Property<QVector3D> localEulerProperty() const;
+    Property<QVector3D> scaleProperty() const;
+
+private:
+    friend class PunchAndShake<Node3D, QVector3D, QVector3D, QVector3D>;
+    Property<QVector3D> punchedPosition() const { return localPositionProperty(); }
+    Property<QVector3D> punchedScale() const { return scaleProperty(); }
+    Property<QVector3D> punchedRotation() const { return localEulerProperty(); }
+
+    Prop positionProp{"position"}, rotationProp{"rotation"}, scaleProp{"scale"};
 };
 
 class Camera : public Node3D {
@@ -66,8 +92,11 @@ public:
     // A world point to the canvas (units, y up) through the view that shows this camera; z is its depth in
     // front of the camera (negative behind).
     QVector3D WorldToCanvas(QVector3D world) const;
-    // The ray from the camera through a canvas point.
+    // The ray from the camera through a canvas point, in the game's world.
     Ray CanvasRay(QVector2D canvasPoint) const;
+    // What the ray through a canvas point hits, nearest first. The targets are placed as Quick 3D
+    // places them (their scene transforms); the hits' points and normals come back in the game's world.
+    std::vector<RayHit> Pick(QVector2D canvasPoint, const std::vector<PickTarget>& targets) const;
 };
 
 class Light : public Node3D {

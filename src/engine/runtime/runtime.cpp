@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/runtime/canvas.h"
+#include "engine/runtime/frame_rate.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/log_viewer.h"
@@ -24,6 +25,9 @@ namespace {
 
 Runtime* current = nullptr;
 CanvasFit currentFit;
+// What the behaviours last heard, so that a repeated report is no news.
+bool focusedNow = true;
+bool pausedNow = false;
 
 // A portrait window of the canvas's shape, as tall as the desktop allows.
 QSize FitDesktop() {
@@ -46,6 +50,9 @@ public:
                 if (key == Qt::Key_F3) return ToggleLogViewer(), true;
                 return false;
             }
+            // Focus comes and goes with the window's activation, as the platform reports it.
+            case QEvent::FocusIn: SendApplicationFocus(true); return false;
+            case QEvent::FocusOut: SendApplicationFocus(false); return false;
             case QEvent::Close: SendApplicationQuit(); return false;
             default: return false;
         }
@@ -74,11 +81,14 @@ struct Runtime::Impl {
 
 Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>()) {
     impl->options = options;
+    focusedNow = true;
+    pausedNow = false;
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(options.verticalSync ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
 
     QmlEngine();
+    CountFrames();
     SetDefaultOwner(&SceneOwner);
     impl->window = std::make_unique<QQuickWindow>();
     impl->window->setTitle("Tolvane");
@@ -90,8 +100,6 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     impl->Layout();
     QObject::connect(impl->window.get(), &QWindow::widthChanged, impl->canvas, [this] { impl->Layout(); });
     QObject::connect(impl->window.get(), &QWindow::heightChanged, impl->canvas, [this] { impl->Layout(); });
-    QObject::connect(impl->window.get(), &QWindow::activeChanged, impl->canvas,
-                     [this] { SendApplicationFocus(impl->window->isActive()); });
     QObject::connect(impl->window.get(), &QWindow::windowStateChanged, impl->canvas,
                      [](Qt::WindowState state) { SendApplicationPause(state == Qt::WindowMinimized); });
     impl->events = std::make_unique<WindowEvents>(impl->window.get());
@@ -116,6 +124,15 @@ QQuickWindow* Runtime::window() const {
 
 QQuickItem* Runtime::canvasRoot() const {
     return impl->canvas;
+}
+
+void Runtime::Show() {
+    impl->window->show();
+}
+
+QImage Runtime::Grab() {
+    QCoreApplication::processEvents();
+    return impl->window->grabWindow();
 }
 
 void Runtime::Resize(QSize pixels) {
@@ -166,13 +183,14 @@ const CanvasFit& CurrentCanvas() {
 }
 
 void SendApplicationFocus(bool focused) {
+    if (focused == focusedNow) return;
+    focusedNow = focused;
     Lifecycle::Send([](Behaviour& b, bool v) { b.OnApplicationFocus(v); }, focused);
 }
 
 void SendApplicationPause(bool paused) {
-    static bool last = false;
-    if (paused == last) return;
-    last = paused;
+    if (paused == pausedNow) return;
+    pausedNow = paused;
     Lifecycle::Send([](Behaviour& b, bool v) { b.OnApplicationPause(v); }, paused);
 }
 

@@ -3,6 +3,7 @@
 // RunFrame at the clock's target frame rate; headless it uses Qt's offscreen platform, shows nothing and
 // leaves the stepping to its caller. Either way scenes are parented to the canvas root, which is scaled
 // to fit the window.
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -32,6 +33,11 @@ public:
     int Exec();
     // Headless: runs frames of a fixed step until the given seconds have passed.
     void Step(double seconds, double frameSeconds = 1.0 / 60);
+
+    // Shows the window without running its loop (for drawing stepped frames).
+    void Show();
+    // Draws the window as it stands now; null when this process cannot draw.
+    QImage Grab();
 
     // Resizes the window (and the canvas with it).
     void Resize(QSize pixels);

@@ -7,15 +7,12 @@ import Tolvane.Engine
 Item {
     id: main
 
-    // Writes the canvas as drawn to a PNG file (the hub's screenshot share).
-    function saveShot(path) {
-        main.grabToImage(function (result) {
-            result.saveToFile(path);
-        });
-    }
-
     Behaviour {
         kind: "UserInterface"
+        property Item firstAddLoaded: adStatus.firstAddLoaded
+        property Item secondAddLoaded: adStatus.secondAddLoaded
+        property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
+        property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
         property string shopData: "shop_bundles.csv"
         property string achievementOrder: "achievement_order.txt"
     }
@@ -80,5 +77,13 @@ Item {
 
         anchors.fill: parent
         visible: false
+    }
+
+    PresenterLayer {
+        anchors.fill: parent
+    }
+
+    AdStatusLabels {
+        id: adStatus
     }
 }

@@ -52,6 +52,10 @@ Item {
             kind: "SplashScreenAnimation"
             property list<Item> titleSprites: [titleSaffron, titlePeacock]
             property Item group2: titleMotto
+            property real delayBeforeFadingComp1: 2.2
+            property real delayBeforeFadingComp2: 0.8
+            property real delayAfterFading: 0.2
+            property bool isLoop: true
         }
 
         SplashTitle {

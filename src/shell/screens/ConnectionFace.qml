@@ -15,8 +15,8 @@ Group {
         id: text
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 470
-        width: parent.width - 120
+        y: 430
+        width: parent.width - 80
         text: face.message
         color: Theme.ink
         size: "body"
@@ -26,7 +26,7 @@ Group {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 40
+        anchors.bottomMargin: 30
         spacing: Theme.gap
     }
 }

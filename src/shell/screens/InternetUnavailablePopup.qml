@@ -27,8 +27,8 @@ Item {
             id: panel
 
             anchors.centerIn: parent
-            width: 940
-            height: 1040
+            width: 960
+            height: 1220
             style: "parchment"
             title: gameLostGroup.visible ? "Game Lost" : matchMakingGroup.visible ? "No Opponents" : rewindGroup.visible ? "Rewind Failed" : "Connection Lost"
 

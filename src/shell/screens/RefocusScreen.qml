@@ -35,8 +35,8 @@ Item {
 
         Panel {
             anchors.centerIn: parent
-            width: 860
-            height: 640
+            width: 900
+            height: 760
             style: "lacquer"
             title: "Welcome Back"
 
@@ -44,7 +44,8 @@ Item {
                 id: reloadingText
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 150
+                y: 90
+                width: parent.width
                 text: "Reloading the battlefield…"
                 size: "heading"
                 color: Theme.goldLight

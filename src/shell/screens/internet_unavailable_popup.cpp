@@ -12,7 +12,6 @@
 #include "engine/time/tween.h"
 #include "platform/services.h"
 #include "shell/match_link.h"
-#include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
 using engine::Ease;
@@ -53,10 +52,12 @@ void InternetUnavailablePopup::Start() {
     } else if (hub && hub->IsScreenShown(ScreenNames::ReWind)) {
         ShowRewindFailed();
         Call(MatchLink::Get().hideRewind);
-        goBackButtonRewind.AddListener([this] {
-            Call(MatchLink::Get().giveUpRewind);
-            ClosePopup();
-        }, watch());
+        goBackButtonRewind.AddListener(
+            [this] {
+                Call(MatchLink::Get().giveUpRewind);
+                ClosePopup();
+            },
+            watch());
     } else {
         ShowConnectionLost();
     }
@@ -96,19 +97,21 @@ void InternetUnavailablePopup::TryReconnect() {
     if (!CommonUtilities::CheckInternetConnection()) return;
     UpdatePopup(false);
     PlayGold();
-    engine::Delay(5, [this] {
-        const auto& isTimePassed = MatchLink::Get().isTimePassed;
-        if (isTimePassed && isTimePassed()) {
-            Call(MatchLink::Get().markQuit);
-            SetTimeScale(1);
-            ShowGameLost();
-        } else {
-            ClosePopup();
-            engine::TogglePauseTweens("TimerTween");
-        }
-        UpdatePopup(true);
-        SetReconnectCaption("Try Again");
-    }, {.owner = watch()});
+    engine::Delay(5,
+                  [this] {
+                      const auto& isTimePassed = MatchLink::Get().isTimePassed;
+                      if (isTimePassed && isTimePassed()) {
+                          Call(MatchLink::Get().markQuit);
+                          SetTimeScale(1);
+                          ShowGameLost();
+                      } else {
+                          ClosePopup();
+                          engine::TogglePauseTweens("TimerTween");
+                      }
+                      UpdatePopup(true);
+                      SetReconnectCaption("Try Again");
+                  },
+                  {.owner = watch()});
 }
 
 void InternetUnavailablePopup::ForfeitGame() {
@@ -157,9 +160,7 @@ void InternetUnavailablePopup::ShowGameLost() {
 }
 
 void InternetUnavailablePopup::PlaySignalAnimation() {
-    engine::To(shell::Scale(watch(), exclaimImage), float(exclaimEndSize), exclaimAnimDur)
-        .Loops(kForever, engine::Loop::Yoyo)
-        .RealTime();
+    exclaimImage.TweenScale(exclaimEndSize, exclaimAnimDur).Loops(kForever, engine::Loop::Yoyo).RealTime();
     engine::Sequence signal(watch());
     signal.AppendInterval(animRestartDelay);
     for (size_t bar = 0; bar < 3 && bar < siginalImages.size(); ++bar) {
@@ -177,7 +178,8 @@ void InternetUnavailablePopup::StartShineAnimation() {
     engine::KillTweens("NewSHINEANIM");
     engine::ShaderValues shine = shineMat;
     shine.Set("_ShineLocation", 0.0f);
-    engine::Property<float> location{watch(), shine.object(), [shine] { return shine ? shine.GetFloat("_ShineLocation") : 0; },
+    engine::Property<float> location{watch(), shine.object(),
+                                     [shine] { return shine ? shine.GetFloat("_ShineLocation") : 0; },
                                      [shine](const float& v) {
                                          if (shine) shine.Set("_ShineLocation", v);
                                      }};
@@ -192,7 +194,7 @@ void InternetUnavailablePopup::StartShineAnimation() {
 void InternetUnavailablePopup::ShineRotationAnim() {
     engine::KillTweensOf(vuvuvavShine.object());
     vuvuvavShine.SetActive(true);
-    engine::To(shell::Rotation(watch(), vuvuvavShine), -180.0f, 7.5f)
+    vuvuvavShine.TweenRotation(-180, 7.5f)
         .Ease(Ease::Linear)
         .Loops(kForever, engine::Loop::Incremental)
         .RealTime();
@@ -209,7 +211,7 @@ void RefocusScreen::OnAppPaused() {
 }
 
 void RefocusScreen::OnAppRefocus() {
-    engine::To(shell::WidgetAlpha(watch(), reloadingText), 0.3f, 1)
+    reloadingText.TweenAlpha(0.3f, 1)
         .Loops(3, engine::Loop::Yoyo)
         .Ease(Ease::Linear)
         .RealTime()

@@ -1,4 +1,5 @@
 ShellFixtureScreen {
     screenName: "ProfileEdit"
     goBackScreen: "LevelSelectionScreen"
+    skipFades: true
 }

@@ -8,6 +8,7 @@ Group {
 
     property string screenName
     property string goBackScreen: "None"
+    property bool skipFades: false
 
     anchors.fill: parent
 
@@ -16,6 +17,7 @@ Group {
         property string screenName: root.screenName
         property string goBackScreen: root.goBackScreen
         property list<Item> screenCanvasGroup: [root]
+        property bool skipDefaultTransition: root.skipFades
     }
 
     Panel {

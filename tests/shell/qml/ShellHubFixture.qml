@@ -11,6 +11,10 @@ Item {
 
     Behaviour {
         kind: "UserInterface"
+        property Item firstAddLoaded: adStatus.firstAddLoaded
+        property Item secondAddLoaded: adStatus.secondAddLoaded
+        property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
+        property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
     }
     Behaviour {
         kind: "AsyncScreenLoader"
@@ -21,7 +25,7 @@ Item {
             {
                 firstBatch: ["GameOver:ShellFixtureGameOver", "Home:ShellFixtureHome"],
                 popups: ["RateUS:ShellFixtureRateUS", "OfferZoneInfo:ShellFixtureOfferZoneInfo"],
-                thirdBatch: []
+                thirdBatch: ["CollectionScreen:ShellFixtureCollectionScreen"]
             },
             {
                 firstBatch: ["Home:ShellFixtureHome"],
@@ -52,5 +56,9 @@ Item {
         id: touchShield
         anchors.fill: parent
         visible: false
+    }
+
+    AdStatusLabels {
+        id: adStatus
     }
 }

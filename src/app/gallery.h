@@ -1,0 +1,11 @@
+#pragma once
+// The gallery: every scene of the list drawn by the real program at the phone shapes that matter, saved as
+// PNG files for a person to look at.
+#include <QString>
+
+namespace engine {
+class Runtime;
+}
+
+// Writes DIR/<scene>-<width>x<height>.png for each scene and shape; returns the exit code.
+int RunGallery(engine::Runtime& runtime, const QString& dir);
