@@ -6,7 +6,6 @@
 #include "liveops/google_ad_manger.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
-#include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(AdLoadingPopup);
@@ -28,7 +27,7 @@ void AdLoadingPopup::Awake() {
 
 void AdLoadingPopup::Start() {
     engine::KillTweensOf(vuvuvavShine.object());
-    engine::To(shell::Rotation(watch(), vuvuvavShine), -180.0f, 7.5f)
+    vuvuvavShine.TweenRotation(-180, 7.5f)
         .Ease(engine::Ease::Linear)
         .Loops(engine::kForever, engine::Loop::Incremental)
         .RealTime();

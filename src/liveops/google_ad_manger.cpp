@@ -108,6 +108,10 @@ GoogleAdManger::AdId* GoogleAdManger::Ready(AdId& one, AdId& two) {
 
 engine::Routine GoogleAdManger::LoadRewardAD() {
     if (Blocked(Gate::Rewarded)) co_return;
+    if (auto* hub = Hub()) {
+        hub->ShowRewardAd1Status(false, true);
+        hub->ShowRewardAd2Status(false, true);
+    }
     if (_adRewardOne == 0) Request(AdFormat::Rewarded, Units().rewardedOne, _adRewardOne);
     co_await engine::GameTime(2);
     if (_adRewardTwo == 0) Request(AdFormat::Rewarded, Units().rewardedTwo, _adRewardTwo);
@@ -191,6 +195,10 @@ void GoogleAdManger::ShowRewardedAd(ScreenNames screenName, BaseScreen* screen) 
 void GoogleAdManger::ShowRewarded(AdId& slot, ScreenNames screenName, BaseScreen* screen) {
     auto* hub = Hub();
     if (hub) {
+        if (&slot == &_adRewardOne)
+            hub->ShowRewardAd1Status(false, true);
+        else
+            hub->ShowRewardAd2Status(false, true);
         hub->DestryPopup(screen, false, screenName != ScreenNames::DailyMissions, false);
         hub->gameoverRewardAdStarted = true;
         hub->piggyRewardAdSuccess = false;

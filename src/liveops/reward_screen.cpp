@@ -33,9 +33,9 @@ void PlayGame(const char* clip) {
     if (auto* audio = AudioController::con()) audio->PlayGameSFX(engine::LoadClip(clip), false, false);
 }
 
-void Spin(engine::Watch owner, const engine::Widget& widget, float halfTurn) {
+void Spin(const engine::Widget& widget, float halfTurn) {
     engine::KillTweensOf(widget.object());
-    engine::To(shell::Rotation(std::move(owner), widget), -180.0f, halfTurn)
+    widget.TweenRotation(-180, halfTurn)
         .Ease(Ease::Linear)
         .Loops(kForever, engine::Loop::Incremental)
         .RealTime();
@@ -66,7 +66,7 @@ void RewardTemplate::Fill(const RewardsSO& kind) {
     opaque.setAlphaF(1);
     shineImage.SetColor(opaque);
     shineImage.SetSize({kind.shineScaleX, kind.shineScaleY});
-    Spin(watch(), shineImage, shineAnimDuration);
+    Spin(shineImage, shineAnimDuration);
     shineImage.SetAlpha(0);
     iconImage.SetSource(kind.rewardImage);
     iconImage.SetColor(QColor(kind.rewardImageColor));
@@ -80,16 +80,13 @@ void RewardTemplate::Fill(const RewardsSO& kind) {
 void RewardTemplate::Deal(float degrees, float distance, float bob) {
     engine::KillTweensOf(card.object());
     const float radians = degrees * std::numbers::pi_v<float> / 180;
-    engine::To(shell::WidgetAlpha(watch(), iconImage), 1.0f, dealTime).RealTime();
-    engine::To(shell::AnchoredX(watch(), card), std::cos(radians) * distance, dealTime).Relative().RealTime();
-    engine::To(shell::AnchoredY(watch(), card), std::sin(radians) * distance, dealTime)
-        .Relative()
+    iconImage.TweenAlpha(1, dealTime).RealTime();
+    card.TweenMoveBy(QVector2D(std::cos(radians), std::sin(radians)) * distance, dealTime)
         .RealTime()
         .OnComplete([this, bob] {
-            engine::To(shell::WidgetAlpha(watch(), rewardAmt), 1.0f, dealTime).RealTime();
-            engine::To(shell::WidgetAlpha(watch(), shineImage), shineAlpha, 0.7f);
-            engine::To(shell::AnchoredY(watch(), card), bob, 1.5f)
-                .Relative()
+            rewardAmt.TweenAlpha(1, dealTime).RealTime();
+            shineImage.TweenAlpha(shineAlpha, 0.7f);  // the one fade on game time
+            card.TweenMoveBy({0, bob}, 1.5f)
                 .Ease(Ease::InOutSine)
                 .Loops(kForever, engine::Loop::Yoyo)
                 .RealTime();
@@ -118,11 +115,9 @@ void LootManager::AddRewards(const std::vector<RewardName>& kinds) {
 
 engine::Routine LootManager::ChestAnimation() {
     chestImage.SetSource("art/liveops/chest_closed");
-    engine::To(shell::AnchoredY(watch(), chest), 900.0f, fallTime)
-        .From()
-        .Relative()
-        .Ease(Ease::OutBounce)
-        .RealTime();
+    constexpr float dropHeight = 900;
+    chest.SetAnchoredPosition(chest.anchoredPosition() + QVector2D(0, dropHeight));
+    chest.TweenMoveBy({0, -dropHeight}, fallTime).Ease(Ease::OutBounce).RealTime();
     co_await engine::RealTime(fallTime);
     PlayFallAudio();
     co_await engine::RealTime(openDelay);
@@ -175,7 +170,7 @@ void LootManager::AppearContinueText() {
 
 void LootManager::PlayMessageAnimation() {
     engine::KillTweens("M_Anim");
-    engine::To(shell::Scale(watch(), message), float(messageEndScale), messageAnimDuration)
+    message.TweenScale(messageEndScale, messageAnimDuration)
         .Loops(kForever, engine::Loop::Yoyo)
         .Id("M_Anim")
         .RealTime();
@@ -193,7 +188,7 @@ void RewardScreen::Start() {
     } else if (!lines.isEmpty()) {
         dialogueText.SetText(lines[engine::looks().Range(0, int(lines.size()))]);
     }
-    Spin(watch(), vuvuvavShine, vuvuvavShineDuration);
+    Spin(vuvuvavShine, vuvuvavShineDuration);
     auto* loot = GetInChildren<LootManager>();
     loot->onContinue = [this] { Continue(); };
     loot->AddRewards(rewards ? rewards->activeRewards : std::vector<RewardName>{});
