@@ -1,6 +1,7 @@
 // The advertising manager on the embedded provider, by stepped time: each format shown, failed, closed
 // early and offline, and what `removeAdsBought` and the premium edition suppress.
 #include "core/dev_settings.h"
+#include "core/running_match.h"
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
 #include "liveops/ad_popups.h"
@@ -73,6 +74,18 @@ TEST_F(Ads, AnInterstitialLeadsOnOnceWhenItCloses) {
     EXPECT_EQ(CountOf("Interstitial_Closed"), 1u);
     EXPECT_NE(ads()._interstitialAd, shown) << "discarded and loaded again";
     EXPECT_NE(ads()._interstitialAd, 0);
+}
+
+TEST_F(Ads, DuringAMatchAnInterstitialLeadsToTheLoadingScreen) {
+    OpenWith();
+    LoadInterstitials();
+    SetMatchProbe([] { return std::optional<RunningMatch>(RunningMatch{}); });
+    ads().ShowInterstitialAd();
+    game.Step(0.2);
+    ASSERT_TRUE(presenter().Answer(0));
+    game.Step(0.2);
+    SetMatchProbe({});
+    EXPECT_EQ(switches, std::vector<ScreenNames>{ScreenNames::Loading});
 }
 
 TEST_F(Ads, AnInterstitialThatFailsToShowLeadsOnToo) {
