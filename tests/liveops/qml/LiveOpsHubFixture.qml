@@ -19,7 +19,7 @@ Item {
             "GameScreen:LiveOpsFixtureGameScreen", "MidGameAdpopup:LiveOpsFixtureMidGameAdpopup",
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen"]
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
-            "DailyRewardPopup:LiveOpsFixtureDailyRewardPopup"]
+            "DailyRewardPopup:LiveOpsFixtureDailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup"]
         property var lineUps: []
     }
 
