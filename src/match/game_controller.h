@@ -1,0 +1,127 @@
+#pragma once
+// The match driver of a level scene: it sets the match up from `UserData`, holds the seats, the turn queue
+// and the current seat, hands the turn on when a seat reports, expires the timed effects, and ends the
+// match. One per level scene, reached through `GameController::instance()` while the scene is loaded. The
+// operations are spread over match/driver/: set-up, turn advance and match end.
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/shared_enums.h"
+#include "engine/runtime/behaviour.h"
+#include "match/match_links.h"
+#include "match/power_selector.h"
+#include "match/user_data.h"
+
+class BaseGridMap;
+class CellHandler;
+class CellsManager;
+class FtueManager;
+class PlayerController;
+class PlayerData;
+class WarriorController;
+
+// Re-run data of the balancing harness: the simulation log's rows and the test re-runs left.
+struct GameReRunData {
+    int csvRow = 1;
+    int rowNumber = 0;
+    int reRunCount = 0;
+};
+
+class GameController : public engine::Behaviour {
+public:
+    static GameController* instance();
+
+    // Match state and turn order.
+    bool DisableBot = false;
+    bool isFirstTurnPlayed = false;
+    std::vector<PlayerController*> players;  // every seat of the scene, in scene order
+    std::vector<PlayerData*> playerDataList;
+    BaseGridMap* gridMap = nullptr;
+    CellsManager* cellsManager = nullptr;
+    std::vector<PlayerController*> activePlayers3P, activePlayers2p;
+    std::deque<PlayerController*> currentPlayingPlayers;  // the turn queue; the playing seat is out of it
+    std::vector<PlayerController*> rankOrderList;
+    PlayerController* winner = nullptr;
+    int gamePhase = 0;
+    bool isFavourable = false;
+    bool GameStarted = false;
+    bool isGameStarted = false;
+    bool canCollectCoin = false;
+    int gameMOV = 0, gameAvgMOV = 0;
+    int turnCount = 0, totalRollCount = 0;
+    QString _previousPlayerId;
+    int turnCountRow = 2;
+    GameReRunData reRunData;
+    bool isBotSkipTimerOnce = false;
+    bool rollOne = false, rollTwo = false, rollThree = false, rollFour = false, rollFive = false,
+         rollSix = false;
+
+    // Statistics.
+    std::vector<int> nearWinAvailableData{0, 0, 0};
+    std::vector<int> captureData{0, 0, 0}, beforeTolvaneCaptureData{0, 0, 0},
+        afterTolvaneCaptureData{0, 0, 0};
+    int captureUpto7CellsData = 0;
+    std::vector<int> diceEventAvailableCount, diceEventSuccessCount;
+
+    // Seat-index lists of the cross-shaped boards.
+    static constexpr int PlayerActiveForDuel[] = {0, 2};
+    static constexpr int PlayerActiveForTriplet[] = {0, 1, 3};
+    static constexpr int PlayerActiveForAll[] = {0, 1, 2, 3};
+
+    // The subsystems around the match (see match_links.h); the defaults do nothing.
+    TurnDice* activeDice = nullptr;
+    MatchCards* powerupHandle = nullptr;
+    TurnSnapshots* reWindController = nullptr;
+    PrisonRelease* prison = nullptr;
+    MatchTips* tips = nullptr;
+    PowerSelector powerSelector;
+    // The scripted tutorial match; its presence makes the match the tutorial.
+    FtueManager* ftueManager = nullptr;
+    // Whether this is a resumed or rewound match (the hub's flags).
+    bool isRewind = false, isReload = false;
+    bool isTestRun = false;
+
+    // Queries.
+    std::vector<PlayerController*> activePlayers() const;
+    int currentPlayingPlayerCount() const;
+    bool isDirectionRequired() const { return currentPlayingPlayerCount() > 1; }
+    static bool isGameRunning();
+    bool isBonusLevel() const;
+    PlayerController* GetCurrentPlayer() const { return currentPlayer; }
+    PlayerController* GetNonBotPlayer() const;
+    PlayerData* GetNonBotPlayerData() const;
+    static bool IsPlayerActiveForLevelMode(int seatIndex, int levelMode);
+    std::vector<PlayerController*> GetOtherPlayers(const QString& playerId) const;
+    PlayerController* GetRandomTarget(const QString& id) const;
+    PlayerController* SeatNamed(const QString& userId) const;
+    MatchCards& cards() const;
+
+    // Set-up and the first turn.
+    void SetUpMatch();
+    void OnAnimationseqComplete();
+
+    // Turn advance.
+    void OnPlayerTurnComplete(PlayerController* reporter);
+
+    // End of match.
+    void GameOver(bool isQuit, bool isCheat);
+    // Runs when the match has ended and its result is written (the results screen hangs on it).
+    std::function<void()> onGameOver;
+
+    PlayerController* currentPlayer = nullptr;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<PlayerController*> SeatList(int levelMode) const;
+    std::vector<UserData::OpponentData> Occupants() const;
+    void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
+    void RecordTurnRow();
+    void StartTurn(PlayerController& next, bool oneCycle);
+    void ComputeMargins();
+};
