@@ -2,7 +2,8 @@
 // The match driver of a level scene: it sets the match up from `UserData`, holds the seats, the turn queue
 // and the current seat, hands the turn on when a seat reports, expires the timed effects, and ends the
 // match. One per level scene, reached through `GameController::instance()` while the scene is loaded. The
-// operations are spread over match/driver/: set-up, turn advance and match end.
+// operations are spread over match/driver/: set-up, turn advance and match end. What the warriors read of
+// the match (layout, mode, the active seats, the phase, capture statistics) comes from `WarriorMatch`.
 #include <QString>
 #include <deque>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "match/match_links.h"
 #include "match/power_selector.h"
 #include "match/user_data.h"
+#include "warriors/warrior_seat.h"
 
 class BaseGridMap;
 class CellHandler;
@@ -30,7 +32,7 @@ struct GameReRunData {
     int reRunCount = 0;
 };
 
-class GameController : public engine::Behaviour {
+class GameController : public engine::Behaviour, public WarriorMatch {
 public:
     static GameController* instance();
 
@@ -45,8 +47,6 @@ public:
     std::deque<PlayerController*> currentPlayingPlayers;  // the turn queue; the playing seat is out of it
     std::vector<PlayerController*> rankOrderList;
     PlayerController* winner = nullptr;
-    int gamePhase = 0;
-    bool isFavourable = false;
     bool GameStarted = false;
     bool isGameStarted = false;
     bool canCollectCoin = false;
@@ -61,9 +61,6 @@ public:
 
     // Statistics.
     std::vector<int> nearWinAvailableData{0, 0, 0};
-    std::vector<int> captureData{0, 0, 0}, beforeTolvaneCaptureData{0, 0, 0},
-        afterTolvaneCaptureData{0, 0, 0};
-    int captureUpto7CellsData = 0;
     std::vector<int> diceEventAvailableCount, diceEventSuccessCount;
 
     // Seat-index lists of the cross-shaped boards.
@@ -80,23 +77,21 @@ public:
     PowerSelector powerSelector;
     // The scripted tutorial match; its presence makes the match the tutorial.
     FtueManager* ftueManager = nullptr;
-    // Whether this is a resumed or rewound match (the hub's flags).
-    bool isRewind = false, isReload = false;
     bool isTestRun = false;
 
-    // Queries.
-    std::vector<PlayerController*> activePlayers() const;
+    // Queries. `activePlayers` (the base's list) holds the active seats in scene order.
+    std::vector<PlayerController*> ActiveSeats() const;
+    bool isDirectionRequired() const override { return currentPlayingPlayerCount() > 1; }
     int currentPlayingPlayerCount() const;
-    bool isDirectionRequired() const { return currentPlayingPlayerCount() > 1; }
     static bool isGameRunning();
-    bool isBonusLevel() const;
-    PlayerController* GetCurrentPlayer() const { return currentPlayer; }
+    PlayerController* GetCurrentPlayer() const { return current; }
+    WarriorSeat* currentPlayer() const override;
+    // The seat whose id is given, or null.
+    PlayerController* Seat(const QString& userId) const;
     PlayerController* GetNonBotPlayer() const;
     PlayerData* GetNonBotPlayerData() const;
     static bool IsPlayerActiveForLevelMode(int seatIndex, int levelMode);
     std::vector<PlayerController*> GetOtherPlayers(const QString& playerId) const;
-    PlayerController* GetRandomTarget(const QString& id) const;
-    PlayerController* SeatNamed(const QString& userId) const;
     MatchCards& cards() const;
 
     // Set-up and the first turn.
@@ -111,13 +106,19 @@ public:
     // Runs when the match has ended and its result is written (the results screen hangs on it).
     std::function<void()> onGameOver;
 
-    PlayerController* currentPlayer = nullptr;
-
 protected:
     void Awake() override;
     void OnDestroy() override;
 
+    // The board's routes, for the warriors.
+    CellPath RouteOf(const WarriorSeat& seat) const override;
+    CellPath TreeRoute(CellHandler* from, CellHandler* to) const override;
+    std::vector<CellPath> AllPossiblePaths(const WarriorSeat& seat) const override;
+    CellPath PathFromCenterToTolvane(int direction, const WarriorSeat& seat) const override;
+    bool isBotDisabled(const WarriorSeat& seat) const override;
+
 private:
+    PlayerController* current = nullptr;
     std::vector<PlayerController*> SeatList(int levelMode) const;
     std::vector<UserData::OpponentData> Occupants() const;
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);

@@ -1,7 +1,8 @@
 #pragma once
 // A seat: one player's side of a match. Its arm of the board, castle and warriors; its hand of cards; the
 // flags and counters that the turn, the bots, the cards and the dice keep on it. The operations are spread
-// over match/seat/: set-up, turn, bot choice, card effects and queries.
+// over match/seat/: set-up, turn, bot choice, card effects and queries. The fields that the warriors also
+// read and write (identity, cells, warriors, extra rolls, running cards) come from `WarriorSeat`.
 #include <QString>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "engine/runtime/node3d.h"
 #include "match/progress_calculator.h"
 #include "match/user_data.h"
+#include "warriors/warrior_seat.h"
 
 class CellHandler;
 enum class CastleType;  // the board's castle models
@@ -21,7 +23,7 @@ class SeatPanel;
 class TurnDice;
 class WarriorController;
 
-class PlayerController : public engine::Behaviour {
+class PlayerController : public engine::Behaviour, public WarriorSeat {
 public:
     using TurnReport = std::function<void(PlayerController*)>;
 
@@ -36,27 +38,16 @@ public:
     int botNum = 0;  // 1 or 2 for a bot
 
     bool isActiveInGame = false;
-    bool isCompletedTolvane = false;
-    bool canReDice = false;
 
-    std::vector<WarriorController*> warriorControllers;  // in base-cell order
-    CellHandler* startCell = nullptr;
-    CellHandler* endCell = nullptr;
     std::vector<CellHandler*> cells;
-    std::vector<CellHandler*> baseCells;
     std::vector<CellHandler*> homeSafeCells;
-    CellHandler* tolvaneCell = nullptr;
     CellHandler* centerCell = nullptr;
-    int directionSelected = -1;
 
     // The hand.
     std::vector<PowerType> availablePowers, acquiredPowers, allAcquiredPowers;
-    PowerType playerCurrentPowerClicked = PowerType::NA;
     std::map<PowerType, int> powerData;  // cards played per kind in this match
     std::vector<PowerType> newPowerType;
     std::vector<PlayerController*> newPowerFrom;
-    bool isPowerupTurnMove = false;
-    bool PowerUpSelectionActive = false;
     bool isPowerUsedThisTurn = false;
     int powerCycleCount = 0;
 
@@ -67,35 +58,20 @@ public:
     UserData::OpponentData playerDetails;
 
     // Armed cards (the next roll) and what governs this turn's roll.
-    bool twoMovesPowerEnable = false, threeMovesPowerEnable = false;
     bool diceDoublersPowerEnable = false, diceTriplerPowerEnable = false;
     bool dicePlusThreeEnable = false, dicePlusSixEnable = false;
     bool oddPowerEnable = false, evenPowerEnable = false, highPowerEnable = false, lowPowerEnable = false;
     bool swapPowerEnable = false, stealPowerEnable = false, specialDicePowerEnable = false;
     bool firstMsgShown = false, secondMsgShown = false;
-    int prevValue = 0;
-    bool isCapturedEnemy = false;
     bool twoMoveActivateAnimation = false;
     bool cursePowerEnable = false;
     int curseStartTurn = 0;
-    bool doublerActive = false, triplerActive = false, plusThreeActive = false, plusSixActive = false;
-    bool oddActive = false, evenActive = false, highActive = false, lowActive = false;
-    bool twiceActive = false, thriceActive = false;
-    int thriceCount = 0;
-    bool releaseActive = false;
-    bool OnPointerDownAutoMove = false;
     std::optional<int> diceParityOverrideValue;  // 0 even, 1 odd
     std::optional<int> diceRangeOverrideValue;   // 0 low, 1 high
-    bool isDisableFence = false, isDisableShield = false, isDisableImmune = false;
-    int FenceTurn = 0, ImmuneTurn = 0, ShieldTurn = 0;
-    bool isBackwards = false;
     int BackwardsTurn = -1;
-    bool isBulldoze = false, isBulldozeSpring = false, isCheatDice = false;
     bool twiceCardUsed = false, thriceCardUsed = false;
 
     // Counters.
-    int totalWarriorCaptured = 0, totalWarriorLost = 0;
-    int numberOfTurnsPlayed = 0;
     int fenceUseTurn = -1, twiceUseTurn = -1, thriceUseTurn = -1, highUseTurn = -1, lowUseTurn = -1;
     int swapUseTurn = -1, stealUseTurn = -1, prevTurn = -1;
     int currentRollCount = 0, previousRollCount = 0;
@@ -116,10 +92,10 @@ public:
     int _minCellBtwWarrioForZoom = 4;
 
     // Queries.
-    QString userId() const;
     bool isPlayerBot() const;
-    bool IsBotForAI() const;
-    // The data's bot flag, and bots not switched off by the developer flag unless `botEnabled`.
+    bool IsBotForAI() const { return isBotForAI; }
+    // The data's bot flag (`WarriorSeat::isBot`), and bots not switched off by the developer flag unless
+    // `botEnabled`.
     bool isBot(bool botEnabled) const;
     const std::vector<WarriorController*>& GetWarriors() const { return warriorControllers; }
     std::vector<WarriorController*> GetActiveWarriors() const;
@@ -131,7 +107,6 @@ public:
     bool CheckWarriorInTolvane(const WarriorController* warrior) const;
     std::vector<WarriorController*> GetOtherWarrior(const WarriorController* warrior) const;
     std::vector<WarriorController*> GetOtherWarrior(const std::vector<WarriorController*>& warriors) const;
-    std::vector<CellHandler*> GetFortCells() const;
     CellHandler* GetBaseCell() const;
 
     // Set-up.
@@ -149,10 +124,10 @@ public:
     std::vector<WarriorController*> GetMovableWarriors(
         bool countImprisonPawns, bool countFrozenPawns,
         const std::optional<std::vector<WarriorController*>>& warriors = std::nullopt) const;
-    void OnWarriorClicked(WarriorController* warrior);
-    void OnWarriorMoveComplete(bool overidePower);
+    void OnWarriorClicked() override;
+    void OnWarriorMoveComplete(bool overidePower) override;
     void OnPlayerTurnOver();
-    void OnTolvaneComplete();
+    void OnTolvaneComplete() override;
 
     // Bots.
     void CheckBotPriority(const std::vector<WarriorController*>& movers);
@@ -160,17 +135,16 @@ public:
 
     // Cards.
     std::vector<PowerType> ActivePowerups(bool isMyOneCycleComplete);
-    void PlayerPowerUsed(PowerType type, bool isBot);
-    bool IsPowerRunning(PowerType power) const;
+    void PlayerPowerUsed(PowerType type, bool byBot);
     void EnableDisableCastleLock(bool isActive);
-    void EnablePower(PowerType type, bool isEnable);
+    void EnablePower(PowerType type, bool isEnable) override;
     void AddNewPower(PowerType type, PlayerController* from);
     PlayerController* GetPlayerCtrlrOfPower(PowerType type) const;
     PowerType GetRandomPower(const PlayerController& seat) const;
 
     // Cues.
     void ColorBlinkMore();
-    void PickIdleBlendShapeAnimation();
+    void PickIdleBlendShapeAnimation(float delay) override;
     void PlayGroundBlast();
 
 protected:
