@@ -18,6 +18,7 @@
 #include "warriors/warrior_seat.h"
 
 class BaseGridMap;
+class BoardSeat;
 class CellHandler;
 class CellsManager;
 class FtueManager;
@@ -34,6 +35,8 @@ struct GameReRunData {
 
 class GameController : public engine::Behaviour, public WarriorMatch {
 public:
+    GameController();
+    ~GameController() override;
     static GameController* instance();
 
     // Match state and turn order.
@@ -103,11 +106,25 @@ public:
 
     // End of match.
     void GameOver(bool isQuit, bool isCheat);
+    // The player's matches before this one (the shell sets it); the first match logs its turns 4, 6 and 8.
+    int gamesPlayedBefore = -1;
+    // The in-match tips that the turn advance queues.
+    static constexpr int kFirstPowerTip = 1, kFirstWinTip = 13, kFinalRoundTip = 14, kHelpButtonTip = 16;
+
+    // Runs when a card play is counted, so that the player model is saved (installed by the shell).
+    std::function<void()> onCardCounted;
     // Runs when the match has ended and its result is written (the results screen hangs on it).
     std::function<void()> onGameOver;
 
+    // The opening's timings: fade-in delay and length, the pause before the board's slides, their length, the
+    // title banner, the camera's pause and the HUD's entrance.
+    static constexpr float kFadeInDelay = 5, kFadeIn = 1, kSequenceDelay = 2, kBannerWait = 0.7f,
+                           kCameraPause = 1.7f, kHudEntrance = 0.2f;
+    float objDropspeed = 5;
+
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // The board's routes, for the warriors.
@@ -117,12 +134,27 @@ protected:
     CellPath PathFromCenterToTolvane(int direction, const WarriorSeat& seat) const override;
     bool isBotDisabled(const WarriorSeat& seat) const override;
 
+    // Registers this driver as the instance (waking does it; a driver made in code may call it).
+    void Register();
+
 private:
+    struct BoardViews;
+    BoardSeat& BoardView(const WarriorSeat& seat) const;
+    void RefreshBoardMatch() const;
+
     PlayerController* current = nullptr;
+    std::unique_ptr<BoardViews> boardViews;
     std::vector<PlayerController*> SeatList(int levelMode) const;
     std::vector<UserData::OpponentData> Occupants() const;
+    std::vector<PlayerData*> SeatData(const std::vector<UserData::OpponentData>& occupants) const;
+    void ReadSetUpRecord();
+    void SyncActivePlayers();
+    void SetUpWarriors(const std::vector<CellHandler*>& boardCells);
+    void PlaceBoosterCells(const std::vector<CellHandler*>& boardCells);
+    void PrepareForAnimation();
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
     void RecordTurnRow();
-    void StartTurn(PlayerController& next, bool oneCycle);
+    void SaveSnapshot(const PlayerController& reporter, bool rotated);
+    void StartTurnAfterTips(PlayerController& next, bool powerMove, bool oneCycle);
     void ComputeMargins();
 };

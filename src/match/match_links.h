@@ -81,6 +81,8 @@ public:
     // Stores a snapshot of the given seats as the next turn entry and writes the history.
     virtual void SaveTurn(const std::vector<PlayerController*>& /*seats*/) {}
     virtual int count() const { return 0; }
+    // On a resume or rewind: the seat's hand and counts from the last snapshot.
+    virtual void RestoreSeat(PlayerController& /*seat*/) {}
 };
 
 // The obstacles' prison: releases a warrior whose term is over.

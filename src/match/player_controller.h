@@ -32,6 +32,7 @@ public:
     engine::Node3D cellParent;  // the seat's lane, read by the layout builders
     engine::Node3D fortBase;    // its active children place the base cells
     engine::Node3D castleLock, castleGlow, winBanner;
+    bool castleLocked = false;  // the Fence lock is shown
     QVector3D castleLockInitialPos;
     int direction = -1;  // the value the seat's direction control stands for
     CastleType thisCaslteType{};
@@ -151,15 +152,24 @@ protected:
     void Awake() override;
 
 private:
+    void PlaceBaseCells();
     void StartTurnSteps(bool powerTurnMove, bool isTwoMoveCycle);
     void BookTimedOutRoll();
     int ApplyArmedCards(int value);
-    void ChooseMover(bool plainSix);
+    void ChooseMover();
     void MoveSingle(WarriorController* mover);
     void EndWithoutMover();
     void Report();
     bool AnyDiceCardActive(bool withCheatDice) const;
+    std::vector<PowerType> ActiveDiceCards() const;
+    void BookThriceBanner();
+    bool IsHeldByFence(const WarriorController& warrior) const;
     void ArmNextRoll(bool PlayerController::*flag);
+    void ApplyCardAtSeat(PowerType type, bool byBot);
+    void PlayRevive(bool byBot);
+    void PlayImmune(bool byBot);
+    void PlayRelease(bool byBot);
+    void PlayShield(bool byBot);
     void PickForCard(WarriorController* warrior);
     WarriorController* ThreatenedCandidate(const std::vector<WarriorController*>& candidates) const;
 };

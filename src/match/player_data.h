@@ -45,7 +45,8 @@ public:
     // warrior and Tripler for every other.
     std::vector<PowerType>& availablePowers();
 
-    // Whether the player has completed the first full match; the hub installs the reader.
+    // Whether the player has completed the first full match; the hub installs the reader. Without it the
+    // starter hand is served.
     static inline std::function<bool()> firstMatchCompleted;
 
 private:

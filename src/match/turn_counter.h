@@ -5,6 +5,8 @@
 
 #include "engine/runtime/behaviour.h"
 
+class PlayerController;
+
 class TurnCounter : public engine::Behaviour {
 public:
     static TurnCounter* instance();
@@ -19,11 +21,13 @@ public:
     // Before the human's next turn once a full round is over: true when the round limit ended the match.
     bool CheckTurnsForGameEnd();
 
+    // Registers this counter as the instance (waking does it; a counter made in code may call it).
+    void Register();
+
 protected:
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
 
 private:
-    void ShowRound();
+    void Raise(int banner, const QString& text);
+    void DeclareWinner(PlayerController& seat, bool sendHome);
 };
