@@ -17,10 +17,14 @@
 #include "engine/time/sequence.h"
 #include "match/board/cell_occupant.h"
 #include "match/board/match_types.h"
+#include "shell/model/skin_types.h"
 #include "warriors/warrior_seat.h"
 
+class CaptureVfx;
 class WarriorAnimation;
-class WarriorEffects;
+namespace engine {
+class AudioSource;
+}
 
 class WarriorController : public engine::Behaviour, public CellOccupant {
 public:
@@ -109,7 +113,8 @@ public:
     float minDissolve = -1, maxDissolve = 1;
     engine::RoutineHandle countdownCoroutine;
     WarriorAnimation* warriorAnimation = nullptr;
-    WarriorEffects* effects = nullptr;  // the effect objects of the template, by role
+    std::vector<CaptureVfx*> captureVfxs;  // one per weapon skin, found among the children at set-up
+    engine::AudioSource* warriorAudioSource = nullptr;  // its voice, assigned by the seat
 
     // Authored with the template.
     engine::Node3D warriorTransform{this, "warriorTransform"};  // the model node that turns
@@ -117,6 +122,27 @@ public:
     engine::Node3D infoPosition{this, "infoPosition"};
     engine::Node3D stepPosition{this, "stepPosition"};
     engine::Node3D selectionIndicatorParent{this, "selectionIndicatorParent"};
+    // Effect objects of the template, each shown or hidden by the cue that owns it.
+    engine::Node3D RestrictedVfxEffect{this, "restrictedVfx", engine::optional};
+    engine::Node3D ExclamVfxEffect{this, "exclamVfx", engine::optional};
+    engine::Node3D questionVfxEffect{this, "questionVfx", engine::optional};
+    engine::Node3D starsOnHeadVfxEffect{this, "starsOnHeadVfx", engine::optional};
+    engine::Node3D lightningVfxEffect{this, "lightningVfx", engine::optional};
+    engine::Node3D ConfuseVfxEffect{this, "confuseVfx", engine::optional};
+    engine::Node3D WarriorSparkleTrail{this, "sparkleTrail", engine::optional};
+    engine::Node3D WarriorSparkleTrail2{this, "sparkleTrail2", engine::optional};
+    engine::Node3D CoinShowerVfxEffect{this, "coinShowerVfx", engine::optional};
+    engine::Node3D BubbleVFX{this, "bubbleVfx", engine::optional};
+    engine::Node3D freezeIce{this, "freezeIce", engine::optional};
+    engine::Node3D healVfx{this, "healVfx", engine::optional};        // VFXID HEAL
+    engine::Node3D levelUpVfx{this, "levelUpVfx", engine::optional};  // VFXID LEVELUP
+    engine::Node3D superUpVfx{this, "superUpVfx", engine::optional};  // VFXID SUPERUP
+    engine::Node3D _shieldParent{this, "shieldParent", engine::optional};
+    engine::Node3D shield2dParent{this, "shield2dParent", engine::optional};
+    engine::Node3D immuneGameObject{this, "immuneObject", engine::optional};
+    engine::Node3D activeWarriorMark{this, "activeWarriorMark", engine::optional};
+    engine::Node3D markSpinner{this, "markSpinner", engine::optional};
+    QVector3D _shieldParentIntialPos;
     engine::Tuned<float> endScaleVal{this, "endScaleVal", 0.8f};
     engine::Tuned<float> scaleAnimDur{this, "scaleAnimDur", 0.12f};
     engine::Tuned<float> _jumpForce{this, "jumpForce", 0.6f};
@@ -177,7 +203,8 @@ public:
                                  bool canCaptureEnemy, bool playKickSeq, bool endTurn);
     void MoveBackOnCapture(CellHandler* end, const std::vector<WarriorController*>& captureWarriors,
                            bool runOnceOnly, WarriorController* capturingWarrior, bool isCaptureObstacle);
-    void WarriorLookAtCam();
+    // Turns to the camera about the vertical axis, over 0.5 s or at once.
+    void WarriorLookAtCam(bool instant = false);
     bool CheckStepInfoText();
     engine::Sequence AfterCapture();
     engine::Sequence PlayReDissolveEffectAfterCapture(std::function<void()> callback = {});
@@ -219,6 +246,19 @@ public:
     void PlayRestrictedVFX(bool isEnable, bool isAutoDisable);
     void StopRestrictedVFXCountdown();
     engine::Sequence Dissolve(bool isVisible, float delay, std::function<void()> callback);
+    void PlayReviveVFX();
+    void PlayReviveVFXForLongTime(bool isEnable);
+    void PlayTolvaneVFX(bool isEnable);
+    engine::Sequence PlayTolvaneDoneVFX(float delay, float duration, bool canPlayClip);
+    void PlayCaptureVFX(CellHandler* cell, WarriorController* enemy);
+    void PlayStarsOnHeadVFX(bool isEnabled, float audioDelay);
+    void PlayCoinShowerVFX(bool isEnabled);
+    void PlayKickSFX();
+    void CellExpandSFX(const CellHandler* cell);
+    void PlayLaughSFX(WarriorSeat* seat);
+    void PlayScreamSFX(WarriorSeat* seat);
+    void PlayOnVoice(const QString& clip, float volume = 1);
+    CaptureVfx* CaptureVfxOf(WeaponType weapon) const;
     CellPath GetPathLastCell();
     void PathIndicatorOnWarriorUnlocked();
     void PathIndicatorOnTolvane();
@@ -244,21 +284,58 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class WarriorMoveBuilder;
     WarriorMatch* match() const { return WarriorMatch::instance; }
     bool isOwnTurn() const;
     bool IsCastleLocked(const CellHandler* castle) const;
+    bool StandsOnFencedCastle() const;
     int CastleIndex(const CellPath& path, const WarriorSeat* target) const;
+    void RestoreFromSnapshot(CellHandler* cell, bool isCap, const QString& capTarget, const QString& capCell);
+    void HideMarkers();
+    void FaceCell(const CellHandler* cell, bool animate, bool ignoreBack);
+    void FaceAfterHop(const CellHandler* landing, bool ignoreBack);
+    // The tap.
+    void CrushedByMace();
+    void StartMoveAfterBanner();
+    // The move.
+    CellPath ReleasePath(int n);
+    CellPath BonusPath(int n);
+    bool WaitsForDirection(const CellPath& steps);
+    void EmptyMove();
     void StartHopSequence(const CellPath& path, int n, bool isRevive, bool isSpring,
                           std::vector<WarriorController*> victims, bool canCapture);
+    engine::Sequence BuildHop(CellHandler* from, CellHandler* to, CellHandler* landing, float base, bool last,
+                              bool isRevive, bool isSpring, const std::vector<WarriorController*>& victims,
+                              bool canCapture, bool homeward);
+    engine::Sequence CastleAnimation(CellHandler* castle, bool lastHop, bool canCapture);
+    void Squash();
     void Land(CellHandler* landing, CellHandler* startCell, std::vector<WarriorController*> victims);
-    void FinishBackMove(CellHandler* from, CellHandler* destination, bool animateTurn, bool showText);
-    engine::Sequence CaptureCameraAndSpeed(bool zoom) const;
-    void FaceCell(const CellHandler* cell, bool animate);
-    QVector3D ModelPosition() const;
+    // Captures and the finish.
+    float AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start, bool kick, float& appendAt);
+    void HandOverVictims(CellHandler* end, const std::vector<WarriorController*>& victims, bool playKickSeq,
+                         bool endTurn);
+    void ArriveHome(CellHandler* home);
+    void HideCaptureVfxs();
+    void SwitchOffForExit();
+    // Back moves.
+    std::pair<std::vector<WarriorController*>, bool> BackMoveVictims(CellHandler* destination);
+    void PressSpring(CellHandler* destination);
+    void FinishBackMove(CellHandler* from, CellHandler* destination, bool animateTurn, bool showText,
+                        bool resetOldCell);
+    void BoulderSquash(WarriorController* capturingWarrior, bool canCapture, bool ownTurn);
+    // Powers and effects.
+    void HopInPlace(std::function<void()> landed);
+    void BannerThenEndMove(PowerType card, float endAfter);
+    void StartShieldSpin();
+    void FadeImmune(float from, float to);
+    void SetRestrictedVFXPos(bool isVfxRight);
+    engine::Routine RestrictedVFX();
+    void StripAfter(float seconds, CellPath cells, bool ownCounter, bool doFtueAction);
+
+    engine::Node3D seatParent;  // the seat's node, the warrior's parent off the cells
 };
 
-// True when the cell is of that special kind.
-bool IsSpecial(const CellHandler* cell, SpecialCellType type);
+// The cells of a move that get a hop, with their jump power: a cell holding a warrior or an obstacle is
+// jumped over, each adding 0.4 to the next hop; a spring bounce is one hop of 0.8.
+std::vector<std::pair<int, float>> HopList(const CellPath& path, bool isSpring);
 // True when the victim decision spares whoever stands on the cell.
 bool IsProtectedLanding(const CellHandler* cell);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/shared_enums.h"
+#include "engine/time/sequence.h"
+#include "shell/model/skin_types.h"
 
 class CellHandler;
 class WarriorController;
@@ -23,6 +25,8 @@ public:
     // Identity and arm of the board.
     QString userId;  // the player name, the prefix of the seat's cell ids
     bool isBot = false, isBotForAI = false;
+    WarriorType warriorType = WarriorType::Red;
+    bool isPowerupTurnMove = false;  // the move running is a card's
     CellHandler* startCell = nullptr;
     CellHandler* endCell = nullptr;
     CellHandler* tolvaneCell = nullptr;
@@ -76,6 +80,11 @@ public:
     virtual void StopTimer() {}
     virtual void KillDirectionArrowTween() {}
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
+    // Wires the human seat's arrow of one warrior: a click, a press and a release.
+    virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/,
+                                    std::function<void()> /*pressed*/, std::function<void()> /*released*/) {}
+    // Floats a card's icon over the board.
+    virtual void DisplayIcon(PowerType /*card*/, QVector3D /*world*/, const QString& /*warriorId*/, bool /*playSfx*/) {}
 };
 
 // The match driver as the warriors see it; one at a time, reached through `WarriorMatch::instance`.
@@ -90,7 +99,11 @@ public:
     bool tutorialMatch = false;  // the scripted first match (the driver's ftueManager is set)
     bool isBonusLevel = false;
     bool isRewind = false, isReload = false;
+    bool isCameraToggled = false;  // the top-down camera is on
+    WeaponType selectedWeaponSkin = WeaponType::Sword;  // the player's weapon: every capture shows it
     int gamePhase = 0;
+    PromptType runningPrompt = PromptType::NA;  // what the idle reminder last asked of the human
+    bool springFtue = false, skullFtue = false, spikeFtue = false;  // those tips were shown
     bool isFavourable = false;
     std::vector<WarriorSeat*> activePlayers;
 
@@ -121,7 +134,20 @@ public:
     virtual void PlayCardOnWarrior(PowerType /*card*/, WarriorController& /*warrior*/, bool /*isSelected*/,
                                    bool /*dirSelected*/) {}
 
+    virtual void WithdrawReRoll() {}
+    virtual void DestroySelectionArrows() {}
+    virtual void AddTip(int /*index*/) {}
+
     // Presentation of the whole match.
+    virtual void PlayGroundBlast(CellHandler& /*cell*/) {}
+    virtual void GlowDestinationPathCells(CellHandler& /*cell*/, float /*seconds*/, WarriorController& /*warrior*/) {}
+    virtual void HitCastleOverlay(WarriorSeat& /*seat*/) {}
+    virtual void PressSpring(CellHandler& /*cell*/) {}
+    virtual void SpawnGoHeavenVfx(WarriorSeat& /*seat*/, QVector3D /*world*/) {}
+    virtual void ResetPositionFinder() {}
+    // The arrow volley on a warrior; `hit` runs when the arrows strike. Without a volley effect they strike
+    // half a second after the call.
+    virtual engine::Sequence FireArrows(WarriorController& warrior, std::function<void()> hit);
     virtual void CamZoomAt(QVector3D /*world*/, float /*zoom*/, float /*speed*/, bool /*zoom2d*/) {}
     virtual void ResetCamZoom(float /*fromZoom*/, float /*speed*/) {}
     virtual void SlowMotion(float scale) const;
