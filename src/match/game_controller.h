@@ -92,6 +92,7 @@ public:
     // The seat whose id is given, or null.
     PlayerController* Seat(const QString& userId) const;
     PlayerController* GetNonBotPlayer() const;
+    WarriorSeat* GetRandomTarget(const QString& id) const override;
     PlayerData* GetNonBotPlayerData() const;
     static bool IsPlayerActiveForLevelMode(int seatIndex, int levelMode);
     std::vector<PlayerController*> GetOtherPlayers(const QString& playerId) const;

@@ -146,7 +146,6 @@ public:
     // Cues.
     void ColorBlinkMore();
     void PickIdleBlendShapeAnimation(float delay) override;
-    void PlayGroundBlast();
 
 protected:
     void Awake() override;

@@ -7,7 +7,7 @@
 #include "match/rules/match_result.h"
 #include "warriors/warrior_controller.h"
 
-ENGINE_BEHAVIOUR(TurnCounter)
+ENGINE_BEHAVIOUR(TurnCounter);
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "match/player_controller.h"
 #include "match/player_data.h"
 
-ENGINE_BEHAVIOUR(GameController)
+ENGINE_BEHAVIOUR(GameController);
 
 // The seats and the match as the board's builders read them.
 struct GameController::BoardViews {

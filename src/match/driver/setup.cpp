@@ -10,6 +10,7 @@
 #include "engine/time/delay.h"
 #include "match/board/base_grid_map.h"
 #include "match/board/cell_handler.h"
+#include "match/board/cell_obstacles.h"
 #include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/match_flags.h"

@@ -5,6 +5,7 @@
 #include "engine/runtime/templates.h"
 #include "match/board/board_seat_view.h"
 #include "match/board/cell_handler.h"
+#include "match/board/cell_obstacles.h"
 #include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/match_links.h"
@@ -12,7 +13,7 @@
 #include "match/player_data.h"
 #include "warriors/warrior_controller.h"
 
-ENGINE_BEHAVIOUR(PlayerController)
+ENGINE_BEHAVIOUR(PlayerController);
 
 namespace {
 
@@ -67,7 +68,7 @@ std::vector<CellHandler*> PlayerController::Init(const UserData::OpponentData& o
 void PlayerController::PlaceBaseCells() {
     if (!fortBase) return;
     std::vector<engine::Node> places;
-    for (const engine::Node& child : fortBase.children())
+    for (const engine::Node& child : fortBase.node().children())
         if (child.activeSelf()) places.push_back(child);
     for (size_t i = 0; i < baseCells.size() && i < places.size(); ++i)
         engine::Node3D(baseCells[i]->node()).SetPosition(engine::Node3D(places[i]).position());
@@ -104,9 +105,9 @@ void PlayerController::SetupWarriors() {
     for (size_t i = 0; i < places.size(); ++i) {
         engine::Node3D body(engine::Instantiate(playerData->warriorPrefab, node()));
         body.SetPosition(engine::Node3D(places[i]->node()).position());
-        auto* warrior = body.Get<WarriorController>();
+        auto* warrior = body.node().Get<WarriorController>();
         warrior->warriorIndex = int(i);
-        PlayerController* target = match.GetRandomTarget(userId);
+        WarriorSeat* target = match.GetRandomTarget(userId);
         warrior->Init(QString("W_%1").arg(i), places[i], baseCells[i], WarriorState::None, 0,
                       target ? target->userId : QString(), -1, false, userId,
                       cells.empty() ? QString() : cells.front()->cellId, this);

@@ -326,7 +326,6 @@ int PlayerController::CheckValidMoves(int faceIndex) {
 std::vector<WarriorController*> PlayerController::GetMovableWarriors(
     bool countImprisonPawns, bool countFrozenPawns,
     const std::optional<std::vector<WarriorController*>>& warriors) const {
-    GameController& match = Match();
     std::vector<WarriorController*> kept;
     for (WarriorController* w : warriors ? *warriors : GetActiveWarriors()) {
         if (w->isFrozen && !countFrozenPawns) continue;
