@@ -98,6 +98,9 @@ public:
     std::vector<PlayerController*> GetOtherPlayers(const QString& playerId) const;
     MatchCards& cards() const;
 
+    // Registers this driver as the instance (waking does it; a driver made in code may call it).
+    void Register();
+
     // Set-up and the first turn.
     void SetUpMatch();
     void OnAnimationseqComplete();
@@ -134,9 +137,6 @@ protected:
     std::vector<CellPath> AllPossiblePaths(const WarriorSeat& seat) const override;
     CellPath PathFromCenterToTolvane(int direction, const WarriorSeat& seat) const override;
     bool isBotDisabled(const WarriorSeat& seat) const override;
-
-    // Registers this driver as the instance (waking does it; a driver made in code may call it).
-    void Register();
 
 private:
     struct BoardViews;
