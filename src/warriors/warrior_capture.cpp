@@ -61,8 +61,9 @@ void WarriorController::WarriorLookAtCam(bool instant) {
     engine::Node3D model = warriorTransform ? warriorTransform : self();
     const QQuaternion goal = warrior_tweens::YawTowards(model.position(), at);
     if (instant) return model.SetRotation(goal);
-    engine::KillTweens(model.object());
-    engine::To(warrior_tweens::Rotation(watch(), model), goal, 0.5f).Id(model.object());
+    // Only the previous turn stops: the move sequence carries the same id and must play on.
+    lookTween.Kill();
+    lookTween = engine::To(warrior_tweens::Rotation(watch(), model), goal, 0.5f).Id(model.object());
 }
 
 // The steps of one victim in the capture scene, placed from `start`; returns when its last step starts.

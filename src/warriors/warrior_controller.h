@@ -332,6 +332,7 @@ private:
     void StripAfter(float seconds, CellPath cells, bool ownCounter, bool doFtueAction);
 
     engine::Node3D seatParent;  // the seat's node, the warrior's parent off the cells
+    engine::Tween lookTween;    // the running turn to the camera
 };
 
 // The cells of a move that get a hop, with their jump power: a cell holding a warrior or an obstacle is
