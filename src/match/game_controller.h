@@ -115,6 +115,8 @@ public:
     // The in-match tips that the turn advance queues.
     static constexpr int kFirstPowerTip = 1, kFirstWinTip = 13, kFinalRoundTip = 14, kHelpButtonTip = 16;
 
+    // Told of every turn report before the driver answers it (the simulator and the tests watch it).
+    std::function<void(PlayerController*)> onTurnReported;
     // Runs when a card play is counted, so that the player model is saved (installed by the shell).
     std::function<void()> onCardCounted;
     // Runs when the match has ended and its result is written (the results screen hangs on it).

@@ -57,7 +57,8 @@ std::vector<PlayerController*> GameController::ActiveSeats() const {
 
 int GameController::currentPlayingPlayerCount() const {
     auto seats = ActiveSeats();
-    return int(std::ranges::count_if(seats, [](const PlayerController* s) { return !s->isCompletedTolvane; }));
+    return int(
+        std::ranges::count_if(seats, [](const PlayerController* s) { return !s->isCompletedTolvane; }));
 }
 
 bool GameController::isGameRunning() {

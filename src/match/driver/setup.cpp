@@ -22,11 +22,11 @@ namespace {
 
 bool IsBoosterCandidate(const CellHandler* cell) {
     switch (cell->type) {
-    case CellType::HOME_SAFE:
-    case CellType::END:
-    case CellType::BASE:
-    case CellType::TOLVANE: return false;
-    default: return cell->obstacleCellIndex >= 5;
+        case CellType::HOME_SAFE:
+        case CellType::END:
+        case CellType::BASE:
+        case CellType::TOLVANE: return false;
+        default: return cell->obstacleCellIndex >= 5;
     }
 }
 
@@ -54,7 +54,8 @@ std::vector<UserData::OpponentData> GameController::Occupants() const {
 
 // One data asset per occupant; a bonus level seats a golden rival of the human's own warrior from the
 // second-to-last asset.
-std::vector<PlayerData*> GameController::SeatData(const std::vector<UserData::OpponentData>& occupants) const {
+std::vector<PlayerData*> GameController::SeatData(
+    const std::vector<UserData::OpponentData>& occupants) const {
     std::vector<PlayerData*> data;
     for (const auto& occupant : occupants) {
         auto ofType = [&](const PlayerData* d) { return d->warriorType == occupant.oppoWarriorType; };
@@ -140,14 +141,16 @@ void GameController::PlaceBoosterCells(const CellPath& boardCells) {
     CellPath candidates;
     std::ranges::copy_if(boardCells, std::back_inserter(candidates), IsBoosterCandidate);
     cellsManager->rewardIndexes.clear();
-    const SpecialCellType kinds[] = {SpecialCellType::Rewind, SpecialCellType::Reroll, SpecialCellType::Recard};
+    const SpecialCellType kinds[] = {SpecialCellType::Rewind, SpecialCellType::Reroll,
+                                     SpecialCellType::Recard};
     const WarriorController* first = ActiveSeats().front()->warriorControllers.empty()
                                          ? nullptr
                                          : ActiveSeats().front()->warriorControllers.front();
     for (int k = 0; k < 3 && !candidates.empty(); ++k) {
         CellHandler* chosen = candidates[engine::rules().PickIndex(candidates.size())];
         if (k == 0 && MatchFlags().bonusTestBoosters) {
-            auto at14 = std::ranges::find_if(candidates, [](const CellHandler* c) { return c->obstacleCellIndex == 14; });
+            auto at14 = std::ranges::find_if(candidates,
+                                             [](const CellHandler* c) { return c->obstacleCellIndex == 14; });
             if (at14 != candidates.end()) chosen = *at14;
         }
         chosen->specialCellType = kinds[k];
@@ -161,31 +164,33 @@ void GameController::PlaceBoosterCells(const CellPath& boardCells) {
                     for (int i = std::max(0, p - 2); i <= std::min(int(path.size()) - 1, p + 2); ++i)
                         excluded.push_back(path[size_t(i)]);
                 }
-        std::erase_if(candidates, [&](CellHandler* c) { return std::ranges::find(excluded, c) != excluded.end(); });
+        std::erase_if(candidates,
+                      [&](CellHandler* c) { return std::ranges::find(excluded, c) != excluded.end(); });
     }
 }
 
 // The new match's opening: the screen fades in, the board lands and the HUD comes in, then the first turn.
 void GameController::PrepareForAnimation() {
-    engine::Delay(
-        kFadeInDelay + kFadeIn,
-        [this] {
-            GameStarted = true;
-            const float slides = (objDropspeed + kBannerWait + kCameraPause + kHudEntrance) /
-                                 std::max(0.01f, ConstantVars::DEFAULT_SPEED());
-            const float handOff = isBonusLevel ? 3 : 1;
-            engine::Delay(kSequenceDelay + slides + handOff, [this] {
-                canCollectCoin = true;
-                OnAnimationseqComplete();
-            }, {.owner = watch()});
-        },
-        {.owner = watch()});
+    engine::Delay(kFadeInDelay + kFadeIn,
+                  [this] {
+                      GameStarted = true;
+                      const float slides = (objDropspeed + kBannerWait + kCameraPause + kHudEntrance) /
+                                           std::max(0.01f, ConstantVars::DEFAULT_SPEED());
+                      const float handOff = isBonusLevel ? 3 : 1;
+                      engine::Delay(kSequenceDelay + slides + handOff,
+                                    [this] {
+                                        canCollectCoin = true;
+                                        OnAnimationseqComplete();
+                                    },
+                                    {.owner = watch()});
+                  },
+                  {.owner = watch()});
 }
 
 void GameController::OnAnimationseqComplete() {
     isGameStarted = true;
     if (!current) return;
-    current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); }, current->isPowerupTurnMove,
-                          false);
+    current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); },
+                          current->isPowerupTurnMove, false);
     cards().InitPowers(*current, false);
 }

@@ -12,4 +12,3 @@ void PlayerController::PickIdleBlendShapeAnimation(float /*delay*/) {
 void PlayerController::ColorBlinkMore() {
     if (playerUI) playerUI->SetTurnLook(true);
 }
-

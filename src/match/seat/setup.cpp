@@ -61,7 +61,8 @@ std::vector<CellHandler*> PlayerController::Init(const UserData::OpponentData& o
     tolvaneCell = FirstOfType(cells, match.layout == LayoutType::Dash ? CellType::END : CellType::TOLVANE);
     PlaceBaseCells();
     availablePowers = data->availablePowers();
-    if ((match.isRewind || match.isReload) && match.reWindController) match.reWindController->RestoreSeat(*this);
+    if ((match.isRewind || match.isReload) && match.reWindController)
+        match.reWindController->RestoreSeat(*this);
     return cells;
 }
 
@@ -98,8 +99,8 @@ void PlayerController::DeactivePlayer(bool isEnable) {
 void PlayerController::SetupWarriors() {
     GameController& match = Match();
     std::vector<CellHandler*> places = baseCells;
-    if (match.isBonusLevel && match.levelMode == LevelMode::TwoPlayer && match.layout == LayoutType::Circuit &&
-        places.size() > 2)
+    if (match.isBonusLevel && match.levelMode == LevelMode::TwoPlayer &&
+        match.layout == LayoutType::Circuit && places.size() > 2)
         places.resize(2);
     warriorControllers.clear();
     for (size_t i = 0; i < places.size(); ++i) {
