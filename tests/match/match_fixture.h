@@ -13,6 +13,7 @@
 #include "match/player_controller.h"
 #include "match/player_data.h"
 #include "match/turn_counter.h"
+#include "engine/time/tween.h"
 #include "platform/services.h"
 
 namespace test {
@@ -23,6 +24,9 @@ class SeededDice : public TurnDice {
 public:
     void Init(PlayerController& seat, bool powerTurnMove) override;
     int throws = 0;
+
+private:
+    engine::Tween pending;
 };
 
 struct MatchOptions {
