@@ -112,6 +112,8 @@ public:
     void GameOver(bool isQuit, bool isCheat);
     // The player's matches before this one (the shell sets it); the first match logs its turns 4, 6 and 8.
     int gamesPlayedBefore = -1;
+    // The preference that marks a match to resume at the next launch.
+    static constexpr const char* kReloadKey = "Reload";
     // The in-match tips that the turn advance queues.
     static constexpr int kFirstPowerTip = 1, kFirstWinTip = 13, kFinalRoundTip = 14, kHelpButtonTip = 16;
 

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/time/tween.h"
 #include "match/board/board_fixture.h"
 #include "match/game_controller.h"
 #include "match/match_links.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
 #include "match/turn_counter.h"
-#include "engine/time/tween.h"
 #include "platform/services.h"
 
 namespace test {

@@ -31,6 +31,8 @@ TEST_P(EveryArena, ASeededBotMatchReachesAResultAndStaysConsistent) {
     ExpectConsistent(match);
     ASSERT_NE(match.driver().winner, nullptr);
     EXPECT_TRUE(match.over);
+    EXPECT_EQ(platform::services().preferences().GetInt("Reload", -1), 0)
+        << "a finished match is not resumed";
     const bool humanWon = match.driver().winner == match.human();
     EXPECT_EQ(UserData::gamestate, humanWon ? UserData::GameState::WIN : UserData::GameState::LOST);
     EXPECT_EQ(UserData::rank, humanWon ? 1 : -1);
@@ -97,6 +99,8 @@ TEST(MatchEnd, AFinishedRaidEndsTheMatchAtItsTurnEnd) {
 TEST(MatchEnd, AQuitRecordsQuitAndNoFurtherTurnStarts) {
     test::MatchStage match({.arena = "Ziruri", .seed = 4});
     ASSERT_TRUE(match.game().StepUntil([&] { return match.reports >= 5; }, 200));
+    EXPECT_EQ(platform::services().preferences().GetInt("Reload"), 1)
+        << "a running match is resumed after a restart";
     match.driver().GameOver(true, false);
     EXPECT_EQ(UserData::gamestate, UserData::GameState::QUIT);
     EXPECT_EQ(UserData::rank, -1);

@@ -18,7 +18,9 @@ using Hand = std::vector<PowerType>;
 class JudgingCards : public MatchCards {
 public:
     std::map<PowerType, int> strength;
-    bool HasAsset(PowerType type) const override { return type != PowerType::Curse && type != PowerType::DiceMaster; }
+    bool HasAsset(PowerType type) const override {
+        return type != PowerType::Curse && type != PowerType::DiceMaster;
+    }
     bool BotUsePower(PowerType type, PlayerController&) override { return strength.contains(type); }
     int Strength(PowerType type) const override { return strength.contains(type) ? strength.at(type) : 0; }
 };
@@ -123,7 +125,8 @@ TEST_F(SeatCards, ADoublerPlayedByABotIsRolledAgainAndDoubled) {
     ASSERT_TRUE(match.game().StepUntil([&] { return match.driver().isGameStarted; }, 60));
     seat->PlayerPowerUsed(PowerType::Doubler, true);
     EXPECT_TRUE(seat->diceDoublersPowerEnable);
-    ASSERT_TRUE(match.game().StepUntil([&] { return seat->doublerActive || !seat->diceDoublersPowerEnable; }, 30));
+    ASSERT_TRUE(
+        match.game().StepUntil([&] { return seat->doublerActive || !seat->diceDoublersPowerEnable; }, 30));
     EXPECT_TRUE(seat->doublerActive) << "the roll that follows the card is the seat's";
     EXPECT_EQ(seat->powerData[PowerType::Doubler], 1);
 }
@@ -148,7 +151,8 @@ TEST_F(SeatCards, ABotPlaysItsUsableCardByPriorityThenByStrength) {
     EXPECT_NEAR(picks[PowerType::Doubler] / 400.0, 0.5, 0.08);
     cards.strength = {{PowerType::Steal, 1}};
     other->availablePowers = {PowerType::Odd};
-    EXPECT_EQ(choose({PowerType::Swap, PowerType::Steal}), PowerType::Steal) << "priority among usable cards only";
+    EXPECT_EQ(choose({PowerType::Swap, PowerType::Steal}), PowerType::Steal)
+        << "priority among usable cards only";
     EXPECT_EQ(choose({PowerType::Doubler}), PowerType::NA) << "no usable card";
 }
 

@@ -27,7 +27,9 @@ public:
         seat.isBackwards = false;
         Note(&seat, Effect::Backwards);
     }
-    void Note(PlayerController* seat, Effect effect) { ends.try_emplace({seat, effect}, seat->numberOfTurnsPlayed); }
+    void Note(PlayerController* seat, Effect effect) {
+        ends.try_emplace({seat, effect}, seat->numberOfTurnsPlayed);
+    }
     Ends& ends;
 };
 
@@ -78,9 +80,9 @@ TEST(TimedEffectsInAMatch, EachEndsAtTheStartOfTheAffectedSeatsTurnItsTermAway) 
     };
     ASSERT_TRUE(match.PlayToEnd()) << match.failure.toStdString();
 
-    const std::pair<Effect, int> expected[] = {{Effect::Fence, 1},  {Effect::Shield, 2},    {Effect::Immune, 2},
-                                               {Effect::Prison, 2}, {Effect::Freeze, 2},    {Effect::Backwards, 2},
-                                               {Effect::Curse, 4}};
+    const std::pair<Effect, int> expected[] = {
+        {Effect::Fence, 1},  {Effect::Shield, 2},    {Effect::Immune, 2}, {Effect::Prison, 2},
+        {Effect::Freeze, 2}, {Effect::Backwards, 2}, {Effect::Curse, 4}};
     for (PlayerController* seat : match.driver().ActiveSeats())
         for (auto [effect, count] : expected) {
             auto seen = ends.find({seat, effect});

@@ -8,6 +8,7 @@
 #include "match/match_links.h"
 #include "match/player_controller.h"
 #include "match/rules/match_result.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void GameController::GameOver(bool isQuit, bool isCheat) {
     }
     for (PlayerController* seat : ActiveSeats())
         if (seat->playerUI) seat->playerUI->PauseTimer();
+    platform::services().preferences().SetInt(kReloadKey, 0);
     if (!isCheat) {
         UserData::gamestate = UserData::GameState::LOST;
         const PlayerController* human = GetNonBotPlayer();

@@ -16,6 +16,7 @@
 #include "match/match_flags.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
+#include "platform/services.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -103,6 +104,8 @@ void GameController::SetUpMatch() {
     if (current) currentPlayingPlayers.pop_front();
     cards().SetTargetPlayer(current);
     PrepareForAnimation();
+    // An interrupted match is resumed at the next launch; the end of the match clears the mark.
+    if (!ftueManager) platform::services().preferences().SetInt(kReloadKey, 1);
 }
 
 void GameController::SyncActivePlayers() {
