@@ -130,17 +130,22 @@ public:
                            kCameraPause = 1.7f, kHudEntrance = 0.2f;
     float objDropspeed = 5;
 
-protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
     // The board's routes, for the warriors.
     CellPath RouteOf(const WarriorSeat& seat) const override;
     CellPath TreeRoute(CellHandler* from, CellHandler* to) const override;
     std::vector<CellPath> AllPossiblePaths(const WarriorSeat& seat) const override;
     CellPath PathFromCenterToTolvane(int direction, const WarriorSeat& seat) const override;
     bool isBotDisabled(const WarriorSeat& seat) const override;
+    // The fork prompt (see driver/fork_prompt.cpp) and its end.
+    void DirectionInit(WarriorSeat& seat, std::function<void(WarriorSeat*, int)> answer) override;
+    void DirectionReset();
+    // The first active seat that is not a bot.
+    PlayerController* GetUser() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     struct BoardViews;

@@ -72,6 +72,8 @@ public:
     virtual void ShowRank(int /*place*/) {}
     virtual void SetTurnLook(bool /*isTurn*/) {}
     virtual void PlayHelperText(PowerType /*power*/, int /*variant*/) {}
+    // The seat's direction control of a fork prompt.
+    virtual void ShowDirection(bool /*shown*/) {}
 };
 
 // The rewind snapshots of the match (the turn history and its file).
