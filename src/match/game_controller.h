@@ -5,6 +5,7 @@
 // operations are spread over match/driver/: set-up, turn advance and match end. What the warriors read of
 // the match (layout, mode, the active seats, the phase, capture statistics) comes from `WarriorMatch`.
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -129,6 +130,22 @@ public:
     static constexpr float kFadeInDelay = 5, kFadeIn = 1, kSequenceDelay = 2, kBannerWait = 0.7f,
                            kCameraPause = 1.7f, kHudEntrance = 0.2f;
     float objDropspeed = 5;
+
+    // The analytics of a match start (none in the tutorial), and logging them.
+    QStringList BattleStartEvents() const;
+    void BattleStartEvent();
+    // Whether the player has started this level before (the shell installs it).
+    std::function<bool()> levelStartedBefore;
+
+    // Developer controls: the fast-play toggle, the dice phase's label ("P1", "P2F", "P2D", "P3") and the
+    // camera's rotation bounds.
+    bool testFastGamePlay = false;
+    float maxSpeed = 5, normalSpeed = 1.4f;
+    float thresholdLeftY = 20, thresholdRightY = 340;
+    void TestFastGamePlay();
+    void ToggleGameSpeed();
+    QString PhaseName() const;
+    bool CheckThresholdAngles(float angle) const;
 
     // The board's routes, for the warriors.
     CellPath RouteOf(const WarriorSeat& seat) const override;

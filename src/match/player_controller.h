@@ -153,6 +153,8 @@ public:
 
     // Cues.
     void ColorBlinkMore();
+    void SetWarriorAudioSource(int index);
+    void CastleClicked();
     void PickIdleBlendShapeAnimation(float delay) override;
 
 protected:

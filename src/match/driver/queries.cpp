@@ -19,7 +19,9 @@ struct GameController::BoardViews {
 };
 
 GameController::GameController() : boardViews(std::make_unique<BoardViews>()) {}
-GameController::~GameController() = default;
+GameController::~GameController() {
+    if (WarriorMatch::instance == this) WarriorMatch::instance = nullptr;
+}
 
 namespace {
 

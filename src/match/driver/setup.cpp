@@ -78,6 +78,7 @@ void GameController::SetUpMatch() {
     Register();
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
     ReadSetUpRecord();
+    BattleStartEvent();
     const int mode = UserData::GetLevelMode();
     for (PlayerController* seat : players) seat->DeactivePlayer(false);
     for (PlayerData* data : playerDataList) data->isBot = data->isBotForAI = true;

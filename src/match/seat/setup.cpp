@@ -113,6 +113,7 @@ void PlayerController::SetupWarriors() {
                       target ? target->userId : QString(), -1, false, userId,
                       cells.empty() ? QString() : cells.front()->cellId, this);
         warriorControllers.push_back(warrior);
+        SetWarriorAudioSource(int(i));
     }
     progressCalculator.Init(*this);
 }
