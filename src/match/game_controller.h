@@ -130,6 +130,11 @@ public:
     static constexpr float kFadeInDelay = 5, kFadeIn = 1, kSequenceDelay = 2, kBannerWait = 0.7f,
                            kCameraPause = 1.7f, kHudEntrance = 0.2f;
     float objDropspeed = 5;
+    static constexpr float kResumeFadeDelay = 2.5f;
+    // The turns a rewind takes back (the hub's).
+    int rewindTurns = 0;
+    // The cell of that id on the board, or null.
+    CellHandler* CellNamed(const QString& cellId) const;
 
     // The analytics of a match start (none in the tutorial), and logging them.
     QStringList BattleStartEvents() const;
@@ -179,6 +184,7 @@ private:
     void SetUpWarriors(const std::vector<CellHandler*>& boardCells);
     void PlaceBoosterCells(const std::vector<CellHandler*>& boardCells);
     void PrepareForAnimation();
+    void ResumeStart();
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
     void RecordTurnRow();
     void SaveSnapshot(const PlayerController& reporter, bool rotated);

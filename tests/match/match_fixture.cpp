@@ -94,6 +94,7 @@ MatchStage::MatchStage(const MatchOptions& chosen) : options(chosen) {
     match->activeDice = &dice;
     match->onTurnReported = [this](PlayerController* reporter) { CheckAfterTurn(reporter); };
     match->onGameOver = [this] { over = true; };
+    if (options.beforeSetUp) options.beforeSetUp(*match);
     EventManager::TurnTextAnimEvent.Subscribe(this, &MatchStage::Banner);
     stage.game().Step(kFrame);  // the driver sets the match up
     // The human's seat is played by the bot logic, as in a simulation run.

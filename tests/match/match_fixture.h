@@ -4,6 +4,7 @@
 // the bot logic of a simulation run. After each reported turn the match's consistency is checked.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct MatchOptions {
     QString arena = "Thar";
     uint64_t seed = 1;
     bool bonusLevel = false;
-    int maxTurns = 0;  // 0: the board's own
+    int maxTurns = 0;                                  // 0: the board's own
+    std::function<void(GameController&)> beforeSetUp;  // runs before the driver sets the match up
 };
 
 class MatchStage {

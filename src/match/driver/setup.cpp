@@ -16,6 +16,7 @@
 #include "match/match_flags.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
+#include "match/rules/match_result.h"
 #include "platform/services.h"
 #include "warriors/warrior_controller.h"
 
@@ -104,7 +105,10 @@ void GameController::SetUpMatch() {
     current = currentPlayingPlayers.empty() ? nullptr : currentPlayingPlayers.front();
     if (current) currentPlayingPlayers.pop_front();
     cards().SetTargetPlayer(current);
-    PrepareForAnimation();
+    if (isRewind || isReload)
+        ResumeStart();
+    else
+        PrepareForAnimation();
     // An interrupted match is resumed at the next launch; the end of the match clears the mark.
     if (!ftueManager) platform::services().preferences().SetInt(kReloadKey, 1);
 }
@@ -189,6 +193,29 @@ void GameController::PrepareForAnimation() {
                                     {.owner = watch()});
                   },
                   {.owner = watch()});
+}
+
+// A resumed or rewound match: no opening; the seats take their counts from the snapshots, a rewind drops
+// its turns, and the first turn follows the fade-in.
+void GameController::ResumeStart() {
+    const int snapshots = reWindController ? reWindController->count() : 0;
+    const int count = isReload ? ResumedTurnCount(snapshots) : RewoundTurnCount(snapshots, rewindTurns);
+    for (PlayerController* seat : ActiveSeats()) seat->numberOfTurnsPlayed = std::max(0, count);
+    if (isRewind && reWindController) reWindController->DropFrom(RewindFirstDropped(snapshots, rewindTurns));
+    isReload = isRewind = false;
+    engine::Delay(kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED()) + kFadeIn,
+                  [this] {
+                      GameStarted = canCollectCoin = true;
+                      OnAnimationseqComplete();
+                  },
+                  {.owner = watch()});
+}
+
+CellHandler* GameController::CellNamed(const QString& cellId) const {
+    for (PlayerController* seat : players)
+        for (CellHandler* cell : seat->cells)
+            if (cell->cellId == cellId) return cell;
+    return nullptr;
 }
 
 void GameController::OnAnimationseqComplete() {
