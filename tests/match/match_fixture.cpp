@@ -6,6 +6,7 @@
 #include "engine/data/random.h"
 #include "engine/time/delay.h"
 #include "match/board/cell_handler.h"
+#include "match/board/cells_manager.h"
 #include "match/board/level_board.h"
 #include "warriors/warrior_controller.h"
 
@@ -69,7 +70,9 @@ MatchStage::MatchStage(const MatchOptions& chosen) : options(chosen) {
     UserData::leveldetails = level;
     const int maxTurns = options.maxTurns ? options.maxTurns : layout.description.maxTurns;
 
-    LevelBoard& board = stage.Build(layout);
+    LevelBoard& board = stage.Build(layout, [](LevelBoard& built) {
+        built.cellsManager()->levelDetails = &*UserData::leveldetails;  // as the driver does when it wakes
+    });
     for (int i = 0; i < 3; ++i) data.push_back(SeatData(i));
     for (const LevelBoard::Seat& place : board.seats()) {
         auto* seat = place.node.node().Add<PlayerController>();
@@ -96,7 +99,8 @@ MatchStage::MatchStage(const MatchOptions& chosen) : options(chosen) {
     match->onGameOver = [this] { over = true; };
     if (options.beforeSetUp) options.beforeSetUp(*match);
     EventManager::TurnTextAnimEvent.Subscribe(this, &MatchStage::Banner);
-    stage.game().Step(kFrame);  // the driver sets the match up
+    // The driver sets the match up as it starts, on the coming frame.
+    stage.game().StepUntil([this] { return !match->ActiveSeats().empty(); }, 1);
     // The human's seat is played by the bot logic, as in a simulation run.
     if (PlayerController* you = human()) you->WarriorSeat::isBot = true;
 }

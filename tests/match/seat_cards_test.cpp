@@ -157,3 +157,22 @@ TEST_F(SeatCards, ABotPlaysItsUsableCardByPriorityThenByStrength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SeatCards, ASkippedTurnDropsTheArmedCardsAndKeepsAPendingTwice) {
+    Out(seat, 0, 4);
+    seat->warriorControllers[1]->state = WarriorState::Active;  // marked out, but still at index 0
+    seat->diceDoublersPowerEnable = seat->isBulldoze = seat->isPowerupTurnMove = true;
+    seat->twoMovesPowerEnable = true;
+    seat->ResetPlayer();
+    EXPECT_TRUE(seat->canReDice) << "the pending Twice keeps the extra roll";
+    EXPECT_FALSE(seat->diceDoublersPowerEnable || seat->isBulldoze || seat->isPowerupTurnMove);
+    EXPECT_EQ(seat->warriorControllers[0]->state, WarriorState::Active);
+    EXPECT_EQ(seat->warriorControllers[1]->state, WarriorState::None);
+    seat->twoMovesPowerEnable = false;
+    seat->ResetPlayer();
+    EXPECT_FALSE(seat->canReDice);
+}
+
+}  // namespace

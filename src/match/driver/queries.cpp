@@ -6,6 +6,7 @@
 #include "engine/data/random.h"
 #include "match/board/base_grid_map.h"
 #include "match/board/board_seat_view.h"
+#include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
@@ -44,6 +45,8 @@ void GameController::Register() {
 
 void GameController::Awake() {
     Register();
+    // The cells take their obstacles from the level as they start, which is after this wake-up.
+    if (cellsManager && UserData::leveldetails) cellsManager->levelDetails = &*UserData::leveldetails;
 }
 
 void GameController::OnDestroy() {

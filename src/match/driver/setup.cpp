@@ -120,6 +120,7 @@ void GameController::SyncActivePlayers() {
 
 // What the match reads of the set-up record and of the board, for itself and the warriors.
 void GameController::ReadSetUpRecord() {
+    if (cellsManager) cellsManager->tutorialMatch = ftueManager != nullptr;
     levelMode = UserData::levelModeSelected;
     battlefield = UserData::battlefieldSelected;
     isBonusLevel = UserData::leveldetails && UserData::leveldetails->isBonusLevel;
