@@ -36,12 +36,15 @@ public:
         CellHandler* cellIndex = nullptr;
         WarriorCaptureData() = default;
         WarriorCaptureData(bool _isCapture, WarriorSeat* _target, CellPath _path, CellHandler* _current)
-            : isCapture(_isCapture), targetPlayer(_target), targetPath(std::move(_path)), cellIndex(_current) {}
+            : isCapture(_isCapture),
+              targetPlayer(_target),
+              targetPath(std::move(_path)),
+              cellIndex(_current) {}
     };
     using VictimsAnswer = std::function<void(std::vector<WarriorController*>, bool)>;
 
     // --- identity, state and route -------------------------------------------------------------------
-    QString warriorId;  // the seat's userId, "_" and the id given to Init
+    QString warriorId;     // the seat's userId, "_" and the id given to Init
     int warriorIndex = 0;  // its place in the seat's warriorControllers
     WarriorSeat* player = nullptr;
     WarriorSeat* targetPlayer = nullptr;
@@ -191,8 +194,8 @@ public:
     void MoveWarrior(bool skipDirection, bool isRevive, bool isSpring);
     engine::Sequence GetWarriorMoveTween(CellHandler* end, const std::vector<WarriorController*>& warriors,
                                          bool isRevive, bool shouldSafeLand, QVector3D _pos, float jumPow,
-                                         bool lastJump, float duration, bool doFlip, engine::Sequence* extraAnim,
-                                         bool canCaptureEnemy, bool isSpring);
+                                         bool lastJump, float duration, bool doFlip,
+                                         engine::Sequence* extraAnim, bool canCaptureEnemy, bool isSpring);
     bool CheckForFlip(const CellHandler* currentCell, const CellHandler* nextCell, bool isSpring) const;
     void OnEveryMove(CellHandler* cell);
     void OnTolvane();
@@ -310,7 +313,8 @@ private:
     void Squash();
     void Land(CellHandler* landing, CellHandler* startCell, std::vector<WarriorController*> victims);
     // Captures and the finish.
-    float AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start, bool kick, float& appendAt);
+    float AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start, bool kick,
+                         float& appendAt);
     void HandOverVictims(CellHandler* end, const std::vector<WarriorController*>& victims, bool playKickSeq,
                          bool endTurn);
     void ArriveHome(CellHandler* home);

@@ -20,7 +20,9 @@ class FixtureSeat : public WarriorSeat {
 public:
     void OnWarriorMoveComplete(bool) override { ++movesEnded; }
     void OnTolvaneComplete() override { ++raidsCompleted; }
-    void DisplayInfo(const QString& text, QVector3D, const QString&, QVector2D, float) override { texts << text; }
+    void DisplayInfo(const QString& text, QVector3D, const QString&, QVector2D, float) override {
+        texts << text;
+    }
     int movesEnded = 0, raidsCompleted = 0;
     QStringList texts;
 };

@@ -46,7 +46,7 @@ TEST_F(WarriorMoves, OnlyAOneOrASixReleasesAndTheReleaseGoesOneCellWithAnExtraRo
 
 TEST_F(WarriorMoves, LegalityRefusesHeldWarriorsOvershootsAndFencedBases) {
     WarriorController* w = board.Place(a, 0, WarriorState::Tolvane, 7);  // two cells from the end
-    EXPECT_TRUE(w->IsValidMove(2, PowerType::NA));  // lands exactly on the end
+    EXPECT_TRUE(w->IsValidMove(2, PowerType::NA));                       // lands exactly on the end
     EXPECT_FALSE(w->canPlayExclam);
     EXPECT_FALSE(w->IsValidMove(3, PowerType::NA));
     EXPECT_TRUE(w->canPlayExclam);
