@@ -169,7 +169,6 @@ Node {
     Node {
         id: coinShowerVfx
         visible: false
-        y: 0.8
         NumberAnimation on y { from: 0.95; to: 0.55; duration: 700; loops: Animation.Infinite }
         Model {
             geometry: LatheMesh {

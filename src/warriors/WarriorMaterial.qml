@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick3D
 import Tolvane
 
 // The kit's toy material for the warriors' files: Quick 3D resolves a material's shader files against the

@@ -297,6 +297,7 @@ private:
     void FaceCell(const CellHandler* cell, bool animate, bool ignoreBack);
     void FaceAfterHop(const CellHandler* landing, bool ignoreBack);
     // The tap.
+    void ClearSeatSelection();
     void CrushedByMace();
     void StartMoveAfterBanner();
     // The move.

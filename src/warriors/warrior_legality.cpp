@@ -112,24 +112,17 @@ void WarriorController::OnPointerDown() {
     }
 }
 
-// Hides the destination markers of the seat's other warriors that do not share one of this warrior's.
-static void HideOtherMarkers(WarriorController& w) {
-    for (WarriorController* other : w.player->warriorControllers) {
-        if (!other || other == &w) continue;
-        for (CellHandler* cell : other->lastCells) {
-            const bool shared =
-                std::ranges::any_of(w.lastCells, [cell](CellHandler* c) { return SameCell(c, cell); });
-            if (!shared) cell->WarriorLastCellIndicator(false);
-        }
-    }
-    w.updatedIndicator = false;
-}
-
-static void HideSeatArrows(WarriorSeat& seat) {
-    for (WarriorController* w : seat.warriorControllers) {
-        if (!w) continue;
-        seat.SetSelectionIndicator(w->warriorIndex, false, {});
-        w->updatedIndicator = false;
+// The seat's arrows go, and of the other warriors' destination markers only those shared with this
+// warrior's stay.
+void WarriorController::ClearSeatSelection() {
+    for (WarriorController* other : player->warriorControllers) {
+        if (!other) continue;
+        player->SetSelectionIndicator(other->warriorIndex, false, {});
+        other->updatedIndicator = false;
+        if (other == this) continue;
+        for (CellHandler* cell : other->lastCells)
+            if (std::ranges::none_of(lastCells, [cell](CellHandler* c) { return SameCell(c, cell); }))
+                cell->WarriorLastCellIndicator(false);
     }
 }
 
@@ -141,9 +134,8 @@ void WarriorController::OnWarriorClicked() {
     player->PauseTimer();
     if (!m->tutorialMatch) m->WithdrawReRoll();
     player->OnWarriorClicked();
-    if (!player->isBot) HideSeatArrows(*player);
     EventManager::PlayerReminderTimerStopEventCaller();
-    if (!player->isBot) HideOtherMarkers(*this);
+    if (!player->isBot) ClearSeatSelection();
     ResetCam();
     WarriorSeat* current = m->currentPlayer();
     if (current && current->isBulldoze) return m->PlayCardOnWarrior(PowerType::Bulldoze, *this, true, false);

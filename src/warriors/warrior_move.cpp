@@ -14,21 +14,6 @@ void WarriorController::MoveWarrior(int overrideDiceValue, bool isRevive, bool i
     MoveWarrior(isRevive, false, isSpring);
 }
 
-// The seat's arrows go and only this warrior's destinations stay marked.
-static void PrepareSelection(WarriorController& w) {
-    WarriorSeat& seat = *w.player;
-    w.ResetCam();
-    for (WarriorController* other : seat.warriorControllers) {
-        if (!other) continue;
-        seat.SetSelectionIndicator(other->warriorIndex, false, {});
-        other->updatedIndicator = false;
-        if (other == &w) continue;
-        for (CellHandler* cell : other->lastCells)
-            if (std::ranges::none_of(w.lastCells, [cell](CellHandler* c) { return SameCell(c, cell); }))
-                cell->WarriorLastCellIndicator(false);
-    }
-}
-
 // A release moves one cell onto the route (the full roll under autoRelease) and earns an extra roll.
 CellPath WarriorController::ReleasePath(int n) {
     state = WarriorState::Active;
@@ -104,7 +89,10 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
     m->runningPrompt = PromptType::Moving;
     EventManager::PlayerReminderTimerStopEventCaller();
     reviveActive = isRevive;
-    if (!player->isBot) PrepareSelection(*this);
+    if (!player->isBot) {
+        ResetCam();
+        ClearSeatSelection();
+    }
     if (!isLastCellIndiactorActive) ActivateWarriorLastCellIndicator(false, false, nullptr);
     const int n = playerDiceValue;
     CellPath path;

@@ -6,12 +6,7 @@ namespace {
 
 using test::WarriorBoard;
 
-class WarriorQuestions : public testing::Test {
-protected:
-    WarriorBoard board;
-    test::FixtureSeat& a = board.a;
-    test::FixtureSeat& b = board.b;
-};
+using WarriorQuestions = test::WarriorTest;
 
 TEST_F(WarriorQuestions, ABasedWarriorOnlyAsksToLeaveAndOnlyOnAOneOrASix) {
     WarriorController* w = board.warriorsA[0];

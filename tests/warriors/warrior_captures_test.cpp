@@ -6,22 +6,7 @@ namespace {
 
 using test::WarriorBoard;
 
-class WarriorCaptures : public testing::Test {
-protected:
-    WarriorBoard board;
-    test::FixtureSeat& a = board.a;
-    test::FixtureSeat& b = board.b;
-    CellHandler* cell(const char* id) { return board.cell(id); }
-    static bool Holds(const CellHandler* c, const WarriorController* w) {
-        for (CellOccupant* o : c->warriorsInCell)
-            if (o->warrior() == w) return true;
-        return false;
-    }
-    // Steps until the victim is back on a cell.
-    bool Settle(WarriorController* victim, const CellHandler* where) {
-        return board.game().StepUntil([&] { return Holds(where, victim); }, 10);
-    }
-};
+using WarriorCaptures = test::WarriorTest;
 
 TEST_F(WarriorCaptures, AnOutboundVictimWalksBackToItsBase) {
     WarriorController* attacker = board.Place(a, 0, WarriorState::Tolvane, 6);  // on B_1, homeward

@@ -85,9 +85,10 @@ WarriorBoard::WarriorBoard() {
 }
 
 WarriorBoard::~WarriorBoard() {
-    WarriorMatch::instance = nullptr;
+    // The match outlives its warriors, whose last delayed calls may still run in the frame they go.
     stage.Destroy();
     headless.Step(1.0 / 60);
+    WarriorMatch::instance = nullptr;
     platform::Services::MakeCurrent(nullptr);
 }
 
@@ -100,6 +101,12 @@ WarriorController* WarriorBoard::Place(FixtureSeat& seat, int warrior, WarriorSt
     w->warCurrentIndex = routeIndex;
     to->AddWarriorToCell(w, false);
     return w;
+}
+
+bool WarriorTest::Holds(const CellHandler* c, const WarriorController* w) {
+    for (CellOccupant* o : c->warriorsInCell)
+        if (o->warrior() == w) return true;
+    return false;
 }
 
 bool WarriorBoard::Move(WarriorController* w, int roll, double maxSeconds) {

@@ -6,18 +6,7 @@ namespace {
 
 using test::WarriorBoard;
 
-class WarriorMoves : public testing::Test {
-protected:
-    WarriorBoard board;
-    test::FixtureSeat& a = board.a;
-    test::FixtureSeat& b = board.b;
-    CellHandler* cell(const char* id) { return board.cell(id); }
-    static bool Holds(const CellHandler* c, const WarriorController* w) {
-        for (CellOccupant* o : c->warriorsInCell)
-            if (o->warrior() == w) return true;
-        return false;
-    }
-};
+using WarriorMoves = test::WarriorTest;
 
 TEST_F(WarriorMoves, ANewWarriorWaitsInItsBaseFacingTheCamera) {
     WarriorController* w = board.warriorsA[0];
@@ -123,11 +112,12 @@ TEST_F(WarriorMoves, RaidingTheCastleTurnsTheWarriorHomeward) {
 
 TEST_F(WarriorMoves, PassingACastleMidMoveRaidsItOnTheWay) {
     WarriorController* w = board.Place(a, 0, WarriorState::Active, 3);
-    ASSERT_TRUE(board.Move(w, 3));  // B's castle, B_1, B_2
+    ASSERT_TRUE(board.Move(w, 3));  // B_1, B's castle, B_1 again
     EXPECT_EQ(w->state, WarriorState::Tolvane);
-    EXPECT_EQ(w->currentCell, cell("B_2"));
-    EXPECT_FALSE(Holds(cell("B_T"), w));
-    board.game().Step(4);  // the castle lets the passer go 3.5 s after its animation
+    EXPECT_EQ(w->currentCell, cell("B_1"));
+    EXPECT_EQ(w->GetCellIndexOfPath(w->currentPath, w->targetPlayer, w->currentCell), 6);
+    EXPECT_TRUE(Holds(cell("B_T"), w));  // the castle holds a passer until 3.5 s after its animation
+    board.game().Step(4);
     EXPECT_FALSE(Holds(cell("B_T"), w));
 }
 
