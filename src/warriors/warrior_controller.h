@@ -273,6 +273,7 @@ public:
     engine::Node3D occupantNode() const override;
     engine::Node3D seatNode() const override;
     void ShowHealEffect() override;
+    WarriorType seatWarriorType() const override { return player ? player->warriorType : WarriorType::NA; }
     WarriorController* warrior() override { return this; }
 
     // The warrior's own node (placed on cells, jumps).

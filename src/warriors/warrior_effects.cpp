@@ -243,7 +243,7 @@ engine::Sequence WarriorController::CreateLandingStripAnimSeq(const CellPath& pa
         if (m->layout == LayoutType::Sprint && Is(cell, CellType::TOLVANE))
             strip.InsertCallback(delayCounter, [m, this] { m->HitCastleOverlay(*player); });
         strip.InsertCallback(delayCounter,
-                             [m, cell, glow, this] { m->GlowDestinationPathCells(*cell, glow, *this); });
+                             [cell, glow, this] { cell->GlowDestinationPathCells(glow, *this); });
     }
     strip.OnComplete([m, doFtueAction] {
         if (doFtueAction && Dev().OftueEnabled && m->tutorialMatch) m->ShowWinBanner();

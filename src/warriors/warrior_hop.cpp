@@ -236,7 +236,8 @@ engine::Sequence WarriorController::CastleAnimation(CellHandler* castle, bool la
 
 void WarriorController::OnEveryMove(CellHandler* cell) {
     if (targetPlayer && SameCell(cell, targetPlayer->tolvaneCell)) OnTolvane();
-    match()->PlayGroundBlast(*cell);
+    cell->PlayGroundBlast();
+    cell->AnimateCell();
     Squash();
 }
 

@@ -76,7 +76,7 @@ void WarriorController::EnableShield() {
     }
     HopInPlace([this] {
         if (_shieldParent) _shieldParent.SetActive(true);
-        if (currentCell) match()->PlayGroundBlast(*currentCell);
+        if (currentCell) currentCell->PlayGroundBlast();
         StartShieldSpin();
         BannerThenEndMove(PowerType::Shield, 1.5f);
         SwitchShield();
@@ -112,7 +112,7 @@ void WarriorController::EnableImmune() {
             FadeImmune(minDissolve, maxDissolve);
         }
         warrior_sounds::Play(Channel::Extra1, warrior_sounds::kImmuneBubble);
-        if (currentCell) match()->PlayGroundBlast(*currentCell);
+        if (currentCell) currentCell->PlayGroundBlast();
         BannerThenEndMove(PowerType::Immune, 1);
     });
 }

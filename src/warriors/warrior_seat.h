@@ -140,9 +140,6 @@ public:
     virtual void AddTip(int /*index*/) {}
 
     // Presentation of the whole match.
-    virtual void PlayGroundBlast(CellHandler& /*cell*/) {}
-    virtual void GlowDestinationPathCells(CellHandler& /*cell*/, float /*seconds*/,
-                                          WarriorController& /*warrior*/) {}
     virtual void HitCastleOverlay(WarriorSeat& /*seat*/) {}
     virtual void PressSpring(CellHandler& /*cell*/) {}
     virtual void SpawnGoHeavenVfx(WarriorSeat& /*seat*/, QVector3D /*world*/) {}
