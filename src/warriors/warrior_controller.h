@@ -261,6 +261,8 @@ public:
     void PlayLaughSFX(WarriorSeat* seat);
     void PlayScreamSFX(WarriorSeat* seat);
     void PlayOnVoice(const QString& clip, float volume = 1);
+    // The seat's character voice for a cry ("question", "wee", "yes").
+    QString VoiceClip(const char* cry) const;
     CaptureVfx* CaptureVfxOf(WeaponType weapon) const;
     CellPath GetPathLastCell();
     void PathIndicatorOnWarriorUnlocked();
@@ -304,6 +306,7 @@ private:
     // The move.
     CellPath ReleasePath(int n);
     CellPath BonusPath(int n);
+    CellPath SpringBounceClipped(int n);
     bool WaitsForDirection(const CellPath& steps);
     void EmptyMove();
     void StartHopSequence(const CellPath& path, int n, bool isRevive, bool isSpring,

@@ -111,6 +111,26 @@ Voice VoiceOf(WarriorType type) {
 }
 }  // namespace
 
+QString WarriorController::VoiceClip(const char* cry) const {
+    // The heroines speak in the female voice, the elders and the rivals in the deep one.
+    const WarriorType type = player ? player->warriorType : WarriorType::NA;
+    const char* voice = "male";
+    switch (type) {
+        case WarriorType::Yellow:
+        case WarriorType::Purple:
+        case WarriorType::Green: voice = "female"; break;
+        case WarriorType::Red:
+        case WarriorType::White:
+        case WarriorType::Black:
+        case WarriorType::Pink:
+        case WarriorType::Grey: voice = "deep"; break;
+        case WarriorType::Teal:
+        case WarriorType::Cream: voice = "bright"; break;
+        default: break;
+    }
+    return QString("sound/voices/%1_%2").arg(cry, voice);
+}
+
 void WarriorController::PlayLaughSFX(WarriorSeat* seat) {
     if (!seat || seat->isPowerupTurnMove) return;
     PlayOnVoice(QString("sound/voices/") + VoiceOf(seat->warriorType).laugh);

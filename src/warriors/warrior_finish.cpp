@@ -103,9 +103,7 @@ engine::Sequence WarriorController::GoHeaven(float delay, float duration, std::f
     });
     exit.Insert(0, spin);
     exit.InsertCallback(0.7f, [] { EventManager::GoHeavenTextAnimEventCaller(); });
-    exit.InsertCallback(1.7f, [this] {
-        PlayOnVoice(player->isBotForAI ? "sound/voices/yes_deep" : "sound/voices/yes_bright");
-    });
+    exit.InsertCallback(1.7f, [this] { PlayOnVoice(VoiceClip("yes")); });
     warrior_sounds::Play(Channel::Game, warrior_sounds::kFirecrackerWhistle);
     engine::Delay(animDelay,
                   [this, startAt] {

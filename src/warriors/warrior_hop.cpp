@@ -95,7 +95,7 @@ engine::Sequence WarriorController::GetWarriorMoveTween(CellHandler* end,
     const bool longGlow = shouldSafeLand && !Is(end, CellType::TOLVANE) && !Is(end, CellType::HOME_SAFE);
     jump.OnStart([this, longGlow, isSpring] {
         PlayReviveVFXForLongTime(longGlow);
-        if (isSpring) PlayOnVoice(player->isBotForAI ? "sound/voices/wee_deep" : "sound/voices/wee_bright");
+        if (isSpring) PlayOnVoice(VoiceClip("wee"));
     });
     hop.Append(jump);
     if (shared) {
@@ -210,9 +210,7 @@ engine::Sequence WarriorController::CastleAnimation(CellHandler* castle, bool la
     raid.InsertCallback(c + kTick, [this, m] {
         m->CamZoomAt(self().position(), _captureWarriorCamZoom, _captureWarriorCamZoomSpeed, false);
     });
-    raid.InsertCallback(c + 0.9f, [this] {
-        PlayOnVoice(player->isBotForAI ? "sound/voices/yes_deep" : "sound/voices/yes_bright");
-    });
+    raid.InsertCallback(c + 0.9f, [this] { PlayOnVoice(VoiceClip("yes")); });
     raid.InsertCallback(c + 0.8f, [] { EventManager::StompEffectTextAnimEventCaller(); });
     raid.InsertCallback(c + 0.00001f, [this] { PlayCoinShowerVFX(true); });
     raid.InsertCallback(c + 2, [this] { PlayCoinShowerVFX(false); });

@@ -107,6 +107,7 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
             forkTest = false;
         } else {
             path = GetForwardPath(currentPath, targetPlayer, currentCell, n);
+            if (path.empty() && isSpring) path = SpringBounceClipped(n);
         }
         const bool lookBack = player->isBackwards && player->playerCurrentPowerClicked == PowerType::NA;
         if (lookBack && warCurrentIndex - n >= 0) {
@@ -125,6 +126,15 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
                                            std::vector<WarriorController*> victims, bool canCapture) {
         StartHopSequence(path, n, isRevive, isSpring, std::move(victims), canCapture);
     });
+}
+
+// A spring bounce that would run past the route's end stops on its last cell; on the last cell it has
+// none and ends where it stands.
+CellPath WarriorController::SpringBounceClipped(int n) {
+    const int castle = CastleIndex(currentPath, targetPlayer);
+    int i = IndexOf(currentPath, currentCell, state == WarriorState::Tolvane ? std::max(castle, 0) : 0);
+    if (i < 0) i = IndexOf(currentPath, currentCell);
+    return i < 0 ? CellPath() : Slice(currentPath, i + 1, std::min(i + 1 + n, int(currentPath.size())));
 }
 
 // A move with no cells (a bounce past the route's end) completes at once, as a landing where it stands.

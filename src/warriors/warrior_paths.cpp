@@ -132,7 +132,7 @@ void WarriorController::UpdateTargetPlayer(WarriorSeat* newtargetPlayer) {
 // Waits for the player's choice: the question mark, then the board's prompt. With a dice card shown the
 // prompt waits a little longer for its banner.
 static void AskForDirection(WarriorController& w, bool cardShown) {
-    w.PlayOnVoice("sound/voices/question_" + QString(w.player->isBotForAI ? "deep" : "bright"));
+    w.PlayOnVoice(w.VoiceClip("question"));
     EventManager::PlayerReminderTimerStartEventCaller(PromptType::SelectDirection);
     const float questionAt = cardShown ? 1 : 0, promptAt = cardShown ? 2 : 1;
     engine::Delay(questionAt,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/event_manager.h"
 #include "warrior_fixture.h"
 
 namespace {
@@ -31,6 +32,27 @@ TEST_F(WarriorMoves, OnlyAOneOrASixReleasesAndTheReleaseGoesOneCellWithAnExtraRo
     EXPECT_FALSE(Holds(cell("A_b1"), w));
     EXPECT_TRUE(a.canReDice);
     EXPECT_TRUE(w->warriorReleasedOnlyOnce);
+}
+
+TEST_F(WarriorMoves, ATapMovesAMovableWarriorAndOtherwiseOnlyHints) {
+    std::vector<DialougeType> hints;
+    EventManager::UserdialougeTextAnimEvent.Subscribe(
+        &hints, &hints, [&](DialougeType t, const QString&, int) { hints.push_back(t); });
+    WarriorController* w = board.warriorsA[0];
+    ASSERT_TRUE(w->IsValidMove(6, PowerType::NA));
+    w->EnableWarrior(true);
+    w->OnPointerDown();
+    board.game().Step(0.7);
+    EXPECT_EQ(w->state, WarriorState::None);  // the move waits 0.8 s
+    ASSERT_TRUE(board.game().StepUntil([&] { return a.movesEnded == 1; }, 10));
+    EXPECT_EQ(w->currentCell, cell("A_1"));
+
+    board.match.current = &b;
+    board.warriorsA[1]->OnPointerDown();
+    EXPECT_EQ(hints, std::vector<DialougeType>{DialougeType::UserWaitTurn});
+    board.warriorsB[0]->OnPointerDown();  // a bot's warrior gives no hint
+    EXPECT_EQ(hints.size(), 1u);
+    EventManager::UserdialougeTextAnimEvent.Unsubscribe(&hints, &hints);
 }
 
 TEST_F(WarriorMoves, LegalityRefusesHeldWarriorsOvershootsAndFencedBases) {
@@ -119,6 +141,23 @@ TEST_F(WarriorMoves, PassingACastleMidMoveRaidsItOnTheWay) {
     EXPECT_TRUE(Holds(cell("B_T"), w));  // the castle holds a passer until 3.5 s after its animation
     board.game().Step(4);
     EXPECT_FALSE(Holds(cell("B_T"), w));
+}
+
+TEST_F(WarriorMoves, ASpringBouncePastTheEndStopsOnTheLastCellAndOnItEndsAtOnce) {
+    WarriorController* w = board.Place(a, 0, WarriorState::Tolvane, 7);  // two cells from the end
+    w->isSprung = true;
+    w->MoveWarrior(3, false, true);
+    ASSERT_TRUE(board.game().StepUntil([&] { return a.movesEnded == 1; }, 10));
+    EXPECT_EQ(w->currentCell, cell("A_E"));
+    EXPECT_EQ(w->state, WarriorState::TolvaneDone);  // the end cell finishes it
+
+    WarriorController* last = board.Place(b, 0, WarriorState::Tolvane, 9);  // on its own end cell
+    board.match.current = &b;
+    last->isSprung = true;
+    last->MoveWarrior(3, false, true);
+    EXPECT_EQ(b.movesEnded, 0);
+    board.game().Step(4);
+    EXPECT_EQ(b.movesEnded, 1);
 }
 
 TEST_F(WarriorMoves, ReachingTheEndFinishesTheWarriorAndItLeavesTheBoard) {
