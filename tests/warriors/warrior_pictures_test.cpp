@@ -75,13 +75,18 @@ TEST(WarriorPictures, TheFourteenWarriors) {
 TEST(WarriorPictures, AHopARaidAndAFinish) {
     NEEDS_DISPLAY();
     test::WarriorBoard board;
+    // A release: the somersault out of the base.
+    WarriorController* released = board.warriorsA[1];
+    ASSERT_TRUE(released->IsValidMove(6, PowerType::NA));
+    released->MoveWarrior(false, false, false);
+    board.game().Step(0.45);
+    EXPECT_TRUE(Shoot(board.game(), "hop"));
+    board.game().Step(3);
     WarriorController* raider = board.Place(board.a, 0, WarriorState::Active, 2);
     board.Place(board.b, 0, WarriorState::Active, 1);
     ASSERT_TRUE(raider->IsValidMove(3, PowerType::NA));
     raider->MoveWarrior(false, false, false);
-    board.game().Step(0.12);
-    EXPECT_TRUE(Shoot(board.game(), "hop"));
-    board.game().Step(1.9);
+    board.game().Step(2.0);
     EXPECT_TRUE(Shoot(board.game(), "raid"));
     board.game().Step(6);
     WarriorController* homer = board.Place(board.a, 1, WarriorState::Tolvane, 7);
