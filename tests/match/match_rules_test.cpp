@@ -5,6 +5,7 @@
 #include "engine/data/random.h"
 #include "match/bot_action_delay.h"
 #include "match/player_data.h"
+#include "match/rules/bot_wait.h"
 #include "match/rules/match_result.h"
 #include "match/rules/timed_effects.h"
 #include "match/user_data.h"
@@ -120,6 +121,32 @@ TEST(UserData, TheSeatCountAndTheResultReset) {
     EXPECT_EQ(UserData::rank, -1);
     EXPECT_EQ(UserData::gamestate, UserData::GameState::NA);
     UserData::levelModeSelected = LevelMode::ThreePlayer;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BotSelectionWait, IsTwoToFourSecondsAndAvoidsThePreviousWait) {
+    engine::rules().Seed(5);
+    int previous = 0, repeats = 0;
+    std::map<int, int> counts;
+    for (int i = 0; i < 3000; ++i) {
+        const int before = previous;
+        const int wait = DrawSelectionWait(previous);
+        ++counts[wait];
+        EXPECT_GE(wait, 2);
+        EXPECT_LE(wait, 4);
+        if (wait == before) {
+            ++repeats;
+            EXPECT_EQ(previous, before) << "a wait equal to the previous one is not stored again";
+        } else {
+            EXPECT_EQ(previous, wait);
+        }
+    }
+    EXPECT_EQ(counts.size(), 3u);
+    // Five equal draws in a row, one in 3^4 = 81 after the first.
+    EXPECT_NEAR(repeats / 3000.0, 1.0 / 81, 0.01);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "core/constant_vars.h"
 #include "core/event_manager.h"
 #include "engine/core/clock.h"
-#include "engine/data/random.h"
 #include "engine/time/delay.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cells_manager.h"
@@ -14,6 +13,7 @@
 #include "match/match_flags.h"
 #include "match/match_links.h"
 #include "match/player_controller.h"
+#include "match/rules/bot_wait.h"
 #include "match/turn_counter.h"
 #include "warriors/warrior_controller.h"
 
@@ -200,10 +200,7 @@ void PlayerController::ChooseMover() {
     }
     if (warriorsActive.size() > 1) {
         if (playerUI) playerUI->ResumeTimer();
-        int wait = engine::rules().Range(2, 5);
-        for (int redraw = 0; redraw < 4 && wait == previousBotWarriorSelectionDelay; ++redraw)
-            wait = engine::rules().Range(2, 5);
-        if (wait != previousBotWarriorSelectionDelay) previousBotWarriorSelectionDelay = wait;
+        const int wait = DrawSelectionWait(previousBotWarriorSelectionDelay);
         if (isBot(false)) {
             engine::Delay(float(wait), [this] { CheckBotPriority(warriorsActive); }, {.owner = watch()});
             return;
