@@ -72,6 +72,8 @@ public:
     virtual void ShowRank(int /*place*/) {}
     virtual void SetTurnLook(bool /*isTurn*/) {}
     virtual void PlayHelperText(PowerType /*power*/, int /*variant*/) {}
+    // Frames the two warriors in one close-up (the human's pick).
+    virtual void CloseUp(WarriorController* /*rear*/, WarriorController* /*front*/) {}
     // The seat's direction control of a fork prompt.
     virtual void ShowDirection(bool /*shown*/) {}
 };

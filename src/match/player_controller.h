@@ -151,6 +151,12 @@ public:
     void OnDirectionClicked();
     bool directionShown = false;
 
+    // The camera's close-up for a human's pick.
+    bool CheckWarriorInProximityToBase(const WarriorController& warrior) const;
+    bool CellsBtwWarriors(const WarriorController& a, const WarriorController& b) const;
+    bool CloseUpFits(const WarriorController& rear, const WarriorController& front) const;
+    void WarriorSelectionCameraView() override;
+
     // Cues.
     void ColorBlinkMore();
     void SetWarriorAudioSource(int index);
