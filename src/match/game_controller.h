@@ -185,6 +185,7 @@ private:
     void PlaceBoosterCells(const std::vector<CellHandler*>& boardCells);
     void PrepareForAnimation();
     void ResumeStart();
+    void RewindSeats(int snapshots);
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
     void RecordTurnRow();
     void SaveSnapshot(const PlayerController& reporter, bool rotated);

@@ -100,8 +100,9 @@ public:
     virtual void RestoreSeat(PlayerController& /*seat*/) {}
     // The seat's warriors in the last snapshot, by warrior index; empty when it holds none.
     virtual std::vector<WarriorPlace> Places(const PlayerController& /*seat*/) const { return {}; }
-    // A rewind: drops the snapshots numbered from `first` to the last and writes the history again.
-    virtual void DropFrom(int /*first*/) {}
+    // A rewind: drops the snapshots numbered from `first` to the last, gives the last one left the seats'
+    // present hands, and writes the history and the match set-up file again.
+    virtual void DropFrom(int /*first*/, const std::vector<PlayerController*>& /*seats*/) {}
 };
 
 // The obstacles' prison: releases a warrior whose term is over.

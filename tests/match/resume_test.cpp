@@ -18,7 +18,17 @@ public:
         auto found = places.find(seat.userId);
         return found == places.end() ? std::vector<WarriorPlace>() : found->second;
     }
-    void DropFrom(int first) override { droppedFrom = first; }
+    void DropFrom(int first, const std::vector<PlayerController*>& seats) override {
+        droppedFrom = first;
+        rewrittenSeats = seats.size();
+    }
+    size_t rewrittenSeats = 0;
+    // The snapshot's counts, as they were before the rewound turns.
+    void RestoreSeat(PlayerController& seat) override {
+        seat.totalWarriorCaptured = 3;
+        seat.totalWarriorLost = 1;
+        seat.powerData[PowerType::Doubler] = 2;
+    }
 };
 
 TEST(ResumeRules, TheSeatsCountsAndTheSnapshotsARewindDrops) {
@@ -67,7 +77,14 @@ TEST(Resume, ARewindTakesTurnsBackAndDropsTheirSnapshots) {
                             }});
     for (PlayerController* seat : match.driver().ActiveSeats()) EXPECT_EQ(seat->numberOfTurnsPlayed, 4);
     EXPECT_EQ(saved.droppedFrom, 6);
+    EXPECT_EQ(saved.rewrittenSeats, 2u) << "the last snapshot left takes every seat's present hand";
     EXPECT_FALSE(match.driver().isRewind);
+    const PlayerController* you = match.human();
+    EXPECT_EQ(you->totalWarriorCaptured + you->totalWarriorLost, 0) << "the human's counts start afresh";
+    EXPECT_FALSE(you->powerData.contains(PowerType::Random));
+    EXPECT_EQ(you->powerData.at(PowerType::Doubler), 0);
+    const PlayerController* bot = match.driver().GetOtherPlayers(you->userId).front();
+    EXPECT_EQ(bot->totalWarriorCaptured, 3) << "a bot keeps what its snapshot says";
 }
 
 }  // namespace

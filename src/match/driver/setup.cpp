@@ -5,6 +5,7 @@
 
 #include "core/constant_vars.h"
 #include "core/event_manager.h"
+#include "core/sprite_directory.h"
 #include "engine/core/clock.h"
 #include "engine/data/random.h"
 #include "engine/time/delay.h"
@@ -202,7 +203,7 @@ void GameController::ResumeStart() {
     const int snapshots = reWindController ? reWindController->count() : 0;
     const int count = isReload ? ResumedTurnCount(snapshots) : RewoundTurnCount(snapshots, rewindTurns);
     for (PlayerController* seat : ActiveSeats()) seat->numberOfTurnsPlayed = std::max(0, count);
-    if (isRewind && reWindController) reWindController->DropFrom(RewindFirstDropped(snapshots, rewindTurns));
+    if (isRewind) RewindSeats(snapshots);
     isReload = isRewind = false;
     engine::Delay(kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED()) + kFadeIn,
                   [this] {
@@ -210,6 +211,18 @@ void GameController::ResumeStart() {
                       OnAnimationseqComplete();
                   },
                   {.owner = watch()});
+}
+
+// The rewound turns are gone from the history, and the human starts its card and capture counts afresh.
+void GameController::RewindSeats(int snapshots) {
+    if (reWindController)
+        reWindController->DropFrom(RewindFirstDropped(snapshots, rewindTurns), ActiveSeats());
+    PlayerController* human = GetNonBotPlayer();
+    if (!human) return;
+    human->powerData.clear();
+    for (PowerType kind : PowerKindsWithBehaviour())
+        if (kind != PowerType::Random) human->powerData.emplace(kind, 0);
+    human->totalWarriorCaptured = human->totalWarriorLost = 0;
 }
 
 CellHandler* GameController::CellNamed(const QString& cellId) const {
