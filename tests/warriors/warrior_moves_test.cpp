@@ -21,6 +21,25 @@ TEST_F(WarriorMoves, ANewWarriorWaitsInItsBaseFacingTheCamera) {
     EXPECT_FALSE(w->canMove);
 }
 
+TEST_F(WarriorMoves, ARewindRestoresTheSavedTargetPlaceAndCaptureOnEveryLayout) {
+    test::FixtureSeat c;
+    c.userId = "C";
+    board.match.activePlayers.push_back(&c);
+    board.match.isRewind = true;
+    WarriorController* w = board.warriorsA[0];
+    w->currentCell->RemoveWarriorFromCell(w, false);
+    w->Init("W_0", cell("B_1"), cell("A_b1"), WarriorState::Tolvane, 6, "C", -1, true, "B", "B_2", &a);
+    EXPECT_EQ(w->targetPlayer, &c);  // not a fresh draw, which would give B
+    EXPECT_EQ(w->warCurrentIndex, 6);
+    EXPECT_EQ(w->state, WarriorState::Tolvane);
+    EXPECT_TRUE(Holds(cell("B_1"), w));
+    EXPECT_TRUE(w->captureData.isCapture);
+    EXPECT_EQ(w->captureData.targetPlayer, &b);
+    EXPECT_EQ(w->captureData.cellIndex, cell("B_2"));
+    board.match.isRewind = false;
+    board.match.activePlayers.pop_back();
+}
+
 TEST_F(WarriorMoves, OnlyAOneOrASixReleasesAndTheReleaseGoesOneCellWithAnExtraRoll) {
     WarriorController* w = board.warriorsA[0];
     for (int roll : {2, 3, 4, 5}) EXPECT_FALSE(w->IsValidMove(roll, PowerType::NA)) << roll;
