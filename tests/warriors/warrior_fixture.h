@@ -36,7 +36,11 @@ public:
     WarriorSeat* currentPlayer() const override { return current; }
     WarriorSeat* GetRandomTarget(const QString& userId) const override;
     CellPath RouteOf(const WarriorSeat& seat) const override { return routes.at(&seat); }
-    CellPath TreeRoute(CellHandler*, CellHandler*) const override { return {}; }
+    // On YLayout the same routes come from the tree: out along the own arm, home along the target's.
+    CellPath TreeRoute(CellHandler* from, CellHandler* to) const override;
+    std::function<CellHandler*(const QString&)> cellNamed;
+    int directionPrompts = 0;
+    void DirectionInit(WarriorSeat&, std::function<void(WarriorSeat*, int)>) override { ++directionPrompts; }
     std::vector<CellPath> AllPossiblePaths(const WarriorSeat&) const override { return {}; }
     CellPath PathFromCenterToTolvane(int, const WarriorSeat&) const override { return {}; }
 };

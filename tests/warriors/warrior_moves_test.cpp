@@ -179,6 +179,25 @@ TEST_F(WarriorMoves, ASpringBouncePastTheEndStopsOnTheLastCellAndOnItEndsAtOnce)
     EXPECT_EQ(b.movesEnded, 1);
 }
 
+TEST_F(WarriorMoves, AtAForkWithTwoSeatsPlayingTheOtherSeatIsTakenWithoutAsking) {
+    board.match.layout = LayoutType::YLayout;
+    cell("A_3")->type = CellType::CENTER;
+    cell("B_3")->type = CellType::CENTER;
+    struct Case {
+        test::FixtureSeat* seat;
+        const char* lands;
+    };
+    for (const Case& c : {Case{&a, "B_1"}, Case{&b, "A_1"}}) {  // a human, then a bot
+        board.match.current = c.seat;
+        WarriorController* w = board.Place(*c.seat, 0, WarriorState::Active, 2);
+        ASSERT_TRUE(board.Move(w, 2)) << c.lands;  // over the centre
+        EXPECT_EQ(w->currentCell, cell(c.lands));
+        EXPECT_EQ(w->targetPlayer, c.seat == &a ? &b : &a);
+        EXPECT_EQ(w->currentPath.size(), 10u);  // rebuilt from the tree, base cell kept
+    }
+    EXPECT_EQ(board.match.directionPrompts, 0);
+}
+
 TEST_F(WarriorMoves, ReachingTheEndFinishesTheWarriorAndItLeavesTheBoard) {
     WarriorController* w = board.Place(a, 0, WarriorState::Tolvane, 7);
     ASSERT_TRUE(board.Move(w, 2));
