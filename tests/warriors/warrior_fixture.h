@@ -40,7 +40,11 @@ public:
     CellPath TreeRoute(CellHandler* from, CellHandler* to) const override;
     std::function<CellHandler*(const QString&)> cellNamed;
     int directionPrompts = 0;
-    void DirectionInit(WarriorSeat&, std::function<void(WarriorSeat*, int)>) override { ++directionPrompts; }
+    std::function<void(WarriorSeat*, int)> directionAnswer;  // the prompt's answer, for the test to give
+    void DirectionInit(WarriorSeat&, std::function<void(WarriorSeat*, int)> answer) override {
+        ++directionPrompts;
+        directionAnswer = std::move(answer);
+    }
     std::vector<CellPath> AllPossiblePaths(const WarriorSeat&) const override { return {}; }
     CellPath PathFromCenterToTolvane(int, const WarriorSeat&) const override { return {}; }
 };

@@ -198,6 +198,29 @@ TEST_F(WarriorMoves, AtAForkWithTwoSeatsPlayingTheOtherSeatIsTakenWithoutAsking)
     EXPECT_EQ(board.match.directionPrompts, 0);
 }
 
+TEST_F(WarriorMoves, WithThreeSeatsPlayingTheHumanIsAskedAndTheMoveGoesOnWithTheAnswer) {
+    test::FixtureSeat c;
+    c.userId = "C";
+    board.match.activePlayers.push_back(&c);
+    board.match.layout = LayoutType::YLayout;
+    cell("A_3")->type = CellType::CENTER;
+    WarriorController* w = board.Place(a, 0, WarriorState::Active, 2);
+    ASSERT_TRUE(w->IsValidMove(2, PowerType::NA));
+    w->MoveWarrior(false, false, false);
+    board.game().Step(0.05);
+    EXPECT_TRUE(w->questionVfxEffect.activeSelf());  // the question mark at once
+    board.game().Step(0.85);
+    EXPECT_EQ(board.match.directionPrompts, 0);  // the prompt follows the question mark by a second
+    board.game().Step(0.3);
+    ASSERT_EQ(board.match.directionPrompts, 1);
+    EXPECT_EQ(w->currentCell, cell("A_2"));  // waiting
+    board.match.directionAnswer(&b, -1);
+    ASSERT_TRUE(board.game().StepUntil([&] { return a.movesEnded == 1; }, 10));
+    EXPECT_EQ(w->currentCell, cell("B_1"));
+    EXPECT_EQ(w->targetPlayer, &b);
+    board.match.activePlayers.pop_back();
+}
+
 TEST_F(WarriorMoves, ReachingTheEndFinishesTheWarriorAndItLeavesTheBoard) {
     WarriorController* w = board.Place(a, 0, WarriorState::Tolvane, 7);
     ASSERT_TRUE(board.Move(w, 2));
