@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick3D
+import Tolvane.Engine
+
+// One board cell: a bevelled slab coloured by kind, with a token on top for what lies on it, so that safe
+// cells, hazards and pick-ups differ in shape as well as colour. The cell behaviour drives the properties.
+Node {
+    id: cell
+    property int cellType: 0  // CellType
+    property int special: 0   // SpecialCellType
+    property int branch: 0    // DirectionalCell
+    property bool safeEffectShown: false
+    property bool castleCoinShown: false
+    property bool markerShown: false
+    property bool expanded: false
+    property bool coinSpinning: false
+
+    readonly property var slabColors: ["#F7EBCF", "#F6D06F", "#4C9A3F", "#F29E1F", "#6E1423", "#0E8C8C",
+        "#1B1440", "#0A6A6A"]
+    readonly property real unit: 0.01  // the primitives are 100 units across
+
+    Behaviour {
+        kind: "CellHandler"
+    }
+
+    // The slab: a cell is 0.48 across, castles and the centre a little larger.
+    Model {
+        id: slab
+        readonly property real size: (cell.cellType === 6 || cell.cellType === 5) ? 0.54 : 0.46
+        source: cell.cellType === 4 ? "#Cylinder" : "#Cube"
+        y: -0.04
+        scale: Qt.vector3d(size * unit * (cell.expanded ? 2.25 : 1), 0.08 * unit, size * unit)
+        materials: PrincipledMaterial {
+            baseColor: cell.slabColors[cell.cellType]
+            roughness: 0.7
+        }
+        Behavior on scale {
+            Vector3dAnimation {
+                duration: 400
+            }
+        }
+    }
+    // A gold rim under every track cell reads as a carved border.
+    Model {
+        visible: cell.cellType !== 4
+        source: "#Cube"
+        y: -0.07
+        scale: Qt.vector3d(0.5 * unit, 0.04 * unit, 0.5 * unit)
+        materials: PrincipledMaterial {
+            baseColor: "#2A1608"
+            roughness: 0.9
+        }
+    }
+
+    // Safe cell: a gold lotus disc that glows while nobody stands on it.
+    Model {
+        visible: cell.special === 1 && cell.cellType !== 6
+        source: "#Cylinder"
+        y: 0.01
+        scale: Qt.vector3d(0.3 * unit, 0.02 * unit, 0.3 * unit)
+        materials: PrincipledMaterial {
+            baseColor: "#F6D06F"
+            emissiveFactor: cell.safeEffectShown ? Qt.vector3d(0.5, 0.38, 0.1) : Qt.vector3d(0, 0, 0)
+            metalness: 0.6
+            roughness: 0.3
+        }
+    }
+    // Jail: four bars.
+    Repeater3D {
+        model: cell.special === 2 ? 4 : 0
+        delegate: Model {
+            required property int index
+            source: "#Cube"
+            x: (index - 1.5) * 0.09
+            y: 0.08
+            scale: Qt.vector3d(0.025 * unit, 0.16 * unit, 0.025 * unit)
+            materials: PrincipledMaterial {
+                baseColor: "#4A3A2A"
+                metalness: 0.8
+            }
+        }
+    }
+    // Spring: a coil of three rings.
+    Repeater3D {
+        model: cell.special === 3 ? 3 : 0
+        delegate: Model {
+            required property int index
+            source: "#Cylinder"
+            y: 0.02 + index * 0.04
+            scale: Qt.vector3d(0.16 * unit, 0.02 * unit, 0.16 * unit)
+            materials: PrincipledMaterial {
+                baseColor: "#4C9A3F"
+                metalness: 0.5
+            }
+        }
+    }
+    // Spikes: three cones.
+    Repeater3D {
+        model: cell.special === 4 ? 3 : 0
+        delegate: Model {
+            required property int index
+            source: "#Cone"
+            x: (index - 1) * 0.12
+            scale: Qt.vector3d(0.05 * unit, 0.12 * unit, 0.05 * unit)
+            materials: PrincipledMaterial {
+                baseColor: "#B9B2A6"
+                metalness: 0.9
+                roughness: 0.25
+            }
+        }
+    }
+    // Falling boulder: a rough stone ball.
+    Model {
+        visible: cell.special === 5
+        source: "#Sphere"
+        y: 0.08
+        scale: Qt.vector3d(0.16 * unit, 0.14 * unit, 0.16 * unit)
+        materials: PrincipledMaterial {
+            baseColor: "#6B5E52"
+            roughness: 1
+        }
+    }
+    // Card offer and the three boosters: a tilted card in the booster's colour.
+    Model {
+        visible: cell.special === 6 || cell.special >= 8
+        source: "#Cube"
+        y: 0.12
+        eulerRotation: Qt.vector3d(0, 45, 20)
+        scale: Qt.vector3d(0.12 * unit, 0.17 * unit, 0.015 * unit)
+        materials: PrincipledMaterial {
+            baseColor: ["#F7EBCF", "#F29E1F", "#0E8C8C", "#6E1423"][Math.max(0, cell.special - 7)]
+            emissiveFactor: Qt.vector3d(0.15, 0.1, 0.05)
+        }
+    }
+    // Coin: a standing gold disc; the castle's coin spins above it.
+    Model {
+        visible: cell.special === 7 || (cell.cellType === 6 && cell.castleCoinShown)
+        source: "#Cylinder"
+        y: 0.14
+        eulerRotation.x: 90
+        scale: Qt.vector3d(0.13 * unit, 0.02 * unit, 0.13 * unit)
+        materials: PrincipledMaterial {
+            baseColor: "#F6D06F"
+            metalness: 0.9
+            roughness: 0.2
+        }
+        NumberAnimation on eulerRotation.y {
+            running: cell.coinSpinning || cell.special === 7
+            from: 0
+            to: 360
+            duration: 8000
+            loops: Animation.Infinite
+        }
+    }
+    // Fork branch: a small arrowhead on the cell, saffron for left and peacock for right.
+    Model {
+        visible: cell.branch !== 0
+        source: "#Cone"
+        y: 0.01
+        eulerRotation.x: -90
+        scale: Qt.vector3d(0.06 * unit, 0.08 * unit, 0.01 * unit)
+        materials: PrincipledMaterial {
+            baseColor: cell.branch === 1 ? "#F29E1F" : "#0E8C8C"
+        }
+    }
+    // Destination marker.
+    Model {
+        visible: cell.markerShown
+        source: "#Cylinder"
+        y: 0.005
+        scale: Qt.vector3d(0.4 * unit, 0.005 * unit, 0.4 * unit)
+        materials: PrincipledMaterial {
+            baseColor: "#FFFFFF"
+            emissiveFactor: Qt.vector3d(0.6, 0.6, 0.6)
+            opacity: 0.6
+        }
+    }
+}

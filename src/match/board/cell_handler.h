@@ -1,0 +1,84 @@
+#pragma once
+// One square of the board. It knows its kind, what lies on it and which obstacle kind acts there, holds the
+// warriors standing on it in arrival order and places them on its anchors, and hands their arrivals and
+// departures to its obstacle kind. Cells are compared by `cellId`, never by position.
+#include <QString>
+#include <QVector3D>
+#include <vector>
+
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/node3d.h"
+#include "match/board/match_types.h"
+
+class CellObstacles;
+class CellOccupant;
+class CellsManager;
+
+class CellHandler : public engine::Behaviour {
+public:
+    // Authored with the board.
+    CellType type = CellType::NORMAL;
+    int obstacleCellIndex = 0;  // the cell's number in the level's obstacle table; 0: none
+    DirectionalCell directionalCell = DirectionalCell::NA;
+    bool isDestinationCell = false;
+    std::vector<CellObstacles*> obstacles;  // the kinds available here, shared assets
+
+    QString cellId;  // "{playerName}_{index}", given by the owning seat
+    SpecialCellType specialCellType = SpecialCellType::NA;
+    std::vector<CellOccupant*> warriorsInCell;  // in arrival order; a warrior added twice stands twice
+    bool isReturn = false;                      // the last answer of IsReturn
+
+    // Per-cell obstacle state, kept here for the obstacle kinds.
+    float fenceInitXScale = 1, springInitXScale = 1;
+    bool isSpringActive = false, isCaptureActive = false;
+
+    CellsManager* cellsManager() const;
+    void SetCellsManager(CellsManager* manager) { manager_ = manager; }
+
+    void AddWarriorToCell(CellOccupant* warrior, bool canCaptureEnemy);
+    void RemoveWarriorFromCell(CellOccupant* warrior, bool canCaptureEnemy);
+    void UpdateWarriorPositions(bool canCaptureEnemy);
+    void MovePawnToMakeSpace(bool canCaptureEnemy);
+    void ResetCell();
+    QVector3D GetCellPosition(bool canCaptureEnemy = false) const;
+    void AnimateCellExpand();
+    void ResetScalePositionOnRemoved(CellOccupant* warrior);
+    bool IsReturn();
+    CellEffect GetCellEffect() const;
+    void EnableDisableCellVfx(bool isEnable);
+    void WarriorLastCellIndicator(bool isActive);
+    void UpdateCoins();
+
+    // The kind that acts here now: the first of `obstacles` serving the current special type.
+    CellObstacles* ApplicableObstacle() const;
+    // True once the cell has run its start-up.
+    bool started() const { return started_; }
+    // What the player sees of the cell's effects (its template shows them).
+    bool safeEffectShown() const;
+    bool castleCoinShown() const;
+
+    // Anchors, in the cell's own space: five spread places and four capture places.
+    static constexpr int kSpreadPlaces = 5, kCapturePlaces = 4;
+    QVector3D SpreadPosition(int i) const;
+    QVector3D CapturePosition(int i) const;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void TakeObstacleFromLevel();
+    void DressSafeLook();
+    void SetShown(const char* property, bool shown) const;
+    bool Shown(const char* property) const;
+    void PlaceAll(bool capture, bool spread);
+    engine::Node3D self() const { return engine::Node3D(node()); }
+
+    CellsManager* manager_ = nullptr;
+    bool started_ = false;
+};
+
+// How a special cell counts for the bots.
+CellEffect EffectOf(SpecialCellType type);
+// True when a warrior landing on the cell captures nobody there.
+bool IsSafeLanding(const CellHandler& cell);
