@@ -55,7 +55,7 @@ const ArenaEntry* FindArena(const std::vector<ArenaEntry>& arenas, LevelMode mod
     return found == arenas.end() ? nullptr : &*found;
 }
 
-ArenaProgressionData LoadArenaProgression(std::string_view name) {
+ArenaProgressionData LoadArenaProgressionFile(std::string_view name) {
     ArenaProgressionData data;
     for (const auto& row : engine::Table::Load(name)) {
         ArenaProgressionData::Arena& arena = data.Arenas.emplace_back();
@@ -69,11 +69,11 @@ ArenaProgressionData LoadArenaProgression(std::string_view name) {
 }
 
 ArenaProgressionData LoadArenaProgressionProd() {
-    return LoadArenaProgression("arenas/progression_prod.csv");
+    return LoadArenaProgressionFile("arenas/progression_prod.csv");
 }
 
 ArenaProgressionData LoadArenaProgressionTest() {
-    return LoadArenaProgression("arenas/progression_test.csv");
+    return LoadArenaProgressionFile("arenas/progression_test.csv");
 }
 
 ArenaProgressionData LoadArenaProgression(bool arenaUnlockTestValues) {

@@ -29,7 +29,7 @@ const ArenaEntry* FindArena(const std::vector<ArenaEntry>& arenas, Battlefield b
 const ArenaEntry* FindArena(const std::vector<ArenaEntry>& arenas, LevelMode mode, LayoutType layout);
 
 // A progression table from data/ ("arenas/progression_prod.csv"); a bad row stops with its file and line.
-ArenaProgressionData LoadArenaProgression(std::string_view name);
+ArenaProgressionData LoadArenaProgressionFile(std::string_view name);
 ArenaProgressionData LoadArenaProgressionProd();
 ArenaProgressionData LoadArenaProgressionTest();
 // The copy the map reads: the test copy while the developer flag is set.
