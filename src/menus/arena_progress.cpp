@@ -53,9 +53,9 @@ int WinsToWake(const PlayerSaveData::LevelDataPerMode& record, int totalWins) {
 bool SetSleepThreshold(PlayerSaveData& model, LevelMode mode, LayoutType layout, Battlefield battlefield) {
     if (Contains(model.repairedArenas, battlefield)) return false;
     const int threshold = BoughtArenasBelowTwentyWins(model) + model.totalWins - 1;
-    Model::LevelDataPerMode& record = RecordOf(model, mode, layout);
-    if (record.winsForAvailable == threshold) return false;
-    record.winsForAvailable = threshold;
+    Model::LevelDataPerMode* record = model.FindLevelRecord(mode, layout);
+    if (!record || record->winsForAvailable == threshold) return false;
+    record->winsForAvailable = threshold;
     return true;
 }
 

@@ -22,7 +22,7 @@ int WinsToWake(const PlayerSaveData::LevelDataPerMode& record, int totalWins);
 
 // The results screen's sleep threshold, set at the end of every match when a profile exists and the sleep
 // system is on, for an arena never repaired: the number of bought arenas below 20 wins, plus the total wins
-// before this match, minus 1. True when the model changed.
+// before this match, minus 1. True when the model changed; nothing for an arena without a record.
 bool SetSleepThreshold(PlayerSaveData& model, LevelMode mode, LayoutType layout, Battlefield battlefield);
 
 // The popup's purchases, once the coins are taken: buying, repairing, opening night mode.
