@@ -4,11 +4,13 @@
 #include "app/command_line.h"
 #include "app/scenes.h"
 #include "app/version.h"
+#include "core/dev_settings.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "platform/data_folder.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -42,6 +44,18 @@ int main(int argc, char** argv) {
 
     platform::DataFolder data(line.dataDir.isEmpty() ? platform::DataFolder::DefaultPath() : line.dataDir);
     if (!data.ok()) return Fail(data.error());
+
+    platform::Services services(
+        {.dataFolder = data.path(), .cloudFile = line.cloudFile, .offline = line.offline});
+    if (!services.error().isEmpty()) return Fail(services.error());
+    platform::Services::MakeCurrent(&services);
+    std::vector<std::pair<std::string, std::optional<std::string>>> overrides;
+    for (const QString& setting : line.devSettings) {
+        const qsizetype eq = setting.indexOf('=');
+        overrides.emplace_back(setting.left(eq).toStdString(),
+                               eq < 0 ? std::nullopt : std::optional(setting.mid(eq + 1).toStdString()));
+    }
+    if (auto error = DevSettings::SetOverrides(std::move(overrides))) return Fail(*error);
 
     engine::Runtime runtime({.size = line.size});
     RegisterScenes();

@@ -4,6 +4,9 @@
 
 void RegisterScenes() {
     engine::SetSceneList({
+        {"Boot", "BootScene"},
+        {"Splash", "SplashScene"},
+        {"Main", "MainScene"},
         {"Demo", "DemoScene"},
     });
 }

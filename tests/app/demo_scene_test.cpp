@@ -11,7 +11,7 @@ namespace {
 TEST(DemoScene, RollAndToggleAnswerTaps) {
     test::Game game;
     RegisterScenes();
-    engine::Scene scene = engine::LoadScene(0);
+    engine::Scene scene = engine::LoadScene("Demo");
     game.Step(0.1);
     engine::Label status(scene.root().Find("status"));
     ASSERT_TRUE(game.Tap("Roll"));

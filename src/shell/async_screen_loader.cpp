@@ -1,0 +1,72 @@
+#include "shell/async_screen_loader.h"
+
+#include <QVariantMap>
+
+#include "engine/data/log.h"
+#include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
+#include "platform/services.h"
+#include "shell/screen_holder.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+// Templates arrive a few a frame, as loads by address would, so the main scene shows without waiting.
+constexpr int kLoadsPerFrame = 4;
+
+void Append(std::vector<ScreenTemplate>& list, const QString& address) {
+    const auto entry = ScreenTemplate::FromAddress(address);
+    if (!entry || engine::TemplateFile(entry->templateName).isEmpty()) {
+        DebugLogger::LogWarning(fmt::format("no screen template at {}", address.toStdString()));
+        return;
+    }
+    list.push_back(*entry);
+}
+
+}  // namespace
+
+void AsyncScreenLoader::Awake() {
+    SingletonBaseClass::Awake();
+    if (!IsInstance()) return;
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    const bool reload = platform::services().preferences().GetInt("Reload") != 0;
+    ScreenHolder& registry = hub->screenData;
+    registry.screens.clear();
+    registry.popups.clear();
+    for (const QString& address : initScreens.get()) Append(registry.screens, address);
+    for (const QString& address : initPopups.get()) Append(registry.popups, address);
+    const std::vector<ScreenLoadingLineUp> ups = lineUps();
+    const size_t chosen = reload ? 1 : 0;
+    if (chosen < ups.size()) LoadBatches(ups[chosen]);
+}
+
+std::vector<ScreenLoadingLineUp> AsyncScreenLoader::lineUps() const {
+    std::vector<ScreenLoadingLineUp> ups;
+    for (const QVariant& item : lineUpList.get()) {
+        const QVariantMap map = item.toMap();
+        ups.push_back({map["firstBatch"].toStringList(), map["popups"].toStringList(),
+                       map["thirdBatch"].toStringList()});
+    }
+    return ups;
+}
+
+void AsyncScreenLoader::LoadBatches(const ScreenLoadingLineUp& lineUp) {
+    int order = 0;
+    for (const QString& address : lineUp.firstBatch) Request(address, false, order++);
+    for (const QString& address : lineUp.popups) Request(address, true, order++);
+    for (const QString& address : lineUp.thirdBatch) Request(address, false, order++);
+}
+
+void AsyncScreenLoader::Request(const QString& address, bool popup, int order) {
+    const float wait = float(1 + order / kLoadsPerFrame) / 60.0f;
+    engine::Delay(wait,
+                  [address, popup] {
+                      auto* hub = UserInterface::instance();
+                      if (!hub) return;
+                      Append(popup ? hub->screenData.popups : hub->screenData.screens, address);
+                  },
+                  {.owner = watch()});
+}
+
+ENGINE_BEHAVIOUR(AsyncScreenLoader);

@@ -1,0 +1,31 @@
+#pragma once
+// Fills the hub's screen registry when the main scene starts: first the templates that ship with the scene,
+// then, a few each frame, those of one line-up (line-up 1 when a match is to be resumed, else line-up 0).
+#include <QStringList>
+#include <QVariantList>
+
+#include "core/singleton.h"
+#include "engine/runtime/fields.h"
+
+struct ScreenLoadingLineUp {
+    QStringList firstBatch;  // into the screen list
+    QStringList popups;      // into the popup list
+    QStringList thirdBatch;  // into the screen list
+};
+
+class AsyncScreenLoader : public SingletonBaseClass<AsyncScreenLoader> {
+public:
+    // Requests every template of the line-up; each lands in the registry when its load completes.
+    void LoadBatches(const ScreenLoadingLineUp& lineUp);
+    std::vector<ScreenLoadingLineUp> lineUps() const;
+
+protected:
+    void Awake() override;
+
+private:
+    void Request(const QString& address, bool popup, int order);
+
+    engine::Tuned<QStringList> initScreens{this, "initScreens", {}};
+    engine::Tuned<QStringList> initPopups{this, "initPopups", {}};
+    engine::Tuned<QVariantList> lineUpList{this, "lineUps", {}};
+};

@@ -1,0 +1,166 @@
+#include "shell/common_animations.h"
+
+#include "core/event_manager.h"
+#include "engine/core/clock.h"
+#include "engine/data/random.h"
+#include "engine/time/tween.h"
+#include "engine/time/tween_kinds.h"
+#include "shell/ui_tweens.h"
+
+using engine::Ease;
+using engine::kForever;
+using engine::Loop;
+
+namespace {
+
+engine::Property<QVector3D> LocalPosition(engine::Watch owner, engine::Widget w) {
+    return {std::move(owner), w.object(), [w] { return w ? w.localPosition().toVector3D() : QVector3D(); },
+            [w](const QVector3D& v) {
+                if (w) w.SetLocalPosition(v.toVector2D());
+            }};
+}
+
+}  // namespace
+
+void CommonAnimations::OnEnable() {
+    EventManager::GlowAnimationEvent.Subscribe(this, &CommonAnimations::PlayGlowAnimation);
+    EventManager::MoveToAnimationEvent.Subscribe(this, &CommonAnimations::MovetoAnimation);
+    EventManager::SliderAnimationEvent.Subscribe(this, &CommonAnimations::StartSliderAnimation);
+    EventManager::ZoomOutAnimationEvent.Subscribe(this, &CommonAnimations::PlayZoomOutAnimation);
+    EventManager::BounceAnimationEvent.Subscribe(this, &CommonAnimations::BounceAnimation);
+    EventManager::FadeUIElementsEvent.Subscribe(this, &CommonAnimations::FadeUIElements);
+    EventManager::FlagAnimEvent.Subscribe(this, &CommonAnimations::RotateAnimation);
+}
+
+void CommonAnimations::OnDisable() {
+    EventManager::GlowAnimationEvent.Unsubscribe(this, &CommonAnimations::PlayGlowAnimation);
+    EventManager::MoveToAnimationEvent.Unsubscribe(this, &CommonAnimations::MovetoAnimation);
+    EventManager::SliderAnimationEvent.Unsubscribe(this, &CommonAnimations::StartSliderAnimation);
+    EventManager::ZoomOutAnimationEvent.Unsubscribe(this, &CommonAnimations::PlayZoomOutAnimation);
+    EventManager::BounceAnimationEvent.Unsubscribe(this, &CommonAnimations::BounceAnimation);
+    EventManager::FadeUIElementsEvent.Unsubscribe(this, &CommonAnimations::FadeUIElements);
+    EventManager::FlagAnimEvent.Unsubscribe(this, &CommonAnimations::RotateAnimation);
+}
+
+void CommonAnimations::OnDestroy() {
+    engine::KillTweens(this);
+}
+
+void CommonAnimations::PlayGlowAnimation(const UIImage& image, QColor color, float duration) {
+    engine::To(shell::PictureColor(watch(), image), color, duration).Loops(kForever, Loop::Yoyo);
+}
+
+void CommonAnimations::MovetoAnimation(const UIRect& rect, QVector3D position, float duration) {
+    engine::Widget w = rect;
+    engine::Property<QVector2D> anchored{watch(), w.object(),
+                                         [w] { return w ? w.anchoredPosition() : QVector2D(); },
+                                         [w](const QVector2D& v) {
+                                             if (w) w.SetAnchoredPosition(v);
+                                         }};
+    engine::To(anchored, position.toVector2D(), duration).Ease(Ease::Linear);
+}
+
+void CommonAnimations::StartSliderAnimation(const UISlider& slider, float value, float duration) {
+    engine::To(shell::SliderValue(watch(), slider), value, duration).Ease(Ease::Linear);
+}
+
+void CommonAnimations::PlayZoomOutAnimation(const UIRect& rect, QVector3D endScale, float duration) {
+    engine::To(shell::Scale(watch(), rect), endScale.x(), duration).Ease(Ease::Linear);
+}
+
+void CommonAnimations::BounceAnimation(const SceneObject& object, QVector3D direction, float distance,
+                                       float /*duration*/, int loopCount,
+                                       const std::function<void()>& callback) {
+    engine::To(LocalPosition(watch(), engine::Widget(object)), direction * distance, 0.25f)
+        .Relative()
+        .Loops(loopCount, Loop::Yoyo)
+        .OnComplete([callback] {
+            if (callback) callback();
+        });
+}
+
+void CommonAnimations::FadeUIElements(const std::vector<UIGroup>& groups, float target, float duration,
+                                      bool interactable) {
+    engine::KillTweens("FADECARD");
+    for (const engine::Group& group : groups) {
+        engine::To(shell::GroupAlpha(watch(), group), target, duration).Id("FADECARD");
+        group.SetInteractable(interactable);
+    }
+}
+
+void CommonAnimations::RotateAnimation(const SceneTransform& transform, QVector3D minRotation,
+                                       QVector3D maxRotation, float duration) {
+    engine::Widget w(transform);
+    const float start = w.localRotation();
+    auto rotation = shell::Rotation(watch(), w);
+    const float wait = float(engine::looks().Range(1, 4));
+    animSeq = engine::Sequence(watch())
+                  .AppendInterval(wait)
+                  .Append(engine::To(rotation, minRotation.z(), duration).Ease(Ease::Linear))
+                  .Append(engine::To(rotation, maxRotation.z(), duration).Ease(Ease::Linear))
+                  .Append(engine::To(rotation, start, duration).Ease(Ease::Linear))
+                  .Loops(kForever)
+                  .Id(this);
+}
+
+void CommonFadeInOutAnimation::OnEnable() {
+    EventManager::FadeinOutAnimationEvent.Subscribe(this, &CommonFadeInOutAnimation::FadeInOut);
+}
+
+void CommonFadeInOutAnimation::OnDisable() {
+    EventManager::FadeinOutAnimationEvent.Unsubscribe(this, &CommonFadeInOutAnimation::FadeInOut);
+}
+
+void CommonFadeInOutAnimation::FadeInOut(const UIGroup& group1, const UIGroup& group2, float delayBeforeFade1,
+                                         float delayBeforeFade2, float delayAfterFade, bool isLoop) {
+    auto one = shell::GroupAlpha(watch(), group1);
+    auto two = shell::GroupAlpha(watch(), group2);
+    engine::Sequence(watch())
+        .AppendInterval(delayBeforeFade1)
+        .Append(engine::To(one, 0.0f, 0.25f))
+        .AppendInterval(delayAfterFade)
+        .Append(engine::To(two, 1.0f, 0.25f))
+        .AppendInterval(delayBeforeFade1)
+        .Append(engine::To(two, 0.0f, 0.25f))
+        .AppendInterval(delayAfterFade)
+        .Append(engine::To(one, 1.0f, 0.25f))
+        .AppendInterval(delayBeforeFade2)
+        .Loops(isLoop ? kForever : 1);
+}
+
+void BounceAnim::Awake() {
+    defaultAnchr = rect.anchoredPosition().y();
+}
+
+void BounceAnim::OnEnable() {
+    engine::KillTweens(rect.object());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x(), defaultAnchr});
+    engine::To(shell::AnchoredY(watch(), rect), defaultAnchr + bouncePow, durationTime)
+        .Ease(Ease::Linear)
+        .Loops(kForever, Loop::Yoyo);
+}
+
+void PlanetAnim::Start() {
+    if (!rectTransform) return;
+    auto x = engine::AxisOf(LocalPosition(watch(), rectTransform), engine::Axis::X);
+    const float d = shakeDuration;
+    const float e = yEndPos;
+    engine::Sequence(watch())
+        .Append(engine::To(x, e, d).Relative().Ease(Ease::Linear))
+        .Append(engine::To(x, -e, d).Relative().Ease(Ease::Linear))
+        .Append(engine::To(x, -e, d).Relative().Ease(Ease::Linear))
+        .Append(engine::To(x, e, d).Relative().Ease(Ease::Linear))
+        .Loops(kForever)
+        .Id(rectTransform.object());
+}
+
+void LoadingCircle::Update() {
+    rectComponent.SetLocalRotation(rectComponent.localRotation() -
+                                   rotateSpeed * float(engine::clock().RealDeltaTime()));
+}
+
+ENGINE_BEHAVIOUR(CommonAnimations);
+ENGINE_BEHAVIOUR(CommonFadeInOutAnimation);
+ENGINE_BEHAVIOUR(BounceAnim);
+ENGINE_BEHAVIOUR(PlanetAnim);
+ENGINE_BEHAVIOUR(LoadingCircle);

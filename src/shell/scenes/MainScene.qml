@@ -1,0 +1,98 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The main scene: the hub with its layers (the common background, the screen, the popups over a dimming
+// blocker, the touch shield on top), the screen loader and the shared animations.
+Item {
+    id: main
+
+    // Writes the canvas as drawn to a PNG file (the hub's screenshot share); false when no window shows it.
+    function saveShot(path) {
+        if (!main.Window.window || !main.Window.window.visible)
+            return false;
+        return main.grabToImage(function (result) {
+            result.saveToFile(path);
+        });
+    }
+
+    Behaviour {
+        kind: "UserInterface"
+        property Item firstAddLoaded: adStatus.firstAddLoaded
+        property Item secondAddLoaded: adStatus.secondAddLoaded
+        property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
+        property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
+        property string shopData: "shop_bundles.csv"
+        property string achievementOrder: "achievement_order.txt"
+    }
+    Behaviour {
+        kind: "AsyncScreenLoader"
+        property var initScreens: []
+        property var initPopups: ["InternetUnavailable:InternetUnavailablePopup"]
+        property var lineUps: [
+            {
+                firstBatch: [],
+                popups: [],
+                thirdBatch: []
+            },
+            {
+                firstBatch: [],
+                popups: [],
+                thirdBatch: []
+            }
+        ]
+    }
+    Behaviour {
+        kind: "CommonAnimations"
+    }
+    Behaviour {
+        kind: "CommonFadeInOutAnimation"
+    }
+
+    Group {
+        id: backGroundImage
+
+        anchors.fill: parent
+        KitBackdrop {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: screenParent
+
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        id: blackPopupBlocker
+
+        anchors.fill: parent
+        visible: false
+        color: Qt.rgba(0.06, 0.03, 0.12, 0.72)
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: popupParent
+
+        anchors.fill: parent
+    }
+
+    MouseArea {
+        id: touchShield
+
+        anchors.fill: parent
+        visible: false
+    }
+
+    PresenterLayer {
+        anchors.fill: parent
+    }
+
+    AdStatusLabels {
+        id: adStatus
+    }
+}

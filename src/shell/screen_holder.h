@@ -1,0 +1,57 @@
+#pragma once
+// The screen registry: the templates of every screen and popup, the one current screen, and the four
+// transitions (switch a screen, show a popup, close a popup, and the sound of each). Every fade and slide
+// runs on real time, so it goes on while the game's time scale is 0.
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+#include "core/shared_enums.h"
+#include "engine/runtime/node.h"
+
+class BaseScreen;
+
+// A template known to the registry: the screen it makes and its file name. Line-ups write it as
+// "SettingPopup:SettingsPopupTemplate".
+struct ScreenTemplate {
+    ScreenNames screenName = ScreenNames::None;
+    QString templateName;
+
+    // Nothing when the address names no screen.
+    static std::optional<ScreenTemplate> FromAddress(const QString& address);
+};
+
+class ScreenHolder {
+public:
+    using Done = std::function<void(BaseScreen*)>;
+
+    std::vector<ScreenTemplate> screens;
+    std::vector<ScreenTemplate> popups;
+
+    bool HasScreen(ScreenNames name) const { return Find(screens, name) != nullptr; }
+    bool HasPopup(ScreenNames name) const { return Find(popups, name) != nullptr; }
+
+    // Fades the current screen out, destroys it, creates the new one under the parent and fades it in; the
+    // new screen is shown with its parameter and reported once its fade-in ends. Returns the screen left.
+    BaseScreen* GetScreen(ScreenNames screen, const QVariant& screenParams, const engine::Node& parent,
+                          Done onComplete);
+    // Creates the popup on top of the others, shows it and slides it in; reported at the end of the slide.
+    BaseScreen* ShowPopup(ScreenNames screen, const QVariant& screenParams, const engine::Node& parent,
+                          Done onComplete);
+    void DestroyPopup(BaseScreen* popup, std::function<void()> onComplete, bool slideOut, bool playSFX);
+    // Hides and destroys a screen or popup at once.
+    void DestroyScreen(BaseScreen* screen);
+    void PlayScreenTransitionAudio(ScreenNames screen, bool isOpening);
+
+    BaseScreen* currentScreen() const;
+    // The sound address played for a screen; empty for a silent one.
+    static QString TransitionClip(ScreenNames screen);
+
+private:
+    static const ScreenTemplate* Find(const std::vector<ScreenTemplate>& list, ScreenNames name);
+    BaseScreen* Create(const ScreenTemplate& entry, const engine::Node& parent);
+    void FadeInAndShow(BaseScreen* screen, const QVariant& screenParams, Done onComplete);
+
+    engine::Node current;
+};

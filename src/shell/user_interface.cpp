@@ -1,0 +1,322 @@
+#include "shell/user_interface.h"
+
+#include <QFile>
+#include "core/audio_controller.h"
+#include "core/dev_settings.h"
+#include "core/player_link.h"
+#include "core/running_match.h"
+#include "core/shell_link.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/content.h"
+#include "engine/runtime/runtime.h"
+#include "engine/time/delay.h"
+#include "engine/time/sequence.h"
+#include "platform/services.h"
+#include "shell/base_screen.h"
+#include "shell/model/save_store.h"
+#include "shell/screens/internet_unavailable_popup.h"
+#include "shell/ui_tweens.h"
+
+namespace {
+
+// The screens that show the home panel, a moment after they are asked for.
+bool ShowsHomePanel(ScreenNames s) {
+    return s == ScreenNames::LevelSelectionScreen || s == ScreenNames::JigSawLevelSelectionScreen ||
+           s == ScreenNames::CollectionScreen || s == ScreenNames::StoryPuzzleScreen;
+}
+
+std::vector<BaseScreen*> ScreensUnder(const engine::Widget& parent) {
+    std::vector<BaseScreen*> found;
+    if (!parent) return found;
+    for (const engine::Node& child : parent.node().children())
+        if (auto* screen = child.Get<BaseScreen>(); screen && !child.destroying()) found.push_back(screen);
+    return found;
+}
+
+}  // namespace
+
+UserInterface::UserInterface() = default;
+UserInterface::~UserInterface() = default;
+
+void UserInterface::Awake() {
+    SingletonBaseClass::Awake();
+    if (!IsInstance()) return;
+    platform::Services& services = platform::services();
+    store = std::make_unique<SaveStore>(SaveStore::Links{
+        .preferences = &services.preferences(),
+        .cloud = &services.cloud(),
+        .network = &services.reachability(),
+        .wallet = [] { return BoosterCounts{}; },
+        .startGuestSignIn = {},
+        .renewGamesSignIn = {},
+    });
+    // The frame rate is the hub's to set (60, at its start), not the display's.
+    if (auto* runtime = engine::Runtime::instance()) runtime->SetVerticalSync(false);
+    runTime = store->Current();
+    InstallLinks();
+}
+
+void UserInterface::OnDestroy() {
+    if (!IsInstance()) return;
+    PlayerLink::Install({}, {});
+    ShellLink::Get().showPopup = {};
+    ShellLink::Get().showGameLost = {};
+}
+
+void UserInterface::InstallLinks() {
+    PlayerLink::Install(
+        [this] {
+            const PlayerSaveData& m = *runTime;
+            return CorePlayerSettings{m.musicMuted,     m.sfxMuted,       m.isVibrationActive,
+                                      m.previousMusic1, m.previousMusic2, m.totalWins};
+        },
+        [this](const CorePlayerSettings& s) {
+            PlayerSaveData model = playerSaveData();
+            model.musicMuted = s.musicMuted;
+            model.sfxMuted = s.sfxMuted;
+            model.isVibrationActive = s.isVibrationActive;
+            model.previousMusic1 = s.previousMusic1;
+            model.previousMusic2 = s.previousMusic2;
+            SetPlayerSaveData(model);
+        });
+    ShellLink::Get().showPopup = [this](ScreenNames popup) { ShowPopup(popup, {}, true); };
+    ShellLink::Get().offlineSound = [] { return QString("sound/ui/denied"); };
+    ShellLink::Get().showGameLost = [this] {
+        for (BaseScreen* popup : OpenPopups()) {
+            if (auto* lost = dynamic_cast<InternetUnavailablePopup*>(popup)) {
+                lost->ShowGameLost();
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+void UserInterface::Start() {
+    engine::clock().SetTargetFrameRate(60);
+    if (auto* audio = AudioController::con()) audio->LoadUnloadMenuAudioData(true);
+    achievementOrderList.clear();
+    if (QFile file(engine::DataFile(achievementOrder->toStdString())); file.open(QIODevice::ReadOnly)) {
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
+            achievementOrderList.push_back(QString(line).remove('\r'));
+    }
+    StartUpTimeEvent();
+    isTestRun = false;
+    ResetChooseOppParams();
+    reloadGame = isReload = platform::services().preferences().GetInt("Reload") != 0;
+    if (!runTime->oftueGameCompleted)
+        if (auto* dev = DevSettings::instance()) dev->GameLostTime = 300.0;
+    ChooseFirstScreen();
+    ReadTurnStart();
+    if (QFile file(engine::DataFile(shopData->toStdString())); file.open(QIODevice::ReadOnly))
+        InitBundles(QString::fromUtf8(file.readAll()));
+}
+
+void UserInterface::ChooseFirstScreen() {
+    const bool ftue = playerSaveData().isFTUECompleted;
+    const bool oftue = runTime->oftueGameCompleted;
+    if (!ftue && !oftue) {
+        SwitchScreen(ScreenNames::Login);
+        StartFreshPlayer();
+    } else if (reloadGame) {
+        if (startFall) startFall.SetActive(false);
+        SwitchScreen(ScreenNames::Black);
+    } else if (ftue && !oftue) {
+        // The onboarding match is set up by the pre-match screen it opens.
+        SwitchScreen(ScreenNames::Loading, true);
+    } else {
+        if (auto* audio = AudioController::con()) audio->RefreshMusic(false);
+        const bool profile = runTime->isProfileCreated;
+        SwitchScreen(ftue && !profile ? ScreenNames::ProfileEdit : ScreenNames::LevelSelectionScreen);
+    }
+}
+
+void UserInterface::StartFreshPlayer() {
+    isRewind = false;
+    isReload = false;
+    PlayerSaveData model = playerSaveData();
+    model.dailyMissionData = {};
+    model.dailyMissionData.todayInitalWins = 0;
+    model.dailyMissionData.todayInitalPowers = 0;
+    model.dailyMissionData.todayInitalCaptures = 0;
+    SetPlayerSaveData(model);
+}
+
+void UserInterface::ReadTurnStart() {
+    // A player who never started a match has no turn time: the default stays and the start goes on.
+    const QDateTime parsed = QDateTime::fromString(runTime->turnTime, Qt::ISODateWithMs);
+    if (!parsed.isValid()) return;
+    turnStartTime = parsed;
+    if (lastTimeSave) lastTimeSave.SetText(parsed.toString("H/m/s") + " " + parsed.timeZoneAbbreviation());
+}
+
+PlayerSaveData UserInterface::playerSaveData() const {
+    return store->ReadPlayer();
+}
+
+bool UserInterface::SetPlayerSaveData(const PlayerSaveData& model) {
+    const bool stored = store->WritePlayer(model);
+    runTime = store->Current();
+    return stored;
+}
+
+// ---- Navigation ----
+
+void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParams) {
+    if (!screenData.HasScreen(screen)) return;
+    isInTransition = true;
+    if (screen == ScreenNames::GameOver) engine::clock().SetTimeScale(0);
+    FadeBottomBGImage(screen);
+    if (homePanel) {
+        if (ShowsHomePanel(screen))
+            engine::Delay(0.3f,
+                          [panel = homePanel] {
+                              if (panel) panel.SetActive(true);
+                          },
+                          {.owner = watch()});
+        else
+            homePanel.SetActive(false);
+    }
+    if (screen == ScreenNames::Login || screen == ScreenNames::LevelSelectionScreen ||
+        screen == ScreenNames::JigSawLevelSelectionScreen) {
+        if (startFall) {
+            auto play = [fall = startFall] {
+                if (!fall) return;
+                fall.SetActive(true);
+                fall.Play();
+            };
+            if (screen == ScreenNames::Login)
+                play();
+            else
+                engine::Delay(1.5f, play, {.owner = watch()});
+        }
+    }
+    EnableDisableTouchInput(false, true);
+    screenData.GetScreen(screen, screenParams, screenParent.node(),
+                         [this](BaseScreen*) { EnableDisableTouchInput(true, true); });
+    if (OnScreenSwitched) OnScreenSwitched(screen);
+}
+
+void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParams,
+                              bool destroyPreviousPopup) {
+    if (!screenData.HasPopup(popupName)) return;
+    EnableDisableTouchInput(false, true);
+    blackPopupBlocker.SetActive(true);
+    const std::vector<BaseScreen*> open = OpenPopups();
+    if (!open.empty() && destroyPreviousPopup) {
+        engine::Sequence fade(watch());
+        for (BaseScreen* popup : open)
+            fade.Insert(
+                0, engine::To(shell::WidgetAlpha(popup->watch(), engine::Widget(popup->node())), 0.0f, 0.2f));
+        std::vector<engine::Node> nodes;
+        for (BaseScreen* popup : open) nodes.push_back(popup->node());
+        fade.RealTime().OnComplete([this, nodes] {
+            for (const engine::Node& node : nodes)
+                if (auto* popup = node ? node.Get<BaseScreen>() : nullptr)
+                    DestryPopup(popup, false, true, false);
+        });
+    } else {
+        const bool matchRunning = CurrentMatch().has_value();
+        prePopupTimeScale = matchRunning ? engine::clock().TimeScale() : 1;
+    }
+    screenData.ShowPopup(popupName, screenParams, popupParent.node(),
+                         [this](BaseScreen*) { EnableDisableTouchInput(true, false); });
+}
+
+void UserInterface::DestryPopup(BaseScreen* popup, bool slideOut, bool presistBlocker, bool playSFX) {
+    if (!popup) return;
+    const ScreenNames name = popup->screenName();
+    EnableDisableTouchInput(name == ScreenNames::OfferZoneInfo, true);
+    const size_t openCount = OpenPopups().size();
+    screenData.DestroyPopup(
+        popup,
+        [this, name, openCount, presistBlocker] {
+            if (!presistBlocker) {
+                blackPopupBlocker.SetActive(false);
+                EnableDisableTouchInput(true, true);
+            }
+            if (name == ScreenNames::BoosterBuyPopup) BuyPopupOpen = false;
+            if (openCount == 1 && name != ScreenNames::MidGameAdpopup)
+                engine::clock().SetTimeScale(prePopupTimeScale);
+        },
+        slideOut, playSFX);
+}
+
+BaseScreen* UserInterface::GetCurrentScreen(ScreenNames screen) {
+    for (BaseScreen* shown : ShownScreens())
+        if (shown->screenName() == screen) return currentScreen = shown;
+    return nullptr;
+}
+
+std::vector<BaseScreen*> UserInterface::ShownScreens() const {
+    return ScreensUnder(screenParent);
+}
+
+std::vector<BaseScreen*> UserInterface::OpenPopups() const {
+    return ScreensUnder(popupParent);
+}
+
+bool UserInterface::IsScreenShown(ScreenNames screen) const {
+    for (BaseScreen* shown : ShownScreens())
+        if (shown->screenName() == screen) return true;
+    return false;
+}
+
+void UserInterface::OnScreenShown() {
+    isInTransition = false;
+}
+
+void UserInterface::EnableDisableTouchInput(bool isEnable, bool enableSwipe) {
+    // The gate is one shield over the whole canvas: while it stands, no tap reaches a screen or popup.
+    touchShield.SetActive(!isEnable);
+    swipeAllowed = enableSwipe ? isEnable : false;
+    if (hasAutoLoggedIn) {
+        hasAutoLoggedIn = false;
+        SwitchScreen(ScreenNames::LevelSelectionScreen);
+    }
+}
+
+void UserInterface::ResetChooseOppParams() {
+    appearedEnemies.clear();
+    cancelCount.clear();
+    using W = WarriorType;
+    for (W w : {W::Green, W::Red, W::Yellow, W::Bue, W::Purple, W::Orange, W::White, W::Black})
+        appearedEnemies.emplace_back(w, std::vector<WarriorType>{});
+    for (W w : {W::Green, W::Red, W::Yellow, W::Bue, W::Purple, W::Orange, W::Black, W::White})
+        cancelCount.emplace_back(w, 2);
+}
+
+// ---- Backgrounds ----
+
+void UserInterface::SetCommonBG(bool isEnable) {
+    if (!backGroundImage) return;
+    engine::To(shell::GroupAlpha(watch(), backGroundImage), isEnable ? 1.0f : 0.0f, 0.25f)
+        .OnComplete([bg = backGroundImage, isEnable] {
+            if (bg) bg.SetActive(isEnable);
+        });
+}
+
+void UserInterface::SetBottomBGImage() {
+    if (!bottomBG) return;
+    bottomBG.SetActive(true);
+    // One picture per arena, in the order of the battlefields; the chosen arena comes from the match set-up.
+    const int arena = int(Battlefield::Dandak);
+    const QStringList& pictures = arenaBottomPictures;
+    bottomBG.SetSource(arena < pictures.size() ? pictures[arena] : QString());
+}
+
+void UserInterface::FadeBottomBGImage(ScreenNames screenName) {
+    if (!bottomBG) return;
+    const bool show = screenName == ScreenNames::ChooseWarrior || screenName == ScreenNames::Loading ||
+                      screenName == ScreenNames::LevelRoadScreen;
+    if (show) SetBottomBGImage();
+    engine::To(shell::WidgetAlpha(watch(), bottomBG), show ? 1.0f : 0.0f, 0.25f);
+}
+
+void UserInterface::FadeinOutForgeground(float endVal, float duration) {
+    if (!foreGround_overlay) return;
+    foreGround_overlay.SetAsLastSibling();
+    engine::To(shell::WidgetAlpha(watch(), foreGround_overlay), endVal, duration);
+}
+ENGINE_BEHAVIOUR(UserInterface);

@@ -1,0 +1,169 @@
+#pragma once
+// The hub of the main scene: the one long-lived object through which every screen and popup opens and
+// closes. It chooses the first screen, holds the in-memory player model (`runTimeData`) and the small pieces
+// of state that screens, the match and the live features share. Reached as UserInterface::instance().
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/shared_enums.h"
+#include "core/singleton.h"
+#include "engine/runtime/controls.h"
+#include "engine/time/routine.h"
+#include "shell/model/player_save_data.h"
+#include "shell/screen_holder.h"
+
+class BaseScreen;
+class SaveStore;
+
+class UserInterface : public SingletonBaseClass<UserInterface> {
+public:
+    UserInterface();
+    ~UserInterface() override;
+
+    // Navigation.
+    void SwitchScreen(ScreenNames screen, const QVariant& screenParams = {});
+    void ShowPopup(ScreenNames popupName, const QVariant& screenParams = {},
+                   bool destroyPreviousPopup = false);
+    void DestryPopup(BaseScreen* popup, bool slideOut, bool presistBlocker, bool playSFX);
+    // The first screen of that name under the screen parent; it also becomes `currentScreen`.
+    BaseScreen* GetCurrentScreen(ScreenNames screen);
+    void EnableDisableTouchInput(bool isEnable, bool enableSwipe);
+    // The screens and popups alive now, in child order.
+    std::vector<BaseScreen*> ShownScreens() const;
+    std::vector<BaseScreen*> OpenPopups() const;
+    bool IsScreenShown(ScreenNames screen) const;
+    // Called by a screen when it is shown: the switch is over.
+    void OnScreenShown();
+
+    // Backgrounds.
+    void SetCommonBG(bool isEnable);
+    void SetBottomBGImage();
+    void FadeBottomBGImage(ScreenNames screenName);
+    void FadeinOutForgeground(float endVal, float duration);
+
+    void ResetChooseOppParams();
+
+    // The player model: a read is a new copy of what is stored; a write stores it, mirrors it to the cloud
+    // when it can and refreshes `runTimeData`. False when the store failed.
+    PlayerSaveData playerSaveData() const;
+    bool SetPlayerSaveData(const PlayerSaveData& model);
+    // The model as last stored; a holder keeps its object whole across later writes.
+    std::shared_ptr<const PlayerSaveData> runTimeData() const { return runTime; }
+    SaveStore& saves() { return *store; }
+
+    // Hub services.
+    void _ShowAndroidToastMessage(const QString& message);
+    engine::Routine TakeScreenshotAndShare();
+    void ToggleFpsMeter();
+    void InitBundles(const QString& table);
+    void StartUpTimeEvent();
+    void CheckFBEvents(LayoutType layoutType, LevelMode levelMode);
+    int GetWarriorLevel(WarriorType warriorType) const;
+    void ShowFirstAdDialogue(bool isPassed);
+    void ShowSecondAdDialogue(bool isPassed);
+    // Rewarded-advertisement status labels, shown only with the developer flag `showRewardAdStatus`.
+    void ShowRewardAd1Status(bool isPassed, bool isUsed);
+    void ShowRewardAd2Status(bool isPassed, bool isUsed);
+    void ShowAppOpenAds();
+    // Writes a raw save document as the player's whole cloud node, online and for a games-account player
+    // only.
+    void SaveDataOnServer(const QString& json, const PlayerSaveData& playerData);
+    // The file the shared screenshot is written to.
+    static QString SharedPicturePath();
+
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool paused) override;
+
+    // Navigation state.
+    ScreenHolder screenData;
+    std::function<void(ScreenNames)> OnScreenSwitched;
+    BaseScreen* currentScreen = nullptr;
+    ScreenNames previousScreen = ScreenNames::None;
+    engine::Node currentPopUp;
+    bool isInTransition = false;
+    bool swipeAllowed = true;
+    float prePopupTimeScale = 0;
+
+    // Player data and dates.
+    std::shared_ptr<const PlayerSaveData> preSavedPlayerData;
+    QDateTime turnStartTime;
+    bool dateFetched = false;
+    bool overrideDailyReset = false;
+    float dailyMissionResetOverrideTime = 2;
+    bool isGameStarted = false;
+    bool hasAutoLoggedIn = false;
+
+    // Match bookkeeping.
+    bool isTestRun = false, isCancelled = false;
+    std::vector<int> selectedWarrior{-1, -1};
+    WarriorType chosenWarrior = WarriorType::NA;
+    std::vector<std::pair<WarriorType, std::vector<WarriorType>>> appearedEnemies;
+    std::vector<std::pair<WarriorType, int>> cancelCount;
+    int rewindTurns = 5;
+    bool isRewind = false, reloadGame = false, isReload = false;
+    int tempWinStreak = 0;
+
+    // Shop and live-feature state.
+    RewardName rewardToBuy = RewardName(0);
+    bool BuyPopupOpen = false;
+    bool warriorBuyPopupOpen = false;
+    WarriorType chooseWarriorSelection = WarriorType::Red;
+    std::vector<QString> bundleHeaders;
+    std::vector<std::pair<QString, std::vector<QString>>> bundleValues;
+    std::vector<QString> shopProducts;
+    bool shopInitializeFailed = false, canAttemptReIntialize = true;
+    bool gameoverRewardAdStarted = false, gameoverRewardAdSuccess = false, rewardDoubled = false;
+    bool showPiggyRewardAd = false, piggyRewardAdSuccess = false;
+    bool showRouletteRewardAd = false, rouletteRewardAdSuccess = false;
+    bool canShowAppOpenAds = true;
+    // Shows an app-open advertisement; set by the advertising manager when it wakes.
+    std::function<void()> appOpenAdShower;
+    // Whether the first and second rewarded units are loaded; set by the advertising manager.
+    std::function<bool()> rewardAd1Loaded, rewardAd2Loaded;
+    int menuVisitCount = 0;
+    std::vector<QString> achievementOrderList;
+    int streakChallengeTime = 0, rudidChallengeTime = 0, piggyTime = 0, rouletteTime = 0;
+    bool invokeStreakChallengeTime = true, invokeRudidChallengeTime = true, invokePiggyTime = true,
+         invokeRouletteTime = true;
+    int winsForLevel1 = 0, winsForLevel2 = 0, winsForLevel3 = 0;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ChooseFirstScreen();
+    void StartFreshPlayer();
+    void ReadTurnStart();
+    void ShowLabelBriefly(const engine::Label& label, const QString& text);
+    void ShowRewardStatus(const engine::Label& label, const QString& unit, bool isUsed,
+                          const std::function<bool()>& loaded);
+    void InstallLinks();
+
+    // The scene's parts.
+    engine::Widget screenParent{this, "screenParent"};
+    engine::Widget popupParent{this, "popupParent"};
+    engine::Widget blackPopupBlocker{this, "blackPopupBlocker"};
+    engine::Widget touchShield{this, "touchShield"};
+    engine::Widget homePanel{this, "homePanel", engine::optional};
+    engine::Group backGroundImage{this, "backGroundImage", engine::optional};
+    engine::Picture bottomBG{this, "bottomBG", engine::optional};
+    engine::Widget foreGround_overlay{this, "foreGround_overlay", engine::optional};
+    engine::Particles startFall{this, "startFall", engine::optional};
+    engine::Label lastTimeSave{this, "lastTimeSave", engine::optional};
+    engine::Label firstAddLoaded{this, "firstAddLoaded", engine::optional};
+    engine::Label secondAddLoaded{this, "secondAddLoaded", engine::optional};
+    engine::Label firstRewardAdLoaded{this, "firstRewardAdLoaded", engine::optional};
+    engine::Label secondRewardAdLoaded{this, "secondRewardAdLoaded", engine::optional};
+    engine::Tuned<QString> shopData{this, "shopData", "shop_bundles.csv"};
+    engine::Tuned<QString> achievementOrder{this, "achievementOrder", "achievement_order.txt"};
+    engine::Tuned<QStringList> arenaBottomPictures{this, "arenaBottomPictures", {}};
+
+    std::unique_ptr<SaveStore> store;
+    std::shared_ptr<const PlayerSaveData> runTime;
+};

@@ -1,0 +1,5 @@
+ShellFixtureScreen {
+    screenName: "Black"
+    goBackScreen: "LevelSelectionScreen"
+    skipFades: true
+}

@@ -1,0 +1,3 @@
+ShellFixtureScreen {
+    screenName: "CollectionScreen"
+}

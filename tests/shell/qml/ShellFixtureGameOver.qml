@@ -1,0 +1,4 @@
+ShellFixtureScreen {
+    screenName: "GameOver"
+    goBackScreen: "LevelSelectionScreen"
+}

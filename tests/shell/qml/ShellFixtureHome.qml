@@ -1,0 +1,4 @@
+ShellFixtureScreen {
+    screenName: "Home"
+    goBackScreen: "LevelSelectionScreen"
+}

@@ -1,0 +1,4 @@
+ShellFixtureScreen {
+    screenName: "LevelSelectionScreen"
+    goBackScreen: "LevelSelectionScreen"
+}

@@ -1,0 +1,4 @@
+ShellFixtureScreen {
+    screenName: "Loading"
+    goBackScreen: "LevelSelectionScreen"
+}

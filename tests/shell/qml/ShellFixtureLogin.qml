@@ -1,0 +1,4 @@
+ShellFixtureScreen {
+    screenName: "Login"
+    goBackScreen: "LevelSelectionScreen"
+}

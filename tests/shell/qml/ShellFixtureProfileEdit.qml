@@ -1,0 +1,5 @@
+ShellFixtureScreen {
+    screenName: "ProfileEdit"
+    goBackScreen: "LevelSelectionScreen"
+    skipFades: true
+}

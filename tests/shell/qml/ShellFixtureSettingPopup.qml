@@ -1,0 +1,3 @@
+ShellFixturePopup {
+    screenName: "SettingPopup"
+}

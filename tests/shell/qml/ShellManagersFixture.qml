@@ -1,0 +1,7 @@
+import QtQuick
+
+// An empty node that the start-up tests attach the long-lived managers to.
+Item {
+    width: 10
+    height: 10
+}
