@@ -15,8 +15,10 @@ Node {
     property bool expanded: false
     property bool coinSpinning: false
 
+    // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
+    // red castle, deep peacock castle centre.
     readonly property var slabColors: ["#F7EBCF", "#F6D06F", "#4C9A3F", "#F29E1F", "#6E1423", "#0E8C8C",
-        "#1B1440", "#0A6A6A"]
+        "#B8322F", "#0A5F6F"]
     readonly property real unit: 0.01  // the primitives are 100 units across
 
     Behaviour {
@@ -134,11 +136,12 @@ Node {
     }
     // Coin: a standing gold disc; the castle's coin spins above it.
     Model {
+        readonly property real size: cell.cellType === 6 ? 0.3 : 0.2
         visible: cell.special === 7 || (cell.cellType === 6 && cell.castleCoinShown)
         source: "#Cylinder"
-        y: 0.14
+        y: size * 0.5 + 0.04
         eulerRotation.x: 90
-        scale: Qt.vector3d(0.13 * unit, 0.02 * unit, 0.13 * unit)
+        scale: Qt.vector3d(size * unit, 0.03 * unit, size * unit)
         materials: PrincipledMaterial {
             baseColor: "#F6D06F"
             metalness: 0.9

@@ -12,10 +12,11 @@ BoardStage::BoardStage() {
     stageRoot = stage.Find("stageRoot");
 }
 
-LevelBoard& BoardStage::Build(BoardLayoutData data) {
+LevelBoard& BoardStage::Build(BoardLayoutData data, const std::function<void(LevelBoard&)>& beforeStart) {
     engine::Node made = engine::Instantiate("LevelBoard", stageRoot);
     auto* board = made.Get<LevelBoard>();
     board->Build(std::move(data));
+    if (beforeStart) beforeStart(*board);
     headless.Step(0.05);  // the cells start
     return *board;
 }
@@ -26,6 +27,10 @@ BoardLayoutData FixtureBoard(const QString& name) {
 
 BoardDescription ShippedDescription(const QString& name) {
     return LoadBoard(name).description;
+}
+
+engine::Node3D BoardStage::Piece() const {
+    return engine::Node3D(engine::Instantiate("BoardGroup", stageRoot));
 }
 
 }  // namespace test
