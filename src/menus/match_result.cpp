@@ -7,24 +7,25 @@ namespace {
 
 using Result = PlayerSaveData::GameResult;
 
-Result ResultOf(MatchEnd end) {
+Result ResultOf(UserData::GameState end) {
     switch (end) {
-        case MatchEnd::WIN: return Result::Win;
-        case MatchEnd::LOST: return Result::Lost;
+        case UserData::GameState::WIN: return Result::Win;
+        case UserData::GameState::LOST: return Result::Lost;
         default: return Result::Quit;
     }
 }
 
-void SetFirstMatchFlags(PlayerSaveData& model, MatchEnd end) {
-    if (end == MatchEnd::WIN) model.oftueGameWon = true;
-    if (end == MatchEnd::LOST) model.oftueGameLost = true;
-    if (end == MatchEnd::WIN || end == MatchEnd::LOST) model.oftueGameCompleted = true;
+void SetFirstMatchFlags(PlayerSaveData& model, UserData::GameState end) {
+    if (end == UserData::GameState::WIN) model.oftueGameWon = true;
+    if (end == UserData::GameState::LOST) model.oftueGameLost = true;
+    if (end == UserData::GameState::WIN || end == UserData::GameState::LOST) model.oftueGameCompleted = true;
 }
 
 void RecordArena(PlayerSaveData& model, const FinishedMatch& match, int stars,
                  const PlayerRulesContext& context) {
     if (match.arenaSleepSystem) SetSleepThreshold(model, match.mode, match.layout, match.battlefield);
-    const bool won = match.gamestate == MatchEnd::WIN, lost = match.gamestate == MatchEnd::LOST;
+    const bool won = match.gamestate == UserData::GameState::WIN,
+               lost = match.gamestate == UserData::GameState::LOST;
     model.UpdateGameLevelData(match.mode, match.layout, match.warriorsCaptured, match.warriorsLost,
                               won ? 1 : 0, lost ? 1 : 0, ResultOf(match.gamestate), stars, false, context);
 }
@@ -38,8 +39,8 @@ void RecordMatchBeforeProfile(PlayerSaveData& model) {
 
 MatchRecord RecordMatch(PlayerSaveData& model, const FinishedMatch& match, const RewardTuning& tuning,
                         const PlayerRulesContext& context) {
-    const bool won = match.gamestate == MatchEnd::WIN;
-    const bool decided = won || match.gamestate == MatchEnd::LOST;
+    const bool won = match.gamestate == UserData::GameState::WIN;
+    const bool decided = won || match.gamestate == UserData::GameState::LOST;
     const bool profile = model.isProfileCreated;
     MatchRecord record;
     record.totalXP = PlayXp(match.warriorsCaptured, CardsPlayed(match.powerData));
@@ -61,14 +62,14 @@ MatchRecord RecordMatch(PlayerSaveData& model, const FinishedMatch& match, const
     return record;
 }
 
-StreakChange UpdateStreak(PlayerSaveData& model, MatchEnd gamestate, bool isBonusLevel,
+StreakChange UpdateStreak(PlayerSaveData& model, UserData::GameState gamestate, bool isBonusLevel,
                           bool streakChallengeStarted) {
     StreakChange change;
-    if (gamestate == MatchEnd::LOST) {
+    if (gamestate == UserData::GameState::LOST) {
         change.challengeFails = streakChallengeStarted && model.totalWinStreak == 0;
         change.tempWinStreak = model.totalWinStreak;
         model.totalWinStreak = 0;
-    } else if (gamestate == MatchEnd::QUIT && !isBonusLevel) {
+    } else if (gamestate == UserData::GameState::QUIT && !isBonusLevel) {
         model.totalWinStreak = 0;
         change.challengeFails = streakChallengeStarted;
     }

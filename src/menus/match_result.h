@@ -5,16 +5,14 @@
 #include <map>
 
 #include "core/shared_enums.h"
+#include "match/user_data.h"
 #include "menus/match_rewards.h"
 #include "shell/model/player_save_data.h"
 
 struct PlayerRulesContext;
 
-// The end of a match as the set-up record reports it.
-enum class MatchEnd { NA = 0, QUIT = 1, WIN = 2, LOST = 3 };
-
 struct FinishedMatch {
-    MatchEnd gamestate = MatchEnd::NA;
+    UserData::GameState gamestate = UserData::GameState::NA;
     int rank = -1;
     LevelMode mode = LevelMode::TwoPlayer;
     LayoutType layout = LayoutType::Circuit;
@@ -46,5 +44,5 @@ struct StreakChange {
     std::optional<int> tempWinStreak;  // set on a loss
     bool challengeFails = false;
 };
-StreakChange UpdateStreak(PlayerSaveData& model, MatchEnd gamestate, bool isBonusLevel,
+StreakChange UpdateStreak(PlayerSaveData& model, UserData::GameState gamestate, bool isBonusLevel,
                           bool streakChallengeStarted);

@@ -64,8 +64,8 @@ Pool GetOpponents(const Pool& warriorData, WarriorType playerWarrior,
     return pool;
 }
 
-std::vector<OpponentPick> ChooseRandomOpponent(const OpponentSetup& setup, const Pool& warriorData,
-                                               PlayerSaveData& model, engine::Random& random) {
+std::vector<UserData::OpponentData> ChooseRandomOpponent(const OpponentSetup& setup, const Pool& warriorData,
+                                                         PlayerSaveData& model, engine::Random& random) {
     const bool firstMatchDone = model.oftueGameCompleted;
     Pool pool;
     if (firstMatchDone && !setup.testEnemySelection) {
@@ -76,7 +76,7 @@ std::vector<OpponentPick> ChooseRandomOpponent(const OpponentSetup& setup, const
     }
     TrimHistory(model);
 
-    std::vector<OpponentPick> picks;
+    std::vector<UserData::OpponentData> picks;
     const int count = OpponentCount(setup);
     for (size_t i = 0; i < size_t(count); ++i) {
         size_t pick = 0;
@@ -100,7 +100,7 @@ std::vector<OpponentPick> ChooseRandomOpponent(const OpponentSetup& setup, const
         pick = std::min(pick, pool.size() - 1);
 
         const Warrior& chosen = pool[pick];
-        picks.push_back({chosen.warriorType, chosen.name, QString::number(chosen.avatarIndex)});
+        picks.emplace_back(chosen.warriorType, chosen.name, QString::number(chosen.avatarIndex));
         model.appearedEnemies.push_back(chosen.warriorType);
         pool.erase(pool.begin() + ptrdiff_t(pick));
     }

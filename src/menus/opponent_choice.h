@@ -8,6 +8,7 @@
 
 #include "core/shared_enums.h"
 #include "core/sprite_directory.h"
+#include "match/user_data.h"
 #include "shell/model/player_save_data.h"
 
 class FProfileReader;
@@ -25,14 +26,6 @@ struct OpponentSetup {
     std::vector<int> selectedWarrior{-1, -1};  // the developer's picks, -1 for none
 };
 
-// One bot, as the match set-up's opponent list holds it.
-struct OpponentPick {
-    WarriorType oppoWarriorType = WarriorType::NA;
-    QString oppoName;
-    QString avatarId;
-    bool operator==(const OpponentPick&) const = default;
-};
-
 // The number of bots: one in two-player mode and on Devurod, else two.
 int OpponentCount(const OpponentSetup& setup);
 
@@ -43,7 +36,7 @@ std::vector<CommonSpriteDirectiory::WarriorUIData> GetOpponents(
 
 // Picks the bots in seat order and records them and the arena in the model's history (the last three
 // matches are kept). The caller writes the model back.
-std::vector<OpponentPick> ChooseRandomOpponent(
+std::vector<UserData::OpponentData> ChooseRandomOpponent(
     const OpponentSetup& setup, const std::vector<CommonSpriteDirectiory::WarriorUIData>& warriorData,
     PlayerSaveData& model, engine::Random& random);
 

@@ -30,7 +30,7 @@ struct ResultFixture : testing::Test {
         thar.isUnLocked = thar.isAvailable = true;
     }
 
-    FinishedMatch Match(MatchEnd end, int rank = 1) {
+    FinishedMatch Match(UserData::GameState end, int rank = 1) {
         FinishedMatch match;
         match.gamestate = end;
         match.rank = rank;
@@ -44,7 +44,7 @@ struct ResultFixture : testing::Test {
 };
 
 TEST_F(ResultFixture, AWinRecordsTheLevelTheWarriorAndTheExperience) {
-    const MatchRecord record = RecordMatch(model, Match(MatchEnd::WIN), {}, context);
+    const MatchRecord record = RecordMatch(model, Match(UserData::GameState::WIN), {}, context);
     EXPECT_EQ(record.totalXP, 60 + 30 + 100);
     EXPECT_EQ(record.starsEarned, 3);
     EXPECT_EQ(model._xpScore, 190);
@@ -60,19 +60,19 @@ TEST_F(ResultFixture, AWinRecordsTheLevelTheWarriorAndTheExperience) {
 }
 
 TEST_F(ResultFixture, ALossAndAQuitRecordTheirResultWithoutStarsOrBonus) {
-    const MatchRecord lost = RecordMatch(model, Match(MatchEnd::LOST), {}, context);
+    const MatchRecord lost = RecordMatch(model, Match(UserData::GameState::LOST), {}, context);
     EXPECT_EQ(lost.totalXP, 90);
     EXPECT_EQ(lost.starsEarned, 0);
     EXPECT_EQ(Thar()._gameLost, 1);
     EXPECT_EQ(Thar().levelProgressData.at(0).numberOfLosses, 1);
-    const MatchRecord second = RecordMatch(model, Match(MatchEnd::WIN, 2), {}, context);
+    const MatchRecord second = RecordMatch(model, Match(UserData::GameState::WIN, 2), {}, context);
     EXPECT_EQ(second.starsEarned, 0);
     EXPECT_EQ(second.totalXP, 90);  // second of two earns no bonus
     EXPECT_EQ(model.totalWins, 3);
 }
 
 TEST_F(ResultFixture, TheTutorialsForcedWinRecordsNoArenaOrLevelProgress) {
-    FinishedMatch match = Match(MatchEnd::WIN);
+    FinishedMatch match = Match(UserData::GameState::WIN);
     match.isTutorial = true;
     const Model::LevelDataPerMode before = Thar();
     const MatchRecord record = RecordMatch(model, match, {}, context);
@@ -85,11 +85,12 @@ TEST_F(ResultFixture, TheTutorialsForcedWinRecordsNoArenaOrLevelProgress) {
 
 TEST_F(ResultFixture, TheFirstMatchSetsItsFlagsAndRecordsNoArena) {
     struct Case {
-        MatchEnd end;
+        UserData::GameState end;
         bool won, lost;
     };
-    for (const Case& c : {Case{MatchEnd::WIN, true, false}, Case{MatchEnd::LOST, false, true},
-                          Case{MatchEnd::QUIT, false, false}}) {
+    for (const Case& c :
+         {Case{UserData::GameState::WIN, true, false}, Case{UserData::GameState::LOST, false, true},
+          Case{UserData::GameState::QUIT, false, false}}) {
         Model newcomer;
         newcomer._levelPerModeData = model._levelPerModeData;
         newcomer._levelPerModeData[0].levelProgressData.emplace_back("tutorial");
@@ -108,9 +109,9 @@ TEST_F(ResultFixture, AnUnrepairedArenaGetsItsSleepThresholdWhateverTheResult) {
         model._levelPerModeData.emplace_back(LevelMode::TwoPlayer, layout, 0, 0, 0, 0, Model::GameResult::NA)
             .isBought = true;
     model.totalWins = 10;
-    RecordMatch(model, Match(MatchEnd::QUIT), {}, context);
+    RecordMatch(model, Match(UserData::GameState::QUIT), {}, context);
     EXPECT_EQ(Thar().winsForAvailable, 11);
-    FinishedMatch off = Match(MatchEnd::QUIT);
+    FinishedMatch off = Match(UserData::GameState::QUIT);
     off.arenaSleepSystem = false;
     model._levelPerModeData[0].winsForAvailable = 0;
     RecordMatch(model, off, {}, context);
@@ -120,17 +121,17 @@ TEST_F(ResultFixture, AnUnrepairedArenaGetsItsSleepThresholdWhateverTheResult) {
 TEST(Streak, ALossKeepsItForARewindAndABonusQuitKeepsIt) {
     Model model;
     model.totalWinStreak = 4;
-    EXPECT_FALSE(UpdateStreak(model, MatchEnd::QUIT, true, true).challengeFails);
+    EXPECT_FALSE(UpdateStreak(model, UserData::GameState::QUIT, true, true).challengeFails);
     EXPECT_EQ(model.totalWinStreak, 4);
-    const StreakChange lost = UpdateStreak(model, MatchEnd::LOST, false, true);
+    const StreakChange lost = UpdateStreak(model, UserData::GameState::LOST, false, true);
     EXPECT_EQ(lost.tempWinStreak, 4);
     EXPECT_FALSE(lost.challengeFails);
     EXPECT_EQ(model.totalWinStreak, 0);
-    EXPECT_TRUE(UpdateStreak(model, MatchEnd::LOST, false, true).challengeFails);
+    EXPECT_TRUE(UpdateStreak(model, UserData::GameState::LOST, false, true).challengeFails);
     model.totalWinStreak = 2;
-    EXPECT_TRUE(UpdateStreak(model, MatchEnd::QUIT, false, true).challengeFails);
+    EXPECT_TRUE(UpdateStreak(model, UserData::GameState::QUIT, false, true).challengeFails);
     EXPECT_EQ(model.totalWinStreak, 0);
-    EXPECT_FALSE(UpdateStreak(model, MatchEnd::WIN, false, true).tempWinStreak);
+    EXPECT_FALSE(UpdateStreak(model, UserData::GameState::WIN, false, true).tempWinStreak);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ const CountryData& Countries() {
     return countries;
 }
 
-std::vector<W> Types(const std::vector<OpponentPick>& picks) {
+std::vector<W> Types(const std::vector<UserData::OpponentData>& picks) {
     std::vector<W> types;
     for (const auto& pick : picks) types.push_back(pick.oppoWarriorType);
     return types;
