@@ -1,0 +1,142 @@
+// The level road on the hub, by taps: its looks from the saved progress, the one level that can be played,
+// the repair of missing entries, the first-visit hint and the scroll shortcuts. With TOLVANE_SHOTS set to a
+// folder, each state is also written there as a picture.
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/runtime/templates.h"
+#include "match/user_data.h"
+#include "menus/level_road_screen.h"
+#include "menus/level_table.h"
+#include "menus/level_template.h"
+#include "shell/hub_fixture.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+using Model = PlayerSaveData;
+
+class LevelRoad : public shell_test::HubTest {
+protected:
+    // A returning player with `won` wins on Dandak, whose entries are given.
+    void StoreDandak(int won, std::vector<Model::LevelProgressData> progress, int totalWins) {
+        Model model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.totalWins = totalWins;
+        auto& record = model._levelPerModeData.emplace_back(LevelMode::TwoPlayer, LayoutType::YLayout, won, 0,
+                                                            0, 0, Model::GameResult::Win);
+        record.levelProgressData = std::move(progress);
+        StorePlayer(model);
+    }
+
+    LevelRoadScreen* OpenRoad() {
+        scene = engine::Instantiate("MenusRoadFixture");
+        game.Step(0.5);
+        UserData::battlefieldSelected = Battlefield::Dandak;
+        UserData::levelModeSelected = LevelMode::TwoPlayer;
+        UserData::layoutSelected = LayoutType::YLayout;
+        UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
+        game.Step(1);
+        return dynamic_cast<LevelRoadScreen*>(Shown(ScreenNames::LevelRoadScreen));
+    }
+
+    std::vector<LevelLook> Looks(const LevelRoadScreen& road) const {
+        std::vector<LevelLook> looks;
+        for (const LevelTemplate* level : road.levels()) looks.push_back(level->look());
+        return looks;
+    }
+
+    void Shot(const QString& state) {
+        const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        const QSize size = game.runtime().window()->size();
+        game.runtime().window()->grabWindow().save(
+            QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
+    }
+
+    static Model::LevelProgressData Won(const char* name, int stars) {
+        Model::LevelProgressData entry{QString(name)};
+        entry.UpdateLevelWonData(stars);
+        return entry;
+    }
+};
+
+TEST_F(LevelRoad, ShowsTheProgressAndOpensOnlyTheCurrentLevel) {
+    StoreDandak(2, {Won("Forest Edge", 1), Won("Banyan Shade", 3)}, 2);
+    LevelRoadScreen* road = OpenRoad();
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->levels().size(), 20u);
+    std::vector<LevelLook> expected(20, LevelLook::Locked);
+    expected[0] = expected[1] = LevelLook::Completed;
+    expected[2] = LevelLook::Current;
+    EXPECT_EQ(Looks(*road), expected);
+    EXPECT_EQ(road->activeLevel(), road->levels()[2]);
+    EXPECT_EQ(road->levels()[1]->rectTransform().Get("stars").toInt(), 3);
+    EXPECT_FALSE(game.Find("blackTint"));
+    Shot("level-road");
+
+    // A completed or a locked level only shakes.
+    ASSERT_TRUE(game.Tap("1"));
+    ASSERT_TRUE(game.Tap("4"));
+    game.Step(1.2);
+    EXPECT_NE(Shown(ScreenNames::LevelRoadScreen), nullptr);
+    EXPECT_FALSE(UserData::leveldetails && UserData::leveldetails->LevelName == "Sage's Hut");
+
+    ASSERT_TRUE(game.Tap("3"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+    ASSERT_TRUE(UserData::leveldetails);
+    EXPECT_EQ(UserData::leveldetails->LevelName, LoadLevelTable(Battlefield::Dandak)[2].LevelName);
+}
+
+TEST_F(LevelRoad, TheBackButtonReturnsToTheMap) {
+    StoreDandak(0, {}, 1);
+    ASSERT_NE(OpenRoad(), nullptr);
+    ASSERT_TRUE(game.Tap("roadBack"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr);
+}
+
+TEST_F(LevelRoad, WinsWithoutEntriesAreRepairedAndSaved) {
+    StoreDandak(3, {}, 3);
+    LevelRoadScreen* road = OpenRoad();
+    ASSERT_NE(road, nullptr);
+    const auto& progress = UserInterface::instance()->playerSaveData()._levelPerModeData[0].levelProgressData;
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_EQ(progress[2].levelName, "Dandak2");
+    EXPECT_EQ(road->activeLevel(), road->levels()[3]);
+    EXPECT_EQ(road->levels()[0]->rectTransform().Get("stars").toInt(), 3);
+}
+
+TEST_F(LevelRoad, AFirstVisitShadesTheRoadAndPointsAtLevelOne) {
+    StoreDandak(0, {}, 0);
+    LevelRoadScreen* road = OpenRoad();
+    ASSERT_NE(road, nullptr);
+    EXPECT_TRUE(game.Find("blackTint"));
+    EXPECT_TRUE(game.Find("fingerRectTransform"));
+    Shot("level-road-first-visit");
+    ASSERT_TRUE(game.Tap("1"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+}
+
+TEST_F(LevelRoad, ScrollingByHandShowsTheShortcutsUntilTheRoadRests) {
+    StoreDandak(2, {Won("Forest Edge", 1), Won("Banyan Shade", 3)}, 2);
+    ASSERT_NE(OpenRoad(), nullptr);
+    game.Step(1);  // the centring's own scroll has settled
+    EXPECT_FALSE(game.Find("roadTop"));
+    ASSERT_TRUE(game.Drag("3", {0, -700}));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Find("roadTop"));
+    EXPECT_TRUE(game.Find("roadBottom"));
+    Shot("level-road-scrolled");
+    ASSERT_TRUE(game.Tap("roadTop"));  // moved towards the start: the top shortcut returns to level 3
+    game.Step(4.5);
+    EXPECT_FALSE(game.Find("roadTop"));
+    EXPECT_FALSE(game.Find("roadBottom"));
+    EXPECT_TRUE(game.Find("3"));
+}
+
+}  // namespace
