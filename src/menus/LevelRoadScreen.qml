@@ -70,7 +70,7 @@ Group {
             id: contentRect
 
             property int levelCount: 0
-            readonly property real spacing: 420
+            readonly property real spacing: 480
 
             width: scrollRect.width
             height: levelCount * spacing + 520

@@ -12,7 +12,7 @@ Item {
     property bool bonus: false
     property string look: "locked"
     property int stars: 0
-    readonly property real spacing: parent ? parent.spacing : 420
+    readonly property real spacing: parent ? parent.spacing : 480
     // The centre's height above the road's bottom, which the screen centres on.
     readonly property real fromBottom: 330 + index * spacing
     readonly property bool current: look === "current"
@@ -34,12 +34,13 @@ Item {
         property real glowAnimDuration: 0.8
     }
 
-    // The trail of gold beads up to the next level.
+    // The trail of gold beads up to the next level, in the gap between this one's stars and the next one's
+    // ribbon.
     Repeater {
-        model: level.index < level.count - 1 ? 5 : 0
+        model: level.index < level.count - 1 ? 4 : 0
         delegate: Rectangle {
             required property int index
-            readonly property real t: (index + 1) / 6
+            readonly property real t: 0.36 + index * 0.093
             width: 34
             height: 34
             radius: 17

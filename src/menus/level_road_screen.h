@@ -43,7 +43,6 @@ private:
     engine::Widget blackTint{this, "blackTint"};
     engine::Label arenaTitle{this, "arenaTitle"};
     engine::Button backButton{this, "backButton"};
-    engine::Tuned<float> levelSpacing{this, "levelSpacing", 420};
     engine::Tuned<QString> selectedClip{this, "selectedClip", "sound/ui/slide"};
 
     std::vector<LevelTemplate*> levelButtons;

@@ -140,3 +140,37 @@ TEST_F(LevelRoad, ScrollingByHandShowsTheShortcutsUntilTheRoadRests) {
 }
 
 }  // namespace
+
+namespace {
+
+class LevelRoadSizes : public LevelRoad, public testing::WithParamInterface<QSize> {};
+
+// Every level lies across the window's width, and the header is whole, at each checked shape.
+TEST_P(LevelRoadSizes, FitsTheWindow) {
+    game.Resize(GetParam());
+    StoreDandak(5,
+                {Won("Forest Edge", 1), Won("Banyan Shade", 3), Won("Sage's Hut", 2), Won("Tiger Trail", 3),
+                 Won("Monkey Bridge", 3)},
+                5);
+    LevelRoadScreen* road = OpenRoad();
+    ASSERT_NE(road, nullptr);
+    const QRectF window(QPointF(0, 0), QSizeF(game.runtime().window()->size()));
+    for (const LevelTemplate* level : road->levels()) {
+        auto* item = qobject_cast<QQuickItem*>(level->rectTransform().object());
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_GE(rect.left(), window.left() - 1);
+        EXPECT_LE(rect.right(), window.right() + 1);
+    }
+    for (const char* name : {"roadBack", "Choose your next battle"}) {
+        QQuickItem* item = game.Find(name);
+        ASSERT_NE(item, nullptr) << name;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(window.contains(rect)) << name;
+    }
+    Shot("level-road-sizes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LevelRoadSizes,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+
+}  // namespace
