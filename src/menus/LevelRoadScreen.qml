@@ -7,6 +7,19 @@ import Tolvane.Engine
 Group {
     id: root
 
+    // The stars of the sky, scattered the same way at every visit.
+    function sparkles() {
+        const list = [];
+        for (let i = 0; i < 26; ++i)
+            list.push({
+                "x": (i * 397) % 1040,
+                "y": (i * 631) % Math.max(1, height - 200),
+                "size": 24 + (i % 3) * 14,
+                "glow": 0.35 + (i % 4) * 0.12
+            });
+        return list;
+    }
+
     anchors.fill: parent
 
     Behaviour {
@@ -45,15 +58,15 @@ Group {
         opacity: 0.07
     }
     Repeater {
-        model: 26
+        model: root.sparkles()
         delegate: Picture {
-            required property int index
-            x: (index * 397) % 1040
-            y: (index * 631) % (root.height - 200)
-            width: 24 + (index % 3) * 14
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
+            width: modelData.size
             height: width
             source: "art/ui/sparkle"
-            opacity: 0.35 + (index % 4) * 0.12
+            opacity: modelData.glow
         }
     }
 

@@ -12,7 +12,7 @@ Item {
     property bool bonus: false
     property string look: "locked"
     property int stars: 0
-    readonly property real spacing: parent ? parent.spacing : 480
+    property real spacing: 480  // the road sets its own
     // The centre's height above the road's bottom, which the screen centres on.
     readonly property real fromBottom: 330 + index * spacing
     readonly property bool current: look === "current"
@@ -20,6 +20,31 @@ Item {
 
     function swing(i) {
         return 250 * Math.sin(i * 1.1);
+    }
+    // The beads of the trail to the next level, and the three star places.
+    function beads() {
+        const list = [];
+        if (index >= count - 1)
+            return list;
+        for (let i = 0; i < 4; ++i) {
+            const t = 0.36 + i * 0.093;
+            list.push({
+                "x": width / 2 - 17 + t * (swing(index + 1) - swing(index)),
+                "y": height / 2 - 17 - t * spacing,
+                "tone": locked ? Theme.ash : Theme.gold
+            });
+        }
+        return list;
+    }
+    function starSlots() {
+        const list = [];
+        for (let i = 0; i < 3; ++i)
+            list.push({
+                "size": i === 1 ? 96 : 80,
+                "lift": i === 1 ? 16 : 0,
+                "tint": i < stars ? "white" : Theme.inkSoft
+            });
+        return list;
     }
 
     width: 320
@@ -37,16 +62,15 @@ Item {
     // The trail of gold beads up to the next level, in the gap between this one's stars and the next one's
     // ribbon.
     Repeater {
-        model: level.index < level.count - 1 ? 4 : 0
+        model: level.beads()
         delegate: Rectangle {
-            required property int index
-            readonly property real t: 0.36 + index * 0.093
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
             width: 34
             height: 34
             radius: 17
-            x: level.width / 2 - width / 2 + t * (level.swing(level.index + 1) - level.swing(level.index))
-            y: level.height / 2 - height / 2 - t * level.spacing
-            color: level.locked ? Theme.ash : Theme.gold
+            color: modelData.tone
             border.color: Theme.ink
             border.width: 5
         }
@@ -74,18 +98,18 @@ Item {
         visible: level.look === "completed" && !level.bonus
         z: 2
         Repeater {
-            model: 3
+            model: level.starSlots()
             delegate: Item {
-                required property int index
-                width: index === 1 ? 96 : 80
+                required property var modelData
+                width: modelData.size
                 height: 112
                 Picture {
                     width: parent.width
                     height: width
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: parent.index === 1 ? 16 : 0
+                    anchors.bottomMargin: parent.modelData.lift
                     source: "art/ui/icons/star"
-                    color: parent.index < level.stars ? "white" : Theme.inkSoft
+                    color: parent.modelData.tint
                 }
             }
         }

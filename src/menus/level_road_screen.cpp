@@ -47,6 +47,7 @@ void LevelRoadScreen::BuildRoad() {
     contentRect.Set("levelCount", int(table.size()));
     for (size_t i = 0; i < table.size(); ++i) {
         auto* level = levelTemplate.Instantiate(contentRect.node()).Get<LevelTemplate>();
+        level->rectTransform().Set("spacing", contentRect.Get("spacing"));
         level->InitLevel(int(i), int(table.size()), table[i], DifficultyLabel(table[i]));
         levelButtons.push_back(level);
     }
