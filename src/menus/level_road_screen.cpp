@@ -124,26 +124,23 @@ void LevelRoadScreen::OnScrolled() {
 }
 
 void LevelRoadScreen::TopButtonPressed() {
-    buttonScroll = true;
-    engine::Delay(1, [this] { buttonScroll = false; }, {.owner = watch()});
-    scrollRect.SetNormalizedPosition(1);
-    buttonPressDelay = 2;
-    engine::To(shell::WidgetAlpha(watch(), topImage), 0.0f, 0.5f);
-    StartButtonTimer(0.75f);
-    bottomButton.RemoveAllListeners();
-    bottomButton.AddListener([this] { ResetScrollPosition(); }, watch());
-    PlaySelected();
+    JumpToEnd(1, topImage, bottomButton);
 }
 
 void LevelRoadScreen::BottomButtonPressed() {
+    JumpToEnd(0, BottomImage, topButton);
+}
+
+// Jumps to one end of the road; the other shortcut then returns to the current level.
+void LevelRoadScreen::JumpToEnd(float position, const engine::Widget& image, const engine::Button& other) {
     buttonScroll = true;
     engine::Delay(1, [this] { buttonScroll = false; }, {.owner = watch()});
-    scrollRect.SetNormalizedPosition(0);
+    scrollRect.SetNormalizedPosition(position);
     buttonPressDelay = 2;
-    engine::To(shell::WidgetAlpha(watch(), BottomImage), 0.0f, 0.5f);
+    engine::To(shell::WidgetAlpha(watch(), image), 0.0f, 0.5f);
     StartButtonTimer(0.75f);
-    topButton.RemoveAllListeners();
-    topButton.AddListener([this] { ResetScrollPosition(); }, watch());
+    other.RemoveAllListeners();
+    other.AddListener([this] { ResetScrollPosition(); }, watch());
     PlaySelected();
 }
 

@@ -32,6 +32,7 @@ private:
     void UpdateProgressDataToUI();
     void ShowFirstVisitHint();
     void ShowShortcuts(bool shown);
+    void JumpToEnd(float position, const engine::Widget& image, const engine::Button& other);
     void StartButtonTimer(float delayOverride);
     void PlaySelected() const;
 

@@ -126,17 +126,28 @@ TEST_F(LevelRoad, ScrollingByHandShowsTheShortcutsUntilTheRoadRests) {
     StoreDandak(2, {Won("Forest Edge", 1), Won("Banyan Shade", 3)}, 2);
     ASSERT_NE(OpenRoad(), nullptr);
     game.Step(1);  // the centring's own scroll has settled
+    QQuickItem* view = game.Find("scrollRect");
+    ASSERT_NE(view, nullptr);
+    auto position = [view] { return view->property("normalizedPosition").toDouble(); };
+    const double centred = position();
     EXPECT_FALSE(game.Find("roadTop"));
-    ASSERT_TRUE(game.Drag("3", {0, -700}));
+
+    ASSERT_TRUE(game.Drag("3", {0, -700}));  // the finger goes down: the road moves on towards its end
     game.Step(0.6);
+    EXPECT_GT(position(), centred);
     ASSERT_TRUE(game.Find("roadTop"));
-    EXPECT_TRUE(game.Find("roadBottom"));
+    ASSERT_TRUE(game.Find("roadBottom"));
     Shot("level-road-scrolled");
-    ASSERT_TRUE(game.Tap("roadTop"));  // moved towards the start: the top shortcut returns to level 3
-    game.Step(4.5);
+    ASSERT_TRUE(game.Tap("roadTop"));  // the side moved towards jumps to that end
+    game.Step(0.1);
+    EXPECT_DOUBLE_EQ(position(), 1);
+    ASSERT_TRUE(game.Tap("roadBottom"));  // the other side returns to the current level
+    game.Step(0.1);
+    EXPECT_NEAR(position(), centred, 1e-6);
+
+    game.Step(4.5);  // at rest, the shortcuts go
     EXPECT_FALSE(game.Find("roadTop"));
     EXPECT_FALSE(game.Find("roadBottom"));
-    EXPECT_TRUE(game.Find("3"));
 }
 
 }  // namespace
