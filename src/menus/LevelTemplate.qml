@@ -126,7 +126,7 @@ Item {
             : [Theme.indigoLight, Theme.indigo, "#0E0A24"]
         signal clicked
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (level.width - width) / 2  // not anchored: a refused press shakes it sideways
         y: 70
         width: 230
         height: 242

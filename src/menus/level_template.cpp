@@ -68,8 +68,7 @@ void LevelTemplate::OnLevelButtonPressed() {
 void LevelTemplate::ShowLockedAnim() {
     if (auto* audio = AudioController::con())
         audio->PlayUISFX(engine::LoadClip(lockedClip.get().toStdString()), false);
-    engine::KillTweensOf(levelButton.object());
-    levelButton.SetAnchoredPosition({0, 0});
+    engine::KillTweensOf(levelButton.object(), true);  // an earlier shake ends where it began
     engine::Property<float> x = shell::AnchoredX(watch(), levelButton);
     x.object = levelButton.object();
     engine::Shake(x, 5.0f, 1.0f, 10, 0.0f);

@@ -25,6 +25,7 @@ public:
     const LevelDetails& leveldetails() const { return details; }
     LevelLook look() const { return shown; }
     engine::Widget rectTransform() const { return engine::Widget(node()); }
+    const engine::Button& button() const { return levelButton; }
 
 private:
     void Bind(void (LevelTemplate::*action)());

@@ -77,10 +77,15 @@ TEST_F(LevelRoad, ShowsTheProgressAndOpensOnlyTheCurrentLevel) {
     EXPECT_FALSE(game.Find("blackTint"));
     Shot("level-road");
 
-    // A completed or a locked level only shakes.
+    // A completed or a locked level only shakes, and comes to rest where it was.
+    const engine::Button& locked = road->levels()[3]->button();
+    const float rest = locked.anchoredPosition().x();
     ASSERT_TRUE(game.Tap("1"));
     ASSERT_TRUE(game.Tap("4"));
+    game.Step(0.15);
+    EXPECT_NE(locked.anchoredPosition().x(), rest);
     game.Step(1.2);
+    EXPECT_FLOAT_EQ(locked.anchoredPosition().x(), rest);
     EXPECT_NE(Shown(ScreenNames::LevelRoadScreen), nullptr);
     EXPECT_FALSE(UserData::leveldetails && UserData::leveldetails->LevelName == "Sage's Hut");
 
