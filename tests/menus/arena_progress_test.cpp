@@ -192,6 +192,7 @@ struct Walk {
     ArenaProgressionData prod = LoadArenaProgressionProd();
     int coins = kStartCoins;
     int repairs = 0, wins = 0;
+    bool sawAsleep = false;
     std::set<Battlefield> boughtLate;
 
     Walk() {
@@ -247,6 +248,7 @@ struct Walk {
                 hub.model = std::make_shared<Model>(model);
                 state = StateOf(arena, *hub.model, status.isUnlocked, status.isAvailable);
             }
+            sawAsleep |= state == ArenaState::Asleep;
             states.emplace_back(&arena, state);
         }
         for (const auto& [arena, state] : states) {
@@ -285,6 +287,7 @@ TEST(ArenaWalk, EveryArenaAndLevelOfTheShippedTablesCanBeReachedByWinning) {
     EXPECT_FALSE(walk.boughtLate.contains(Battlefield::Himalaya));
     EXPECT_FALSE(walk.boughtLate.contains(Battlefield::Ziruri));
     EXPECT_GE(walk.coins, 0);
+    EXPECT_TRUE(walk.sawAsleep);  // arenas fell asleep on the way, and wins elsewhere woke them
 }
 
 TEST(ArenaWalk, TheTestCopyOpensEverythingWithinAFewWins) {
