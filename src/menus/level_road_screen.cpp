@@ -100,7 +100,7 @@ void LevelRoadScreen::SetInitPos(const LevelTemplate* level) {
 void LevelRoadScreen::ShowShortcuts(bool shown) {
     for (const engine::Widget& image : {topImage, BottomImage}) {
         image.SetActive(shown);
-        if (shown) engine::To(shell::WidgetAlpha(watch(), image), 1.0f, 0.5f);
+        if (shown) engine::To(image.alphaProperty(), 1.0f, 0.5f);
     }
 }
 
@@ -137,7 +137,7 @@ void LevelRoadScreen::JumpToEnd(float position, const engine::Widget& image, con
     engine::Delay(1, [this] { buttonScroll = false; }, {.owner = watch()});
     scrollRect.SetNormalizedPosition(position);
     buttonPressDelay = 2;
-    engine::To(shell::WidgetAlpha(watch(), image), 0.0f, 0.5f);
+    engine::To(image.alphaProperty(), 0.0f, 0.5f);
     StartButtonTimer(0.75f);
     other.RemoveAllListeners();
     other.AddListener([this] { ResetScrollPosition(); }, watch());
@@ -159,12 +159,10 @@ void LevelRoadScreen::StartButtonTimer(float delayOverride) {
     engine::Delay(buttonPressDelay + delayOverride,
                   [this] {
                       for (const engine::Widget& image : {topImage, BottomImage})
-                          engine::To(shell::WidgetAlpha(watch(), image), 0.0f, 0.5f)
-                              .RealTime()
-                              .OnComplete([this, image] {
-                                  image.SetActive(false);
-                                  buttonPressDelay = 0;
-                              });
+                          engine::To(image.alphaProperty(), 0.0f, 0.5f).RealTime().OnComplete([this, image] {
+                              image.SetActive(false);
+                              buttonPressDelay = 0;
+                          });
                   },
                   {.owner = watch()})
         .Id(kButtonTimer);

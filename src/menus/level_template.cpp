@@ -40,7 +40,7 @@ void LevelTemplate::SetupLevelActiveUI() {
     ShowLook(LevelLook::Current, 0);
     Bind(&LevelTemplate::OnLevelButtonPressed);
     // The current level's glow breathes without end.
-    engine::To(shell::WidgetAlpha(watch(), backGroundImage), glowEndValue, glowAnimDuration)
+    engine::To(backGroundImage.alphaProperty(), glowEndValue, glowAnimDuration)
         .Ease(engine::Ease::Linear)
         .Loops(-1, engine::Loop::Yoyo);
 }
@@ -52,7 +52,7 @@ void LevelTemplate::SetupLevelLockedUI() {
 
 void LevelTemplate::PlayFingerAnim() {
     fingerRectTransform.SetActive(true);
-    engine::To(shell::Scale(watch(), fingerRectTransform), 1.2f, 0.5f)
+    engine::To(fingerRectTransform.scaleProperty(), 1.2f, 0.5f)
         .Ease(engine::Ease::Linear)
         .Loops(-1, engine::Loop::Yoyo);
 }
@@ -69,7 +69,6 @@ void LevelTemplate::ShowLockedAnim() {
     if (auto* audio = AudioController::con())
         audio->PlayUISFX(engine::LoadClip(lockedClip.get().toStdString()), false);
     engine::KillTweensOf(levelButton.object(), true);  // an earlier shake ends where it began
-    engine::Property<float> x = shell::AnchoredX(watch(), levelButton);
-    x.object = levelButton.object();
+    engine::Property<float> x = engine::AxisOf(levelButton.anchoredPositionProperty(), engine::Axis::X);
     engine::Shake(x, 5.0f, 1.0f, 10, 0.0f);
 }

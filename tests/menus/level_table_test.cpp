@@ -68,7 +68,7 @@ std::set<int> BoardIndexes(Battlefield battlefield) {
     std::set<int> indexes;
     const BoardLayoutData board = LoadBoard(QString::fromUtf8(Name(battlefield)));
     for (const auto& seat : board.seatCells)
-        for (const CellSpec& cell : seat)
+        for (const CellPlan& cell : seat)
             if (cell.obstacleIndex != 0) indexes.insert(cell.obstacleIndex);
     return indexes;
 }
