@@ -7,6 +7,22 @@ import Tolvane.Engine
 Item {
     id: main
 
+    // The save document's manager wakes first, then the wallet, which it reads, then the hub.
+    Behaviour {
+        kind: "DataManager"
+    }
+    Behaviour {
+        kind: "BoosterManager"
+    }
+    Behaviour {
+        kind: "RewardManager"
+    }
+    Behaviour {
+        kind: "LiveFeatures"
+    }
+    Behaviour {
+        kind: "GoogleAdManger"
+    }
     Behaviour {
         kind: "UserInterface"
         property Item firstAddLoaded: adStatus.firstAddLoaded
@@ -14,12 +30,13 @@ Item {
         property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
         property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
         property string shopData: "shop_bundles.csv"
-        property string achievementOrder: "achievement_order.txt"
+        property string achievementOrder: "liveops/achievement_order.txt"
     }
     Behaviour {
         kind: "AsyncScreenLoader"
-        property var initScreens: []
-        property var initPopups: ["InternetUnavailable:InternetUnavailablePopup"]
+        property var initScreens: ["LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen"]
+        property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
+            "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
