@@ -1,0 +1,160 @@
+#include "dice/dice3d_events.h"
+
+#include "core/event_manager.h"
+#include "engine/runtime/registry.h"
+#include "engine/time/sequence.h"
+#include "engine/time/tween.h"
+#include "engine/time/tween_value.h"
+
+ENGINE_BEHAVIOUR(Dice3dEvents);
+
+void Dice3dEvents::Awake() {
+    Dice3D::DiceTray tray;
+    tray.floorDepth = floorDepth;
+    tray.halfWidth = trayHalfWidth;
+    tray.dieHalfSize = 0.5f;
+    physics = std::make_unique<Dice3D::DicePhysics>(Dice3D::DiceRotationValues::FromCubeSymmetries(),
+                                                    Dice3D::ForceValuesSO::Load(), tray);
+    physics->onContact = [this](const engine::Collision& c) { OnContact(c); };
+    physics->onStopped = [this] { OnStopped(); };
+    _diceCollisonControl.diceRolledClip = engine::LoadClip(rolledClip->toStdString());
+    diceDefaultScale = QVector3D(1, 1, 1) * dieSize;
+    physics->SetStartPosition({}, dieSize);
+    wallsTransform.SetLocalPosition({0, -floorDepth, 0});
+    dice_3D.SetActive(false);
+    _diceSpotLight.SetActive(false);
+    _collisonVfx.SetActive(false);
+    _specialVfx.SetActive(false);
+    ShowPose();
+    const engine::Node3D skin(node());
+    defaultFace = skin.Get("faceColour").value<QColor>();
+    defaultPip = skin.Get("pipColour").value<QColor>();
+    defaultOnePip = skin.Get("onePipColour").value<QColor>();
+}
+
+void Dice3dEvents::OnEnable() {
+    EventManager::Throw3dDiceEvent.Subscribe(this, &Dice3dEvents::ThrowDice);
+    EventManager::ChangeDiceVisibility.Subscribe(this, &Dice3dEvents::ChangeDiceVisibility);
+    EventManager::ChangeDiceParent.Subscribe(this, &Dice3dEvents::ChangeDiceParent);
+    EventManager::DiceReRollAnimationComplete.Subscribe(this, &Dice3dEvents::ChangeDiceMat);
+    EventManager::DiceResetDiceEvent.Subscribe(this, &Dice3dEvents::ResetDiceMat);
+}
+
+void Dice3dEvents::OnDisable() {
+    EventManager::Throw3dDiceEvent.Unsubscribe(this, &Dice3dEvents::ThrowDice);
+    EventManager::ChangeDiceVisibility.Unsubscribe(this, &Dice3dEvents::ChangeDiceVisibility);
+    EventManager::ChangeDiceParent.Unsubscribe(this, &Dice3dEvents::ChangeDiceParent);
+    EventManager::DiceReRollAnimationComplete.Unsubscribe(this, &Dice3dEvents::ChangeDiceMat);
+    EventManager::DiceResetDiceEvent.Unsubscribe(this, &Dice3dEvents::ResetDiceMat);
+}
+
+void Dice3dEvents::ChangeDiceMat() {
+    const engine::Node3D skin(node());
+    skin.Set("faceColour", reRollFaceColour.get());
+    skin.Set("pipColour", reRollPipColour.get());
+    skin.Set("onePipColour", reRollPipColour.get());
+}
+
+void Dice3dEvents::ResetDiceMat() {
+    const engine::Node3D skin(node());
+    skin.Set("faceColour", defaultFace);
+    skin.Set("pipColour", defaultPip);
+    skin.Set("onePipColour", defaultOnePip);
+}
+
+void Dice3dEvents::ChangeDiceParent(const engine::Node& newParent) {
+    // The die, its tray and its light travel together: their frame is the seat's anchor.
+    engine::Node3D(node()).SetParent(engine::Node3D(newParent), true);
+    engine::Node3D(node()).SetLocalPosition({});
+    engine::Node3D(node()).SetLocalRotation({});
+    hide.Kill();
+    physics->SetStartPosition({}, dieSize);
+    physics->ResetStartPosition();
+    dice_3D.SetLocalScale(diceDefaultScale);
+    ShowPose();
+}
+
+void Dice3dEvents::ThrowDice(int rollValue) {
+    if (rollValue < 0 || rollValue >= Dice3D::kFaceCount) return;
+    hide.Kill();
+    dice_3D.SetLocalScale(diceDefaultScale);
+    dice_3D.SetActive(true);
+    _diceSpotLight.SetActive(false);
+    // The whole throw is rehearsed inside this call; its contacts reach nobody. The live run's do.
+    physics->OnDiceThrow(rollValue);
+    _diceCollisonControl.Arm(rollValue == 5);
+    ShowPose();
+}
+
+void Dice3dEvents::ChangeDiceVisibility(bool isVisible) {
+    hide.Kill();
+    if (isVisible) return;  // the throw shows the die
+    auto scale =
+        engine::Property<QVector3D>{watch(), dice_3D.object(), [this] { return dice_3D.localScale(); },
+                                    [this](const QVector3D& s) { dice_3D.SetLocalScale(s); }};
+    hide = engine::Sequence(watch())
+               .Append(engine::To(scale, diceDefaultScale * endSize, 0.2f))
+               .Append(engine::To(scale, QVector3D(), 0.2f))
+               .OnComplete([this] {
+                   _diceCollisonControl.isValue6 = false;
+                   dice_3D.SetActive(false);
+                   _diceSpotLight.SetActive(false);
+                   physics->ResetStartPosition();
+                   dice_3D.SetLocalScale(diceDefaultScale);
+                   ShowPose();
+               });
+}
+
+void Dice3dEvents::LateUpdate() {
+    Follow();
+}
+
+void Dice3dEvents::Follow() {
+    if (!physics->Thrown()) return;
+    physics->CheckStopped();
+    ShowPose();
+}
+
+void Dice3dEvents::ShowPose() {
+    dice_3D.SetLocalPosition(physics->Position());
+    dice_3D.SetLocalRotation(physics->Rotation());
+}
+
+void Dice3dEvents::OnContact(const engine::Collision& collision) {
+    if (!_diceCollisonControl.hasCollided) {
+        const float floor = -floorDepth + 0.02f;
+        Pulse(_collisonVfx, {collision.point.x(), floor, collision.point.z()}, 2.2f * dieSize, 0.5f);
+    }
+    _diceCollisonControl.OnContact(collision, watch());
+}
+
+void Dice3dEvents::Pulse(const engine::MeshView& ring, QVector3D at, float width, float seconds) {
+    engine::KillTweensOf(ring.object());
+    ring.SetActive(true);
+    ring.SetLocalPosition(at);
+    ring.SetLocalScale(QVector3D(0.3f, 1, 0.3f) * width);
+    ring.SetMaterialValue("opacity", 0.9);
+    auto scale = engine::Property<QVector3D>{watch(), ring.object(), [ring] { return ring.localScale(); },
+                                             [ring](const QVector3D& s) { ring.SetLocalScale(s); }};
+    auto opacity = engine::Property<float>{watch(), ring.object(),
+                                           [ring] { return ring.materialValue("opacity").toFloat(); },
+                                           [ring](const float& o) { ring.SetMaterialValue("opacity", o); }};
+    engine::Sequence(watch())
+        .Append(engine::To(scale, QVector3D(1, 1, 1) * width, seconds))
+        .Join(engine::To(opacity, 0.0f, seconds))
+        .OnComplete([ring] { ring.SetActive(false); })
+        .Id(ring.object());
+}
+
+void Dice3dEvents::OnStopped() {
+    if (physics->roll == 5)
+        Pulse(_specialVfx, physics->Position() + QVector3D(0, -0.5f * dieSize + 0.03f, 0), 3 * dieSize, 0.9f);
+    // The light comes to rest a unit above the die, pointing straight down.
+    _diceSpotLight.SetActive(true);
+    _diceSpotLight.SetLocalPosition(physics->Position() + QVector3D(0, 1 + dieSize, 0));
+    _diceSpotLight.SetLocalEuler({90, 0, 0});
+}
+
+int Dice3dEvents::FaceShown() const {
+    return Dice3D::FaceUp(dice_3D.localRotation());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The match's 3D die: moves it to the seat on turn, throws it onto a decided face, shows and hides it, and
+// keeps the die's node on its physics. The die's template is Dice3d.qml; the requests come over the
+// game's event bus.
+#include <memory>
+
+#include "dice/dice_collison_control.h"
+#include "dice/dice_physics.h"
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/node3d.h"
+#include "engine/time/sequence.h"
+
+class Dice3dEvents : public engine::Behaviour {
+public:
+    void ThrowDice(int rollValue);
+    void ChangeDiceVisibility(bool isVisible);
+    void ChangeDiceParent(const engine::Node& newParent);
+    // A re-rolled die takes the re-roll faces and pips (its edge stays); the next ordinary throw brings the
+    // player's skin back.
+    void ChangeDiceMat();
+    void ResetDiceMat();
+
+    Dice3D::DicePhysics* dicePhysics() const { return physics.get(); }
+    const DiceCollisonControl& collisonControl() const { return _diceCollisonControl; }
+    // The face the die's node shows now.
+    int FaceShown() const;
+    // Puts the die's node where its physics is, and notices the stop; every frame, after the physics.
+    void Follow();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    void ShowPose();
+    void OnStopped();
+    void OnContact(const engine::Collision& collision);
+    // A ring that widens and fades where it stands: the dust of the first contact, the gold of a six.
+    void Pulse(const engine::MeshView& ring, QVector3D at, float width, float seconds);
+
+    engine::Node3D dice_3D{this, "die"};
+    engine::Node3D wallsTransform{this, "walls"};
+    engine::Light _diceSpotLight{this, "dieLight"};
+    engine::MeshView _collisonVfx{this, "contactPuff"};
+    engine::MeshView _specialVfx{this, "sixGlow"};
+    engine::Tuned<float> endSize{this, "endSize", 1.25f};
+    engine::Tuned<float> dieSize{this, "dieSize", 0.7f};
+    engine::Tuned<float> floorDepth{this, "floorDepth", 8};
+    engine::Tuned<float> trayHalfWidth{this, "trayHalfWidth", 3.5f};
+    engine::Tuned<QColor> reRollFaceColour{this, "reRollFaceColour", QColor(0x1B1440)};
+    engine::Tuned<QColor> reRollPipColour{this, "reRollPipColour", QColor(0xF6D06F)};
+    engine::Tuned<QString> rolledClip{this, "diceRolledClip", QString("sound/match/dice_land")};
+
+    std::unique_ptr<Dice3D::DicePhysics> physics;
+    DiceCollisonControl _diceCollisonControl;
+    QVector3D diceDefaultScale{1, 1, 1};
+    QColor defaultFace, defaultPip, defaultOnePip;
+    engine::Sequence hide;
+};

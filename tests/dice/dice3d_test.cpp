@@ -1,0 +1,126 @@
+// The match's die on the bus: moved to a seat, thrown onto a face, reporting its first live contact once,
+// shaking the camera for a six, and hidden again.
+#include <gtest/gtest.h>
+
+#include "core/event_manager.h"
+#include "dice/dice3d_events.h"
+#include "engine/runtime/templates.h"
+#include "support/game.h"
+
+namespace {
+
+int drops = 0, shakes = 0;
+void CountDrop() {
+    ++drops;
+}
+void CountShake(float, float, int, float) {
+    ++shakes;
+}
+
+class Dice3d : public testing::Test {
+protected:
+    void SetUp() override {
+        drops = shakes = 0;
+        EventManager::OnDiceDropEvent.Subscribe(&CountDrop);
+        EventManager::OnDiceValue6Event.Subscribe(&CountShake);
+    }
+    void TearDown() override {
+        EventManager::OnDiceDropEvent.Unsubscribe(&CountDrop);
+        EventManager::OnDiceValue6Event.Unsubscribe(&CountShake);
+    }
+    bool Settle() {
+        return game.StepUntil([&] { return dice->dicePhysics()->_isDiceStopped; }, 8);
+    }
+
+    test::Game game;
+    engine::Node page = engine::Instantiate("DiceStageFixture");
+    engine::Node anchor = page.Find("anchorA");
+    Dice3dEvents* dice = page.Find("dice").Get<Dice3dEvents>();
+    engine::Node3D die{page.Find("die")};
+};
+
+TEST_F(Dice3d, LandsOnEachFaceAndReportsItsFirstContactOnce) {
+    ASSERT_TRUE(dice);
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    for (int face = 0; face < 6; ++face) {
+        drops = 0;
+        EventManager::Throw3dDiceEventCaller(face);
+        EventManager::ChangeDiceVisibilityEventCaller(true);
+        EXPECT_EQ(drops, 0) << "the rehearsal's contacts are silent";
+        EXPECT_TRUE(die.activeSelf());
+        ASSERT_TRUE(Settle()) << face;
+        EXPECT_EQ(dice->FaceShown(), face);
+        EXPECT_EQ(drops, 1);
+        // At rest in its tray, below the seat's anchor.
+        const QVector3D offset = die.position() - engine::Node3D(anchor).position();
+        EXPECT_NEAR(offset.y(), -8 + 0.35f, 0.05f);
+        EXPECT_LT(std::max(std::abs(offset.x()), std::abs(offset.z())), 3.5f);
+    }
+}
+
+TEST_F(Dice3d, ASixShakesTheCameraOnceAfterItTouchesTheGround) {
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    EventManager::Throw3dDiceEventCaller(5);
+    ASSERT_TRUE(game.StepUntil([] { return drops > 0; }, 4));
+    EXPECT_EQ(shakes, 0);
+    game.Step(0.1);
+    EXPECT_EQ(shakes, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(shakes, 1);
+    // Another face shakes nothing.
+    EventManager::Throw3dDiceEventCaller(2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(shakes, 1);
+}
+
+TEST_F(Dice3d, HidingShrinksTheDieAwayAndCancelsAPendingSix) {
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    EventManager::Throw3dDiceEventCaller(5);
+    EventManager::ChangeDiceVisibilityEventCaller(false);
+    game.Step(0.5);
+    EXPECT_FALSE(die.activeSelf());
+    EXPECT_FALSE(dice->collisonControl().isValue6);
+    game.Step(3);
+    EXPECT_EQ(shakes, 0);
+}
+
+TEST_F(Dice3d, FollowsTheSeatOnTurn) {
+    engine::Node other = page.Find("anchorB");
+    EventManager::ChangeDiceParnetEventCaller(other);
+    EventManager::Throw3dDiceEventCaller(3);
+    ASSERT_TRUE(Settle());
+    const QVector3D offset = die.position() - engine::Node3D(other).position();
+    EXPECT_NEAR(offset.y(), -8 + 0.35f, 0.05f);
+    EXPECT_EQ(dice->FaceShown(), 3);
+}
+
+TEST_F(Dice3d, TheContactDustAndTheGoldOfASixPlayOnlyLive) {
+    engine::Node3D puff{page.Find("contactPuff")}, glow{page.Find("sixGlow")};
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    for (int face : {5, 2}) {
+        EventManager::Throw3dDiceEventCaller(face);
+        EXPECT_FALSE(puff.activeSelf()) << "the rehearsal raised no dust";
+        ASSERT_TRUE(game.StepUntil([] { return drops > 0; }, 4));
+        drops = 0;
+        EXPECT_TRUE(puff.activeSelf());
+        // At the floor, where the die first touched it.
+        EXPECT_NEAR(puff.position().y(), engine::Node3D(anchor).position().y() - 8, 0.05f);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(glow.activeSelf(), face == 5) << face;
+        game.Step(1);
+        EXPECT_FALSE(puff.activeSelf());
+        EXPECT_FALSE(glow.activeSelf());
+    }
+}
+
+TEST_F(Dice3d, AReRolledDieKeepsTheReRollLookUntilTheNextOrdinaryThrow) {
+    const engine::Node3D skin(page.Find("dice"));
+    const QColor face = skin.Get("faceColour").value<QColor>();
+    EventManager::DiceReRollAnimationCompleteEventCaller();
+    EXPECT_NE(skin.Get("faceColour").value<QColor>(), face);
+    EXPECT_EQ(skin.Get("pipColour").value<QColor>(), QColor(0xF6D06F));
+    EventManager::DiceResetDiceEventCaller();
+    EXPECT_EQ(skin.Get("faceColour").value<QColor>(), face);
+}
+
+}  // namespace
