@@ -80,7 +80,7 @@ std::vector<PlayerController*> BackwardsPower::Candidates() const {
 }
 
 void BackwardsPower::UsePower() {
-    SetTargetPlayer(currentPlayer());
+    TargetCurrent();
     PlayerController& holder = *targetPlayer;
     holder.canReDice = holder.isPowerupTurnMove = true;
     const auto candidates = Candidates();

@@ -25,7 +25,7 @@ bool HasVictimsOnPath(const CellPath& route, const WarriorController& w, const s
 }  // namespace
 
 void BulldozePower::UsePower() {
-    SetTargetPlayer(currentPlayer());
+    TargetCurrent();
     PlayerController& holder = *targetPlayer;
     if (!holder.isBulldoze) {
         holder.canReDice = holder.isPowerupTurnMove = true;

@@ -26,7 +26,7 @@ bool Hazard(const CellHandler* c) {
 }  // namespace
 
 void CheatdicePower::UsePower() {
-    SetTargetPlayer(currentPlayer());
+    TargetCurrent();
     PlayerController& holder = *targetPlayer;
     holder.isCheatDice = true;
     if (holder.isBot(true)) return CardStage::current().ThrowFace(holder, GetNumberToRoll(LowestTrigger()));

@@ -49,7 +49,7 @@ std::vector<WarriorController*> CrushPower::Candidates() const {
 }
 
 void CrushPower::UsePower() {
-    SetTargetPlayer(currentPlayer());
+    TargetCurrent();
     PlayerController& holder = *targetPlayer;
     holder.canReDice = holder.isPowerupTurnMove = true;
     for (PlayerController* o : look::Opponents(holder)) o->PowerUpSelectionActive = true;
@@ -148,7 +148,7 @@ bool CrushPower::IsPowerUsable() {
 }
 
 void CrushPower::CheckPowerTriggers() {
-    SetTargetPlayer(currentPlayer());
+    TargetCurrent();
     selectedWarriors.clear();
     const PlayerController& holder = *targetPlayer;
     const auto enemies = look::Opponents(holder);

@@ -46,7 +46,7 @@ std::vector<WarriorController*> FreezePower::Candidates() const {
 }
 
 void FreezePower::UsePower() {
-    SetTargetPlayer(currentPlayer());
+    TargetCurrent();
     PlayerController& holder = *targetPlayer;
     holder.canReDice = holder.isPowerupTurnMove = true;
     for (PlayerController* o : look::Opponents(holder)) o->PowerUpSelectionActive = true;

@@ -41,6 +41,11 @@ void PowerBase::SetTargetPlayer(PlayerController* player) {
     targetPlayer = player;
 }
 
+void PowerBase::TargetCurrent() {
+    PlayerController* current = currentPlayer();
+    SetTargetPlayer(current ? current : targetPlayer);
+}
+
 bool PowerBase::CanUsePower() {
     if (!targetPlayer || targetPlayer->IsPowerRunning(powerType)) return false;
     return IsPowerUsable();
@@ -49,7 +54,7 @@ bool PowerBase::CanUsePower() {
 bool PowerBase::BotUsePower() {
     botTriggList.clear();
     successTriggList.clear();
-    targetPlayer = currentPlayer();
+    if (PlayerController* current = currentPlayer()) targetPlayer = current;
     if (!CanUsePower()) return false;
     CheckPowerTriggers();
     return Evaluate();

@@ -52,6 +52,8 @@ public:
     static PlayerController* currentPlayer();
     // Sets `targetPlayer` on every definition of the directory.
     void SetTargetPlayer(PlayerController* player);
+    // Points every definition at the seat whose turn it is (the evaluated seat when no turn runs).
+    void TargetCurrent();
     bool CanUsePower();
     bool BotUsePower();
     const std::vector<int>& GetSuccessTriggList() const { return successTriggList; }
