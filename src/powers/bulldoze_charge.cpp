@@ -95,7 +95,7 @@ void BulldozePower::GetWarriorsToCapture(WarriorController* warrior, const std::
                                          std::vector<WarriorController*>& victims, std::vector<int>& stepNumbers) const {
     victims.clear();
     stepNumbers.clear();
-    PlayerController* mover = currentPlayer();
+    PlayerController* mover = currentPlayer() ? currentPlayer() : targetPlayer;
     for (int i = 1; i <= steps && i < int(run.size()); ++i) {
         const CellHandler* cell = run[size_t(i)];
         if (Is(cell, CellType::HOME_SAFE)) continue;
