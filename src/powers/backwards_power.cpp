@@ -30,7 +30,8 @@ engine::Property<QVector3D> CloudHeight(WarriorController* w) {
 
 engine::Tween FadeCloud(WarriorController* w, float to, float seconds) {
     engine::Node3D cloud = w->ConfuseVfxEffect;
-    engine::Property<float> opacity{w->watch(), cloud.object(), [cloud] { return cloud.Get("opacity").toFloat(); },
+    engine::Property<float> opacity{w->watch(), cloud.object(),
+                                    [cloud] { return cloud.Get("opacity").toFloat(); },
                                     [cloud](const float& v) { cloud.Set("opacity", v); }};
     return engine::To(opacity, to, seconds);
 }
@@ -89,7 +90,8 @@ void BackwardsPower::UsePower() {
         const auto lowest = std::ranges::find(botTriggList, LowestTrigger());
         const size_t at = size_t(lowest - botTriggList.begin());
         target = at < selectedPlayers.size() ? selectedPlayers[at] : GetChoosenPlayer(candidates);
-        if (target && std::ranges::find(candidates, target) == candidates.end()) target = GetChoosenPlayer(candidates);
+        if (target && std::ranges::find(candidates, target) == candidates.end())
+            target = GetChoosenPlayer(candidates);
     } else if (candidates.size() > 1) {
         return CardStage::current().ShowSeatTargets(candidates, PowerType::Backwards);
     } else if (!candidates.empty()) {
@@ -160,7 +162,8 @@ void BackwardsPower::CheckPowerTriggers() {
         }
         return seats;
     };
-    if (auto seats = seatsWith([end](const WarriorController* w) { return w->warCurrentIndex > end - 7; }); !seats.empty())
+    if (auto seats = seatsWith([end](const WarriorController* w) { return w->warCurrentIndex > end - 7; });
+        !seats.empty())
         Record(1, seats);
     if (auto seats = seatsWith([](const WarriorController* w) {
             for (int k = 0; k < 7; ++k)
@@ -177,7 +180,8 @@ void BackwardsPower::CheckPowerTriggers() {
         const int least = *std::ranges::min_element(threats.captureSteps);
         for (size_t i = 0; i < threats.capturingPawns.size(); ++i)
             if (threats.captureSteps[i] == least)
-                if (PlayerController* s = look::SeatOf(*threats.capturingPawns[i]); std::ranges::find(nearest, s) == nearest.end())
+                if (PlayerController* s = look::SeatOf(*threats.capturingPawns[i]);
+                    std::ranges::find(nearest, s) == nearest.end())
                     nearest.push_back(s);
         Record(3, nearest);
     }
@@ -188,8 +192,9 @@ void BackwardsPower::CheckPowerTriggers() {
         if (lead >= 14 && lead <= 25) trailing.push_back(o);
     }
     // 4 and 5 are appended in the order they are first met, opponent by opponent.
-    const bool fiveFirst = !trailing.empty() && (closing.empty() || std::ranges::find(opponents, trailing.front()) <
-                                                                        std::ranges::find(opponents, closing.front()));
+    const bool fiveFirst =
+        !trailing.empty() && (closing.empty() || std::ranges::find(opponents, trailing.front()) <
+                                                     std::ranges::find(opponents, closing.front()));
     if (fiveFirst) Record(5, trailing);
     if (!closing.empty()) Record(4, closing);
     if (!fiveFirst && !trailing.empty()) Record(5, trailing);

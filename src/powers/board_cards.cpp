@@ -58,7 +58,8 @@ bool ArrowsPower::IsPowerUsable() {
     });
     // With two opponents one that has left its base far enough is enough.
     const bool leftBases = std::ranges::any_of(opponents, [](const PlayerController* o) {
-        return std::ranges::all_of(o->warriorControllers, [](const WarriorController* w) { return w->warCurrentIndex >= 3; });
+        return std::ranges::all_of(o->warriorControllers,
+                                   [](const WarriorController* w) { return w->warCurrentIndex >= 3; });
     });
     return target && leftBases && look::TurnsPlayed(t) > terms::Turn(t, 1);
 }
@@ -75,11 +76,13 @@ void ArrowsPower::CheckPowerTriggers() {
     if (anyEnemy([](const WarriorController* w) {
             if (look::OnCastle(*w) || w->warCurrentIndex < 4) return false;
             const SpecialCellType behind = w->currentPath[size_t(w->warCurrentIndex - 3)]->specialCellType;
-            return behind == SpecialCellType::IMPRISION || behind == SpecialCellType::SPIKE || behind == SpecialCellType::CAUGHT;
+            return behind == SpecialCellType::IMPRISION || behind == SpecialCellType::SPIKE ||
+                   behind == SpecialCellType::CAUGHT;
         }))
         Found(1);
     if (anyEnemy([&](const WarriorController* w) {
-            return w->state == WarriorState::Tolvane && !look::OnCastle(*w) && FencedByOpponent(FirstCastle(BackWindow(*w)), t);
+            return w->state == WarriorState::Tolvane && !look::OnCastle(*w) &&
+                   FencedByOpponent(FirstCastle(BackWindow(*w)), t);
         }))
         Found(2);
     if (anyEnemy([](const WarriorController* w) {
@@ -114,9 +117,9 @@ bool CoolingDown(const PlayerController& t) {
     const GameController& match = *GameController::instance();
     const int r = engine::rules().Range(0, 100);
     switch (match.gamePhase) {
-    case 0: return r <= 49;
-    case 1: return r <= (match.isFavourable ? 39 : 24);
-    default: return true;
+        case 0: return r <= 49;
+        case 1: return r <= (match.isFavourable ? 39 : 24);
+        default: return true;
     }
 }
 
@@ -128,13 +131,19 @@ bool FencePower::IsPowerUsable() {
     const auto inPlay = t.GetActiveWarriors();
     if (GameController::instance()->layout != LayoutType::Sprint) return !inPlay.empty();
     const auto opponents = look::Opponents(t);
-    if (std::ranges::any_of(opponents, [](const PlayerController* o) { return o->IsPowerRunning(PowerType::Fence); }))
+    if (std::ranges::any_of(opponents,
+                            [](const PlayerController* o) { return o->IsPowerRunning(PowerType::Fence); }))
         return false;
-    const int castle = t.warriorControllers.empty() ? -1 : look::IndexOf(t.warriorControllers.front()->currentPath, t.tolvaneCell);
+    const int castle = t.warriorControllers.empty()
+                           ? -1
+                           : look::IndexOf(t.warriorControllers.front()->currentPath, t.tolvaneCell);
     const auto movers = look::Movable(t);
-    if (castle >= 0 && std::ranges::any_of(movers, [&](const WarriorController* w) { return InRange(castle - w->warCurrentIndex, 1, 6); }))
+    if (castle >= 0 && std::ranges::any_of(movers, [&](const WarriorController* w) {
+            return InRange(castle - w->warCurrentIndex, 1, 6);
+        }))
         return false;
-    return !inPlay.empty() && !std::ranges::all_of(inPlay, [](const WarriorController* w) { return look::OnCastle(*w); });
+    return !inPlay.empty() &&
+           !std::ranges::all_of(inPlay, [](const WarriorController* w) { return look::OnCastle(*w); });
 }
 
 void FencePower::CheckPowerTriggers() {
@@ -143,7 +152,8 @@ void FencePower::CheckPowerTriggers() {
         for (const WarriorController* w : o->GetActiveWarriors()) {
             const int i = w->warCurrentIndex;
             for (int k = std::max(i, 0); k <= i + 6 && k < int(w->currentPath.size()); ++k)
-                if (t.tolvaneCell && w->currentPath[size_t(k)]->cellId == t.tolvaneCell->cellId) return Found(1);
+                if (t.tolvaneCell && w->currentPath[size_t(k)]->cellId == t.tolvaneCell->cellId)
+                    return Found(1);
         }
 }
 

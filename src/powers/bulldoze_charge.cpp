@@ -40,49 +40,60 @@ ChargePose PoseFor(QVector3D d) {
 
 // Every struck warrior has left the cell it was struck on (it is on its way home or there).
 bool VictimsHome(const std::vector<std::pair<WarriorController*, CellHandler*>>& struck) {
-    return std::ranges::all_of(struck, [](const auto& s) {
-        return s.first->currentCell != s.second;
-    });
+    return std::ranges::all_of(struck, [](const auto& s) { return s.first->currentCell != s.second; });
 }
 
 // A victim struck where it already stood at home never leaves its cell, so the wait has a limit.
 void WaitForVictims(std::vector<std::pair<WarriorController*, CellHandler*>> struck, WarriorController* w,
                     std::function<void()> then, float waited = 0) {
     if (VictimsHome(struck) || waited >= kVictimWaitLimit) return then();
-    engine::Delay(kVictimPoll, [struck, w, then, waited] { WaitForVictims(struck, w, then, waited + kVictimPoll); },
+    engine::Delay(kVictimPoll,
+                  [struck, w, then, waited] { WaitForVictims(struck, w, then, waited + kVictimPoll); },
                   {.owner = w->watch(), .clock = engine::Timing::Game});
 }
 
 }  // namespace
 
 void BulldozePower::BulldozeWarriors(WarriorController* warrior, bool isSelected, bool dirSelected) {
-    if (isSelected) CardStage::current().DestroySelectionArrows(), GameController::instance()->DestroySelectionArrows();
+    if (isSelected)
+        CardStage::current().DestroySelectionArrows(), GameController::instance()->DestroySelectionArrows();
     if (!dirSelected) {
-        const CellPath forward =
-            warrior->GetForwardPath(warrior->currentPath, warrior->targetPlayer, warrior->currentCell, warrior->playerDiceValue);
+        const CellPath forward = warrior->GetForwardPath(warrior->currentPath, warrior->targetPlayer,
+                                                         warrior->currentCell, warrior->playerDiceValue);
         return GetDirection(warrior, forward);
     }
     Charge(warrior);
 }
 
 void BulldozePower::GetDirection(WarriorController* w, const std::vector<CellHandler*>& forward) {
-    auto holds = [&](CellType type) { return std::ranges::any_of(forward, [type](const CellHandler* c) { return Is(c, type); }); };
-    const bool endsOn = [&](CellType type) { return !forward.empty() && Is(forward.back(), type); }(CellType::CENTER);
-    const auto center = std::ranges::find_if(w->currentPath, [](const CellHandler* c) { return Is(c, CellType::CENTER); });
-    const bool centerAhead = center != w->currentPath.end() && int(center - w->currentPath.begin()) >= w->warCurrentIndex;
-    const bool crossesFork = (Is(w->currentCell, CellType::CENTER) || (holds(CellType::CENTER) && !endsOn)) && centerAhead;
-    const bool crossesCastleFork = (holds(CellType::TOLVANECENTER) || Is(w->currentCell, CellType::TOLVANECENTER)) &&
-                                   !(!forward.empty() && Is(forward.back(), CellType::TOLVANECENTER));
+    auto holds = [&](CellType type) {
+        return std::ranges::any_of(forward, [type](const CellHandler* c) { return Is(c, type); });
+    };
+    const bool endsOn = [&](CellType type) {
+        return !forward.empty() && Is(forward.back(), type);
+    }(CellType::CENTER);
+    const auto center =
+        std::ranges::find_if(w->currentPath, [](const CellHandler* c) { return Is(c, CellType::CENTER); });
+    const bool centerAhead =
+        center != w->currentPath.end() && int(center - w->currentPath.begin()) >= w->warCurrentIndex;
+    const bool crossesFork =
+        (Is(w->currentCell, CellType::CENTER) || (holds(CellType::CENTER) && !endsOn)) && centerAhead;
+    const bool crossesCastleFork =
+        (holds(CellType::TOLVANECENTER) || Is(w->currentCell, CellType::TOLVANECENTER)) &&
+        !(!forward.empty() && Is(forward.back(), CellType::TOLVANECENTER));
     if (crossesFork && crossesCastleFork) {
         if (w->ShowDirection(true)) return void(w->isReturnDirection = w->isBothDirection = true);
     } else if (crossesFork) {
         if (w->ShowDirection(true)) return;
     } else if (crossesCastleFork) {
-        const auto castle = std::ranges::find_if(forward, [](const CellHandler* c) { return Is(c, CellType::TOLVANE); });
-        const auto lastFork = std::ranges::find_if(forward.rbegin(), forward.rend(),
-                                                   [](const CellHandler* c) { return Is(c, CellType::TOLVANECENTER); });
-        const bool castleAfterFork = castle == forward.end() || (lastFork != forward.rend() &&
-                                                                 castle - forward.begin() >= forward.rend() - lastFork - 1);
+        const auto castle =
+            std::ranges::find_if(forward, [](const CellHandler* c) { return Is(c, CellType::TOLVANE); });
+        const auto lastFork =
+            std::ranges::find_if(forward.rbegin(), forward.rend(),
+                                 [](const CellHandler* c) { return Is(c, CellType::TOLVANECENTER); });
+        const bool castleAfterFork =
+            castle == forward.end() ||
+            (lastFork != forward.rend() && castle - forward.begin() >= forward.rend() - lastFork - 1);
         if (w->state == WarriorState::Tolvane || !castleAfterFork) {
             w->isReturnDirection = true;
             if (w->ShowDirection(true)) return;
@@ -91,8 +102,9 @@ void BulldozePower::GetDirection(WarriorController* w, const std::vector<CellHan
     BulldozeWarriors(w, true, true);
 }
 
-void BulldozePower::GetWarriorsToCapture(WarriorController* warrior, const std::vector<CellHandler*>& run, int steps,
-                                         std::vector<WarriorController*>& victims, std::vector<int>& stepNumbers) const {
+void BulldozePower::GetWarriorsToCapture(WarriorController* warrior, const std::vector<CellHandler*>& run,
+                                         int steps, std::vector<WarriorController*>& victims,
+                                         std::vector<int>& stepNumbers) const {
     victims.clear();
     stepNumbers.clear();
     PlayerController* mover = currentPlayer() ? currentPlayer() : targetPlayer;
@@ -114,7 +126,8 @@ void BulldozePower::Charge(WarriorController* w) {
     CellHandler* start = w->currentCell;
     CellPath run = w->GetRepositionPath(w->playerDiceValue);
     CellHandler* springCell = nullptr;
-    if (!run.empty() && run.back()->specialCellType == SpecialCellType::SPRING) springCell = run.back(), run.pop_back();
+    if (!run.empty() && run.back()->specialCellType == SpecialCellType::SPRING)
+        springCell = run.back(), run.pop_back();
     if (run.empty()) run.push_back(start);
     CellHandler* last = run.back();
     const bool startsSafe = look::IsSafe(start) && !look::IsCastle(start);
@@ -125,19 +138,26 @@ void BulldozePower::Charge(WarriorController* w) {
     std::vector<int> steps;
     GetWarriorsToCapture(w, run, w->playerDiceValue, victims, steps);
     if (w->activeWarriorMark) w->activeWarriorMark.SetActive(false);
-    w->player->DisplayIcon(PowerType::Bulldoze, w->infoPosition ? w->infoPosition.position() : w->self().position(),
-                           QString(), false);
+    w->player->DisplayIcon(PowerType::Bulldoze,
+                           w->infoPosition ? w->infoPosition.position() : w->self().position(), QString(),
+                           false);
     PlayCardSound(bullClip);
 
     engine::Node3D model = w->warriorTransform;
     const CellHandler* next = look::CellAhead(w->currentPath, *w, 1);
     const ChargePose pose = PoseFor(next ? start->GetCellPosition() - next->GetCellPosition() : QVector3D());
-    const QVector3D restPos = model.localPosition(), restEuler = model.localEuler(), restScale = model.localScale();
-    engine::Delay(rotateAnimDelay, [=, this] {
-        engine::Rotate(warrior_tweens::LocalEuler(w->watch(), model), restEuler - pose.tilt, rotateAnimDuration);
-        engine::To(warrior_tweens::LocalScale(w->watch(), model), restScale * pose.squash, rotateAnimDuration);
-        engine::To(warrior_tweens::LocalPosition(w->watch(), model), restPos + pose.sink * 0.1f, rotateAnimDuration);
-    }, {.owner = w->watch(), .clock = engine::Timing::Game});
+    const QVector3D restPos = model.localPosition(), restEuler = model.localEuler(),
+                    restScale = model.localScale();
+    engine::Delay(rotateAnimDelay,
+                  [=, this] {
+                      engine::Rotate(warrior_tweens::LocalEuler(w->watch(), model), restEuler - pose.tilt,
+                                     rotateAnimDuration);
+                      engine::To(warrior_tweens::LocalScale(w->watch(), model), restScale * pose.squash,
+                                 rotateAnimDuration);
+                      engine::To(warrior_tweens::LocalPosition(w->watch(), model), restPos + pose.sink * 0.1f,
+                                 rotateAnimDuration);
+                  },
+                  {.owner = w->watch(), .clock = engine::Timing::Game});
 
     const float perCell = moveAnimDurationPerCell;
     const int rolled = w->playerDiceValue;
@@ -156,41 +176,53 @@ void BulldozePower::Charge(WarriorController* w) {
         else if (w->nextCellToView)
             w->RotateWarrior(w->nextCellToView->GetCellPosition(), false, true, w->player->isBackwards);
         if (!last->warriorsInCell.empty() && last->warriorsInCell.front() != w) {
-            engine::Delay(0.25f, [w, last] { w->CellExpandSFX(last); }, {.owner = w->watch(), .clock = engine::Timing::Game});
+            engine::Delay(0.25f, [w, last] { w->CellExpandSFX(last); },
+                          {.owner = w->watch(), .clock = engine::Timing::Game});
             engine::Delay(0.4f, [last, start] { last->AnimateCellExpand(), start->ResetCell(); },
                           {.owner = w->watch(), .clock = engine::Timing::Game});
-            engine::Delay(0.5f, [last] { last->MovePawnToMakeSpace(false); }, {.owner = w->watch(), .clock = engine::Timing::Game});
+            engine::Delay(0.5f, [last] { last->MovePawnToMakeSpace(false); },
+                          {.owner = w->watch(), .clock = engine::Timing::Game});
         }
         for (CellHandler* c : run) w->OnWarriorMoveComplete(c, {});
         if (!victims.empty()) w->player->canReDice = true;
         WaitForVictims(*struck, w, [=, this] { FinishCharge(w, last, springCell, endsSafe); });
     };
-    engine::Delay(rotateAnimDelay + rotateAnimDuration + moveAnimDelay, [=] {
-        for (size_t k = 0; k < victims.size(); ++k) {
-            WarriorController* v = victims[k];
-            struck->emplace_back(v, v->currentCell);
-            engine::Delay(std::max(0.0f, perCell * float(steps[k] - 1)), [w, v] {
-                if (v->currentCell) w->WarriorCaptureAnimation(v->currentCell, {v}, true, false, false);
-            }, {.owner = w->watch(), .clock = engine::Timing::Game});
-        }
-        if (springCell) GameController::instance()->PressSpring(*springCell);
-        start->RemoveWarriorFromCell(w, false);
-        if (startsSafe) w->PlayReviveVFXForLongTime(false);
-        engine::PathOptions curve{.kind = engine::PathKind::CatmullRom};
-        engine::Path(warrior_tweens::Position(w->watch(), w->self()), points, perCell * float(std::max(rolled, 1)), curve)
-            .Ease(engine::Ease::Linear)
-            .OnComplete(land);
-    }, {.owner = w->watch(), .clock = engine::Timing::Game});
+    engine::Delay(rotateAnimDelay + rotateAnimDuration + moveAnimDelay,
+                  [=] {
+                      for (size_t k = 0; k < victims.size(); ++k) {
+                          WarriorController* v = victims[k];
+                          struck->emplace_back(v, v->currentCell);
+                          engine::Delay(std::max(0.0f, perCell * float(steps[k] - 1)),
+                                        [w, v] {
+                                            if (v->currentCell)
+                                                w->WarriorCaptureAnimation(v->currentCell, {v}, true, false,
+                                                                           false);
+                                        },
+                                        {.owner = w->watch(), .clock = engine::Timing::Game});
+                      }
+                      if (springCell) GameController::instance()->PressSpring(*springCell);
+                      start->RemoveWarriorFromCell(w, false);
+                      if (startsSafe) w->PlayReviveVFXForLongTime(false);
+                      engine::PathOptions curve{.kind = engine::PathKind::CatmullRom};
+                      engine::Path(warrior_tweens::Position(w->watch(), w->self()), points,
+                                   perCell * float(std::max(rolled, 1)), curve)
+                          .Ease(engine::Ease::Linear)
+                          .OnComplete(land);
+                  },
+                  {.owner = w->watch(), .clock = engine::Timing::Game});
 }
 
-void BulldozePower::FinishCharge(WarriorController* w, CellHandler* last, CellHandler* springCell, bool endsSafe) {
+void BulldozePower::FinishCharge(WarriorController* w, CellHandler* last, CellHandler* springCell,
+                                 bool endsSafe) {
     WarriorSeat& seat = *w->player;
     if (springCell) {
-        engine::Delay(kSpringHopDelay, [w] {
-            w->playerDiceValue = 1;
-            w->player->isBulldozeSpring = true;
-            w->MoveWarrior(false, false, false);
-        }, {.owner = w->watch(), .clock = engine::Timing::Game});
+        engine::Delay(kSpringHopDelay,
+                      [w] {
+                          w->playerDiceValue = 1;
+                          w->player->isBulldozeSpring = true;
+                          w->MoveWarrior(false, false, false);
+                      },
+                      {.owner = w->watch(), .clock = engine::Timing::Game});
         return;
     }
     if (Is(last, CellType::TOLVANE)) {
@@ -200,12 +232,16 @@ void BulldozePower::FinishCharge(WarriorController* w, CellHandler* last, CellHa
         w->WarriorLookAtCam();
         w->PlayCoinShowerVFX(true);
         w->PlayTolvaneDoneVFX(0.1f, 3, true);
-        engine::Delay(0.8f, [] { EventManager::StompEffectTextAnimEventCaller(); }, {.clock = engine::Timing::Game});
-        engine::Delay(2, [w] { w->PlayCoinShowerVFX(false); }, {.owner = w->watch(), .clock = engine::Timing::Game});
-        engine::Delay(1, [w, last] {
-            w->PlayTolvaneVFX(true);
-            w->CheckTolvaneComplete(last == w->player->endCell);
-        }, {.owner = w->watch(), .clock = engine::Timing::Game});
+        engine::Delay(0.8f, [] { EventManager::StompEffectTextAnimEventCaller(); },
+                      {.clock = engine::Timing::Game});
+        engine::Delay(2, [w] { w->PlayCoinShowerVFX(false); },
+                      {.owner = w->watch(), .clock = engine::Timing::Game});
+        engine::Delay(1,
+                      [w, last] {
+                          w->PlayTolvaneVFX(true);
+                          w->CheckTolvaneComplete(last == w->player->endCell);
+                      },
+                      {.owner = w->watch(), .clock = engine::Timing::Game});
         return;
     }
     if (endsSafe) w->PlayReviveVFXForLongTime(true);

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kChargeReach = 5;  // the face override of a Bulldoze roll is a five
 
-bool HasVictimsOnPath(const CellPath& route, const WarriorController& w, const std::vector<WarriorController*>& victims) {
+bool HasVictimsOnPath(const CellPath& route, const WarriorController& w,
+                      const std::vector<WarriorController*>& victims) {
     return std::ranges::all_of(victims, [&](const WarriorController* v) {
         for (int d = 1; d <= kChargeReach; ++d)
             if (look::CellAhead(route, w, d) == v->currentCell) return true;
@@ -90,7 +91,8 @@ void BulldozePower::CountCaptures() {
 bool BulldozePower::LandsWell(WarriorController* w, bool /*singleVictim*/) const {
     const auto& victims = captureWarriorsDict2.at(w);
     for (const CellPath* route : look::LiveRoutes(*w))
-        if (HasVictimsOnPath(*route, *w, victims) && !look::IsNegative(look::CellAhead(*route, *w, kChargeReach)))
+        if (HasVictimsOnPath(*route, *w, victims) &&
+            !look::IsNegative(look::CellAhead(*route, *w, kChargeReach)))
             return true;
     return false;
 }
@@ -101,10 +103,13 @@ void BulldozePower::CheckPowerTriggers() {
     std::vector<WarriorController*> several, single;
     for (WarriorController* w : captureOrder)
         if (captureWarriorsDict1[w] > 1) several.push_back(w);
-    const bool allOne = !captureOrder.empty() &&
-                        std::ranges::all_of(captureOrder, [this](WarriorController* w) { return captureWarriorsDict1[w] == 1; });
+    const bool allOne =
+        !captureOrder.empty() && std::ranges::all_of(captureOrder, [this](WarriorController* w) {
+            return captureWarriorsDict1[w] == 1;
+        });
     if (several.empty() && allOne)
-        std::ranges::copy_if(captureOrder, std::back_inserter(single), [this](WarriorController* w) { return LandsWell(w, true); });
+        std::ranges::copy_if(captureOrder, std::back_inserter(single),
+                             [this](WarriorController* w) { return LandsWell(w, true); });
     if (!several.empty() || !single.empty()) {
         trigg1warrior = terms::PickAny(several.empty() ? single : several);
         Found(1);

@@ -17,8 +17,8 @@ struct CardFace {
 // Each text says exactly what the card does in play.
 constexpr std::array kFaces = {
     CardFace{PowerType::Arrows, "arrows", "Arrows", "Every enemy warrior in play is pushed back 3 cells.", 3},
-    CardFace{PowerType::Backwards, "backwards", "Backwards", "One opponent moves backwards for two of its turns.",
-             3},
+    CardFace{PowerType::Backwards, "backwards", "Backwards",
+             "One opponent moves backwards for two of its turns.", 3},
     CardFace{PowerType::Bulldoze, "bulldoze", "Bulldoze",
              "After your roll, one warrior charges and captures the enemies it crosses.", 3},
     CardFace{PowerType::Cheatdice, "cheatdice", "Cheat Dice", "You choose the face of your next roll.", 3},
@@ -28,8 +28,8 @@ constexpr std::array kFaces = {
     CardFace{PowerType::Fence, "fence", "Fence", "No warrior can pass your castle until your next turn.", 2},
     CardFace{PowerType::Freeze, "freeze", "Freeze", "One enemy warrior is frozen for its next turn.", 3},
     CardFace{PowerType::High, "high", "High", "Your next roll is a 5 or a 6.", 2},
-    CardFace{PowerType::Immune, "immune", "Immune", "One warrior ignores spikes, prisons and boulders for two turns.",
-             1},
+    CardFace{PowerType::Immune, "immune", "Immune",
+             "One warrior ignores spikes, prisons and boulders for two turns.", 1},
     CardFace{PowerType::Low, "low", "Low", "Your next roll is a 1 or a 2.", 1},
     CardFace{PowerType::Odd, "odd", "Odd", "Your next roll is a 1, 3 or 5.", 1},
     CardFace{PowerType::PlusSix, "plus_six", "Plus Six", "Adds 6 to your next roll.", 2},

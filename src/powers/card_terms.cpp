@@ -13,7 +13,8 @@ int Turn(const PlayerController& t, int turns) {
 }
 
 bool AllMoversBelow(const PlayerController& t, int index) {
-    return std::ranges::all_of(look::MovableInGame(t), [&](const WarriorController* w) { return w->warCurrentIndex < index; });
+    return std::ranges::all_of(look::MovableInGame(t),
+                               [&](const WarriorController* w) { return w->warCurrentIndex < index; });
 }
 
 bool LeaderAhead(const PlayerController& t, int gap) {
@@ -28,12 +29,14 @@ int Remaining(const PlayerController& seat) {
 }
 
 bool OpponentNeedsBelow(const PlayerController& t, int cells) {
-    return std::ranges::any_of(look::Opponents(t), [&](const PlayerController* o) { return Remaining(*o) < cells; });
+    return std::ranges::any_of(look::Opponents(t),
+                               [&](const PlayerController* o) { return Remaining(*o) < cells; });
 }
 
 bool MoverNearEnd(const PlayerController& t, int cells) {
     const int end = look::EndIndex(t);
-    return std::ranges::any_of(look::Movable(t), [&](const WarriorController* w) { return end - w->warCurrentIndex < cells; });
+    return std::ranges::any_of(look::Movable(t),
+                               [&](const WarriorController* w) { return end - w->warCurrentIndex < cells; });
 }
 
 bool PowerCheatUse() {

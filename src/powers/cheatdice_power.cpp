@@ -36,7 +36,8 @@ void CheatdicePower::UsePower() {
 
 void CheatdicePower::FaceChosen(int faceIndex) {
     CardStage::current().HideFacePanel();
-    if (targetPlayer && targetPlayer->isCheatDice) CardStage::current().ThrowFace(*targetPlayer, std::clamp(faceIndex, 0, kSix));
+    if (targetPlayer && targetPlayer->isCheatDice)
+        CardStage::current().ThrowFace(*targetPlayer, std::clamp(faceIndex, 0, kSix));
 }
 
 bool CheatdicePower::IsPowerUsable() {
@@ -52,7 +53,8 @@ void CheatdicePower::CheckPowerTriggers() {
             for (int d = 1; d <= 6; ++d) {
                 const CellHandler* c = look::CellAhead(*route, *w, d);
                 if (!c) break;
-                if (c->type == CellType::HOME_SAFE || (c->specialCellType == SpecialCellType::IMPRISION && w->player != &t))
+                if (c->type == CellType::HOME_SAFE ||
+                    (c->specialCellType == SpecialCellType::IMPRISION && w->player != &t))
                     continue;
                 if (look::IsSafe(c)) {
                     if (look::IsCastle(c) && lock.Ends(c, t)) break;
@@ -62,7 +64,8 @@ void CheatdicePower::CheckPowerTriggers() {
                     const WarriorController* x = o->warrior();
                     return x && x->player != &t;
                 });
-                if (enemy && std::ranges::find(captureRolls, d - 1) == captureRolls.end()) captureRolls.push_back(d - 1);
+                if (enemy && std::ranges::find(captureRolls, d - 1) == captureRolls.end())
+                    captureRolls.push_back(d - 1);
             }
     }
     if (!captureRolls.empty()) Found(1);
@@ -70,8 +73,11 @@ void CheatdicePower::CheckPowerTriggers() {
     if (look::ContactScan(look::Range(1, 6), look::AllMovers(), t)) Found(3);
     const int end = look::EndIndex(t);
     const auto movers = look::Movable(t);
-    if (std::ranges::any_of(movers, [end](const WarriorController* w) { return w->warCurrentIndex > end - 7; })) Found(4);
-    const int castle = t.warriorControllers.empty() ? -1 : FirstCastleIndex(t.warriorControllers.front()->currentPath);
+    if (std::ranges::any_of(movers,
+                            [end](const WarriorController* w) { return w->warCurrentIndex > end - 7; }))
+        Found(4);
+    const int castle =
+        t.warriorControllers.empty() ? -1 : FirstCastleIndex(t.warriorControllers.front()->currentPath);
     if (std::ranges::any_of(movers, [castle](const WarriorController* w) {
             return w->state == WarriorState::Active && w->warCurrentIndex > castle - 7;
         }))
@@ -95,14 +101,14 @@ void CheatdicePower::SetBotWeights() {
 
 int CheatdicePower::GetNumberToRoll(int trigNum) const {
     switch (trigNum) {
-    case 1: return captureRolls.empty() ? kSix : *std::ranges::max_element(captureRolls);
-    case 2:
-    case 3:
-    case 5: return GetHighestNumber(true);
-    case 4:
-    case 6:
-    case 7: return GetHighestNumber(false);
-    default: return kSix;
+        case 1: return captureRolls.empty() ? kSix : *std::ranges::max_element(captureRolls);
+        case 2:
+        case 3:
+        case 5: return GetHighestNumber(true);
+        case 4:
+        case 6:
+        case 7: return GetHighestNumber(false);
+        default: return kSix;
     }
 }
 
@@ -119,7 +125,8 @@ int CheatdicePower::GetHighestNumber(bool checkObstacles) const {
 }
 
 bool CheatdicePower::CheckNegativeObstacles(const WarriorController* war, int diceVal) const {
-    if (war->state == WarriorState::None || war->state == WarriorState::TolvaneDone || war->isImprisoned) return true;
+    if (war->state == WarriorState::None || war->state == WarriorState::TolvaneDone || war->isImprisoned)
+        return true;
     const auto* seat = look::SeatOf(*war);
     if (!seat) return true;
     if (look::OnCastle(*war) && look::LockedScan(war->currentCell, *seat)) return false;
@@ -132,7 +139,8 @@ bool CheatdicePower::CheckNegativeObstacles(const WarriorController* war, int di
         ++followed;
         if (target >= int(route.size())) break;
         const int castle = FirstCastleIndex(route);
-        if (castle > war->warCurrentIndex && castle < target && lock.Ends(route[size_t(castle)], *seat)) continue;
+        if (castle > war->warCurrentIndex && castle < target && lock.Ends(route[size_t(castle)], *seat))
+            continue;
         if (Hazard(route[size_t(target)])) ++bad;
     }
     return bad == followed;

@@ -26,7 +26,8 @@ bool Unshielded(const WarriorController* w) {
 }
 
 bool OnFortCell(const WarriorController& w) {
-    return w.currentCell && (w.currentCell->type == CellType::BASE || w.currentCell->type == CellType::TOLVANE);
+    return w.currentCell &&
+           (w.currentCell->type == CellType::BASE || w.currentCell->type == CellType::TOLVANE);
 }
 
 // The holder's enemies: every other seat in play.
@@ -60,7 +61,8 @@ void CrushPower::UsePower() {
         const size_t at = size_t(lowest - botTriggList.begin());
         target = at < selectedWarriors.size() ? selectedWarriors[at] : GetBPSPawn();
         // Never a warrior in its base or one that has finished, whatever the evaluation left.
-        if (target && (!look::InPlay(*target) || target->currentCell->type == CellType::BASE)) target = nullptr;
+        if (target && (!look::InPlay(*target) || target->currentCell->type == CellType::BASE))
+            target = nullptr;
     } else if (candidates.size() > 1) {
         return CardStage::current().ShowWarriorTargets(candidates);
     } else if (!candidates.empty()) {
@@ -87,7 +89,8 @@ void CrushPower::CrushWarrior(WarriorController* w, bool isSelected) {
     GameController& match = *GameController::instance();
     PlayerController& holder = *targetPlayer;
     if (isSelected) CardStage::current().DestroySelectionArrows(), match.DestroySelectionArrows();
-    w->captureData = WarriorController::WarriorCaptureData(true, w->targetPlayer, w->currentPath, w->currentCell);
+    w->captureData =
+        WarriorController::WarriorCaptureData(true, w->targetPlayer, w->currentPath, w->currentCell);
     w->isHitByArrow = true;
     if (w->WarriorSparkleTrail) w->WarriorSparkleTrail.SetActive(false);
     if (w->WarriorSparkleTrail2) w->WarriorSparkleTrail2.SetActive(false);
@@ -98,7 +101,8 @@ void CrushPower::CrushWarrior(WarriorController* w, bool isSelected) {
     CellHandler* to = cells.empty() ? from : cells.back();
     if (!cells.empty() && w->isHitByArrow) {
         const SpecialCellType kind = to->specialCellType;
-        if (kind == SpecialCellType::NA || kind == SpecialCellType::SAFECELL || kind == SpecialCellType::POWERUP)
+        if (kind == SpecialCellType::NA || kind == SpecialCellType::SAFECELL ||
+            kind == SpecialCellType::POWERUP)
             w->isHitByArrow = false;
         if (fromHolderCastle) w->isHitByArrow = false;
     }
@@ -113,20 +117,28 @@ void CrushPower::CrushWarrior(WarriorController* w, bool isSelected) {
             .OnComplete([this, w, from, route, to] { Land(w, from, route, to); });
     else
         Land(w, from, route, to);
-    engine::Delay(kSettle, [w, &holder] {
-        if (w->isBoulderCapture || w->IsPowerUpObstacleStart) return;  // the obstacle ends the turn
-        const float banner = GameController::instance()->helperTextDuration();
-        engine::Delay(banner, [&holder] { terms::EndCardStep(holder); }, {.clock = engine::Timing::Game});
-        engine::Delay(0.0001f, [w] { w->PlayStarsOnHeadVFX(true, 2); }, {.owner = w->watch(), .clock = engine::Timing::Game});
-        engine::Delay(kStarsOff, [w] { w->PlayStarsOnHeadVFX(false, 3); }, {.owner = w->watch(), .clock = engine::Timing::Game});
-    }, {.owner = w->watch(), .clock = engine::Timing::Game});
+    engine::Delay(kSettle,
+                  [w, &holder] {
+                      if (w->isBoulderCapture || w->IsPowerUpObstacleStart)
+                          return;  // the obstacle ends the turn
+                      const float banner = GameController::instance()->helperTextDuration();
+                      engine::Delay(banner, [&holder] { terms::EndCardStep(holder); },
+                                    {.clock = engine::Timing::Game});
+                      engine::Delay(0.0001f, [w] { w->PlayStarsOnHeadVFX(true, 2); },
+                                    {.owner = w->watch(), .clock = engine::Timing::Game});
+                      engine::Delay(kStarsOff, [w] { w->PlayStarsOnHeadVFX(false, 3); },
+                                    {.owner = w->watch(), .clock = engine::Timing::Game});
+                  },
+                  {.owner = w->watch(), .clock = engine::Timing::Game});
 }
 
-void CrushPower::Land(WarriorController* w, CellHandler* from, const std::vector<CellHandler*>& route, CellHandler* to) {
+void CrushPower::Land(WarriorController* w, CellHandler* from, const std::vector<CellHandler*>& route,
+                      CellHandler* to) {
     w->currentCell = to;
     to->AddWarriorToCell(w, false);
     w->warCurrentIndex = std::max(w->GetCellIndexOfPath(route, w->targetPlayer, to), 0);
-    w->nextCellToView = size_t(w->warCurrentIndex + 1) < route.size() ? route[size_t(w->warCurrentIndex + 1)] : nullptr;
+    w->nextCellToView =
+        size_t(w->warCurrentIndex + 1) < route.size() ? route[size_t(w->warCurrentIndex + 1)] : nullptr;
     if (to->type == CellType::BASE)
         w->WarriorLookAtCam();
     else if (w->nextCellToView)
@@ -134,9 +146,12 @@ void CrushPower::Land(WarriorController* w, CellHandler* from, const std::vector
     if (w->WarriorSparkleTrail) w->WarriorSparkleTrail.SetActive(true);
     if (w->WarriorSparkleTrail2) w->WarriorSparkleTrail2.SetActive(true);
     if (!to->warriorsInCell.empty() && to->warriorsInCell.front() != w) {
-        engine::Delay(0.25f, [w, to] { w->CellExpandSFX(to); }, {.owner = w->watch(), .clock = engine::Timing::Game});
-        engine::Delay(0.4f, [to, from] { to->AnimateCellExpand(), from->ResetCell(); }, {.owner = w->watch(), .clock = engine::Timing::Game});
-        engine::Delay(0.5f, [to] { to->MovePawnToMakeSpace(false); }, {.owner = w->watch(), .clock = engine::Timing::Game});
+        engine::Delay(0.25f, [w, to] { w->CellExpandSFX(to); },
+                      {.owner = w->watch(), .clock = engine::Timing::Game});
+        engine::Delay(0.4f, [to, from] { to->AnimateCellExpand(), from->ResetCell(); },
+                      {.owner = w->watch(), .clock = engine::Timing::Game});
+        engine::Delay(0.5f, [to] { to->MovePawnToMakeSpace(false); },
+                      {.owner = w->watch(), .clock = engine::Timing::Game});
     }
     from->ResetCell();
     to->ResetCell();
@@ -161,13 +176,15 @@ void CrushPower::CheckPowerTriggers() {
         for (WarriorController* w : e->GetActiveWarriors()) {
             if (look::OnCastle(*w) || !Unshielded(w)) continue;
             const int i = w->warCurrentIndex;
-            if (i > kKnockBack && look::IsNegative(w->currentPath[size_t(i - kKnockBack)])) knockedOntoHazard.push_back(w);
+            if (i > kKnockBack && look::IsNegative(w->currentPath[size_t(i - kKnockBack)]))
+                knockedOntoHazard.push_back(w);
             if (w->state != WarriorState::Tolvane) continue;
             for (int k = i - std::min(i, kKnockBack); k < i; ++k) {
                 const CellHandler* c = w->currentPath[size_t(k)];
                 if (!look::IsCastle(c)) continue;
                 const PlayerController* owner = GameController::instance()->Seat(look::OwnerName(c));
-                if (owner && owner != &holder && owner->IsPowerRunning(PowerType::Fence)) nearFencedCastle.push_back(w);
+                if (owner && owner != &holder && owner->IsPowerRunning(PowerType::Fence))
+                    nearFencedCastle.push_back(w);
                 break;
             }
         }
@@ -201,8 +218,9 @@ WarriorController* CrushPower::GetBPSPawn() const {
     const auto candidates = EnemyMovers(holder);
     if (candidates.empty()) {
         const auto enemies = look::Opponents(holder);
-        return enemies.empty() || enemies.front()->warriorControllers.empty() ? nullptr
-                                                                             : enemies.front()->warriorControllers.front();
+        return enemies.empty() || enemies.front()->warriorControllers.empty()
+                   ? nullptr
+                   : enemies.front()->warriorControllers.front();
     }
     if (candidates.size() == 1) return candidates.front();
     std::vector<WarriorController*> returning, outbound;
@@ -212,14 +230,16 @@ WarriorController* CrushPower::GetBPSPawn() const {
     }
     if (returning.size() == 1) return returning.front();
     const int end = look::EndIndex(holder);
-    if (WarriorController* w = terms::PickBest(returning, [end](const WarriorController& x) { return end - x.warCurrentIndex; }))
+    if (WarriorController* w =
+            terms::PickBest(returning, [end](const WarriorController& x) { return end - x.warCurrentIndex; }))
         return w;
     if (outbound.empty()) return terms::PickAny(candidates);
     if (outbound.size() == 1) return outbound.front();
     const CellPath& route = holder.warriorControllers.front()->currentPath;
     const auto castle = std::ranges::find_if(route, look::IsCastle);
     const int c = castle == route.end() ? -1 : int(castle - route.begin());
-    if (WarriorController* w = terms::PickBest(outbound, [c](const WarriorController& x) { return c - x.warCurrentIndex; }))
+    if (WarriorController* w =
+            terms::PickBest(outbound, [c](const WarriorController& x) { return c - x.warCurrentIndex; }))
         return w;
     return terms::PickAny(candidates);
 }

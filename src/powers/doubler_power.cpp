@@ -26,7 +26,8 @@ bool DoublerPower::IsPowerUsable() {
     const PlayerController& t = *targetPlayer;
     const auto movers = look::Movable(t);
     const int end = look::EndIndex(t);
-    const bool anyFree = std::ranges::any_of(movers, [&](const WarriorController* w) { return !HeldByFence(*w, end, t); });
+    const bool anyFree =
+        std::ranges::any_of(movers, [&](const WarriorController* w) { return !HeldByFence(*w, end, t); });
     return anyFree && !t.isBackwards;
 }
 

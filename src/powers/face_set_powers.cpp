@@ -55,7 +55,9 @@ bool FaceSetPower::IsPowerUsable() {
     const auto movers = look::Movable(t);
     const int end = look::EndIndex(t);
     if (std::ranges::none_of(movers, [&](const WarriorController* w) { return Free(*w, end); })) return false;
-    if (std::ranges::all_of(movers, [&](const WarriorController* w) { return look::Walled(*w, shape().boxedDistances, end); }))
+    if (std::ranges::all_of(movers, [&](const WarriorController* w) {
+            return look::Walled(*w, shape().boxedDistances, end);
+        }))
         return false;
     return !t.isBackwards;
 }
@@ -66,7 +68,9 @@ bool LowPower::IsPowerUsable() {
     if (movers.empty()) return false;
     if (t.lowUseTurn != -1 && t.lowUseTurn == t.numberOfTurnsPlayed) return false;
     const int end = look::EndIndex(t), direction = t.isBackwards ? -1 : 1;
-    return !std::ranges::all_of(movers, [&](const WarriorController* w) { return look::Walled(*w, {1, 2}, end, 1, direction); });
+    return !std::ranges::all_of(movers, [&](const WarriorController* w) {
+        return look::Walled(*w, {1, 2}, end, 1, direction);
+    });
 }
 
 // A positive cell at one of the card's distances; the look runs six cells and stops at a fenced castle.
@@ -100,7 +104,8 @@ bool FaceSetPower::EnemyAhead() const {
                     continue;
                 }
                 for (CellOccupant* occupant : c->warriorsInCell)
-                    if (WarriorController* x = occupant->warrior(); x && x->player != targetPlayer) return true;
+                    if (WarriorController* x = occupant->warrior(); x && x->player != targetPlayer)
+                        return true;
             }
     }
     return false;

@@ -54,7 +54,8 @@ void FreezePower::UsePower() {
     if (holder.isBot(true)) {
         choosenTrigg = LowestTrigger();
         WarriorController* target = GetChosenPawn();
-        if (target && target->state != WarriorState::TolvaneDone && !target->isFrozen) return FreezeWarrior(target, false);
+        if (target && target->state != WarriorState::TolvaneDone && !target->isFrozen)
+            return FreezeWarrior(target, false);
     } else if (candidates.size() > 1) {
         return CardStage::current().ShowWarriorTargets(candidates);
     } else if (candidates.size() == 1) {
@@ -78,7 +79,8 @@ void FreezePower::FreezeWarrior(WarriorController* w, bool isSelected) {
     auto settled = [holder] {
         GameController& m = *GameController::instance();
         m.PlayHelperText(PowerType::Freeze, 0);
-        engine::Delay(m.helperTextDuration(), [holder] { terms::EndCardStep(*holder); }, {.clock = engine::Timing::Game});
+        engine::Delay(m.helperTextDuration(), [holder] { terms::EndCardStep(*holder); },
+                      {.clock = engine::Timing::Game});
     };
     w->PlayRestrictedVFX(true, false);
     PlayCardSound(freezeAudioClip);
@@ -100,11 +102,14 @@ void FreezePower::UnfreezeWarrior(WarriorController* w) {
     if (w->freezeIce) FadeIce(w, 0).OnComplete([w] { w->freezeIce.SetActive(false); });
     if (Restoring()) return;
     w->PlayRestrictedVFX(false, false);
-    engine::Delay(1, [w] {
-        w->PlayOnVoice("sound/match/yes");
-        w->player->DisplayInfo("FREE", w->infoPosition ? w->infoPosition.position() : w->self().position(), QString(), {},
-                               kFreeText);
-    }, {.owner = w->watch()});
+    engine::Delay(1,
+                  [w] {
+                      w->PlayOnVoice("sound/match/yes");
+                      w->player->DisplayInfo(
+                          "FREE", w->infoPosition ? w->infoPosition.position() : w->self().position(),
+                          QString(), {}, kFreeText);
+                  },
+                  {.owner = w->watch()});
 }
 
 // A castle locked by Fence within six cells (up to the holder's end index) on every route it stands on.
@@ -112,7 +117,8 @@ bool FreezePower::LockedAhead(const WarriorController& w) const {
     const int end = look::EndIndex(*targetPlayer);
     for (const CellPath* route : look::LiveRoutes(w))
         for (int d = 1; d <= 6 && w.warCurrentIndex + d <= end; ++d)
-            if (const CellHandler* c = look::CellAhead(*route, w, d); look::IsCastle(c) && look::LockedUsable(c, *targetPlayer))
+            if (const CellHandler* c = look::CellAhead(*route, w, d);
+                look::IsCastle(c) && look::LockedUsable(c, *targetPlayer))
                 return true;
     return false;
 }
@@ -122,7 +128,8 @@ bool FreezePower::IsPowerUsable() {
     for (PlayerController* o : EnemiesNotBackwards(*targetPlayer))
         for (WarriorController* w : look::Movable(*o)) list.push_back(w);
     movablePawns.clear();
-    std::ranges::copy_if(list, std::back_inserter(movablePawns), [](const WarriorController* w) { return !look::Runs(*w, PowerType::Freeze); });
+    std::ranges::copy_if(list, std::back_inserter(movablePawns),
+                         [](const WarriorController* w) { return !look::Runs(*w, PowerType::Freeze); });
     if (movablePawns.empty()) return false;
     return std::ranges::any_of(list, [this](const WarriorController* w) { return !LockedAhead(*w); });
 }
@@ -132,8 +139,8 @@ void FreezePower::CheckPowerTriggers() {
     const auto seats = EnemiesNotBackwards(holder);
     std::vector<WarriorController*> loners;
     for (const PlayerController* o : seats)
-        if (const auto inGame = o->GetWarriorsInGame(); inGame.size() == 1 && !look::Movable(*o).empty() &&
-                                                         look::Movable(*o).front() == inGame.front())
+        if (const auto inGame = o->GetWarriorsInGame();
+            inGame.size() == 1 && !look::Movable(*o).empty() && look::Movable(*o).front() == inGame.front())
             loners.push_back(inGame.front());
     if (!loners.empty()) {
         trigg1Warrior = terms::PickBest(loners, [](const WarriorController& w) {
@@ -156,7 +163,8 @@ void FreezePower::CheckPowerTriggers() {
         Found(3);
     if (std::ranges::any_of(allEnemyMovers, [&](const WarriorController* w) {
             for (int k = 0; k < int(w->currentPath.size()) && k <= w->warCurrentIndex + 6; ++k)
-                if (const CellHandler* c = w->currentPath[size_t(k)]; look::IsCastle(c)) return !look::LockedScan(c, holder);
+                if (const CellHandler* c = w->currentPath[size_t(k)]; look::IsCastle(c))
+                    return !look::LockedScan(c, holder);
             return false;
         }))
         Found(4);
@@ -165,7 +173,11 @@ void FreezePower::CheckPowerTriggers() {
 }
 
 void FreezePower::SetBotWeights() {
-    SetWeights({{"Trigg1Diff1", 100}, {"Trigg2Diff1", 15}, {"Trigg3Diff1", 25}, {"Trigg4Diff1", 15}, {"Trigg5Diff1", 100}});
+    SetWeights({{"Trigg1Diff1", 100},
+                {"Trigg2Diff1", 15},
+                {"Trigg3Diff1", 25},
+                {"Trigg4Diff1", 15},
+                {"Trigg5Diff1", 100}});
     if (terms::PowerCheatUse()) AddWeight("Trigg6Diff1", 100);
 }
 
@@ -183,7 +195,9 @@ WarriorController* FreezePower::GetBPSPawn() const {
         for (WarriorController* w : look::Movable(*o)) candidates.push_back(w);
     if (candidates.empty()) {
         const auto others = look::Opponents(*targetPlayer);
-        return others.empty() || others.front()->warriorControllers.empty() ? nullptr : others.front()->warriorControllers.front();
+        return others.empty() || others.front()->warriorControllers.empty()
+                   ? nullptr
+                   : others.front()->warriorControllers.front();
     }
     if (candidates.size() == 1) return candidates.front();
     std::vector<WarriorController*> returning, outbound;
@@ -191,7 +205,8 @@ WarriorController* FreezePower::GetBPSPawn() const {
         (w->state == WarriorState::Tolvane ? returning : outbound).push_back(w);
     if (returning.size() == 1) return returning.front();
     const int end = look::EndIndex(*targetPlayer);
-    if (WarriorController* w = terms::PickBest(returning, [end](const WarriorController& x) { return end - x.warCurrentIndex; }))
+    if (WarriorController* w =
+            terms::PickBest(returning, [end](const WarriorController& x) { return end - x.warCurrentIndex; }))
         return w;
     if (outbound.empty()) return terms::PickAny(candidates);
     if (outbound.size() == 1) return outbound.front();

@@ -12,10 +12,13 @@ bool HighPower::IsPowerUsable() {
     const auto movers = look::Movable(t);
     const int end = look::EndIndex(t);
     if (movers.empty()) return false;
-    if (std::ranges::all_of(movers, [&](const WarriorController* w) { return look::Blocked(*w, look::Range(1, 4), end, t); }))
+    if (std::ranges::all_of(
+            movers, [&](const WarriorController* w) { return look::Blocked(*w, look::Range(1, 4), end, t); }))
         return false;
     if (t.highUseTurn != -1 && t.highUseTurn == t.numberOfTurnsPlayed) return false;
-    if (std::ranges::all_of(movers, [&](const WarriorController* w) { return look::Walled(*w, {5, 6}, end); }))
+    if (std::ranges::all_of(movers, [&](const WarriorController* w) {
+            return look::Walled(*w, {5, 6}, end);
+        }))
         return false;
     return !t.isBackwards;
 }

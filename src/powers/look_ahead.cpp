@@ -100,7 +100,8 @@ bool InPlay(const WarriorController& w) {
 }
 
 bool AnyFenceRunning() {
-    return std::ranges::any_of(ActiveSeats(), [](const PlayerController* s) { return s->IsPowerRunning(PowerType::Fence); });
+    return std::ranges::any_of(ActiveSeats(),
+                               [](const PlayerController* s) { return s->IsPowerRunning(PowerType::Fence); });
 }
 
 namespace {
@@ -178,7 +179,8 @@ bool Walled(const WarriorController& w, const std::vector<int>& distances, int e
     return true;
 }
 
-bool Blocked(const WarriorController& w, const std::vector<int>& distances, int endIndex, const PlayerController& t) {
+bool Blocked(const WarriorController& w, const std::vector<int>& distances, int endIndex,
+             const PlayerController& t) {
     for (const CellPath* route : LiveRoutes(w))
         for (int d : distances) {
             if (w.warCurrentIndex + d > endIndex) break;

@@ -67,11 +67,12 @@ Warriors AllMovers();
 
 // A warrior is walled when, for every distance, as many of its live routes have a negative cell there
 // (before the end index) as it has candidate routes; a warrior without candidate routes is walled.
-bool Walled(const WarriorController& w, const std::vector<int>& distances, int endIndex, int firstPosition = 0,
-            int direction = 1);
+bool Walled(const WarriorController& w, const std::vector<int>& distances, int endIndex,
+            int firstPosition = 0, int direction = 1);
 // Whether a castle locked in the usability form lies at one of the distances (up to the end index) on a
 // live route of the warrior.
-bool Blocked(const WarriorController& w, const std::vector<int>& distances, int endIndex, const PlayerController& t);
+bool Blocked(const WarriorController& w, const std::vector<int>& distances, int endIndex,
+             const PlayerController& t);
 
 std::vector<int> Range(int from, int to);
 

@@ -9,12 +9,14 @@ REGISTER_POWER(PlusThree, PlusThreePower)
 REGISTER_POWER(PlusSix, PlusSixPower)
 
 const PlusPower::Constants& PlusThreePower::constants() const {
-    static const Constants three{3, look::Range(1, 6), look::Range(4, 9), look::Range(1, 4), look::Range(1, 3), 5, 20};
+    static const Constants three{
+        3, look::Range(1, 6), look::Range(4, 9), look::Range(1, 4), look::Range(1, 3), 5, 20};
     return three;
 }
 
 const PlusPower::Constants& PlusSixPower::constants() const {
-    static const Constants six{6, look::Range(1, 9), look::Range(7, 12), look::Range(1, 6), look::Range(1, 6), 8, 14};
+    static const Constants six{
+        6, look::Range(1, 9), look::Range(7, 12), look::Range(1, 6), look::Range(1, 6), 8, 14};
     return six;
 }
 
@@ -23,9 +25,11 @@ bool PlusPower::IsPowerUsable() {
     const auto movers = look::Movable(t);
     const int end = look::EndIndex(t);
     if (movers.empty()) return false;
-    if (std::ranges::all_of(movers, [&](const WarriorController* w) { return look::Blocked(*w, constants().block, end, t); }))
+    if (std::ranges::all_of(
+            movers, [&](const WarriorController* w) { return look::Blocked(*w, constants().block, end, t); }))
         return false;
-    if (std::ranges::all_of(movers, [&](const WarriorController* w) { return look::Walled(*w, constants().wall, end); }))
+    if (std::ranges::all_of(
+            movers, [&](const WarriorController* w) { return look::Walled(*w, constants().wall, end); }))
         return false;
     return !t.isBackwards;
 }

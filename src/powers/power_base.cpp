@@ -1,7 +1,7 @@
 #include "powers/power_base.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/data/random.h"
@@ -72,30 +72,33 @@ std::string PowerBase::KeyFor(int n) const {
     std::string key = GetKey(n, GetGameDifficulty());
     const LayoutType layout = UserData::layoutSelected;
     const bool threePlayer = UserData::levelModeSelected == LevelMode::ThreePlayer;
-    const bool threeSeatTrack = threePlayer && (layout == LayoutType::Sprint || layout == LayoutType::Circuit);
-    const auto layoutAndMode = [&] { return fmt::format("{}{}", Name(layout), Name(LevelMode::ThreePlayer)); };
+    const bool threeSeatTrack =
+        threePlayer && (layout == LayoutType::Sprint || layout == LayoutType::Circuit);
+    const auto layoutAndMode = [&] {
+        return fmt::format("{}{}", Name(layout), Name(LevelMode::ThreePlayer));
+    };
     switch (powerType) {
-    case PowerType::Twice:
-    case PowerType::Doubler:
-        if (n == 3 && layout == LayoutType::Sprint) key += "Sprint";
-        break;
-    case PowerType::High:
-        if (n == 5 && threeSeatTrack) key += layoutAndMode();
-        break;
-    case PowerType::Even:
-    case PowerType::Low:
-    case PowerType::Odd:
-        if (n == 3 && threeSeatTrack) key += layoutAndMode();
-        break;
-    case PowerType::Cheatdice:
-        if (n == 1) {
-            const auto& hand = targetPlayer->availablePowers;
-            // Three or more held cards weigh as two: the table names one and two only.
-            const auto held = std::min<long>(2, std::ranges::count(hand, PowerType::Cheatdice));
-            key += fmt::format("{}card", std::max<long>(1, held));
-        }
-        break;
-    default: break;
+        case PowerType::Twice:
+        case PowerType::Doubler:
+            if (n == 3 && layout == LayoutType::Sprint) key += "Sprint";
+            break;
+        case PowerType::High:
+            if (n == 5 && threeSeatTrack) key += layoutAndMode();
+            break;
+        case PowerType::Even:
+        case PowerType::Low:
+        case PowerType::Odd:
+            if (n == 3 && threeSeatTrack) key += layoutAndMode();
+            break;
+        case PowerType::Cheatdice:
+            if (n == 1) {
+                const auto& hand = targetPlayer->availablePowers;
+                // Three or more held cards weigh as two: the table names one and two only.
+                const auto held = std::min<long>(2, std::ranges::count(hand, PowerType::Cheatdice));
+                key += fmt::format("{}card", std::max<long>(1, held));
+            }
+            break;
+        default: break;
     }
     return key;
 }

@@ -72,12 +72,15 @@ void PowerCards::SetActivate(bool on) {
     if (auto* bulldoze = Asset<BulldozePower>(PowerType::Bulldoze)) bulldoze->isActivate = on;
 }
 
-void PowerCards::PlayOnWarrior(PowerType type, WarriorController& warrior, bool isSelected, bool dirSelected) {
+void PowerCards::PlayOnWarrior(PowerType type, WarriorController& warrior, bool isSelected,
+                               bool dirSelected) {
     switch (type) {
-    case PowerType::Bulldoze: Asset<BulldozePower>(type)->BulldozeWarriors(&warrior, isSelected, dirSelected); return;
-    case PowerType::Freeze: Asset<FreezePower>(type)->FreezeWarrior(&warrior, isSelected); return;
-    case PowerType::Crush: Asset<CrushPower>(type)->CrushWarrior(&warrior, isSelected); return;
-    default: return;
+        case PowerType::Bulldoze:
+            Asset<BulldozePower>(type)->BulldozeWarriors(&warrior, isSelected, dirSelected);
+            return;
+        case PowerType::Freeze: Asset<FreezePower>(type)->FreezeWarrior(&warrior, isSelected); return;
+        case PowerType::Crush: Asset<CrushPower>(type)->CrushWarrior(&warrior, isSelected); return;
+        default: return;
     }
 }
 

@@ -6,6 +6,7 @@
 
 class PowerCards : public MatchCards {
 public:
+    ~PowerCards() override { ForgetMatch(); }
     bool HasAsset(PowerType type) const override;
     void InitPower(PowerType type) override;
     void SetTargetPlayer(PlayerController* seat) override;

@@ -25,8 +25,8 @@ public:
 };
 
 // Registers a card class for its kind at start-up.
-#define REGISTER_POWER(Kind, Class)                                                                          \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool registered##Class =                                                          \
-        PowerDirectory::Register(PowerType::Kind, [] { return std::make_unique<Class>(); });                 \
+#define REGISTER_POWER(Kind, Class)                                                          \
+    namespace {                                                                              \
+    [[maybe_unused]] const bool registered##Class =                                          \
+        PowerDirectory::Register(PowerType::Kind, [] { return std::make_unique<Class>(); }); \
     }

@@ -7,8 +7,8 @@
 class RandomPower : public PowerBase {
 public:
     std::vector<int> powerWeights{162, 162, 54, 54, 108, 108, 108, 108, 108, 108};
-    std::vector<PowerType> probPowerTypes{PowerType::Backwards, PowerType::PlusSix, PowerType::Thrice,
-                                          PowerType::Tripler,   PowerType::Revive,  PowerType::Arrows,
+    std::vector<PowerType> probPowerTypes{PowerType::Backwards, PowerType::PlusSix,  PowerType::Thrice,
+                                          PowerType::Tripler,   PowerType::Revive,   PowerType::Arrows,
                                           PowerType::Crush,     PowerType::Bulldoze, PowerType::Steal,
                                           PowerType::Cheatdice};
     int highestprobNmber = 1080;

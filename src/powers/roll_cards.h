@@ -21,11 +21,11 @@ public:
 
 protected:
     struct Shape {
-        std::vector<int> fenceDistances;    // a fenced castle here holds the warrior (none for Low)
-        std::vector<int> boxedDistances;    // negative cells at all of these box the warrior in
-        std::vector<int> positiveDistances; // trigger 2
-        std::vector<int> contactDistances;  // trigger 3
-        bool followsBackwards = false;      // Low looks the way the seat travels and has its own rules
+        std::vector<int> fenceDistances;     // a fenced castle here holds the warrior (none for Low)
+        std::vector<int> boxedDistances;     // negative cells at all of these box the warrior in
+        std::vector<int> positiveDistances;  // trigger 2
+        std::vector<int> contactDistances;   // trigger 3
+        bool followsBackwards = false;       // Low looks the way the seat travels and has its own rules
     };
     virtual const Shape& shape() const = 0;
 

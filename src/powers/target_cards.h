@@ -22,7 +22,8 @@ struct CaptureThreats {
     WarriorController* Nearest() const;
     // Looks up to six cells ahead of each mover (behind while the holder moves backwards); a locked castle
     // ends the look along a route (with the lock flag, every later route of that mover at its first castle).
-    bool Scan(const std::vector<WarriorController*>& movers, const PlayerController& holder, bool keepLockFlag);
+    bool Scan(const std::vector<WarriorController*>& movers, const PlayerController& holder,
+              bool keepLockFlag);
 };
 
 class CrushPower : public PowerBase {
@@ -44,7 +45,8 @@ public:
 
 private:
     WarriorController* GetBPSPawn() const;
-    void Land(WarriorController* w, CellHandler* from, const std::vector<CellHandler*>& route, CellHandler* to);
+    void Land(WarriorController* w, CellHandler* from, const std::vector<CellHandler*>& route,
+              CellHandler* to);
 };
 
 class FreezePower : public PowerBase {
@@ -95,7 +97,8 @@ private:
 class BulldozePower : public PowerBase {
 public:
     QString bullClip = "sound/cards/bull";
-    float rotateAnimDuration = 0.3f, rotateAnimDelay = 0.2f, moveAnimDelay = 0.15f, moveAnimDurationPerCell = 0.22f;
+    float rotateAnimDuration = 0.3f, rotateAnimDelay = 0.2f, moveAnimDelay = 0.15f,
+          moveAnimDurationPerCell = 0.22f;
     std::vector<WarriorController*> movablePawns;
     std::map<WarriorController*, int> captureWarriorsDict1;
     std::map<WarriorController*, std::vector<WarriorController*>> captureWarriorsDict2;

@@ -20,13 +20,18 @@ public:
     void CheckPowerTriggers() override {
         for (int n : found) Found(n);
     }
-    void SetBotWeights() override { SetWeights({{"Trigg1Diff1", weight}, {"Trigg2Diff1", 100}, {"Trigg3Diff1", 0}}); }
+    void SetBotWeights() override {
+        SetWeights({{"Trigg1Diff1", weight}, {"Trigg2Diff1", 100}, {"Trigg3Diff1", 0}});
+    }
     using PowerBase::KeyFor;
 };
 
 class CardBase : public testing::Test {
 protected:
-    void SetUp() override { probe.targetPlayer = &board.a; probe.Init(); }
+    void SetUp() override {
+        probe.targetPlayer = &board.a;
+        probe.Init();
+    }
     test::CardBoard board;
     ProbeCard probe;
 };
@@ -98,18 +103,22 @@ TEST_P(WeightKeys, CarryTheLayoutModeOrHandSuffix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, WeightKeys,
-    testing::Values(KeyCase{PowerType::Even, LayoutType::Sprint, LevelMode::ThreePlayer, 3, 0, "Trigg3Diff1SprintThreePlayer"},
-                    KeyCase{PowerType::Even, LayoutType::Sprint, LevelMode::TwoPlayer, 3, 0, "Trigg3Diff1"},
-                    KeyCase{PowerType::Low, LayoutType::Circuit, LevelMode::ThreePlayer, 3, 0, "Trigg3Diff1CircuitThreePlayer"},
-                    KeyCase{PowerType::Odd, LayoutType::Dash, LevelMode::ThreePlayer, 3, 0, "Trigg3Diff1"},
-                    KeyCase{PowerType::Doubler, LayoutType::Sprint, LevelMode::TwoPlayer, 3, 0, "Trigg3Diff1Sprint"},
-                    KeyCase{PowerType::Doubler, LayoutType::Sprint, LevelMode::ThreePlayer, 2, 0, "Trigg2Diff1"},
-                    KeyCase{PowerType::High, LayoutType::Sprint, LevelMode::ThreePlayer, 5, 0, "Trigg5Diff1SprintThreePlayer"},
-                    KeyCase{PowerType::High, LayoutType::YLayout, LevelMode::ThreePlayer, 5, 0, "Trigg5Diff1"},
-                    KeyCase{PowerType::Cheatdice, LayoutType::Dash, LevelMode::TwoPlayer, 1, 1, "Trigg1Diff11card"},
-                    KeyCase{PowerType::Cheatdice, LayoutType::Dash, LevelMode::TwoPlayer, 1, 2, "Trigg1Diff12card"},
-                    KeyCase{PowerType::Cheatdice, LayoutType::Dash, LevelMode::TwoPlayer, 1, 3, "Trigg1Diff12card"},
-                    KeyCase{PowerType::Arrows, LayoutType::Sprint, LevelMode::ThreePlayer, 3, 0, "Trigg3Diff1"}));
+    testing::Values(
+        KeyCase{PowerType::Even, LayoutType::Sprint, LevelMode::ThreePlayer, 3, 0,
+                "Trigg3Diff1SprintThreePlayer"},
+        KeyCase{PowerType::Even, LayoutType::Sprint, LevelMode::TwoPlayer, 3, 0, "Trigg3Diff1"},
+        KeyCase{PowerType::Low, LayoutType::Circuit, LevelMode::ThreePlayer, 3, 0,
+                "Trigg3Diff1CircuitThreePlayer"},
+        KeyCase{PowerType::Odd, LayoutType::Dash, LevelMode::ThreePlayer, 3, 0, "Trigg3Diff1"},
+        KeyCase{PowerType::Doubler, LayoutType::Sprint, LevelMode::TwoPlayer, 3, 0, "Trigg3Diff1Sprint"},
+        KeyCase{PowerType::Doubler, LayoutType::Sprint, LevelMode::ThreePlayer, 2, 0, "Trigg2Diff1"},
+        KeyCase{PowerType::High, LayoutType::Sprint, LevelMode::ThreePlayer, 5, 0,
+                "Trigg5Diff1SprintThreePlayer"},
+        KeyCase{PowerType::High, LayoutType::YLayout, LevelMode::ThreePlayer, 5, 0, "Trigg5Diff1"},
+        KeyCase{PowerType::Cheatdice, LayoutType::Dash, LevelMode::TwoPlayer, 1, 1, "Trigg1Diff11card"},
+        KeyCase{PowerType::Cheatdice, LayoutType::Dash, LevelMode::TwoPlayer, 1, 2, "Trigg1Diff12card"},
+        KeyCase{PowerType::Cheatdice, LayoutType::Dash, LevelMode::TwoPlayer, 1, 3, "Trigg1Diff12card"},
+        KeyCase{PowerType::Arrows, LayoutType::Sprint, LevelMode::ThreePlayer, 3, 0, "Trigg3Diff1"}));
 
 TEST_F(CardBase, InitTwiceGivesTheSameTable) {
     PowerBase* doubler = PowerAsset(PowerType::Doubler);
@@ -122,18 +131,20 @@ TEST_F(CardBase, InitTwiceGivesTheSameTable) {
 
 TEST_F(CardBase, TargetPlayerIsSetOnEveryDefinition) {
     PowerAsset(PowerType::Arrows)->SetTargetPlayer(&board.b);
-    for (PowerBase* power : PowerDirectory::All()) EXPECT_EQ(power->targetPlayer, &board.b) << Name(power->powerType);
+    for (PowerBase* power : PowerDirectory::All())
+        EXPECT_EQ(power->targetPlayer, &board.b) << Name(power->powerType);
     PowerDirectory::ForgetMatch();
-    for (PowerBase* power : PowerDirectory::All()) EXPECT_EQ(power->targetPlayer, nullptr) << Name(power->powerType);
+    for (PowerBase* power : PowerDirectory::All())
+        EXPECT_EQ(power->targetPlayer, nullptr) << Name(power->powerType);
 }
 
 TEST_F(CardBase, TheDirectoryHoldsOneDefinitionPerKindWithAClassAndNoneForCurseOrDiceMaster) {
     EXPECT_EQ(PowerAsset(PowerType::Curse), nullptr);
     EXPECT_EQ(PowerAsset(PowerType::DiceMaster), nullptr);
     for (PowerType kind : {PowerType::Arrows, PowerType::Backwards, PowerType::Bulldoze, PowerType::Cheatdice,
-                           PowerType::Crush, PowerType::Doubler, PowerType::Even, PowerType::Fence, PowerType::Freeze,
-                           PowerType::High, PowerType::Immune, PowerType::Low, PowerType::Odd, PowerType::PlusSix,
-                           PowerType::PlusThree, PowerType::Random}) {
+                           PowerType::Crush, PowerType::Doubler, PowerType::Even, PowerType::Fence,
+                           PowerType::Freeze, PowerType::High, PowerType::Immune, PowerType::Low,
+                           PowerType::Odd, PowerType::PlusSix, PowerType::PlusThree, PowerType::Random}) {
         PowerBase* power = PowerAsset(kind);
         ASSERT_NE(power, nullptr) << Name(kind);
         EXPECT_EQ(power->powerType, kind);

@@ -17,7 +17,8 @@ CellHandler* CardBoard::MakeCell(const QString& id, CellType type, SpecialCellTy
 }
 
 CardBoard::CardBoard(int seatCount) {
-    services = std::make_unique<platform::Services>(platform::ServicesOptions{.dataFolder = headless.dataFolder().path()});
+    services = std::make_unique<platform::Services>(
+        platform::ServicesOptions{.dataFolder = headless.dataFolder().path()});
     platform::Services::MakeCurrent(services.get());
     UserData::gamestate = UserData::GameState::NA;
     UserData::layoutSelected = LayoutType::Dash;
@@ -55,8 +56,8 @@ CardBoard::CardBoard(int seatCount) {
             auto* warrior = piece.Get<WarriorController>();
             warrior->warriorIndex = w;
             seat->warriorControllers.push_back(warrior);
-            warrior->Init(QString("W_%1").arg(w), route[0], route[0], WarriorState::None, 0, QString(), -1, false,
-                          seat->userId, QString(), seat);
+            warrior->Init(QString("W_%1").arg(w), route[0], route[0], WarriorState::None, 0, QString(), -1,
+                          false, seat->userId, QString(), seat);
             warrior->targetPlayer = const_cast<PlayerController*>(castleOwner);
             warrior->currentPath = route;
             warrior->paths = {route};

@@ -31,7 +31,8 @@ public:
     // The cell at a route index of the seat's route.
     CellHandler* At(const PlayerController& seat, int index) const;
     // Puts a warrior of the seat on its route; the seat's progress is brought up to date.
-    WarriorController* Put(PlayerController& seat, int warrior, int index, WarriorState state = WarriorState::Active);
+    WarriorController* Put(PlayerController& seat, int warrior, int index,
+                           WarriorState state = WarriorState::Active);
     void Mark(int trackIndex, SpecialCellType type);
     void Fence(PlayerController& seat);
     void Refresh();

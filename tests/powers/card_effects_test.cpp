@@ -5,6 +5,7 @@
 #include "card_board.h"
 #include "engine/data/random.h"
 #include "powers/card_stage.h"
+#include "powers/card_waits.h"
 #include "powers/power_base.h"
 #include "powers/target_cards.h"
 
@@ -15,8 +16,12 @@ using test::CardBoard;
 // Records what the cards ask of the HUD and the dice.
 class RecordingStage : public CardStage {
 public:
-    void ShowWarriorTargets(const std::vector<WarriorController*>& warriors) override { warriorTargets = warriors; }
-    void ShowSeatTargets(const std::vector<PlayerController*>& seats, PowerType) override { seatTargets = seats; }
+    void ShowWarriorTargets(const std::vector<WarriorController*>& warriors) override {
+        warriorTargets = warriors;
+    }
+    void ShowSeatTargets(const std::vector<PlayerController*>& seats, PowerType) override {
+        seatTargets = seats;
+    }
     void ShowFacePanel(PlayerController&) override { ++panels; }
     void ThrowFace(PlayerController&, int faceIndex) override { thrown.push_back(faceIndex); }
     std::vector<WarriorController*> warriorTargets;
@@ -82,7 +87,8 @@ TEST_P(CrushKnockBack, SendsTheWarriorSixCellsBackAndEndsTheHoldersStep) {
 INSTANTIATE_TEST_SUITE_P(Cards, CrushKnockBack,
                          testing::Values(KnockBack{4, WarriorState::Active, 0, WarriorState::None},
                                          KnockBack{7, WarriorState::Active, 1, WarriorState::Active},
-                                         KnockBack{12, WarriorState::Tolvane, CardBoard::kCastle, WarriorState::Tolvane}));
+                                         KnockBack{12, WarriorState::Tolvane, CardBoard::kCastle,
+                                                   WarriorState::Tolvane}));
 
 TEST_F(CardEffects, ABotCrushStrikesTheTargetOfItsLowestTrigger) {
     board.b.numberOfTurnsPlayed = 3;
@@ -103,7 +109,8 @@ TEST_F(CardEffects, ABotCrushWithNobodyToStrikeGoesOnToItsRoll) {
     board.Put(board.b, 0, 5);
     PlayAsBot<CrushPower>(PowerType::Crush);
     board.game().Step(2);
-    for (WarriorController* w : board.a.warriorControllers) EXPECT_EQ(w->state, WarriorState::None) << "never struck";
+    for (WarriorController* w : board.a.warriorControllers)
+        EXPECT_EQ(w->state, WarriorState::None) << "never struck";
     EXPECT_EQ(board.b.moveCompleteCalls, 1);
     EXPECT_TRUE(board.b.canReDice);
 }
@@ -251,6 +258,23 @@ TEST_F(CardEffects, ABulldozeRunCollectsNobodyOnAHomeSafeCellOrBehindAFencedCast
     ASSERT_EQ(victims.size(), 1u);
     EXPECT_EQ(victims[0], board.a.warriorControllers[0]);
     EXPECT_EQ(steps, (std::vector<int>{0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEffects, TheArrowStormsMoveEndsOnlyAfterThePowerUpCellsHaveShownTheirCards) {
+    WarriorController* first = board.Put(board.a, 0, 4);
+    WarriorController* second = board.Put(board.a, 1, 6);
+    WaitForPowerUpObstacleAnimation(board.b, {first, second});
+    first->IsPowerUpCompleteArrow = true;
+    board.game().Step(0.5);
+    EXPECT_EQ(board.b.moveCompleteCalls, 0);
+    second->IsPowerUpCompleteArrow = true;
+    board.game().Step(0.1);
+    EXPECT_EQ(board.b.moveCompleteCalls, 1);
+    EXPECT_FALSE(first->IsPowerUpCompleteArrow || second->IsPowerUpCompleteArrow);
 }
 
 }  // namespace

@@ -78,7 +78,11 @@ const TriggerCase kCases[] = {
     {"DoublerNeedsAMover", PowerType::Doubler, [](CardBoard&) {}, false, {}},
     {"DoublerNotUnderBackwards", PowerType::Doubler, All(B(3), Backwards()), false, {}},
     {"DoublerEarlyTurnSeven", PowerType::Doubler, B(3, 7), true, {1, 4}},
-    {"DoublerLeaderTwelveAheadAndNearHome", PowerType::Doubler, All(B(3), A(0, 8), A(1, 7)), true, {1, 2, 3, 6}},
+    {"DoublerLeaderTwelveAheadAndNearHome",
+     PowerType::Doubler,
+     All(B(3), A(0, 8), A(1, 7)),
+     true,
+     {1, 2, 3, 6}},
     {"DoublerLeaderElevenAhead", PowerType::Doubler, All(B(3), A(0, 8), A(1, 6)), true, {1, 3}},
     {"DoublerHeldByAFencedCastleTwoAhead", PowerType::Doubler, All(B(7), FenceA()), false, {}},
     {"DoublerFencedCastleSevenAheadDoesNotHold", PowerType::Doubler, All(B(2), FenceA()), true, {1}},
@@ -90,8 +94,12 @@ const TriggerCase kCases[] = {
     {"EvenEnemyOneAhead", PowerType::Even, All(B(2), A(0, 3)), true, {3}},
     {"EvenEnemyTwoAheadIsNotSeen", PowerType::Even, All(B(2), A(0, 4)), true, {}},
     {"OddEnemyTwoAhead", PowerType::Odd, All(B(2), A(0, 4)), true, {3}},
-    {"EvenBoxedIn", PowerType::Even,
-     All(B(2), Mark(3, SpecialCellType::SPIKE), Mark(5, SpecialCellType::SPIKE), Mark(7, SpecialCellType::SPIKE)), false, {}},
+    {"EvenBoxedIn",
+     PowerType::Even,
+     All(B(2), Mark(3, SpecialCellType::SPIKE), Mark(5, SpecialCellType::SPIKE),
+         Mark(7, SpecialCellType::SPIKE)),
+     false,
+     {}},
     {"EvenNotUnderBackwards", PowerType::Even, All(B(4), Backwards()), false, {}},
     {"LowUnderBackwards", PowerType::Low, All(B(4, 7), Backwards()), true, {4, 6}},
     {"LowOnceATurn", PowerType::Low, All(B(4, 3), [](CardBoard& b) { b.b.lowUseTurn = 3; }), false, {}},
@@ -99,16 +107,28 @@ const TriggerCase kCases[] = {
     {"HighOnceATurn", PowerType::High, All(B(3, 4), [](CardBoard& b) { b.b.highUseTurn = 4; }), false, {}},
     {"HighNearItsEnd", PowerType::High, B(12, 8), true, {7, 9}},
     {"HighGoodCellFiveAhead", PowerType::High, All(B(2), Mark(6, SpecialCellType::SAFECELL)), true, {1, 4}},
-    {"HighBadCellsOnEveryRoute", PowerType::High, All(B(2), Mark(2, SpecialCellType::IMPRISION)), true, {1, 6}},
+    {"HighBadCellsOnEveryRoute",
+     PowerType::High,
+     All(B(2), Mark(2, SpecialCellType::IMPRISION)),
+     true,
+     {1, 6}},
     // PlusThree and PlusSix
     {"PlusThreeExactTurnForAnAiSeat", PowerType::PlusThree, B(3, 7), true, {1, 5}},
     {"PlusSixLaterTurn", PowerType::PlusSix, B(3, 8), true, {1, 6}},
     {"PlusThreeLeaderFifteenAhead", PowerType::PlusThree, All(B(1), A(0, 8), A(1, 8)), true, {1, 2, 7}},
     // Arrows
     {"ArrowsTooEarlyForAnAiSeat", PowerType::Arrows, All(B(3, 2), A(0, 3), A(1, 4)), false, {}},
-    {"ArrowsEnemyOutboundAndTwentyFiveFromHome", PowerType::Arrows, All(B(3, 3), A(0, 3), A(1, 4)), true, {3, 4}},
+    {"ArrowsEnemyOutboundAndTwentyFiveFromHome",
+     PowerType::Arrows,
+     All(B(3, 3), A(0, 3), A(1, 4)),
+     true,
+     {3, 4}},
     {"ArrowsEnemyTwentySixFromHome", PowerType::Arrows, All(B(3, 3), A(0, 3), A(1, 3)), true, {3}},
-    {"ArrowsPushOntoASpike", PowerType::Arrows, All(B(3, 3), A(0, 3), A(1, 5), Mark(1, SpecialCellType::SPIKE)), true, {1, 3, 4}},
+    {"ArrowsPushOntoASpike",
+     PowerType::Arrows,
+     All(B(3, 3), A(0, 3), A(1, 5), Mark(1, SpecialCellType::SPIKE)),
+     true,
+     {1, 3, 4}},
     {"ArrowsEnemyStillInBase", PowerType::Arrows, All(B(3, 3), A(0, 5)), false, {}},
     // Fence
     {"FenceEnemySixBeforeTheCastle", PowerType::Fence, All(B(2), A(0, 3)), true, {1}},
@@ -117,11 +137,18 @@ const TriggerCase kCases[] = {
     {"FenceNeedsAWarriorInPlay", PowerType::Fence, A(0, 4), false, {}},
     // Crush
     {"CrushTooEarly", PowerType::Crush, All(B(3, 2), A(0, 8)), false, {}},
-    {"CrushKnockOntoASpike", PowerType::Crush, All(B(3, 3), A(0, 8), Mark(1, SpecialCellType::SPIKE)), true, {1, 4}},
+    {"CrushKnockOntoASpike",
+     PowerType::Crush,
+     All(B(3, 3), A(0, 8), Mark(1, SpecialCellType::SPIKE)),
+     true,
+     {1, 4}},
     {"CrushEnemyTwoBehindAWarrior", PowerType::Crush, All(B(5, 3), A(0, 3)), true, {3}},
     // Freeze
-    {"FreezeTheLastWarriorOfASeat", PowerType::Freeze, All(B(5), A(0, 4), A(1, CardBoard::kEnd, WarriorState::TolvaneDone)),
-     true, {1, 2, 4}},
+    {"FreezeTheLastWarriorOfASeat",
+     PowerType::Freeze,
+     All(B(5), A(0, 4), A(1, CardBoard::kEnd, WarriorState::TolvaneDone)),
+     true,
+     {1, 2, 4}},
     {"FreezeEnemyNearItsEndAndOneBehind", PowerType::Freeze, All(B(2), A(0, 12), A(1, 1)), true, {2, 3, 4}},
     // Bulldoze
     {"BulldozeNothingToHit", PowerType::Bulldoze, B(3), false, {}},
@@ -138,6 +165,8 @@ const TriggerCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardTriggers, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TriggerCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
