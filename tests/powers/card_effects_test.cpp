@@ -4,6 +4,7 @@
 
 #include "card_board.h"
 #include "engine/data/random.h"
+#include "powers/board_cards.h"
 #include "powers/card_stage.h"
 #include "powers/card_waits.h"
 #include "powers/power_base.h"
@@ -275,6 +276,44 @@ TEST_F(CardEffects, TheArrowStormsMoveEndsOnlyAfterThePowerUpCellsHaveShownTheir
     board.game().Step(0.1);
     EXPECT_EQ(board.b.moveCompleteCalls, 1);
     EXPECT_FALSE(first->IsPowerUpCompleteArrow || second->IsPowerUpCompleteArrow);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEffects, RestoringASnapshotReplaysFreezeAndBackwardsWithoutBannerOrRoll) {
+    board.driver.isRewind = true;
+    WarriorController* frozen = board.Put(board.a, 0, 4);
+    board.a.numberOfTurnsPlayed = 5;
+    board.a.BackwardsTurn = 3;
+    auto& freeze = Holding<FreezePower>(PowerType::Freeze, board.b);
+    freeze.FreezeWarrior(frozen, false);
+    auto& backwards = Holding<BackwardsPower>(PowerType::Backwards, board.b);
+    backwards.Startbackwards(&board.a, false);
+    board.game().Step(8);
+    EXPECT_TRUE(frozen->isFrozen);
+    EXPECT_EQ(frozen->freezeTurns, 5) << "the melt counts from the seat's turn now";
+    EXPECT_TRUE(board.a.isBackwards);
+    EXPECT_EQ(board.a.BackwardsTurn, 3) << "kept as saved";
+    EXPECT_EQ(board.b.moveCompleteCalls, 0) << "a restore moves nobody on";
+    board.driver.isRewind = false;
+}
+
+TEST_F(CardEffects, ImmuneProtectsAWarriorBeforeABoulderFirst) {
+    WarriorController* beforeSpike = board.Put(board.b, 0, 2);
+    WarriorController* beforeBoulder = board.Put(board.b, 1, 8);
+    board.Mark(3, SpecialCellType::SPIKE);    // two ahead of the first
+    board.Mark(10, SpecialCellType::CAUGHT);  // four ahead of the second
+    auto& immune = Holding<ImmunePower>(PowerType::Immune, board.b);
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        engine::rules().Seed(seed);
+        EXPECT_EQ(immune.GetChosenPawn(), beforeBoulder);
+    }
+    board.Mark(10, SpecialCellType::NA);
+    EXPECT_EQ(immune.GetChosenPawn(), beforeSpike);
+    board.Mark(3, SpecialCellType::NA);
+    EXPECT_EQ(immune.GetChosenPawn(), nullptr);
 }
 
 }  // namespace
