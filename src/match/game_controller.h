@@ -5,6 +5,7 @@
 // operations are spread over match/driver/: set-up, turn advance and match end. What the warriors read of
 // the match (layout, mode, the active seats, the phase, capture statistics) comes from `WarriorMatch`.
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -112,9 +113,13 @@ public:
     void GameOver(bool isQuit, bool isCheat);
     // The player's matches before this one (the shell sets it); the first match logs its turns 4, 6 and 8.
     int gamesPlayedBefore = -1;
+    // The preference that marks a match to resume at the next launch.
+    static constexpr const char* kReloadKey = "Reload";
     // The in-match tips that the turn advance queues.
     static constexpr int kFirstPowerTip = 1, kFirstWinTip = 13, kFinalRoundTip = 14, kHelpButtonTip = 16;
 
+    // Told of every turn report before the driver answers it (the simulator and the tests watch it).
+    std::function<void(PlayerController*)> onTurnReported;
     // Runs when a card play is counted, so that the player model is saved (installed by the shell).
     std::function<void()> onCardCounted;
     // Runs when the match has ended and its result is written (the results screen hangs on it).
@@ -125,11 +130,27 @@ public:
     static constexpr float kFadeInDelay = 5, kFadeIn = 1, kSequenceDelay = 2, kBannerWait = 0.7f,
                            kCameraPause = 1.7f, kHudEntrance = 0.2f;
     float objDropspeed = 5;
+    static constexpr float kResumeFadeDelay = 2.5f;
+    // The turns a rewind takes back (the hub's).
+    int rewindTurns = 0;
+    // The cell of that id on the board, or null.
+    CellHandler* CellNamed(const QString& cellId) const;
 
-protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    // The analytics of a match start (none in the tutorial), and logging them.
+    QStringList BattleStartEvents() const;
+    void BattleStartEvent();
+    // Whether the player has started this level before (the shell installs it).
+    std::function<bool()> levelStartedBefore;
+
+    // Developer controls: the fast-play toggle, the dice phase's label ("P1", "P2F", "P2D", "P3") and the
+    // camera's rotation bounds.
+    bool testFastGamePlay = false;
+    float maxSpeed = 5, normalSpeed = 1.4f;
+    float thresholdLeftY = 20, thresholdRightY = 340;
+    void TestFastGamePlay();
+    void ToggleGameSpeed();
+    QString PhaseName() const;
+    bool CheckThresholdAngles(float angle) const;
 
     // The board's routes, for the warriors.
     CellPath RouteOf(const WarriorSeat& seat) const override;
@@ -137,6 +158,16 @@ protected:
     std::vector<CellPath> AllPossiblePaths(const WarriorSeat& seat) const override;
     CellPath PathFromCenterToTolvane(int direction, const WarriorSeat& seat) const override;
     bool isBotDisabled(const WarriorSeat& seat) const override;
+    // The fork prompt (see driver/fork_prompt.cpp) and its end.
+    void DirectionInit(WarriorSeat& seat, std::function<void(WarriorSeat*, int)> answer) override;
+    void DirectionReset();
+    // The first active seat that is not a bot.
+    PlayerController* GetUser() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     struct BoardViews;
@@ -153,6 +184,7 @@ private:
     void SetUpWarriors(const std::vector<CellHandler*>& boardCells);
     void PlaceBoosterCells(const std::vector<CellHandler*>& boardCells);
     void PrepareForAnimation();
+    void ResumeStart();
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
     void RecordTurnRow();
     void SaveSnapshot(const PlayerController& reporter, bool rotated);

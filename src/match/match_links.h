@@ -72,6 +72,19 @@ public:
     virtual void ShowRank(int /*place*/) {}
     virtual void SetTurnLook(bool /*isTurn*/) {}
     virtual void PlayHelperText(PowerType /*power*/, int /*variant*/) {}
+    // The seat's direction control of a fork prompt.
+    virtual void ShowDirection(bool /*shown*/) {}
+};
+
+// Where a warrior stood in the last snapshot.
+struct WarriorPlace {
+    QString cellId;  // the cell it stands on
+    WarriorState state = WarriorState::None;
+    int pathIndex = 0;
+    QString targetId;
+    int direction = -1;
+    bool captured = false;
+    QString captureTargetId, captureCellId;
 };
 
 // The rewind snapshots of the match (the turn history and its file).
@@ -83,6 +96,10 @@ public:
     virtual int count() const { return 0; }
     // On a resume or rewind: the seat's hand and counts from the last snapshot.
     virtual void RestoreSeat(PlayerController& /*seat*/) {}
+    // The seat's warriors in the last snapshot, by warrior index; empty when it holds none.
+    virtual std::vector<WarriorPlace> Places(const PlayerController& /*seat*/) const { return {}; }
+    // A rewind: drops the snapshots numbered from `first` to the last and writes the history again.
+    virtual void DropFrom(int /*first*/) {}
 };
 
 // The obstacles' prison: releases a warrior whose term is over.

@@ -143,14 +143,25 @@ public:
     PlayerController* GetPlayerCtrlrOfPower(PowerType type) const;
     PowerType GetRandomPower(const PlayerController& seat) const;
 
+    // The fork prompt: the seat's direction control answers with this seat and its `direction`.
+    using DirectionAnswer = std::function<void(PlayerController*, int)>;
+    void DirectionInit(DirectionAnswer onDirectionClick);
+    void EnableDirection(bool isEnable);
+    // A tap on the seat's direction control.
+    void OnDirectionClicked();
+    bool directionShown = false;
+
     // Cues.
     void ColorBlinkMore();
+    void SetWarriorAudioSource(int index);
+    void CastleClicked();
     void PickIdleBlendShapeAnimation(float delay) override;
 
 protected:
     void Awake() override;
 
 private:
+    DirectionAnswer directionAnswer;
     void PlaceBaseCells();
     void StartTurnSteps(bool powerTurnMove, bool isTwoMoveCycle);
     void BookTimedOutRoll();

@@ -16,14 +16,14 @@ bool Holds(const std::vector<PowerType>& list, PowerType kind) {
 // The seat's turn number is noted when the bot picks one of these cards, to space out their use.
 int* UseTurnOf(PlayerController& seat, PowerType kind) {
     switch (kind) {
-    case PowerType::Fence: return &seat.fenceUseTurn;
-    case PowerType::High: return &seat.highUseTurn;
-    case PowerType::Low: return &seat.lowUseTurn;
-    case PowerType::Steal: return &seat.stealUseTurn;
-    case PowerType::Swap: return &seat.swapUseTurn;
-    case PowerType::Thrice: return &seat.thriceUseTurn;
-    case PowerType::Twice: return &seat.twiceUseTurn;
-    default: return nullptr;
+        case PowerType::Fence: return &seat.fenceUseTurn;
+        case PowerType::High: return &seat.highUseTurn;
+        case PowerType::Low: return &seat.lowUseTurn;
+        case PowerType::Steal: return &seat.stealUseTurn;
+        case PowerType::Swap: return &seat.swapUseTurn;
+        case PowerType::Thrice: return &seat.thriceUseTurn;
+        case PowerType::Twice: return &seat.twiceUseTurn;
+        default: return nullptr;
     }
 }
 
@@ -35,7 +35,8 @@ void PowerSelector::AddBotUsablePowers() {
     usablePowers.clear();
     for (PowerType kind : std::vector<PowerType>(seat.availablePowers)) {
         if (!match.cards().HasAsset(kind)) continue;
-        if (Holds(seat.ActivePowerups(false), kind) && match.cards().BotUsePower(kind, seat)) usablePowers.push_back(kind);
+        if (Holds(seat.ActivePowerups(false), kind) && match.cards().BotUsePower(kind, seat))
+            usablePowers.push_back(kind);
     }
 }
 

@@ -92,9 +92,10 @@ void TurnCounter::DeclareWinner(PlayerController& seat, bool sendHome) {
         if (w->state == WarriorState::TolvaneDone) continue;
         if (sendHome) w->state = WarriorState::TolvaneDone;
         std::function<void()> end;
-        if (first) end = [] {
-            if (GameController* driver = GameController::instance()) driver->GameOver(false, false);
-        };
+        if (first)
+            end = [] {
+                if (GameController* driver = GameController::instance()) driver->GameOver(false, false);
+            };
         w->GoHeaven(1, 3, end);
         first = false;
     }

@@ -32,7 +32,7 @@ Node {
                 colours: [piece.seatColour]
                 segments: 20
             }
-            materials: ToyMaterial { emissionColor: Qt.darker(piece.seatColour, 2.5) }
+            materials: WarriorMaterial { emissionColor: Qt.darker(piece.seatColour, 2.5) }
         }
         Node {
             id: markSpinner
@@ -41,7 +41,7 @@ Node {
                 geometry: RoundedBoxMesh { size: Qt.vector3d(0.05, 0.014, 0.025); radius: 0.006; steps: 1; colour: "#F6D06F"
                                            offset: Qt.vector3d(0.23, 0.006, 0)
                                            copies: [Qt.vector3d(0, 0, 0), Qt.vector3d(-0.46, 0, 0)] }
-                materials: ToyMaterial {}
+                materials: WarriorMaterial {}
             }
         }
     }
@@ -56,11 +56,19 @@ Node {
                 scale: Qt.vector3d(1.3, 1.3, 1.3)  // the rest scale that every squash returns to
                 WarriorFigure {
                     warriorType: piece.warriorType
+                    scale: Qt.vector3d(0.8, 0.8, 0.8)
                     Behaviour {
                         kind: "WarriorAnimation"
                     }
                 }
             }
+            // The capture effects ride with the model as it is kicked into the air.
+            CaptureEffect { weapon: 0 }
+            CaptureEffect { weapon: 1 }
+            CaptureEffect { weapon: 2 }
+            CaptureEffect { weapon: 3 }
+            CaptureEffect { weapon: 4 }
+            CaptureEffect { weapon: 5 }
         }
     }
 
@@ -91,7 +99,7 @@ Node {
                     height: 0.015; bevel: 0.004; sideColour: "#1B1440"; topColour: "#F7EBCF"
                     eulerRotation.x: 90
                 }
-                materials: ToyMaterial {}
+                materials: WarriorMaterial {}
             }
         }
     }
@@ -106,7 +114,7 @@ Node {
                                  offset: Qt.vector3d(0, 0.09, 0) }
                 RoundedBoxMesh { size: Qt.vector3d(0.05, 0.05, 0.03); radius: 0.02; steps: 1; colour: "#C0262D" }
             }
-            materials: ToyMaterial { emissionColor: "#400808" }
+            materials: WarriorMaterial { emissionColor: "#400808" }
         }
     }
     // At a fork: a gold question mark.
@@ -125,7 +133,7 @@ Node {
                 RoundedBoxMesh { size: Qt.vector3d(0.035, 0.035, 0.03); radius: 0.012; steps: 1; colour: "#F6D06F"
                                  offset: Qt.vector3d(0, -0.07, 0) }
             }
-            materials: ToyMaterial {}
+            materials: WarriorMaterial {}
         }
     }
     // Dizzy: gold stars circling the head.
@@ -143,7 +151,7 @@ Node {
                 eulerRotation.x: 90
                 copies: [Qt.vector3d(0.16, 0, 0), Qt.vector3d(-0.08, 0, 0.14), Qt.vector3d(-0.08, 0, -0.14)]
             }
-            materials: ToyMaterial { emissionColor: "#503A08" }
+            materials: WarriorMaterial { emissionColor: "#503A08" }
         }
     }
     // Gold sparkles trailing a warrior that is pushed back.
@@ -153,7 +161,7 @@ Node {
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.025, 0.025, 0.025); radius: 0.01; steps: 1; colour: "#F6D06F"
                                        copies: [Qt.vector3d(0.12, 0.05, 0.1), Qt.vector3d(-0.13, 0.1, 0.08)] }
-            materials: ToyMaterial { emissionColor: "#5A4010"; alpha: 0.8 }
+            materials: WarriorMaterial { emissionColor: "#5A4010"; alpha: 0.8 }
         }
     }
     Node { id: sparkleTrail2; y: 0.15 }
@@ -161,7 +169,6 @@ Node {
     Node {
         id: coinShowerVfx
         visible: false
-        y: 0.8
         NumberAnimation on y { from: 0.95; to: 0.55; duration: 700; loops: Animation.Infinite }
         Model {
             geometry: LatheMesh {
@@ -170,7 +177,7 @@ Node {
                 copies: [Qt.vector3d(0.1, 0, 0), Qt.vector3d(-0.1, 0.08, 0.05), Qt.vector3d(0, 0.15, -0.1),
                          Qt.vector3d(0.05, 0.22, 0.1), Qt.vector3d(-0.12, 0.3, -0.04)]
             }
-            materials: ToyMaterial { emissionColor: "#5A4010" }
+            materials: WarriorMaterial { emissionColor: "#5A4010" }
         }
     }
     // Healing and safe ground: a leaf-green ring.
@@ -182,7 +189,7 @@ Node {
                 profile: [Qt.vector2d(0.2, 0), Qt.vector2d(0.24, 0.0), Qt.vector2d(0.22, 0.12), Qt.vector2d(0.2, 0.12)]
                 colours: ["#4C9A3F", "#9BD67E", "#9BD67E"]; segments: 20
             }
-            materials: ToyMaterial { emissionColor: "#1F4A14"; alpha: 0.6 }
+            materials: WarriorMaterial { emissionColor: "#1F4A14"; alpha: 0.6 }
         }
     }
     // After a raid: a gold halo over the head.
@@ -195,7 +202,7 @@ Node {
                 profile: [Qt.vector2d(0.08, 0), Qt.vector2d(0.11, 0), Qt.vector2d(0.11, 0.02), Qt.vector2d(0.08, 0.02)]
                 colours: ["#F6D06F"]; segments: 18
             }
-            materials: ToyMaterial { emissionColor: "#806020" }
+            materials: WarriorMaterial { emissionColor: "#806020" }
         }
     }
     // The raid celebration: a saffron sunburst behind the warrior.
@@ -214,7 +221,7 @@ Node {
                 eulerRotation.x: 90
                 offset: Qt.vector3d(0, 0, 0.12)
             }
-            materials: ToyMaterial { emissionColor: "#7A4A10"; alpha: 0.85 }
+            materials: WarriorMaterial { emissionColor: "#7A4A10"; alpha: 0.85 }
         }
     }
     // After a capture: a soap bubble round the warrior.
@@ -227,7 +234,7 @@ Node {
                 profile: [Qt.vector2d(0, -0.3), Qt.vector2d(0.21, -0.21), Qt.vector2d(0.3, 0), Qt.vector2d(0.21, 0.21), Qt.vector2d(0, 0.3)]
                 colours: ["#BFE8F0"]; segments: 14
             }
-            materials: ToyMaterial { alpha: 0.35 }
+            materials: WarriorMaterial { alpha: 0.35 }
         }
     }
     // Frozen: a block of ice.
@@ -237,7 +244,7 @@ Node {
         y: 0.28
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.38, 0.56, 0.38); radius: 0.05; steps: 2; colour: "#BFE8F0" }
-            materials: ToyMaterial { alpha: 0.55; sheen: 0.5 }
+            materials: WarriorMaterial { alpha: 0.55; sheen: 0.5 }
         }
     }
     // Lightning and confusion of the Backwards card.
@@ -251,7 +258,7 @@ Node {
                           Qt.vector2d(-0.04, -0.16), Qt.vector2d(-0.01, -0.01), Qt.vector2d(-0.05, -0.01)]
                 height: 0.02; bevel: 0.006; sideColour: "#E0A82E"; topColour: "#F6D06F"; eulerRotation.x: 90
             }
-            materials: ToyMaterial { emissionColor: "#806020" }
+            materials: WarriorMaterial { emissionColor: "#806020" }
         }
     }
     Node {
@@ -262,7 +269,7 @@ Node {
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.04, 0.04, 0.04); radius: 0.015; steps: 1; colour: "#6A2C91"
                                        copies: [Qt.vector3d(0.14, 0, 0), Qt.vector3d(-0.14, 0, 0), Qt.vector3d(0, 0.04, 0.14)] }
-            materials: ToyMaterial { emissionColor: "#2A0A40" }
+            materials: WarriorMaterial { emissionColor: "#2A0A40" }
         }
     }
     // Shield: a gold-rimmed round shield floating in front, and its flat form for the top-down camera.
@@ -278,7 +285,7 @@ Node {
                 eulerRotation.x: 90
                 offset: Qt.vector3d(0, 0, 0.24)
             }
-            materials: ToyMaterial {}
+            materials: WarriorMaterial {}
         }
     }
     Node {
@@ -290,7 +297,7 @@ Node {
                 profile: [Qt.vector2d(0.24, 0), Qt.vector2d(0.28, 0), Qt.vector2d(0.28, 0.01), Qt.vector2d(0.24, 0.01)]
                 colours: ["#0E8C8C"]; segments: 6
             }
-            materials: ToyMaterial { emissionColor: "#083A3A" }
+            materials: WarriorMaterial { emissionColor: "#083A3A" }
         }
     }
     // Immune: a pearl bubble that forms from the ground up.
@@ -302,13 +309,7 @@ Node {
             profile: [Qt.vector2d(0, -0.32), Qt.vector2d(0.23, -0.23), Qt.vector2d(0.32, 0), Qt.vector2d(0.23, 0.23), Qt.vector2d(0, 0.32)]
             colours: ["#F7EBCF"]; segments: 14
         }
-        materials: ToyMaterial { alpha: 0.4; dissolve: 0 }
+        materials: WarriorMaterial { alpha: 0.4; dissolve: 0 }
     }
 
-    CaptureEffect { weapon: 0 }
-    CaptureEffect { weapon: 1 }
-    CaptureEffect { weapon: 2 }
-    CaptureEffect { weapon: 3 }
-    CaptureEffect { weapon: 4 }
-    CaptureEffect { weapon: 5 }
 }

@@ -13,7 +13,8 @@ public:
     QString fadeParam = "_Fade";
     float animSpeed = 0.3f, loopSpeed = 0.7f, bobleLoopSpeed = 0.4f;
     float faceAnimMinValue = 70, faceAnimMaxValue = 100;
-    int sadIndex = int(WarriorFaces::Sad), laughIndex = int(WarriorFaces::Laugh), angryIndex = int(WarriorFaces::Angry);
+    int sadIndex = int(WarriorFaces::Sad), laughIndex = int(WarriorFaces::Laugh),
+        angryIndex = int(WarriorFaces::Angry);
     int headFrontIndex = int(WarriorFaces::HeadFront), headBackIndex = int(WarriorFaces::HeadBack);
     int squeezeIndex = int(WarriorFaces::Squeeze);
     engine::Sequence faceSeq, bobbleHeadSeq;

@@ -40,7 +40,8 @@ bool CrossesCastle(const CellPath& path, int a, int b) {
 }
 
 int TargetIndex(const WarriorController& w) {
-    return w.player->isBackwards ? w.warCurrentIndex - w.playerDiceValue : w.warCurrentIndex + w.playerDiceValue;
+    return w.player->isBackwards ? w.warCurrentIndex - w.playerDiceValue
+                                 : w.warCurrentIndex + w.playerDiceValue;
 }
 
 // The landing index on the present route, clipped to it.
@@ -104,20 +105,22 @@ bool WarriorController::CheckWarriorCanCapture() {
     if (state == WarriorState::None && !Dev().autoRelease) return false;
     if (StandsOnFencedCastle()) return false;
     bool found = false;
-    WalkFollowed(*this, [this](const CellHandler* c) { return IsCastleLocked(c); }, {},
-                 [&](const CellPath& path, int t) {
-                     const CellHandler* cell = path[size_t(t)];
-                     if (Is(cell, CellType::HOME_SAFE) || Is(cell, SpecialCellType::IMPRISION) ||
-                         Is(cell, SpecialCellType::SAFECELL))
-                         return false;
-                     found = Capturable(*this, cell);
-                     return found;
-                 });
+    WalkFollowed(
+        *this, [this](const CellHandler* c) { return IsCastleLocked(c); }, {},
+        [&](const CellPath& path, int t) {
+            const CellHandler* cell = path[size_t(t)];
+            if (Is(cell, CellType::HOME_SAFE) || Is(cell, SpecialCellType::IMPRISION) ||
+                Is(cell, SpecialCellType::SAFECELL))
+                return false;
+            found = Capturable(*this, cell);
+            return found;
+        });
     return found;
 }
 
 bool WarriorController::CheckWarriorCanUnlock() const {
-    return state == WarriorState::None && (playerDiceValue == 1 || playerDiceValue == 6 || Dev().autoRelease) &&
+    return state == WarriorState::None &&
+           (playerDiceValue == 1 || playerDiceValue == 6 || Dev().autoRelease) &&
            !Contains(runningPowers, PowerType::Fence);
 }
 
@@ -130,12 +133,13 @@ bool WarriorController::CheckWarriorToPositiveObstacle() {
     const int landing = ClippedLanding(*this);
     possiblePositiveCells.clear();
     if (OutOfPlay(*this) || StandsOnFencedCastle()) return false;
-    WalkFollowed(*this, [this](const CellHandler* c) { return IsCastleLocked(c); }, {},
-                 [&](const CellPath& path, int) {
-                     const CellHandler* cell = CellAt(path, landing);
-                     if (cell && IsGood(cell->specialCellType)) possiblePositiveCells.push_back(cell->specialCellType);
-                     return false;
-                 });
+    WalkFollowed(
+        *this, [this](const CellHandler* c) { return IsCastleLocked(c); }, {},
+        [&](const CellPath& path, int) {
+            const CellHandler* cell = CellAt(path, landing);
+            if (cell && IsGood(cell->specialCellType)) possiblePositiveCells.push_back(cell->specialCellType);
+            return false;
+        });
     return !possiblePositiveCells.empty();
 }
 
@@ -145,15 +149,16 @@ bool WarriorController::CheckWarriorAwayNegativeObstacle() {
     if (OutOfPlay(*this)) return true;
     if (StandsOnFencedCastle()) return false;
     int followed = 0, bad = 0;
-    WalkFollowed(*this, [this](const CellHandler* c) { return IsCastleLocked(c); }, [&followed] { ++followed; },
-                 [&](const CellPath& path, int) {
-                     const CellHandler* cell = CellAt(path, landing);
-                     if (cell && IsBad(cell->specialCellType)) {
-                         ++bad;
-                         possibleNegativeCells.push_back(cell->specialCellType);
-                     }
-                     return false;
-                 });
+    WalkFollowed(
+        *this, [this](const CellHandler* c) { return IsCastleLocked(c); }, [&followed] { ++followed; },
+        [&](const CellPath& path, int) {
+            const CellHandler* cell = CellAt(path, landing);
+            if (cell && IsBad(cell->specialCellType)) {
+                ++bad;
+                possibleNegativeCells.push_back(cell->specialCellType);
+            }
+            return false;
+        });
     return bad == followed;
 }
 
@@ -163,7 +168,8 @@ bool WarriorController::CanCapture() {
     for (const CellPath& path : paths) {
         const CellHandler* cell = CellAt(path, warCurrentIndex + playerDiceValue);
         if (!cell || Is(cell, SpecialCellType::SAFECELL) || Is(cell, SpecialCellType::IMPRISION)) continue;
-        for (int k = CapturableCount(*this, cell); k > 0; --k) AddEntry(*this, cell, capturePlayers, captureDirection);
+        for (int k = CapturableCount(*this, cell); k > 0; --k)
+            AddEntry(*this, cell, capturePlayers, captureDirection);
     }
     return !capturePlayers.empty() || !captureDirection.empty();
 }

@@ -16,7 +16,8 @@ using namespace warrior_rules;
 using warrior_sounds::Channel;
 
 bool IsProtectedLanding(const CellHandler* cell) {
-    return Is(cell, SpecialCellType::SAFECELL) || Is(cell, SpecialCellType::IMPRISION) || Is(cell, CellType::HOME_SAFE);
+    return Is(cell, SpecialCellType::SAFECELL) || Is(cell, SpecialCellType::IMPRISION) ||
+           Is(cell, CellType::HOME_SAFE);
 }
 
 bool WarriorController::isOwnTurn() const {
@@ -25,7 +26,8 @@ bool WarriorController::isOwnTurn() const {
 }
 
 // The match's capture statistics: by the capturing side and by how far the victim was.
-static void CountCaptures(WarriorMatch& m, const WarriorSeat& mover, const std::vector<WarriorController*>& victims) {
+static void CountCaptures(WarriorMatch& m, const WarriorSeat& mover,
+                          const std::vector<WarriorController*>& victims) {
     for (const WarriorController* v : victims) {
         if (v->warCurrentIndex < 8) ++m.captureUpto7CellsData;
         const int side = !mover.isBotForAI ? 0 : v->player->isBotForAI ? 2 : 1;
@@ -36,7 +38,8 @@ static void CountCaptures(WarriorMatch& m, const WarriorSeat& mover, const std::
 }
 
 void WarriorController::OnWarriorMoveComplete(CellHandler* end, const VictimsAnswer& onCompleteMove) {
-    const VictimsAnswer answer = player->isBulldoze && !player->isBulldozeSpring ? VictimsAnswer() : onCompleteMove;
+    const VictimsAnswer answer =
+        player->isBulldoze && !player->isBulldozeSpring ? VictimsAnswer() : onCompleteMove;
     auto none = [&answer] {
         if (answer) answer({}, false);
     };
@@ -44,7 +47,8 @@ void WarriorController::OnWarriorMoveComplete(CellHandler* end, const VictimsAns
     std::vector<WarriorController*> victims;
     for (CellOccupant* o : end->warriorsInCell) {
         WarriorController* w = o->warrior();
-        if (w && w->player && w->player->userId != player->userId && !Contains(w->runningPowers, PowerType::Shield))
+        if (w && w->player && w->player->userId != player->userId &&
+            !Contains(w->runningPowers, PowerType::Shield))
             victims.push_back(w);
     }
     if (victims.empty()) return none();
@@ -67,8 +71,8 @@ void WarriorController::WarriorLookAtCam(bool instant) {
 }
 
 // The steps of one victim in the capture scene, placed from `start`; returns when its last step starts.
-float WarriorController::AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start, bool kick,
-                                        float& appendAt) {
+float WarriorController::AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start,
+                                        bool kick, float& appendAt) {
     WarriorMatch* m = match();
     const float K = kick ? 0.15f : -0.1f;
     engine::Node3D mine = warriorModel, theirs = victim->warriorModel;
@@ -94,7 +98,8 @@ float WarriorController::AddVictimSteps(engine::Sequence& scene, WarriorControll
         PlayKickSFX();
         CommonUtilities::VibrateDevice();
     });
-    tween(K + 0.2f, engine::To(warrior_tweens::Position(watch(), theirs), victimAt + dir * 0.3f + QVector3D(0, 1, 0), 0.5f));
+    tween(K + 0.2f, engine::To(warrior_tweens::Position(watch(), theirs),
+                               victimAt + dir * 0.3f + QVector3D(0, 1, 0), 0.5f));
     tween(K + 0.3f, engine::Rotate(warrior_tweens::LocalEuler(watch(), theirs), {360, 0, 0}, 0.4f,
                                    engine::RotateMode::Beyond360)
                         .Relative());
@@ -117,13 +122,15 @@ float WarriorController::AddVictimSteps(engine::Sequence& scene, WarriorControll
     // The closing steps of the victims follow one another.
     const float closing = std::max(appendAt, start + K + 3.2f);
     scene.InsertCallback(closing + 0.1f, [] {});
-    scene.Insert(closing + 0.1f, engine::To(warrior_tweens::LocalPosition(watch(), theirs), QVector3D(), 0.1f));
+    scene.Insert(closing + 0.1f,
+                 engine::To(warrior_tweens::LocalPosition(watch(), theirs), QVector3D(), 0.1f));
     scene.InsertCallback(closing + 0.2f, [m] { m->DisableEnableUIOnCapture(true); });
     appendAt = closing + 0.2f;
     return closing;
 }
 
-void WarriorController::WarriorCaptureAnimation(CellHandler* end, std::vector<WarriorController*> captureWarriors,
+void WarriorController::WarriorCaptureAnimation(CellHandler* end,
+                                                std::vector<WarriorController*> captureWarriors,
                                                 bool canCaptureEnemy, bool playKickSeq, bool endTurn) {
     WarriorMatch* m = match();
     if (canCaptureEnemy && !captureWarriors.empty()) {
@@ -132,7 +139,8 @@ void WarriorController::WarriorCaptureAnimation(CellHandler* end, std::vector<Wa
         engine::Sequence scene(watch());
         player->ResetTimer();
         float start = 0, appendAt = 0;
-        // Counted here, where the capture really happens, so that a landing on another seat's turn counts nothing.
+        // Counted here, where the capture really happens, so that a landing on another seat's turn counts
+        // nothing.
         CountCaptures(*m, *player, captureWarriors);
         for (WarriorController* v : captureWarriors) {
             ++player->totalWarriorCaptured;
@@ -144,7 +152,8 @@ void WarriorController::WarriorCaptureAnimation(CellHandler* end, std::vector<Wa
     }
     if (!m->tutorialMatch)
         if (EngagementManager* e = EngagementManager::instance())
-            e->LogFirebaseAnalytics(player->isBot ? "Warrior_Capture_DoneByBot" : "Warrior_Capture_DoneByUser");
+            e->LogFirebaseAnalytics(player->isBot ? "Warrior_Capture_DoneByBot"
+                                                  : "Warrior_Capture_DoneByUser");
 }
 
 void WarriorController::HandOverVictims(CellHandler* end, const std::vector<WarriorController*>& victims,
@@ -167,15 +176,18 @@ void WarriorController::HandOverVictims(CellHandler* end, const std::vector<Warr
     player->PickIdleBlendShapeAnimation(0.01f);
 }
 
-void WarriorController::MoveBackOnCapture(CellHandler* end, const std::vector<WarriorController*>& captureWarriors,
-                                          bool runOnceOnly, WarriorController* capturingWarrior, bool isCaptureObstacle) {
+void WarriorController::MoveBackOnCapture(CellHandler* end,
+                                          const std::vector<WarriorController*>& captureWarriors,
+                                          bool runOnceOnly, WarriorController* capturingWarrior,
+                                          bool isCaptureObstacle) {
     (void)captureWarriors;
     (void)isCaptureObstacle;
     ++player->totalWarriorLost;
     captureData = WarriorCaptureData(true, targetPlayer, currentPath, currentCell);
     const int castle = CastleIndex(currentPath, targetPlayer);
     const bool returning = state == WarriorState::Tolvane;
-    int at = returning && castle >= 0 ? IndexOf(currentPath, currentCell, castle) : IndexOf(currentPath, currentCell);
+    int at = returning && castle >= 0 ? IndexOf(currentPath, currentCell, castle)
+                                      : IndexOf(currentPath, currentCell);
     if (at < 0) at = 0;
     int from = 0;
     if (state == WarriorState::Active) SetWarriorToDefaultState(WarriorState::None, 0);
@@ -192,10 +204,12 @@ void WarriorController::MoveBackOnCapture(CellHandler* end, const std::vector<Wa
         ArriveHome(home);
         if (runOnceOnly && capturingWarrior && !isHitByArrow && !Is(end, SpecialCellType::POWERUP))
             capturingWarrior->CheckTolvaneComplete(SameCell(end, capturingWarrior->player->endCell));
-        engine::Delay(4.5f, [this, capturingWarrior] {
-            PlayStarsOnHeadVFX(false, 0);
-            if (capturingWarrior) capturingWarrior->CaptureComplete = true;
-        }, {.owner = watch()});
+        engine::Delay(4.5f,
+                      [this, capturingWarrior] {
+                          PlayStarsOnHeadVFX(false, 0);
+                          if (capturingWarrior) capturingWarrior->CaptureComplete = true;
+                      },
+                      {.owner = watch()});
     };
     if (points.empty()) return arrive();
     engine::Path(warrior_tweens::Position(watch(), self()), points, 0.2f * float(points.size()))
@@ -212,7 +226,8 @@ void WarriorController::ArriveHome(CellHandler* home) {
     if (WarriorSparkleTrail) WarriorSparkleTrail.SetActive(true);
     if (WarriorSparkleTrail2) WarriorSparkleTrail2.SetActive(true);
     const QString text = state == WarriorState::Tolvane ? "LAST\nCHECK\nPT." : "BACK\nHOME";
-    player->DisplayInfo(text, infoPosition ? infoPosition.position() : self().position(), warriorId, {}, 0.75f);
+    player->DisplayInfo(text, infoPosition ? infoPosition.position() : self().position(), warriorId, {},
+                        0.75f);
     warrior_sounds::Play(Channel::Extra1, warrior_sounds::kNegativeText);
 }
 
@@ -220,7 +235,8 @@ bool WarriorController::CheckStepInfoText() {
     const int change = warCurrentIndex - previousStep;
     if (change == 0) return false;
     const QString text = (change > 0 ? "+" : "-") + QString::number(change);
-    player->DisplayStepInfo(text, stepPosition ? stepPosition.position() : self().position(), warriorId, {}, 1);
+    player->DisplayStepInfo(text, stepPosition ? stepPosition.position() : self().position(), warriorId, {},
+                            1);
     previousStep = warCurrentIndex;
     return true;
 }

@@ -45,10 +45,16 @@ void WarriorController::OnDestroy() {
     if (warriorTransform) engine::KillTweensOf(warriorTransform.object());
 }
 
-engine::Node3D WarriorController::occupantNode() const { return self(); }
-engine::Node3D WarriorController::seatNode() const { return seatParent ? seatParent : self().parent(); }
+engine::Node3D WarriorController::occupantNode() const {
+    return self();
+}
+engine::Node3D WarriorController::seatNode() const {
+    return seatParent ? seatParent : self().parent();
+}
 
-QString WarriorController::CellOwnerId(const CellHandler* cell) { return OwnerId(cell); }
+QString WarriorController::CellOwnerId(const CellHandler* cell) {
+    return OwnerId(cell);
+}
 
 // Faces away from the cell it came from on the forks where a restored warrior stood looking back.
 static bool FacesAway(const WarriorController& w) {
@@ -68,7 +74,8 @@ void WarriorController::RestoreFromSnapshot(CellHandler* cell, bool isCap, const
         WarriorLookAtCam(true);
     } else if (state != WarriorState::TolvaneDone) {
         if (FacesAway(*this)) {
-            if (CellHandler* prev = CellAt(currentPath, warCurrentIndex - 1)) RotateWarrior(prev->GetCellPosition(), false, false, true);
+            if (CellHandler* prev = CellAt(currentPath, warCurrentIndex - 1))
+                RotateWarrior(prev->GetCellPosition(), false, false, true);
             engine::Node3D model = warriorTransform ? warriorTransform : self();
             model.SetRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180) * model.rotation());
         } else if (CellHandler* next = CellAt(currentPath, warCurrentIndex + 1)) {
@@ -89,9 +96,10 @@ void WarriorController::RestoreFromSnapshot(CellHandler* cell, bool isCap, const
     captureData = WarriorCaptureData(isCap, m->SeatNamed(capTarget), currentPath, capturedOn);
 }
 
-void WarriorController::Init(const QString& id, CellHandler* cell, CellHandler* baseCell, WarriorState warriorState,
-                             int warriorPos, const QString& target, int dir, bool isCap, const QString& capTarget,
-                             const QString& capCell, WarriorSeat* seat) {
+void WarriorController::Init(const QString& id, CellHandler* cell, CellHandler* baseCell,
+                             WarriorState warriorState, int warriorPos, const QString& target, int dir,
+                             bool isCap, const QString& capTarget, const QString& capCell,
+                             WarriorSeat* seat) {
     WarriorMatch* m = match();
     player = seat;
     warriorId = seat->userId + "_" + id;
@@ -108,8 +116,10 @@ void WarriorController::Init(const QString& id, CellHandler* cell, CellHandler* 
     if (restoring)
         if (WarriorSeat* saved = m->SeatNamed(target)) targetPlayer = saved;
     if (targetPlayer) {
-        UpdateCurrentPath(seat->startCell, targetPlayer->startCell, baseCell, targetPlayer->tolvaneCell, true);
-        if (m->layout == LayoutType::YLayout) UpdateCurrentPath(targetPlayer->startCell, seat->endCell, nullptr, nullptr, false);
+        UpdateCurrentPath(seat->startCell, targetPlayer->startCell, baseCell, targetPlayer->tolvaneCell,
+                          true);
+        if (m->layout == LayoutType::YLayout)
+            UpdateCurrentPath(targetPlayer->startCell, seat->endCell, nullptr, nullptr, false);
     }
     if (restoring) RestoreFromSnapshot(cell, isCap, capTarget, capCell);
     canMove = false;
@@ -156,7 +166,8 @@ void WarriorController::EnableWarrior(bool isEnable) {
 
 void WarriorController::AddListenerToSelectionArrow() {
     player->HookSelectionArrow(
-        warriorIndex, [this] { OnWarriorClicked(); }, [] { EventManager::PlayerReminderTimerStopEventCaller(); },
+        warriorIndex, [this] { OnWarriorClicked(); },
+        [] { EventManager::PlayerReminderTimerStopEventCaller(); },
         [] { EventManager::PlayerReminderTimerRestartEventCaller(); });
 }
 
@@ -174,11 +185,13 @@ void WarriorController::EnableSelectionIndicator() {
     if (disableSelection) return HideMarkers();
     if (canMove && match()->currentPlayer() == player) {
         const PowerType card = player->playerCurrentPowerClicked;
-        if (card != PowerType::Shield && card != PowerType::Immune) ActivateWarriorLastCellIndicator(true, false, nullptr);
+        if (card != PowerType::Shield && card != PowerType::Immune)
+            ActivateWarriorLastCellIndicator(true, false, nullptr);
         EventManager::PlayerReminderTimerStartEventCaller(PromptType::SelectWarrior);
     }
-    player->SetSelectionIndicator(warriorIndex, canMove,
-                                  selectionIndicatorParent ? selectionIndicatorParent.position() : self().position());
+    player->SetSelectionIndicator(
+        warriorIndex, canMove,
+        selectionIndicatorParent ? selectionIndicatorParent.position() : self().position());
 }
 
 void WarriorController::DisableSelection() {
@@ -189,7 +202,8 @@ void WarriorController::DisableSelection() {
     if (CellsManager* cells = engine::FindFirst<CellsManager>()) cells->Reset();
 }
 
-void WarriorController::ActivateWarriorLastCellIndicator(bool doUpdateIndicators, bool isSameCell, CellHandler*) {
+void WarriorController::ActivateWarriorLastCellIndicator(bool doUpdateIndicators, bool isSameCell,
+                                                         CellHandler*) {
     (void)isSameCell;
     lastCells = GetPathLastCell();
     if (doUpdateIndicators && !updatedIndicator) {

@@ -36,12 +36,15 @@ public:
         CellHandler* cellIndex = nullptr;
         WarriorCaptureData() = default;
         WarriorCaptureData(bool _isCapture, WarriorSeat* _target, CellPath _path, CellHandler* _current)
-            : isCapture(_isCapture), targetPlayer(_target), targetPath(std::move(_path)), cellIndex(_current) {}
+            : isCapture(_isCapture),
+              targetPlayer(_target),
+              targetPath(std::move(_path)),
+              cellIndex(_current) {}
     };
     using VictimsAnswer = std::function<void(std::vector<WarriorController*>, bool)>;
 
     // --- identity, state and route -------------------------------------------------------------------
-    QString warriorId;  // the seat's userId, "_" and the id given to Init
+    QString warriorId;     // the seat's userId, "_" and the id given to Init
     int warriorIndex = 0;  // its place in the seat's warriorControllers
     WarriorSeat* player = nullptr;
     WarriorSeat* targetPlayer = nullptr;
@@ -191,8 +194,8 @@ public:
     void MoveWarrior(bool skipDirection, bool isRevive, bool isSpring);
     engine::Sequence GetWarriorMoveTween(CellHandler* end, const std::vector<WarriorController*>& warriors,
                                          bool isRevive, bool shouldSafeLand, QVector3D _pos, float jumPow,
-                                         bool lastJump, float duration, bool doFlip, engine::Sequence* extraAnim,
-                                         bool canCaptureEnemy, bool isSpring);
+                                         bool lastJump, float duration, bool doFlip,
+                                         engine::Sequence* extraAnim, bool canCaptureEnemy, bool isSpring);
     bool CheckForFlip(const CellHandler* currentCell, const CellHandler* nextCell, bool isSpring) const;
     void OnEveryMove(CellHandler* cell);
     void OnTolvane();
@@ -258,6 +261,8 @@ public:
     void PlayLaughSFX(WarriorSeat* seat);
     void PlayScreamSFX(WarriorSeat* seat);
     void PlayOnVoice(const QString& clip, float volume = 1);
+    // The seat's character voice for a cry ("question", "wee", "yes").
+    QString VoiceClip(const char* cry) const;
     CaptureVfx* CaptureVfxOf(WeaponType weapon) const;
     CellPath GetPathLastCell();
     void PathIndicatorOnWarriorUnlocked();
@@ -270,6 +275,7 @@ public:
     engine::Node3D occupantNode() const override;
     engine::Node3D seatNode() const override;
     void ShowHealEffect() override;
+    WarriorType seatWarriorType() const override { return player ? player->warriorType : WarriorType::NA; }
     WarriorController* warrior() override { return this; }
 
     // The warrior's own node (placed on cells, jumps).
@@ -294,11 +300,13 @@ private:
     void FaceCell(const CellHandler* cell, bool animate, bool ignoreBack);
     void FaceAfterHop(const CellHandler* landing, bool ignoreBack);
     // The tap.
+    void ClearSeatSelection();
     void CrushedByMace();
     void StartMoveAfterBanner();
     // The move.
     CellPath ReleasePath(int n);
     CellPath BonusPath(int n);
+    CellPath SpringBounceClipped(int n);
     bool WaitsForDirection(const CellPath& steps);
     void EmptyMove();
     void StartHopSequence(const CellPath& path, int n, bool isRevive, bool isSpring,
@@ -310,7 +318,8 @@ private:
     void Squash();
     void Land(CellHandler* landing, CellHandler* startCell, std::vector<WarriorController*> victims);
     // Captures and the finish.
-    float AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start, bool kick, float& appendAt);
+    float AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start, bool kick,
+                         float& appendAt);
     void HandOverVictims(CellHandler* end, const std::vector<WarriorController*>& victims, bool playKickSeq,
                          bool endTurn);
     void ArriveHome(CellHandler* home);

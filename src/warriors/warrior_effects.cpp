@@ -28,10 +28,18 @@ void WarriorController::PlayReviveVFX() {
     engine::Delay(4, [this] { Show(healVfx, false); }, {.owner = watch()});
 }
 
-void WarriorController::PlayReviveVFXForLongTime(bool isEnable) { Show(healVfx, isEnable); }
-void WarriorController::PlayTolvaneVFX(bool isEnable) { Show(levelUpVfx, isEnable); }
-void WarriorController::PlayCoinShowerVFX(bool isEnabled) { Show(CoinShowerVfxEffect, isEnabled); }
-void WarriorController::ShowHealEffect() { Show(healVfx, true); }
+void WarriorController::PlayReviveVFXForLongTime(bool isEnable) {
+    Show(healVfx, isEnable);
+}
+void WarriorController::PlayTolvaneVFX(bool isEnable) {
+    Show(levelUpVfx, isEnable);
+}
+void WarriorController::PlayCoinShowerVFX(bool isEnabled) {
+    Show(CoinShowerVfxEffect, isEnabled);
+}
+void WarriorController::ShowHealEffect() {
+    Show(healVfx, true);
+}
 
 engine::Sequence WarriorController::PlayTolvaneDoneVFX(float delay, float duration, bool canPlayClip) {
     (void)delay;
@@ -71,10 +79,13 @@ void WarriorController::HideCaptureVfxs() {
 void WarriorController::PlayStarsOnHeadVFX(bool isEnabled, float audioDelay) {
     Show(starsOnHeadVfxEffect, isEnabled);
     if (isEnabled)
-        engine::Delay(audioDelay, [] { warrior_sounds::Play(Channel::Extra, warrior_sounds::kStun); }, {.owner = watch()});
+        engine::Delay(audioDelay, [] { warrior_sounds::Play(Channel::Extra, warrior_sounds::kStun); },
+                      {.owner = watch()});
 }
 
-void WarriorController::PlayKickSFX() { warrior_sounds::Play(Channel::Game, warrior_sounds::kKick); }
+void WarriorController::PlayKickSFX() {
+    warrior_sounds::Play(Channel::Game, warrior_sounds::kKick);
+}
 
 void WarriorController::CellExpandSFX(const CellHandler* cell) {
     if (!Is(cell, CellType::TOLVANE)) warrior_sounds::Play(Channel::Extra1, warrior_sounds::kCellExpand);
@@ -88,17 +99,37 @@ struct Voice {
 };
 Voice VoiceOf(WarriorType type) {
     switch (type) {
-    case WarriorType::Red: return {"duryodhan_laugh", "duryodhan_scream"};
-    case WarriorType::Bue: return {"arjun_laugh", "arjun_scream"};
-    case WarriorType::Green:
-    case WarriorType::Purple: return {"gandhari_laugh", "gandhari_scream"};
-    case WarriorType::Yellow: return {"draupadi_laugh", "draupadi_scream"};
-    case WarriorType::Black: return {"zuzuvid_laugh", "duryodhan_scream"};
-    case WarriorType::White: return {"duryodhan_laugh", "arjun_scream"};
-    default: return {"arjun_laugh", "arjun_scream"};
+        case WarriorType::Red: return {"duryodhan_laugh", "duryodhan_scream"};
+        case WarriorType::Bue: return {"arjun_laugh", "arjun_scream"};
+        case WarriorType::Green:
+        case WarriorType::Purple: return {"gandhari_laugh", "gandhari_scream"};
+        case WarriorType::Yellow: return {"draupadi_laugh", "draupadi_scream"};
+        case WarriorType::Black: return {"zuzuvid_laugh", "duryodhan_scream"};
+        case WarriorType::White: return {"duryodhan_laugh", "arjun_scream"};
+        default: return {"arjun_laugh", "arjun_scream"};
     }
 }
 }  // namespace
+
+QString WarriorController::VoiceClip(const char* cry) const {
+    // The heroines speak in the female voice, the elders and the rivals in the deep one.
+    const WarriorType type = player ? player->warriorType : WarriorType::NA;
+    const char* voice = "male";
+    switch (type) {
+        case WarriorType::Yellow:
+        case WarriorType::Purple:
+        case WarriorType::Green: voice = "female"; break;
+        case WarriorType::Red:
+        case WarriorType::White:
+        case WarriorType::Black:
+        case WarriorType::Pink:
+        case WarriorType::Grey: voice = "deep"; break;
+        case WarriorType::Teal:
+        case WarriorType::Cream: voice = "bright"; break;
+        default: break;
+    }
+    return QString("sound/voices/%1_%2").arg(cry, voice);
+}
 
 void WarriorController::PlayLaughSFX(WarriorSeat* seat) {
     if (!seat || seat->isPowerupTurnMove) return;
@@ -119,13 +150,16 @@ void WarriorController::PlayRestrictedVFX(bool isEnable, bool isAutoDisable) {
     WarriorMatch* m = match();
     if (isEnable && canPlayExclam) {
         if (m->tutorialMatch) {
-            player->DisplayInfo("NEED 4<br>TO WIN", infoPosition ? infoPosition.position() : self().position(), QString(),
+            player->DisplayInfo("NEED 4<br>TO WIN",
+                                infoPosition ? infoPosition.position() : self().position(), QString(),
                                 {200, 0}, 2);
-            if (EngagementManager* e = EngagementManager::instance()) e->LogFirebaseAnalytics("FTUE_NEED_4TO_WIN");
+            if (EngagementManager* e = EngagementManager::instance())
+                e->LogFirebaseAnalytics("FTUE_NEED_4TO_WIN");
             PlayOnVoice(warrior_sounds::kExclaim);
         } else if (state != WarriorState::TolvaneDone) {
             Show(ExclamVfxEffect, true);
-            engine::Delay(restrictedVFXDuration, [this] { Show(ExclamVfxEffect, false); }, {.owner = watch()});
+            engine::Delay(restrictedVFXDuration, [this] { Show(ExclamVfxEffect, false); },
+                          {.owner = watch()});
             PlayOnVoice(warrior_sounds::kExclaim);
             canPlayExclam = false;
         }
@@ -136,9 +170,11 @@ void WarriorController::PlayRestrictedVFX(bool isEnable, bool isAutoDisable) {
     SetRestrictedVFXPos(held);
     Show(RestrictedVfxEffect, held || isEnable);
     if (!held && isAutoDisable)
-        engine::Delay(restrictedVFXDuration, [this] {
-            if (!isImprisoned && !isFrozen) Show(RestrictedVfxEffect, false);
-        }, {.owner = watch()});
+        engine::Delay(restrictedVFXDuration,
+                      [this] {
+                          if (!isImprisoned && !isFrozen) Show(RestrictedVfxEffect, false);
+                      },
+                      {.owner = watch()});
     StopRestrictedVFXCountdown();
     countdownCoroutine = StartRoutine(RestrictedVFX());
 }
@@ -160,7 +196,9 @@ engine::Routine WarriorController::RestrictedVFX() {
     }
 }
 
-void WarriorController::StopRestrictedVFXCountdown() { countdownCoroutine.Stop(); }
+void WarriorController::StopRestrictedVFXCountdown() {
+    countdownCoroutine.Stop();
+}
 
 engine::Sequence WarriorController::Dissolve(bool isVisible, float delay, std::function<void()> callback) {
     (void)isVisible;
@@ -180,7 +218,8 @@ CellPath WarriorController::GetPathLastCell() {
             if (!SameCell(CellAt(path, warCurrentIndex), currentCell)) continue;
             const int at = warCurrentIndex + playerDiceValue;
             if (at < int(path.size()) - 1) {
-                if (std::ranges::none_of(cells, [&](CellHandler* c) { return SameCell(c, path[size_t(at)]); }))
+                if (std::ranges::none_of(cells,
+                                         [&](CellHandler* c) { return SameCell(c, path[size_t(at)]); }))
                     cells.push_back(path[size_t(at)]);
             } else if (!path.empty()) {
                 cells.push_back(path.back());
@@ -188,7 +227,8 @@ CellPath WarriorController::GetPathLastCell() {
         }
         return cells;
     }
-    if (warCurrentIndex - playerDiceValue < 0) return currentPath.empty() ? cells : CellPath{currentPath.front()};
+    if (warCurrentIndex - playerDiceValue < 0)
+        return currentPath.empty() ? cells : CellPath{currentPath.front()};
     for (int k = 1; k <= playerDiceValue; ++k)
         if (CellHandler* c = CellAt(currentPath, warCurrentIndex - k); Is(c, CellType::TOLVANE)) return {c};
     if (CellHandler* c = CellAt(currentPath, warCurrentIndex - playerDiceValue)) cells.push_back(c);
@@ -199,19 +239,21 @@ void WarriorController::SetLandStripAnimationDelay() {
     const WarriorMatch* m = match();
     const bool two = m->levelMode == LevelMode::TwoPlayer;
     switch (m->layout) {
-    case LayoutType::YLayout: totalLandinStripAnimationSeqDuration = two ? 1.85f : 2.5f; break;
-    case LayoutType::Circuit: totalLandinStripAnimationSeqDuration = two ? 1.85f : 3.75f; break;
-    case LayoutType::Sprint:
-        totalLandinStripAnimationSeqDuration =
-            m->levelMode != LevelMode::ThreePlayer && m->battlefield != Battlefield::Devurod ? 2.45f : 2.5f;
-        break;
-    case LayoutType::Collision2P: totalLandinStripAnimationSeqDuration = 2.5f; break;
-    default: break;
+        case LayoutType::YLayout: totalLandinStripAnimationSeqDuration = two ? 1.85f : 2.5f; break;
+        case LayoutType::Circuit: totalLandinStripAnimationSeqDuration = two ? 1.85f : 3.75f; break;
+        case LayoutType::Sprint:
+            totalLandinStripAnimationSeqDuration =
+                m->levelMode != LevelMode::ThreePlayer && m->battlefield != Battlefield::Devurod ? 2.45f
+                                                                                                 : 2.5f;
+            break;
+        case LayoutType::Collision2P: totalLandinStripAnimationSeqDuration = 2.5f; break;
+        default: break;
     }
 }
 
 engine::Sequence WarriorController::CreateLandingStripAnimSeq(const CellPath& pathList, float& delayCounter,
-                                                              float glowDelay, float blink, bool doFtueAction) {
+                                                              float glowDelay, float blink,
+                                                              bool doFtueAction) {
     WarriorMatch* m = match();
     engine::Sequence strip(watch());
     for (CellHandler* cell : pathList) {
@@ -220,7 +262,8 @@ engine::Sequence WarriorController::CreateLandingStripAnimSeq(const CellPath& pa
         const float glow = bright ? 0.35f : blink;
         if (m->layout == LayoutType::Sprint && Is(cell, CellType::TOLVANE))
             strip.InsertCallback(delayCounter, [m, this] { m->HitCastleOverlay(*player); });
-        strip.InsertCallback(delayCounter, [m, cell, glow, this] { m->GlowDestinationPathCells(*cell, glow, *this); });
+        strip.InsertCallback(delayCounter,
+                             [cell, glow, this] { cell->GlowDestinationPathCells(glow, *this); });
     }
     strip.OnComplete([m, doFtueAction] {
         if (doFtueAction && Dev().OftueEnabled && m->tutorialMatch) m->ShowWinBanner();
@@ -230,11 +273,13 @@ engine::Sequence WarriorController::CreateLandingStripAnimSeq(const CellPath& pa
 
 // One strip after a delay on real time, with a delay counter of its own or the warrior's.
 void WarriorController::StripAfter(float seconds, CellPath cells, bool ownCounter, bool doFtueAction) {
-    engine::Delay(seconds, [this, cells, ownCounter, doFtueAction] {
-        float counter = 0;
-        CreateLandingStripAnimSeq(cells, ownCounter ? counter : sequenceDelay, nextCellGlowDelay, blinkspeed,
-                                  doFtueAction);
-    }, {.owner = watch()});
+    engine::Delay(seconds,
+                  [this, cells, ownCounter, doFtueAction] {
+                      float counter = 0;
+                      CreateLandingStripAnimSeq(cells, ownCounter ? counter : sequenceDelay,
+                                                nextCellGlowDelay, blinkspeed, doFtueAction);
+                  },
+                  {.owner = watch()});
 }
 
 void WarriorController::PathIndicatorOnWarriorUnlocked() {
@@ -245,37 +290,43 @@ void WarriorController::PathIndicatorOnWarriorUnlocked() {
     auto upTo = [&](const CellPath& p, CellType type) { return FirstIndexOfType(p, type); };
     const bool two = m->levelMode == LevelMode::TwoPlayer;
     switch (m->layout) {
-    case LayoutType::YLayout: {
-        const int center = upTo(currentPath, CellType::CENTER);
-        const CellPath& first = center < s || paths.empty() ? currentPath : paths.front();
-        StripAfter(1, Slice(first, s, upTo(currentPath, CellType::TOLVANE)), false, false);
-        if (s < center && m->GetOtherPlayers(player->userId).size() >= 2 && paths.size() > 1)
-            StripAfter(m->tutorialMatch ? 1.75f : 1.37f,
-                       Slice(paths[1], upTo(paths[1], CellType::CENTER), upTo(paths[1], CellType::TOLVANE)), true, false);
-        return;
-    }
-    case LayoutType::Circuit:
-        if (two) {
-            const int castle = upTo(currentPath, CellType::TOLVANE);
-            StripAfter(0.75f, Slice(currentPath, s, castle > s ? castle : upTo(currentPath, CellType::END)), false, false);
-        } else {
-            StripAfter(0, Slice(currentPath, s, upTo(currentPath, CellType::END)), false, false);
+        case LayoutType::YLayout: {
+            const int center = upTo(currentPath, CellType::CENTER);
+            const CellPath& first = center < s || paths.empty() ? currentPath : paths.front();
+            StripAfter(1, Slice(first, s, upTo(currentPath, CellType::TOLVANE)), false, false);
+            if (s < center && m->GetOtherPlayers(player->userId).size() >= 2 && paths.size() > 1)
+                StripAfter(
+                    m->tutorialMatch ? 1.75f : 1.37f,
+                    Slice(paths[1], upTo(paths[1], CellType::CENTER), upTo(paths[1], CellType::TOLVANE)),
+                    true, false);
+            return;
         }
-        return;
-    case LayoutType::Sprint:
-    case LayoutType::Collision2P: {
-        const CellPath& main = m->layout == LayoutType::Sprint ? path1 : currentPath;
-        const int castle = upTo(main, CellType::TOLVANE);
-        StripAfter(0.75f, Slice(main, s, castle > s ? castle : upTo(main, CellType::END)), false, false);
-        const bool second = m->layout == LayoutType::Collision2P || m->levelMode == LevelMode::ThreePlayer;
-        const int c = IndexOf(currentPath, CellAt(path2, upTo(path2, CellType::CENTER)));
-        if (second && c >= s) {
-            const float step = m->layout == LayoutType::Sprint ? 0.065f : 0.05f;
-            StripAfter(0.75f + step * float(c - s), Slice(path2, c, upTo(main, CellType::TOLVANE)), true, false);
+        case LayoutType::Circuit:
+            if (two) {
+                const int castle = upTo(currentPath, CellType::TOLVANE);
+                StripAfter(0.75f,
+                           Slice(currentPath, s, castle > s ? castle : upTo(currentPath, CellType::END)),
+                           false, false);
+            } else {
+                StripAfter(0, Slice(currentPath, s, upTo(currentPath, CellType::END)), false, false);
+            }
+            return;
+        case LayoutType::Sprint:
+        case LayoutType::Collision2P: {
+            const CellPath& main = m->layout == LayoutType::Sprint ? path1 : currentPath;
+            const int castle = upTo(main, CellType::TOLVANE);
+            StripAfter(0.75f, Slice(main, s, castle > s ? castle : upTo(main, CellType::END)), false, false);
+            const bool second =
+                m->layout == LayoutType::Collision2P || m->levelMode == LevelMode::ThreePlayer;
+            const int c = IndexOf(currentPath, CellAt(path2, upTo(path2, CellType::CENTER)));
+            if (second && c >= s) {
+                const float step = m->layout == LayoutType::Sprint ? 0.065f : 0.05f;
+                StripAfter(0.75f + step * float(c - s), Slice(path2, c, upTo(main, CellType::TOLVANE)), true,
+                           false);
+            }
+            return;
         }
-        return;
-    }
-    default: StripAfter(0.75f, Slice(currentPath, s, upTo(currentPath, CellType::END)), false, false);
+        default: StripAfter(0.75f, Slice(currentPath, s, upTo(currentPath, CellType::END)), false, false);
     }
 }
 

@@ -24,7 +24,8 @@ void WarriorController::CheckTolvaneComplete(bool isTolvaneComplete) {
         raidWait = 0.0001f;
         engine::Delay(raidWait, [this] { PathIndicatorOnTolvane(); }, {.owner = watch()});
         wait = totalLandinStripAnimationSeqDuration;
-        engine::Delay(wait, [this] { player->ShowDialogue(false, "Back to home", 1.5f); }, {.owner = watch()});
+        engine::Delay(wait, [this] { player->ShowDialogue(false, "Back to home", 1.5f); },
+                      {.owner = watch()});
     }
     if (player->isBulldoze) {
         m->PlayHelperText(PowerType::Bulldoze, 0);
@@ -64,9 +65,9 @@ void WarriorController::OnTolvaneComplete(std::function<void()> callback) {
 
 // Everything that shows on or around the warrior goes dark as it leaves.
 void WarriorController::SwitchOffForExit() {
-    for (engine::Node3D* fx : {&WarriorSparkleTrail, &WarriorSparkleTrail2, &activeWarriorMark, &markSpinner,
-                               &_shieldParent, &healVfx, &ExclamVfxEffect, &freezeIce, &ConfuseVfxEffect,
-                               &starsOnHeadVfxEffect})
+    for (engine::Node3D* fx :
+         {&WarriorSparkleTrail, &WarriorSparkleTrail2, &activeWarriorMark, &markSpinner, &_shieldParent,
+          &healVfx, &ExclamVfxEffect, &freezeIce, &ConfuseVfxEffect, &starsOnHeadVfxEffect})
         if (*fx) fx->SetActive(false);
     PlayRestrictedVFX(false, false);
     StopRestrictedVFXCountdown();
@@ -85,14 +86,15 @@ engine::Sequence WarriorController::GoHeaven(float delay, float duration, std::f
     engine::Sequence exit(watch());
     exit.InsertCallback(0.1f, [m] { m->DisableEnableUIOnCapture(false); });
     exit.Insert(0, PlayTolvaneDoneVFX(0, duration, true));
-    exit.Insert(0, engine::To(warrior_tweens::Position(watch(), self()), startAt + QVector3D(0, 3, 0), duration));
+    exit.Insert(
+        0, engine::To(warrior_tweens::Position(watch(), self()), startAt + QVector3D(0, 3, 0), duration));
     exit.InsertCallback(0, [this, m, others, duration] {
         player->PlayPortrait("warriorLaugh_Full");
         for (WarriorSeat* s : others) s->PlayPortrait("warriorSad_Full");
         m->CamZoomAt(self().position(), _warriorGoHeavenCamZoom, duration, false);
     });
-    engine::Tween spin = engine::Rotate(warrior_tweens::LocalEuler(watch(), warriorModel), {720, 0, 0}, duration,
-                                        engine::RotateMode::Beyond360)
+    engine::Tween spin = engine::Rotate(warrior_tweens::LocalEuler(watch(), warriorModel), {720, 0, 0},
+                                        duration, engine::RotateMode::Beyond360)
                              .Relative();
     spin.OnStart([this] {
         if (activeWarriorMark) activeWarriorMark.SetActive(false);
@@ -101,15 +103,18 @@ engine::Sequence WarriorController::GoHeaven(float delay, float duration, std::f
     });
     exit.Insert(0, spin);
     exit.InsertCallback(0.7f, [] { EventManager::GoHeavenTextAnimEventCaller(); });
-    exit.InsertCallback(1.7f, [this] { PlayOnVoice(player->isBotForAI ? "sound/voices/yes_deep" : "sound/voices/yes_bright"); });
+    exit.InsertCallback(1.7f, [this] { PlayOnVoice(VoiceClip("yes")); });
     warrior_sounds::Play(Channel::Game, warrior_sounds::kFirecrackerWhistle);
-    engine::Delay(animDelay, [this, startAt] {
-        warrior_sounds::Play(Channel::Firecracker, warrior_sounds::kFirecrackerWhistle);
-        match()->SpawnGoHeavenVfx(*player, startAt + QVector3D(0, 4.5f, 0));
-    }, {.owner = watch()});
+    engine::Delay(animDelay,
+                  [this, startAt] {
+                      warrior_sounds::Play(Channel::Firecracker, warrior_sounds::kFirecrackerWhistle);
+                      match()->SpawnGoHeavenVfx(*player, startAt + QVector3D(0, 4.5f, 0));
+                  },
+                  {.owner = watch()});
     exit.OnComplete([this, m, others, callback] {
         if (currentCell) currentCell->RemoveWarriorFromCell(this, false);
-        engine::Delay(0.0001f, [this, m] { m->ResetCamZoom(_warriorGoHeavenCamZoom, _captureWarriorCamZoomSpeed); },
+        engine::Delay(0.0001f,
+                      [this, m] { m->ResetCamZoom(_warriorGoHeavenCamZoom, _captureWarriorCamZoomSpeed); },
                       {.owner = watch()});
         if (callback) callback();
         player->PickIdleBlendShapeAnimation(0.01f);
@@ -117,7 +122,8 @@ engine::Sequence WarriorController::GoHeaven(float delay, float duration, std::f
         if (warriorTransform) warriorTransform.SetActive(false);
         warrior_sounds::Play(Channel::Game, warrior_sounds::kFlipHop);
         if (!player->isBot && !m->tutorialMatch)
-            if (EngagementManager* e = EngagementManager::instance()) e->LogFirebaseAnalytics("Go_To_Heaven_DoneByUser");
+            if (EngagementManager* e = EngagementManager::instance())
+                e->LogFirebaseAnalytics("Go_To_Heaven_DoneByUser");
     });
     return exit;
 }

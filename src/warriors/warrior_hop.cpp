@@ -17,8 +17,8 @@ namespace {
 constexpr float kTick = 0.0001f;  // "at once" inside a sequence: just after its start
 
 bool FacesAhead(const CellHandler* landing) {
-    return !Is(landing, CellType::CENTER) && !Is(landing, CellType::TOLVANECENTER) && !Is(landing, CellType::TOLVANE) &&
-           !Is(landing, CellType::END);
+    return !Is(landing, CellType::CENTER) && !Is(landing, CellType::TOLVANECENTER) &&
+           !Is(landing, CellType::TOLVANE) && !Is(landing, CellType::END);
 }
 
 bool HoldsOther(const CellHandler* cell, const WarriorController* self) {
@@ -45,8 +45,8 @@ void WarriorController::FaceAfterHop(const CellHandler* landing, bool ignoreBack
     if (Is(landing, CellType::BASE)) WarriorLookAtCam();
 }
 
-engine::Sequence WarriorController::BuildHop(CellHandler* from, CellHandler* to, CellHandler* landing, float base,
-                                             bool last, bool isRevive, bool isSpring,
+engine::Sequence WarriorController::BuildHop(CellHandler* from, CellHandler* to, CellHandler* landing,
+                                             float base, bool last, bool isRevive, bool isSpring,
                                              const std::vector<WarriorController*>& victims, bool canCapture,
                                              bool homeward) {
     const bool flip = CheckForFlip(from, to, isSpring);
@@ -66,21 +66,22 @@ engine::Sequence WarriorController::BuildHop(CellHandler* from, CellHandler* to,
         if (lastCells.size() > 1)
             for (CellHandler* c : lastCells)
                 if (!SameCell(c, landing)) c->WarriorLastCellIndicator(false);
-        warrior_sounds::Play(Channel::Game, power > jumpDefaultPow ? warrior_sounds::kSkipHop : warrior_sounds::kHop, 1,
-                             true);
+        warrior_sounds::Play(
+            Channel::Game, power > jumpDefaultPow ? warrior_sounds::kSkipHop : warrior_sounds::kHop, 1, true);
         FaceCell(to, false, false);
     });
-    hop.Append(GetWarriorMoveTween(landing, victims, isRevive && last, safeLand, at, power, last, duration, flip,
-                                   raid ? &castle : nullptr, canCapture, isSpring));
+    hop.Append(GetWarriorMoveTween(landing, victims, isRevive && last, safeLand, at, power, last, duration,
+                                   flip, raid ? &castle : nullptr, canCapture, isSpring));
     hop.AppendCallback([this, to] { OnEveryMove(to); });
     return hop;
 }
 
-engine::Sequence WarriorController::GetWarriorMoveTween(CellHandler* end, const std::vector<WarriorController*>& warriors,
-                                                        bool isRevive, bool shouldSafeLand, QVector3D _pos, float jumPow,
-                                                        bool lastJump, float duration, bool doFlip,
-                                                        engine::Sequence* extraAnim, bool canCaptureEnemy,
-                                                        bool isSpring) {
+engine::Sequence WarriorController::GetWarriorMoveTween(CellHandler* end,
+                                                        const std::vector<WarriorController*>& warriors,
+                                                        bool isRevive, bool shouldSafeLand, QVector3D _pos,
+                                                        float jumPow, bool lastJump, float duration,
+                                                        bool doFlip, engine::Sequence* extraAnim,
+                                                        bool canCaptureEnemy, bool isSpring) {
     (void)warriors;
     WarriorMatch* m = match();
     const bool shared = lastJump && HoldsOther(end, this);
@@ -94,7 +95,7 @@ engine::Sequence WarriorController::GetWarriorMoveTween(CellHandler* end, const 
     const bool longGlow = shouldSafeLand && !Is(end, CellType::TOLVANE) && !Is(end, CellType::HOME_SAFE);
     jump.OnStart([this, longGlow, isSpring] {
         PlayReviveVFXForLongTime(longGlow);
-        if (isSpring) PlayOnVoice(player->isBotForAI ? "sound/voices/wee_deep" : "sound/voices/wee_bright");
+        if (isSpring) PlayOnVoice(VoiceClip("wee"));
     });
     hop.Append(jump);
     if (shared) {
@@ -107,21 +108,24 @@ engine::Sequence WarriorController::GetWarriorMoveTween(CellHandler* end, const 
     auto zoomAtMe = [this, m] {
         if (isHitByArrow) return;
         m->EnableSwipe(false);
-        if (!player->isBackwards) m->CamZoomAt(self().position(), _normalZoom, _captureWarriorCamZoomSpeed, true);
+        if (!player->isBackwards)
+            m->CamZoomAt(self().position(), _normalZoom, _captureWarriorCamZoomSpeed, true);
     };
     if (doFlip) {
-        engine::Tween somersault =
-            engine::Rotate(warrior_tweens::LocalEuler(watch(), warriorModel), {360, 0, 0}, duration,
-                           engine::RotateMode::Beyond360)
-                .Relative();
+        engine::Tween somersault = engine::Rotate(warrior_tweens::LocalEuler(watch(), warriorModel),
+                                                  {360, 0, 0}, duration, engine::RotateMode::Beyond360)
+                                       .Relative();
         somersault.OnStart([this, m, shouldSafeLand, lastJump, canCaptureEnemy, end, zoomAtMe] {
-            if (shouldSafeLand) engine::Delay(kTick, zoomAtMe, {.owner = watch(), .clock = engine::Timing::Game});
+            if (shouldSafeLand)
+                engine::Delay(kTick, zoomAtMe, {.owner = watch(), .clock = engine::Timing::Game});
             if (markSpinner) markSpinner.SetActive(false);
             warrior_sounds::Play(Channel::Game, warrior_sounds::kFlipHop);
             if (lastJump && HoldsOther(end, this))
-                engine::Delay(0.4f, [end] { end->AnimateCellExpand(); }, {.owner = watch(), .clock = engine::Timing::Game});
+                engine::Delay(0.4f, [end] { end->AnimateCellExpand(); },
+                              {.owner = watch(), .clock = engine::Timing::Game});
             if (lastJump && canCaptureEnemy && !isHitByArrow) {
-                m->CamZoomAt(end->GetCellPosition(), _captureWarriorCamZoom, _captureWarriorCamZoomSpeed, true);
+                m->CamZoomAt(end->GetCellPosition(), _captureWarriorCamZoom, _captureWarriorCamZoomSpeed,
+                             true);
                 m->SlowMotion(ConstantVars::CAPTURE_SPEED());
             }
         });
@@ -143,9 +147,10 @@ engine::Sequence WarriorController::GetWarriorMoveTween(CellHandler* end, const 
         hop.Join(somersault);
     } else if (lastJump) {
         if (shouldSafeLand) hop.InsertCallback(kTick, zoomAtMe);
-        engine::Tween spin = engine::Rotate(warrior_tweens::LocalEuler(watch(), warriorModel), {0, 360, 0},
-                                            player->isBackwards ? 0.0f : duration, engine::RotateMode::Beyond360)
-                                 .Relative();
+        engine::Tween spin =
+            engine::Rotate(warrior_tweens::LocalEuler(watch(), warriorModel), {0, 360, 0},
+                           player->isBackwards ? 0.0f : duration, engine::RotateMode::Beyond360)
+                .Relative();
         spin.OnUpdate([this, end] { FaceAfterHop(end, false); });
         spin.OnComplete([this, end, canCaptureEnemy, shouldSafeLand] {
             if (canCaptureEnemy)
@@ -159,15 +164,19 @@ engine::Sequence WarriorController::GetWarriorMoveTween(CellHandler* end, const 
     }
     if (extraAnim) {
         engine::Sequence raid = *extraAnim;
-        hop.Append(engine::Value<float>(watch(), 0, 1, raid.Length(), [this](const float&) { WarriorLookAtCam(true); }));
+        hop.Append(engine::Value<float>(watch(), 0, 1, raid.Length(),
+                                        [this](const float&) { WarriorLookAtCam(true); }));
         hop.Insert(duration, raid);
-        hop.AppendCallback([this] { RotateWarrior(nextCellToView ? nextCellToView->GetCellPosition() : self().position(),
-                                                  false, true, false); });
+        hop.AppendCallback([this] {
+            RotateWarrior(nextCellToView ? nextCellToView->GetCellPosition() : self().position(), false, true,
+                          false);
+        });
     }
     if (isSpring && !canCaptureEnemy)
         engine::Delay(1, [this, m] { m->ResetCamZoom(_captureWarriorCamZoom, _captureWarriorCamZoomSpeed); },
                       {.owner = watch()});
-    const bool captureCam = lastJump && !isHitByArrow && ((canCaptureEnemy && !isSpring) || (isRevive && canCaptureEnemy));
+    const bool captureCam =
+        lastJump && !isHitByArrow && ((canCaptureEnemy && !isSpring) || (isRevive && canCaptureEnemy));
     if (captureCam) {
         hop.InsertCallback(isRevive && isSpring ? 0.6f : kTick, [this, m] {
             m->CamZoomAt(self().position(), _captureWarriorCamZoom, _captureWarriorCamZoomSpeed, false);
@@ -194,24 +203,26 @@ engine::Sequence WarriorController::CastleAnimation(CellHandler* castle, bool la
     if (!lastHop) {
         raid.InsertCallback(c + 0.01f, [this, castle] { castle->AddWarriorToCell(this, false); });
         raid.OnComplete([this, castle] {
-            engine::Delay(3.5f, [this, castle] { castle->RemoveWarriorFromCell(this, false); }, {.owner = watch()});
+            engine::Delay(3.5f, [this, castle] { castle->RemoveWarriorFromCell(this, false); },
+                          {.owner = watch()});
         });
     }
     raid.InsertCallback(c + kTick, [this, m] {
         m->CamZoomAt(self().position(), _captureWarriorCamZoom, _captureWarriorCamZoomSpeed, false);
     });
-    raid.InsertCallback(c + 0.9f, [this] { PlayOnVoice(player->isBotForAI ? "sound/voices/yes_deep" : "sound/voices/yes_bright"); });
+    raid.InsertCallback(c + 0.9f, [this] { PlayOnVoice(VoiceClip("yes")); });
     raid.InsertCallback(c + 0.8f, [] { EventManager::StompEffectTextAnimEventCaller(); });
     raid.InsertCallback(c + 0.00001f, [this] { PlayCoinShowerVFX(true); });
     raid.InsertCallback(c + 2, [this] { PlayCoinShowerVFX(false); });
     raid.InsertCallback(c, [raided] {
         if (raided) raided->FadeUIDetails(true);
     });
-    raid.InsertCallback(c + 2, [] { warrior_sounds::Play(Channel::Extra1, warrior_sounds::kCheckpointBell, 0.5f); });
+    raid.InsertCallback(c + 2,
+                        [] { warrior_sounds::Play(Channel::Extra1, warrior_sounds::kCheckpointBell, 0.5f); });
     raid.InsertCallback(c + 2, [this, raided] {
         if (raided)
-            raided->DisplayInfo(checkpoint, infoPosition ? infoPosition.position() : self().position(), warriorId,
-                                overrideInfoOffest, 0.75f);
+            raided->DisplayInfo(checkpoint, infoPosition ? infoPosition.position() : self().position(),
+                                warriorId, overrideInfoOffest, 0.75f);
     });
     raid.AppendCallback([this, m, raided, target, canCapture] {
         if (raided) raided->PickIdleBlendShapeAnimation(0.01f);
@@ -223,7 +234,8 @@ engine::Sequence WarriorController::CastleAnimation(CellHandler* castle, bool la
 
 void WarriorController::OnEveryMove(CellHandler* cell) {
     if (targetPlayer && SameCell(cell, targetPlayer->tolvaneCell)) OnTolvane();
-    match()->PlayGroundBlast(*cell);
+    cell->PlayGroundBlast();
+    cell->AnimateCell();
     Squash();
 }
 
@@ -233,17 +245,21 @@ void WarriorController::Squash() {
     engine::Node3D body = warriorAnimation ? warriorAnimation->body() : warriorTransform;
     if (!body) return;
     body.SetLocalScale({1.3f, 1.3f, 1.3f});
-    engine::To(engine::AxisOf(warrior_tweens::LocalScale(watch(), body), engine::Axis::Y), endScaleVal, scaleAnimDur)
+    engine::To(engine::AxisOf(warrior_tweens::LocalScale(watch(), body), engine::Axis::Y), endScaleVal,
+               scaleAnimDur)
         .Ease(engine::Ease::OutQuad)
         .Loops(2, engine::Loop::Yoyo)
         .Id("wScale")
-        .OnComplete([body] { body.SetLocalScale({1.3f, 1.3f, 1.3f}); });
+        .OnComplete([body] {
+            body.SetLocalScale({1.3f, 1.3f, 1.3f});
+        });
 }
 
 void WarriorController::OnTolvane() {
     WarriorMatch* m = match();
     if (!player->isBot && !m->tutorialMatch)
-        if (EngagementManager* e = EngagementManager::instance()) e->LogFirebaseAnalytics("Castle_Tolvane_DoneByUser");
+        if (EngagementManager* e = EngagementManager::instance())
+            e->LogFirebaseAnalytics("Castle_Tolvane_DoneByUser");
     state = WarriorState::Tolvane;
     PlayTolvaneVFX(true);
 }

@@ -15,8 +15,9 @@ using namespace warrior_rules;
 bool WarriorController::IsCastleLocked(const CellHandler* castle) const {
     if (!castle) return false;
     if (match()->layout == LayoutType::Sprint)
-        return std::ranges::any_of(match()->activePlayers,
-                                   [](const WarriorSeat* s) { return s && s->IsPowerRunning(PowerType::Fence); });
+        return std::ranges::any_of(match()->activePlayers, [](const WarriorSeat* s) {
+            return s && s->IsPowerRunning(PowerType::Fence);
+        });
     const WarriorSeat* owner = match()->SeatNamed(OwnerId(castle));
     return owner && owner->IsPowerRunning(PowerType::Fence);
 }
@@ -34,13 +35,15 @@ static bool CrossesLockedCastle(const WarriorController& w, const CellPath& cell
 }
 
 bool WarriorController::IsValidMove(int diceValue, PowerType usedPowerUp) {
-    if (player->isBackwards && (Is(currentCell, CellType::BASE) || Is(currentCell, CellType::TOLVANE))) return false;
+    if (player->isBackwards && (Is(currentCell, CellType::BASE) || Is(currentCell, CellType::TOLVANE)))
+        return false;
     if (state == WarriorState::TolvaneDone) return false;
     playerDiceValue = diceValue;
     if (state == WarriorState::None) {
         if (usedPowerUp == PowerType::Release) return true;
         if (diceValue == 1 || diceValue == 6 || Dev().autoRelease) {
-            if (Contains(runningPowers, PowerType::Fence) && match()->layout != LayoutType::Sprint) return false;
+            if (Contains(runningPowers, PowerType::Fence) && match()->layout != LayoutType::Sprint)
+                return false;
             return !isFrozen;
         }
         return false;
@@ -50,7 +53,8 @@ bool WarriorController::IsValidMove(int diceValue, PowerType usedPowerUp) {
     int i = IndexOf(currentPath, currentCell);
     auto locked = [this](const CellHandler* c) { return IsCastleLocked(c); };
     if (i == castle && castle >= 0 && locked(currentPath[size_t(castle)])) return false;
-    if (state == WarriorState::Tolvane && castle >= 0) i = std::max(IndexOf(currentPath, currentCell, castle), i);
+    if (state == WarriorState::Tolvane && castle >= 0)
+        i = std::max(IndexOf(currentPath, currentCell, castle), i);
     if (int(currentPath.size()) < i + 1 + diceValue) {
         if (Dev().anyNumberForGTH) return true;
         canPlayExclam = true;
@@ -60,17 +64,19 @@ bool WarriorController::IsValidMove(int diceValue, PowerType usedPowerUp) {
     const CellPath crossed = Slice(currentPath, from, from + diceValue);
     if (!CrossesLockedCastle(*this, crossed, locked)) return true;
     WarriorMatch* m = match();
-    if (m->layout != LayoutType::YLayout || m->levelMode != LevelMode::ThreePlayer || !player->doublerActive ||
-        paths.size() < 2)
+    if (m->layout != LayoutType::YLayout || m->levelMode != LevelMode::ThreePlayer ||
+        !player->doublerActive || paths.size() < 2)
         return false;
     // The fork will steer a doubled move to the open castle, when both ways reach the centre in time.
-    const CellPath way0 = Slice(paths[0], i + 1, i + 1 + diceValue), way1 = Slice(paths[1], i + 1, i + 1 + diceValue);
+    const CellPath way0 = Slice(paths[0], i + 1, i + 1 + diceValue),
+                   way1 = Slice(paths[1], i + 1, i + 1 + diceValue);
     auto hasCenter = [](const CellPath& p) {
         return std::ranges::any_of(p, [](const CellHandler* c) { return Is(c, CellType::CENTER); });
     };
     if (!hasCenter(way0) || !hasCenter(way1)) return false;
     auto open = [&](const CellPath& p) {
-        return std::ranges::none_of(p, [&](const CellHandler* c) { return Is(c, CellType::TOLVANE) && locked(c); });
+        return std::ranges::none_of(
+            p, [&](const CellHandler* c) { return Is(c, CellType::TOLVANE) && locked(c); });
     };
     return open(way0) || open(way1);
 }
@@ -90,37 +96,33 @@ void WarriorController::OnPointerDown() {
     }
     // The hint follows what the idle reminder last asked of the player.
     switch (m->runningPrompt) {
-    case PromptType::UseCardOrDice:
-        EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserUseCardOrDice, QString(), -1);
-        break;
-    case PromptType::UseDice:
-        EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserUseDice, QString(), -1);
-        break;
-    case PromptType::UsePower:
-        EventManager::UserdialougeTextAnimEventCaller(DialougeType::UsePower, QString(), -1);
-        break;
-    case PromptType::Moving: EventManager::UserdialougeTextAnimEventCaller(DialougeType::Moving, QString(), -1); break;
-    default: break;
+        case PromptType::UseCardOrDice:
+            EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserUseCardOrDice, QString(), -1);
+            break;
+        case PromptType::UseDice:
+            EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserUseDice, QString(), -1);
+            break;
+        case PromptType::UsePower:
+            EventManager::UserdialougeTextAnimEventCaller(DialougeType::UsePower, QString(), -1);
+            break;
+        case PromptType::Moving:
+            EventManager::UserdialougeTextAnimEventCaller(DialougeType::Moving, QString(), -1);
+            break;
+        default: break;
     }
 }
 
-// Hides the destination markers of the seat's other warriors that do not share one of this warrior's.
-static void HideOtherMarkers(WarriorController& w) {
-    for (WarriorController* other : w.player->warriorControllers) {
-        if (!other || other == &w) continue;
-        for (CellHandler* cell : other->lastCells) {
-            const bool shared = std::ranges::any_of(w.lastCells, [cell](CellHandler* c) { return SameCell(c, cell); });
-            if (!shared) cell->WarriorLastCellIndicator(false);
-        }
-    }
-    w.updatedIndicator = false;
-}
-
-static void HideSeatArrows(WarriorSeat& seat) {
-    for (WarriorController* w : seat.warriorControllers) {
-        if (!w) continue;
-        seat.SetSelectionIndicator(w->warriorIndex, false, {});
-        w->updatedIndicator = false;
+// The seat's arrows go, and of the other warriors' destination markers only those shared with this
+// warrior's stay.
+void WarriorController::ClearSeatSelection() {
+    for (WarriorController* other : player->warriorControllers) {
+        if (!other) continue;
+        player->SetSelectionIndicator(other->warriorIndex, false, {});
+        other->updatedIndicator = false;
+        if (other == this) continue;
+        for (CellHandler* cell : other->lastCells)
+            if (std::ranges::none_of(lastCells, [cell](CellHandler* c) { return SameCell(c, cell); }))
+                cell->WarriorLastCellIndicator(false);
     }
 }
 
@@ -132,9 +134,8 @@ void WarriorController::OnWarriorClicked() {
     player->PauseTimer();
     if (!m->tutorialMatch) m->WithdrawReRoll();
     player->OnWarriorClicked();
-    if (!player->isBot) HideSeatArrows(*player);
     EventManager::PlayerReminderTimerStopEventCaller();
-    if (!player->isBot) HideOtherMarkers(*this);
+    if (!player->isBot) ClearSeatSelection();
     ResetCam();
     WarriorSeat* current = m->currentPlayer();
     if (current && current->isBulldoze) return m->PlayCardOnWarrior(PowerType::Bulldoze, *this, true, false);
@@ -143,12 +144,12 @@ void WarriorController::OnWarriorClicked() {
     if (current && current->playerCurrentPowerClicked == PowerType::Crush) return CrushedByMace();
     if (player->PowerUpSelectionActive) {
         switch (player->playerCurrentPowerClicked) {
-        case PowerType::Shield:
-            warrior_sounds::Play(warrior_sounds::Channel::Ui, "sound/cards/shield");
-            return AddPower(PowerType::Shield);
-        case PowerType::Revive: player->PauseTimer(); return ReviveWarrior();
-        case PowerType::Immune: return AddPower(PowerType::Immune);
-        default: break;
+            case PowerType::Shield:
+                warrior_sounds::Play(warrior_sounds::Channel::Ui, "sound/cards/shield");
+                return AddPower(PowerType::Shield);
+            case PowerType::Revive: player->PauseTimer(); return ReviveWarrior();
+            case PowerType::Immune: return AddPower(PowerType::Immune);
+            default: break;
         }
     }
     StartMoveAfterBanner();
@@ -172,10 +173,10 @@ void WarriorController::CrushedByMace() {
 // A dice card's banner plays before the move; without one the move follows a short pause.
 void WarriorController::StartMoveAfterBanner() {
     const std::pair<bool, PowerType> cards[] = {
-        {player->doublerActive, PowerType::Doubler}, {player->triplerActive, PowerType::Tripler},
+        {player->doublerActive, PowerType::Doubler},     {player->triplerActive, PowerType::Tripler},
         {player->plusThreeActive, PowerType::PlusThree}, {player->plusSixActive, PowerType::PlusSix},
-        {player->highActive, PowerType::High}, {player->lowActive, PowerType::Low},
-        {player->evenActive, PowerType::Even}, {player->oddActive, PowerType::Odd},
+        {player->highActive, PowerType::High},           {player->lowActive, PowerType::Low},
+        {player->evenActive, PowerType::Even},           {player->oddActive, PowerType::Odd},
         {player->isCheatDice, PowerType::Cheatdice}};
     float wait = 0.8f;
     for (auto [active, card] : cards)

@@ -14,21 +14,6 @@ void WarriorController::MoveWarrior(int overrideDiceValue, bool isRevive, bool i
     MoveWarrior(isRevive, false, isSpring);
 }
 
-// The seat's arrows go and only this warrior's destinations stay marked.
-static void PrepareSelection(WarriorController& w) {
-    WarriorSeat& seat = *w.player;
-    w.ResetCam();
-    for (WarriorController* other : seat.warriorControllers) {
-        if (!other) continue;
-        seat.SetSelectionIndicator(other->warriorIndex, false, {});
-        other->updatedIndicator = false;
-        if (other == &w) continue;
-        for (CellHandler* cell : other->lastCells)
-            if (std::ranges::none_of(w.lastCells, [cell](CellHandler* c) { return SameCell(c, cell); }))
-                cell->WarriorLastCellIndicator(false);
-    }
-}
-
 // A release moves one cell onto the route (the full roll under autoRelease) and earns an extra roll.
 CellPath WarriorController::ReleasePath(int n) {
     state = WarriorState::Active;
@@ -68,13 +53,15 @@ CellPath WarriorController::BonusPath(int n) {
 // The fork tests of a forward move; true when the move waits for a direction.
 bool WarriorController::WaitsForDirection(const CellPath& steps) {
     if (steps.empty()) return false;
-    auto has = [&](CellType t) { return std::ranges::any_of(steps, [t](const CellHandler* c) { return Is(c, t); }); };
+    auto has = [&](CellType t) {
+        return std::ranges::any_of(steps, [t](const CellHandler* c) { return Is(c, t); });
+    };
     auto passes = [&](CellType t) { return has(t) && !Is(steps.back(), t); };
     const int i = warCurrentIndex;
     const bool centerAhead = FirstIndexOfType(currentPath, CellType::CENTER) >= i;
     const bool outbound = (Is(currentCell, CellType::CENTER) || passes(CellType::CENTER)) && centerAhead;
-    const bool homeward =
-        (has(CellType::TOLVANECENTER) || Is(currentCell, CellType::TOLVANECENTER)) && !Is(steps.back(), CellType::TOLVANECENTER);
+    const bool homeward = (has(CellType::TOLVANECENTER) || Is(currentCell, CellType::TOLVANECENTER)) &&
+                          !Is(steps.back(), CellType::TOLVANECENTER);
     if (outbound && homeward) {
         if (ShowDirection(false)) {
             isReturnDirection = isBothDirection = true;
@@ -102,7 +89,10 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
     m->runningPrompt = PromptType::Moving;
     EventManager::PlayerReminderTimerStopEventCaller();
     reviveActive = isRevive;
-    if (!player->isBot) PrepareSelection(*this);
+    if (!player->isBot) {
+        ResetCam();
+        ClearSeatSelection();
+    }
     if (!isLastCellIndiactorActive) ActivateWarriorLastCellIndicator(false, false, nullptr);
     const int n = playerDiceValue;
     CellPath path;
@@ -117,6 +107,7 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
             forkTest = false;
         } else {
             path = GetForwardPath(currentPath, targetPlayer, currentCell, n);
+            if (path.empty() && isSpring) path = SpringBounceClipped(n);
         }
         const bool lookBack = player->isBackwards && player->playerCurrentPowerClicked == PowerType::NA;
         if (lookBack && warCurrentIndex - n >= 0) {
@@ -131,10 +122,19 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
         if (other && other != this && other->IsRestricted)
             engine::Delay(2, [other] { other->PlayRestrictedVFX(false, false); }, {.owner = other->watch()});
     if (path.empty()) return EmptyMove();
-    OnWarriorMoveComplete(path.back(), [this, path, n, isRevive, isSpring](std::vector<WarriorController*> victims,
-                                                                           bool canCapture) {
+    OnWarriorMoveComplete(path.back(), [this, path, n, isRevive, isSpring](
+                                           std::vector<WarriorController*> victims, bool canCapture) {
         StartHopSequence(path, n, isRevive, isSpring, std::move(victims), canCapture);
     });
+}
+
+// A spring bounce that would run past the route's end stops on its last cell; on the last cell it has
+// none and ends where it stands.
+CellPath WarriorController::SpringBounceClipped(int n) {
+    const int castle = CastleIndex(currentPath, targetPlayer);
+    int i = IndexOf(currentPath, currentCell, state == WarriorState::Tolvane ? std::max(castle, 0) : 0);
+    if (i < 0) i = IndexOf(currentPath, currentCell);
+    return i < 0 ? CellPath() : Slice(currentPath, i + 1, std::min(i + 1 + n, int(currentPath.size())));
 }
 
 // A move with no cells (a bounce past the route's end) completes at once, as a landing where it stands.
@@ -176,23 +176,28 @@ void WarriorController::StartHopSequence(const CellPath& path, int n, bool isRev
                                          std::vector<WarriorController*> victims, bool canCapture) {
     CanCaptureEnemy = canCapture;
     CellHandler* landing = path.back();
-    if (n == 1 && !canCapture && !Is(landing, CellType::TOLVANE) && !SameCell(landing, player->endCell)) ResetCam();
+    if (n == 1 && !canCapture && !Is(landing, CellType::TOLVANE) && !SameCell(landing, player->endCell))
+        ResetCam();
     CellHandler* startCell = currentCell;
     engine::Sequence move(watch());
     move.Id(warriorTransform.object());
-    const bool homeward = CheckPathContains(path, CellType::HOME_SAFE) || CheckPathContains(path, CellType::END);
+    const bool homeward =
+        CheckPathContains(path, CellType::HOME_SAFE) || CheckPathContains(path, CellType::END);
     CellHandler* from = currentCell;
     const auto hops = HopList(path, isSpring);
     for (size_t h = 0; h < hops.size(); ++h) {
         auto [k, base] = hops[h];
         CellHandler* to = path[size_t(k)];
         const bool last = h + 1 == hops.size();
-        move.Append(BuildHop(from, to, landing, base, last, isRevive, isSpring, victims, canCapture, homeward));
+        move.Append(
+            BuildHop(from, to, landing, base, last, isRevive, isSpring, victims, canCapture, homeward));
         from = to;
     }
-    move.InsertCallback(0, [this, startCell, canCapture] { startCell->RemoveWarriorFromCell(this, canCapture); });
+    move.InsertCallback(
+        0, [this, startCell, canCapture] { startCell->RemoveWarriorFromCell(this, canCapture); });
     move.OnComplete([this, landing, startCell, victims] { Land(landing, startCell, victims); });
-    const bool pending = player->twiceActive || player->thriceActive || player->isCheatDice || player->canReDice;
+    const bool pending =
+        player->twiceActive || player->thriceActive || player->isCheatDice || player->canReDice;
     if (pending || isHitByArrow) {
         if (!isRevive) player->ResetTimer();
         player->PauseTimer();
@@ -202,7 +207,8 @@ void WarriorController::StartHopSequence(const CellPath& path, int n, bool isRev
     move.Id(playerTweenId);
 }
 
-void WarriorController::Land(CellHandler* landing, CellHandler* startCell, std::vector<WarriorController*> victims) {
+void WarriorController::Land(CellHandler* landing, CellHandler* startCell,
+                             std::vector<WarriorController*> victims) {
     WarriorMatch* m = match();
     if (player->isBackwards && player->playerCurrentPowerClicked != PowerType::Revive && nextCellToView)
         FaceCell(nextCellToView, true, true);
@@ -220,10 +226,13 @@ void WarriorController::Land(CellHandler* landing, CellHandler* startCell, std::
     landing->WarriorLastCellIndicator(false);
     isLastCellIndiactorActive = false;
     landing->AddWarriorToCell(this, CanCaptureEnemy);
-    if (Is(landing, SpecialCellType::SAFECELL) && !Is(landing, CellType::TOLVANE) && !Is(landing, CellType::HOME_SAFE)) {
-        player->DisplayInfo("SAFE", infoPosition ? infoPosition.position() : self().position(), QString(), {}, 0.75f);
+    if (Is(landing, SpecialCellType::SAFECELL) && !Is(landing, CellType::TOLVANE) &&
+        !Is(landing, CellType::HOME_SAFE)) {
+        player->DisplayInfo("SAFE", infoPosition ? infoPosition.position() : self().position(), QString(), {},
+                            0.75f);
         if (!isHitByArrow)
-            engine::Delay(restrictedVFXDuration, [this] { match()->ResetCamZoom(_normalZoom, _captureWarriorCamZoomSpeed); },
+            engine::Delay(restrictedVFXDuration,
+                          [this] { match()->ResetCamZoom(_normalZoom, _captureWarriorCamZoomSpeed); },
                           {.owner = watch()});
     }
     const bool powerUpCapture = Is(landing, SpecialCellType::POWERUP) && CanCaptureEnemy;
@@ -237,7 +246,8 @@ void WarriorController::Land(CellHandler* landing, CellHandler* startCell, std::
         if (Dev().OftueEnabled && !m->springFtue) m->AddTip(9);
         const bool holds = Is(landing, SpecialCellType::IMPRISION) || Is(landing, SpecialCellType::CAUGHT);
         if (!isHitByArrow && !CanCaptureEnemy && !holds && isOwnTurn())
-            engine::Delay(1.75f, [this, landing] { CheckTolvaneComplete(SameCell(landing, player->endCell)); },
+            engine::Delay(1.75f,
+                          [this, landing] { CheckTolvaneComplete(SameCell(landing, player->endCell)); },
                           {.owner = watch()});
     }
     isHitByArrow = false;

@@ -124,29 +124,35 @@ bool WarriorController::CheckPathContains(const CellPath& path, CellType celltyp
 }
 
 void WarriorController::UpdateTargetPlayer(WarriorSeat* newtargetPlayer) {
-    if (match()->layout == LayoutType::Circuit && match()->levelMode == LevelMode::ThreePlayer && newtargetPlayer)
+    if (match()->layout == LayoutType::Circuit && match()->levelMode == LevelMode::ThreePlayer &&
+        newtargetPlayer)
         targetPlayer = newtargetPlayer;
 }
 
 // Waits for the player's choice: the question mark, then the board's prompt. With a dice card shown the
 // prompt waits a little longer for its banner.
 static void AskForDirection(WarriorController& w, bool cardShown) {
-    w.PlayOnVoice("sound/voices/question_" + QString(w.player->isBotForAI ? "deep" : "bright"));
+    w.PlayOnVoice(w.VoiceClip("question"));
     EventManager::PlayerReminderTimerStartEventCaller(PromptType::SelectDirection);
     const float questionAt = cardShown ? 1 : 0, promptAt = cardShown ? 2 : 1;
-    engine::Delay(questionAt, [&w] {
-        if (w.questionVfxEffect) w.questionVfxEffect.SetActive(true);
-    }, {.owner = w.watch()});
-    engine::Delay(promptAt, [&w] {
-        WarriorMatch::instance->DirectionInit(*w.player, [&w](WarriorSeat* seat, int dir) {
-            if (w.questionVfxEffect) w.questionVfxEffect.SetActive(false);
-            w.OnDirectionSelected(seat, dir);
-        });
-    }, {.owner = w.watch()});
+    engine::Delay(questionAt,
+                  [&w] {
+                      if (w.questionVfxEffect) w.questionVfxEffect.SetActive(true);
+                  },
+                  {.owner = w.watch()});
+    engine::Delay(promptAt,
+                  [&w] {
+                      WarriorMatch::instance->DirectionInit(*w.player, [&w](WarriorSeat* seat, int dir) {
+                          if (w.questionVfxEffect) w.questionVfxEffect.SetActive(false);
+                          w.OnDirectionSelected(seat, dir);
+                      });
+                  },
+                  {.owner = w.watch()});
 }
 
 // A random entry of two parallel lists: the seat (the first other seat when there is none) and direction.
-static std::pair<WarriorSeat*, int> RandomEntry(const WarriorController& w, const std::vector<WarriorSeat*>& seats,
+static std::pair<WarriorSeat*, int> RandomEntry(const WarriorController& w,
+                                                const std::vector<WarriorSeat*>& seats,
                                                 const std::vector<int>& dirs) {
     const size_t count = !seats.empty() ? seats.size() : dirs.size();
     const size_t k = count ? size_t(engine::rules().Range(0, int(count))) : 0;
@@ -157,7 +163,8 @@ static std::pair<WarriorSeat*, int> RandomEntry(const WarriorController& w, cons
 
 // The preferred special cell's position in the list: the first kind of `order` found, a random one of its
 // entries when several.
-static int Preferred(const std::vector<SpecialCellType>& cells, std::initializer_list<SpecialCellType> order) {
+static int Preferred(const std::vector<SpecialCellType>& cells,
+                     std::initializer_list<SpecialCellType> order) {
     for (SpecialCellType kind : order) {
         std::vector<int> at;
         for (int i = 0; i < int(cells.size()); ++i)
@@ -169,7 +176,8 @@ static int Preferred(const std::vector<SpecialCellType>& cells, std::initializer
 }
 
 // Entry f of both lists in the hard phases; otherwise each drawn apart.
-static std::pair<WarriorSeat*, int> PhaseEntry(const WarriorController& w, const std::vector<WarriorSeat*>& seats,
+static std::pair<WarriorSeat*, int> PhaseEntry(const WarriorController& w,
+                                               const std::vector<WarriorSeat*>& seats,
                                                const std::vector<int>& dirs, int f) {
     const WarriorMatch& m = *WarriorMatch::instance;
     const std::vector<WarriorSeat*> others = m.GetOtherPlayers(w.player->userId);
@@ -201,7 +209,8 @@ static std::pair<WarriorSeat*, int> LeastCrowded(WarriorController& w) {
     const std::vector<WarriorSeat*> others = WarriorMatch::instance->GetOtherPlayers(w.player->userId);
     WarriorSeat* seat = others.empty() ? nullptr : others.front();
     if (!winner) return {seat, 1};
-    const CellHandler* landing = (*winner)[size_t(std::clamp(i + w.playerDiceValue, 0, int(winner->size()) - 1))];
+    const CellHandler* landing =
+        (*winner)[size_t(std::clamp(i + w.playerDiceValue, 0, int(winner->size()) - 1))];
     if (WarriorSeat* owner = WarriorMatch::instance->SeatNamed(OwnerId(landing)); owner && owner != w.player)
         seat = owner;
     return {seat, landing->directionalCell == DirectionalCell::LEFT ? 0 : 1};
@@ -213,13 +222,13 @@ static std::pair<WarriorSeat*, int> BotDirection(WarriorController& w, bool isBu
     if (w.CanAvoidNegativeCell()) {
         if (!w.avoidNegativePlayers.empty() || !w.avoidNegativeDirection.empty())
             return RandomEntry(w, w.avoidNegativePlayers, w.avoidNegativeDirection);
-        const int f = Preferred(w.pathNegativeCells,
-                                {SpecialCellType::SPIKE, SpecialCellType::IMPRISION, SpecialCellType::CAUGHT});
+        const int f = Preferred(w.pathNegativeCells, {SpecialCellType::SPIKE, SpecialCellType::IMPRISION,
+                                                      SpecialCellType::CAUGHT});
         return PhaseEntry(w, w.towardsNegativePlayers, w.towardsNegativeDirection, f);
     }
     if (w.CanGoToPositiveCell()) {
-        const int f = Preferred(w.pathPositiveCells,
-                                {SpecialCellType::POWERUP, SpecialCellType::SAFECELL, SpecialCellType::SPRING});
+        const int f = Preferred(w.pathPositiveCells, {SpecialCellType::POWERUP, SpecialCellType::SAFECELL,
+                                                      SpecialCellType::SPRING});
         return PhaseEntry(w, w.goToPositivePlayers, w.goToPositiveDirection, f);
     }
     return LeastCrowded(w);
@@ -227,7 +236,8 @@ static std::pair<WarriorSeat*, int> BotDirection(WarriorController& w, bool isBu
 
 bool WarriorController::ShowDirection(bool isBulldoze) {
     WarriorMatch* m = match();
-    if ((state != WarriorState::Active && state != WarriorState::Tolvane) || !m->isDirectionRequired()) return false;
+    if ((state != WarriorState::Active && state != WarriorState::Tolvane) || !m->isDirectionRequired())
+        return false;
     const bool human = !player->isBot || m->isBotDisabled(*player);
     if (!human) {
         auto [seat, dir] = BotDirection(*this, isBulldoze);
@@ -238,11 +248,12 @@ bool WarriorController::ShowDirection(bool isBulldoze) {
     for (WarriorSeat* seat : m->activePlayers)
         if (seat && !seat->isCompletedTolvane) playing.push_back(seat);
     if (playing.size() > 2) {
-        if (player->doublerActive && m->layout == LayoutType::YLayout && m->levelMode == LevelMode::ThreePlayer) {
+        if (player->doublerActive && m->layout == LayoutType::YLayout &&
+            m->levelMode == LevelMode::ThreePlayer) {
             const CellPath ahead = Slice(currentPath, warCurrentIndex, warCurrentIndex + playerDiceValue);
-            const bool fenceAhead = std::ranges::any_of(m->GetOtherPlayers(player->userId), [](WarriorSeat* s) {
-                return s->IsPowerRunning(PowerType::Fence);
-            });
+            const bool fenceAhead =
+                std::ranges::any_of(m->GetOtherPlayers(player->userId),
+                                    [](WarriorSeat* s) { return s->IsPowerRunning(PowerType::Fence); });
             const bool castleAhead =
                 std::ranges::any_of(ahead, [](const CellHandler* c) { return Is(c, CellType::TOLVANE); });
             if (fenceAhead && castleAhead) {
@@ -274,7 +285,8 @@ bool WarriorController::ShowDirection(bool isBulldoze) {
 void WarriorController::OnDirectionSelected(WarriorSeat* newTarget, int direction) {
     player->PauseTimer();
     for (WarriorController* w : player->warriorControllers)
-        if (w && w->RestrictedVfxEffect && w->RestrictedVfxEffect.activeSelf()) w->PlayRestrictedVFX(false, false);
+        if (w && w->RestrictedVfxEffect && w->RestrictedVfxEffect.activeSelf())
+            w->PlayRestrictedVFX(false, false);
     WarriorMatch* m = match();
     if (m->layout == LayoutType::Sprint || m->layout == LayoutType::Collision2P) {
         dirSelected = direction;

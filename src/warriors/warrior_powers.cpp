@@ -19,12 +19,12 @@ void WarriorController::AddPower(PowerType pow) {
 
 void WarriorController::EnablePower(PowerType type, bool isEnable) {
     switch (type) {
-    case PowerType::Immune: return isEnable ? EnableImmune() : DisableImmune();
-    case PowerType::Shield: return isEnable ? EnableShield() : DisableShield();
-    case PowerType::Revive:
-        if (healVfx) healVfx.SetActive(isEnable);
-        return;
-    default: return;
+        case PowerType::Immune: return isEnable ? EnableImmune() : DisableImmune();
+        case PowerType::Shield: return isEnable ? EnableShield() : DisableShield();
+        case PowerType::Revive:
+            if (healVfx) healVfx.SetActive(isEnable);
+            return;
+        default: return;
     }
 }
 
@@ -38,10 +38,13 @@ void WarriorController::HopInPlace(std::function<void()> landed) {
 
 // The card's banner, then the end of the card's move, on real time.
 void WarriorController::BannerThenEndMove(PowerType card, float endAfter) {
-    engine::Delay(1.2f, [this, card, endAfter] {
-        match()->PlayHelperText(card, 0);
-        engine::Delay(endAfter, [this] { player->OnWarriorMoveComplete(false); }, {.owner = watch()});
-    }, {.owner = watch()});
+    engine::Delay(1.2f,
+                  [this, card, endAfter] {
+                      match()->PlayHelperText(card, 0);
+                      engine::Delay(endAfter, [this] { player->OnWarriorMoveComplete(false); },
+                                    {.owner = watch()});
+                  },
+                  {.owner = watch()});
 }
 
 void WarriorController::StartShieldSpin() {
@@ -73,7 +76,7 @@ void WarriorController::EnableShield() {
     }
     HopInPlace([this] {
         if (_shieldParent) _shieldParent.SetActive(true);
-        if (currentCell) match()->PlayGroundBlast(*currentCell);
+        if (currentCell) currentCell->PlayGroundBlast();
         StartShieldSpin();
         BannerThenEndMove(PowerType::Shield, 1.5f);
         SwitchShield();
@@ -109,7 +112,7 @@ void WarriorController::EnableImmune() {
             FadeImmune(minDissolve, maxDissolve);
         }
         warrior_sounds::Play(Channel::Extra1, warrior_sounds::kImmuneBubble);
-        if (currentCell) match()->PlayGroundBlast(*currentCell);
+        if (currentCell) currentCell->PlayGroundBlast();
         BannerThenEndMove(PowerType::Immune, 1);
     });
 }
@@ -127,7 +130,8 @@ void WarriorController::DisableImmune() {
     isImmune = false;
     if (!immuneGameObject || !immuneGameObject.activeSelf()) return;
     FadeImmune(maxDissolve, minDissolve);
-    engine::Delay(1, [this] { immuneGameObject.SetActive(false); }, {.owner = watch(), .clock = engine::Timing::Game});
+    engine::Delay(1, [this] { immuneGameObject.SetActive(false); },
+                  {.owner = watch(), .clock = engine::Timing::Game});
 }
 
 void WarriorController::CleanPowers() {

@@ -41,11 +41,13 @@ bool Contains(const std::vector<PowerType>& powers, PowerType power) {
 }
 
 bool IsGood(SpecialCellType type) {
-    return type == SpecialCellType::SPRING || type == SpecialCellType::SAFECELL || type == SpecialCellType::POWERUP;
+    return type == SpecialCellType::SPRING || type == SpecialCellType::SAFECELL ||
+           type == SpecialCellType::POWERUP;
 }
 
 bool IsBad(SpecialCellType type) {
-    return type == SpecialCellType::SPIKE || type == SpecialCellType::CAUGHT || type == SpecialCellType::IMPRISION;
+    return type == SpecialCellType::SPIKE || type == SpecialCellType::CAUGHT ||
+           type == SpecialCellType::IMPRISION;
 }
 
 QString OwnerId(const CellHandler* cell) {

@@ -19,8 +19,12 @@ int IndexOf(const CellPath& path, const CellHandler* cell, int from = 0);
 // The last index of a cell of that type; -1 when none.
 int LastIndexOfType(const CellPath& path, CellType type);
 int FirstIndexOfType(const CellPath& path, CellType type);
-inline bool Is(const CellHandler* cell, CellType type) { return cell && cell->type == type; }
-inline bool Is(const CellHandler* cell, SpecialCellType type) { return cell && cell->specialCellType == type; }
+inline bool Is(const CellHandler* cell, CellType type) {
+    return cell && cell->type == type;
+}
+inline bool Is(const CellHandler* cell, SpecialCellType type) {
+    return cell && cell->specialCellType == type;
+}
 // The route cell at an index, or none past either end.
 inline CellHandler* CellAt(const CellPath& path, int index) {
     return index >= 0 && index < int(path.size()) ? path[size_t(index)] : nullptr;

@@ -84,7 +84,8 @@ public:
     virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/,
                                     std::function<void()> /*pressed*/, std::function<void()> /*released*/) {}
     // Floats a card's icon over the board.
-    virtual void DisplayIcon(PowerType /*card*/, QVector3D /*world*/, const QString& /*warriorId*/, bool /*playSfx*/) {}
+    virtual void DisplayIcon(PowerType /*card*/, QVector3D /*world*/, const QString& /*warriorId*/,
+                             bool /*playSfx*/) {}
 };
 
 // The match driver as the warriors see it; one at a time, reached through `WarriorMatch::instance`.
@@ -99,7 +100,7 @@ public:
     bool tutorialMatch = false;  // the scripted first match (the driver's ftueManager is set)
     bool isBonusLevel = false;
     bool isRewind = false, isReload = false;
-    bool isCameraToggled = false;  // the top-down camera is on
+    bool isCameraToggled = false;                       // the top-down camera is on
     WeaponType selectedWeaponSkin = WeaponType::Sword;  // the player's weapon: every capture shows it
     int gamePhase = 0;
     PromptType runningPrompt = PromptType::NA;  // what the idle reminder last asked of the human
@@ -139,8 +140,6 @@ public:
     virtual void AddTip(int /*index*/) {}
 
     // Presentation of the whole match.
-    virtual void PlayGroundBlast(CellHandler& /*cell*/) {}
-    virtual void GlowDestinationPathCells(CellHandler& /*cell*/, float /*seconds*/, WarriorController& /*warrior*/) {}
     virtual void HitCastleOverlay(WarriorSeat& /*seat*/) {}
     virtual void PressSpring(CellHandler& /*cell*/) {}
     virtual void SpawnGoHeavenVfx(WarriorSeat& /*seat*/, QVector3D /*world*/) {}

@@ -19,11 +19,13 @@ struct Expiry {
 
 TEST(TimedEffects, EachLastsItsTurnsOfTheAffectedSeat) {
     const Expiry table[] = {
-        {TimedEffect::Fence, 5},      // played in turn t: removed at the start of turn t + 1
-        {TimedEffect::Shield, 6},     // t + 2
-        {TimedEffect::Immune, 6},     {TimedEffect::Prison, 6},
-        {TimedEffect::Freeze, 6},     // laid at c during another's turn: the seat plays c + 1 under it
-        {TimedEffect::Backwards, 6},  {TimedEffect::Curse, 7},  // covers c + 1 to c + 3 (looked at before the rise)
+        {TimedEffect::Fence, 5},   // played in turn t: removed at the start of turn t + 1
+        {TimedEffect::Shield, 6},  // t + 2
+        {TimedEffect::Immune, 6},
+        {TimedEffect::Prison, 6},
+        {TimedEffect::Freeze, 6},  // laid at c during another's turn: the seat plays c + 1 under it
+        {TimedEffect::Backwards, 6},
+        {TimedEffect::Curse, 7},  // covers c + 1 to c + 3 (looked at before the rise)
     };
     for (const Expiry& e : table) {
         for (int n = 5; n <= 9; ++n)
@@ -102,7 +104,8 @@ TEST(PlayerData, TheStarterHandHoldsEachCardOnceAndOneMore) {
 
     PlayerData::firstMatchCompleted = [] { return true; };
     red.availablePowers().push_back(PowerType::Shield);
-    EXPECT_EQ(red.rumbleAvailablePowers.back(), PowerType::Shield) << "after the first match it is the asset's own";
+    EXPECT_EQ(red.rumbleAvailablePowers.back(), PowerType::Shield)
+        << "after the first match it is the asset's own";
     PlayerData::firstMatchCompleted = nullptr;
 }
 

@@ -29,7 +29,9 @@ protected:
         driver.Register();
         EventManager::SaveDataToSpecificColumnEvent.Subscribe(&log, &ColumnLog::Write);
     }
-    void TearDown() override { EventManager::SaveDataToSpecificColumnEvent.Unsubscribe(&log, &ColumnLog::Write); }
+    void TearDown() override {
+        EventManager::SaveDataToSpecificColumnEvent.Unsubscribe(&log, &ColumnLog::Write);
+    }
 
     // Starts a turn of the seat as the driver does.
     void StartTurn() {
@@ -79,7 +81,8 @@ TEST_P(SeatValueCards, ChangeTheRollAndGrantTheExtraRollOnTheirOwnSix) {
 
 INSTANTIATE_TEST_SUITE_P(
     ExtraRolls, SeatValueCards,
-    testing::Values(ValueCase{"plain six", nullptr, 5, 6, true}, ValueCase{"plain five", nullptr, 4, 5, false},
+    testing::Values(ValueCase{"plain six", nullptr, 5, 6, true},
+                    ValueCase{"plain five", nullptr, 4, 5, false},
                     ValueCase{"Doubler on a three", &PlayerController::diceDoublersPowerEnable, 2, 6, true},
                     ValueCase{"Doubler on a six", &PlayerController::diceDoublersPowerEnable, 5, 12, false},
                     ValueCase{"Tripler on a two", &PlayerController::diceTriplerPowerEnable, 1, 6, true},

@@ -6,22 +6,7 @@ namespace {
 
 using test::WarriorBoard;
 
-class WarriorCaptures : public testing::Test {
-protected:
-    WarriorBoard board;
-    test::FixtureSeat& a = board.a;
-    test::FixtureSeat& b = board.b;
-    CellHandler* cell(const char* id) { return board.cell(id); }
-    static bool Holds(const CellHandler* c, const WarriorController* w) {
-        for (CellOccupant* o : c->warriorsInCell)
-            if (o->warrior() == w) return true;
-        return false;
-    }
-    // Steps until the victim is back on a cell.
-    bool Settle(WarriorController* victim, const CellHandler* where) {
-        return board.game().StepUntil([&] { return Holds(where, victim); }, 10);
-    }
-};
+using WarriorCaptures = test::WarriorTest;
 
 TEST_F(WarriorCaptures, AnOutboundVictimWalksBackToItsBase) {
     WarriorController* attacker = board.Place(a, 0, WarriorState::Tolvane, 6);  // on B_1, homeward
@@ -53,7 +38,7 @@ TEST_F(WarriorCaptures, AReturningVictimFallsBackToTheCastleItRaided) {
 
 TEST_F(WarriorCaptures, AVictimOnTheRaidedCastleStaysThereAndTheMoveStillEnds) {
     WarriorController* attacker = board.Place(a, 0, WarriorState::Active, 2);
-    WarriorController* victim = board.Place(b, 0, WarriorState::Tolvane, 5);  // B on A's castle
+    WarriorController* victim = board.Place(b, 0, WarriorState::Tolvane, 5);          // B on A's castle
     victim->MoveBackOnCapture(victim->currentCell, {victim}, true, attacker, false);  // an empty walk
     EXPECT_TRUE(Holds(cell("A_T"), victim));
     EXPECT_EQ(victim->state, WarriorState::Tolvane);
@@ -67,8 +52,12 @@ TEST(WarriorCaptureRules, SafeLandingsShieldsAndOtherSeatsTurnsCaptureNobody) {
         std::function<void(WarriorBoard&, WarriorController* victim)> arrange;
     };
     const std::vector<Case> cases = {
-        {"safe cell", [](WarriorBoard& bd, WarriorController*) { bd.cell("B_2")->specialCellType = SpecialCellType::SAFECELL; }},
-        {"prison", [](WarriorBoard& bd, WarriorController*) { bd.cell("B_2")->specialCellType = SpecialCellType::IMPRISION; }},
+        {"safe cell",
+         [](WarriorBoard& bd, WarriorController*) {
+             bd.cell("B_2")->specialCellType = SpecialCellType::SAFECELL;
+         }},
+        {"prison", [](WarriorBoard& bd,
+                      WarriorController*) { bd.cell("B_2")->specialCellType = SpecialCellType::IMPRISION; }},
         {"shield", [](WarriorBoard&, WarriorController* v) { v->runningPowers = {PowerType::Shield}; }},
         {"another seat's turn", [](WarriorBoard& bd, WarriorController*) { bd.match.current = &bd.b; }},
     };
@@ -80,10 +69,11 @@ TEST(WarriorCaptureRules, SafeLandingsShieldsAndOtherSeatsTurnsCaptureNobody) {
         std::vector<WarriorController*> found;
         bool can = true;
         attacker->playerDiceValue = 1;
-        attacker->OnWarriorMoveComplete(bd.cell("B_2"), [&](std::vector<WarriorController*> v, bool canCapture) {
-            found = std::move(v);
-            can = canCapture;
-        });
+        attacker->OnWarriorMoveComplete(bd.cell("B_2"),
+                                        [&](std::vector<WarriorController*> v, bool canCapture) {
+                                            found = std::move(v);
+                                            can = canCapture;
+                                        });
         EXPECT_TRUE(found.empty()) << c.name;
         EXPECT_FALSE(can) << c.name;
         EXPECT_FALSE(bd.a.canReDice) << c.name;

@@ -20,7 +20,8 @@ CellHandler* WarriorBoard::MakeCell(const QString& id, CellType type, float x, f
 }
 
 WarriorBoard::WarriorBoard() {
-    services = std::make_unique<platform::Services>(platform::ServicesOptions{.dataFolder = headless.dataFolder().path()});
+    services = std::make_unique<platform::Services>(
+        platform::ServicesOptions{.dataFolder = headless.dataFolder().path()});
     platform::Services::MakeCurrent(services.get());
     stage = engine::Instantiate("WarriorStage");
     root = stage.Find("stageRoot");
@@ -51,8 +52,9 @@ WarriorBoard::WarriorBoard() {
         seat.tolvaneCell = cell(id + "_T");
         seat.baseCells = {cell(id + "_b1"), cell(id + "_b2")};
         const QString o = other;
-        match.routes[&seat] = {cell(id + "_1"), cell(id + "_2"), cell(id + "_3"), cell(o + "_1"), cell(o + "_T"),
-                               cell(o + "_1"), cell(o + "_2"), cell(id + "_H"), cell(id + "_E")};
+        match.routes[&seat] = {cell(id + "_1"), cell(id + "_2"), cell(id + "_3"),
+                               cell(o + "_1"),  cell(o + "_T"),  cell(o + "_1"),
+                               cell(o + "_2"),  cell(id + "_H"), cell(id + "_E")};
     };
     seat(a, "A", "B");
     seat(b, "B", "A");
@@ -68,11 +70,12 @@ WarriorBoard::WarriorBoard() {
         for (int i = 0; i < 2; ++i) {
             engine::Node piece = engine::Instantiate("Warrior", root);
             engine::Node3D(piece).Set("warriorType", type + i);
+            engine::Node3D(piece).SetPosition(seat.baseCells[size_t(i)]->GetCellPosition());
             auto* w = piece.Get<WarriorController>();
             w->warriorIndex = i;
             seat.warriorControllers.push_back(w);
-            w->Init(QString("W_%1").arg(i), seat.baseCells[size_t(i)], seat.baseCells[size_t(i)], WarriorState::None, 0,
-                    QString(), -1, false, seat.userId, QString(), &seat);
+            w->Init(QString("W_%1").arg(i), seat.baseCells[size_t(i)], seat.baseCells[size_t(i)],
+                    WarriorState::None, 0, QString(), -1, false, seat.userId, QString(), &seat);
             into.push_back(w);
         }
     };
@@ -82,9 +85,10 @@ WarriorBoard::WarriorBoard() {
 }
 
 WarriorBoard::~WarriorBoard() {
-    WarriorMatch::instance = nullptr;
+    // The match outlives its warriors, whose last delayed calls may still run in the frame they go.
     stage.Destroy();
     headless.Step(1.0 / 60);
+    WarriorMatch::instance = nullptr;
     platform::Services::MakeCurrent(nullptr);
 }
 
@@ -97,6 +101,12 @@ WarriorController* WarriorBoard::Place(FixtureSeat& seat, int warrior, WarriorSt
     w->warCurrentIndex = routeIndex;
     to->AddWarriorToCell(w, false);
     return w;
+}
+
+bool WarriorTest::Holds(const CellHandler* c, const WarriorController* w) {
+    for (CellOccupant* o : c->warriorsInCell)
+        if (o->warrior() == w) return true;
+    return false;
 }
 
 bool WarriorBoard::Move(WarriorController* w, int roll, double maxSeconds) {

@@ -4,6 +4,8 @@
 //
 //   A's route: Ab  A1(start) A2  A3  B1  BT(B's castle) B1  B2  AH(home safe) AE(end)
 //   B's route: Bb  B1(start) B2  B3  A1  AT(A's castle) A1  A2  BH(home safe) BE(end)
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <map>
 
@@ -20,7 +22,9 @@ class FixtureSeat : public WarriorSeat {
 public:
     void OnWarriorMoveComplete(bool) override { ++movesEnded; }
     void OnTolvaneComplete() override { ++raidsCompleted; }
-    void DisplayInfo(const QString& text, QVector3D, const QString&, QVector2D, float) override { texts << text; }
+    void DisplayInfo(const QString& text, QVector3D, const QString&, QVector2D, float) override {
+        texts << text;
+    }
     int movesEnded = 0, raidsCompleted = 0;
     QStringList texts;
 };
@@ -59,6 +63,20 @@ private:
     std::unique_ptr<platform::Services> services;
     engine::Node stage, root;
     std::map<QString, CellHandler*> cells;
+};
+
+// A test on the small board, with its two seats at hand.
+class WarriorTest : public testing::Test {
+protected:
+    WarriorBoard board;
+    FixtureSeat& a = board.a;
+    FixtureSeat& b = board.b;
+    CellHandler* cell(const char* id) { return board.cell(id); }
+    static bool Holds(const CellHandler* c, const WarriorController* w);
+    // Steps until the warrior stands on the cell.
+    bool Settle(WarriorController* w, const CellHandler* where) {
+        return board.game().StepUntil([&] { return Holds(where, w); }, 10);
+    }
 };
 
 }  // namespace test

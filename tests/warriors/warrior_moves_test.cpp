@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/event_manager.h"
 #include "warrior_fixture.h"
 
 namespace {
 
 using test::WarriorBoard;
 
-class WarriorMoves : public testing::Test {
-protected:
-    WarriorBoard board;
-    test::FixtureSeat& a = board.a;
-    test::FixtureSeat& b = board.b;
-    CellHandler* cell(const char* id) { return board.cell(id); }
-    static bool Holds(const CellHandler* c, const WarriorController* w) {
-        for (CellOccupant* o : c->warriorsInCell)
-            if (o->warrior() == w) return true;
-        return false;
-    }
-};
+using WarriorMoves = test::WarriorTest;
 
 TEST_F(WarriorMoves, ANewWarriorWaitsInItsBaseFacingTheCamera) {
     WarriorController* w = board.warriorsA[0];
@@ -44,9 +34,30 @@ TEST_F(WarriorMoves, OnlyAOneOrASixReleasesAndTheReleaseGoesOneCellWithAnExtraRo
     EXPECT_TRUE(w->warriorReleasedOnlyOnce);
 }
 
+TEST_F(WarriorMoves, ATapMovesAMovableWarriorAndOtherwiseOnlyHints) {
+    std::vector<DialougeType> hints;
+    EventManager::UserdialougeTextAnimEvent.Subscribe(
+        &hints, &hints, [&](DialougeType t, const QString&, int) { hints.push_back(t); });
+    WarriorController* w = board.warriorsA[0];
+    ASSERT_TRUE(w->IsValidMove(6, PowerType::NA));
+    w->EnableWarrior(true);
+    w->OnPointerDown();
+    board.game().Step(0.7);
+    EXPECT_EQ(w->state, WarriorState::None);  // the move waits 0.8 s
+    ASSERT_TRUE(board.game().StepUntil([&] { return a.movesEnded == 1; }, 10));
+    EXPECT_EQ(w->currentCell, cell("A_1"));
+
+    board.match.current = &b;
+    board.warriorsA[1]->OnPointerDown();
+    EXPECT_EQ(hints, std::vector<DialougeType>{DialougeType::UserWaitTurn});
+    board.warriorsB[0]->OnPointerDown();  // a bot's warrior gives no hint
+    EXPECT_EQ(hints.size(), 1u);
+    EventManager::UserdialougeTextAnimEvent.Unsubscribe(&hints, &hints);
+}
+
 TEST_F(WarriorMoves, LegalityRefusesHeldWarriorsOvershootsAndFencedBases) {
     WarriorController* w = board.Place(a, 0, WarriorState::Tolvane, 7);  // two cells from the end
-    EXPECT_TRUE(w->IsValidMove(2, PowerType::NA));  // lands exactly on the end
+    EXPECT_TRUE(w->IsValidMove(2, PowerType::NA));                       // lands exactly on the end
     EXPECT_FALSE(w->canPlayExclam);
     EXPECT_FALSE(w->IsValidMove(3, PowerType::NA));
     EXPECT_TRUE(w->canPlayExclam);
@@ -123,12 +134,30 @@ TEST_F(WarriorMoves, RaidingTheCastleTurnsTheWarriorHomeward) {
 
 TEST_F(WarriorMoves, PassingACastleMidMoveRaidsItOnTheWay) {
     WarriorController* w = board.Place(a, 0, WarriorState::Active, 3);
-    ASSERT_TRUE(board.Move(w, 3));  // B's castle, B_1, B_2
+    ASSERT_TRUE(board.Move(w, 3));  // B_1, B's castle, B_1 again
     EXPECT_EQ(w->state, WarriorState::Tolvane);
-    EXPECT_EQ(w->currentCell, cell("B_2"));
+    EXPECT_EQ(w->currentCell, cell("B_1"));
+    EXPECT_EQ(w->GetCellIndexOfPath(w->currentPath, w->targetPlayer, w->currentCell), 6);
+    EXPECT_TRUE(Holds(cell("B_T"), w));  // the castle holds a passer until 3.5 s after its animation
+    board.game().Step(4);
     EXPECT_FALSE(Holds(cell("B_T"), w));
-    board.game().Step(4);  // the castle lets the passer go 3.5 s after its animation
-    EXPECT_FALSE(Holds(cell("B_T"), w));
+}
+
+TEST_F(WarriorMoves, ASpringBouncePastTheEndStopsOnTheLastCellAndOnItEndsAtOnce) {
+    WarriorController* w = board.Place(a, 0, WarriorState::Tolvane, 7);  // two cells from the end
+    w->isSprung = true;
+    w->MoveWarrior(3, false, true);
+    ASSERT_TRUE(board.game().StepUntil([&] { return a.movesEnded == 1; }, 10));
+    EXPECT_EQ(w->currentCell, cell("A_E"));
+    EXPECT_EQ(w->state, WarriorState::TolvaneDone);  // the end cell finishes it
+
+    WarriorController* last = board.Place(b, 0, WarriorState::Tolvane, 9);  // on its own end cell
+    board.match.current = &b;
+    last->isSprung = true;
+    last->MoveWarrior(3, false, true);
+    EXPECT_EQ(b.movesEnded, 0);
+    board.game().Step(4);
+    EXPECT_EQ(b.movesEnded, 1);
 }
 
 TEST_F(WarriorMoves, ReachingTheEndFinishesTheWarriorAndItLeavesTheBoard) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Tolvane
 import Tolvane.Engine
 
 // One board cell: a bevelled slab coloured by kind, with a token on top for what lies on it, so that safe
@@ -14,6 +15,11 @@ Node {
     property bool markerShown: false
     property bool expanded: false
     property bool coinSpinning: false
+    property bool stepFlash: false
+    property bool groundBlastShown: false
+    property bool glowing: false
+    property color glowColor: "black"
+    property real coinDrop: 0
 
     // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
     // red castle, deep peacock castle centre.
@@ -23,18 +29,33 @@ Node {
 
     Behaviour {
         kind: "CellHandler"
+        property color initEmissionColorRed: "#6E1423"
+        property color emissionColorRed: "#F29E1F"
+        property color initEmissionColorBlue: "#1B1440"
+        property color emissionColorBlue: "#0E8C8C"
+        property color initEmissionColorGreen: "#2E5E26"
+        property color emissionColorGreen: "#4C9A3F"
+        property color initEmissionColorYellow: "#8A6A10"
+        property color emissionColorYellow: "#F6D06F"
+        property real onSteppedPosition: 0.05
     }
 
-    // The slab: a cell is 0.48 across, castles and the centre a little larger.
+    // The slab: a bevelled tile on a dark carved rim; castles and the centre a little larger, bases round.
     Model {
         id: slab
         readonly property real size: (cell.cellType === 6 || cell.cellType === 5) ? 0.54 : 0.46
-        source: cell.cellType === 4 ? "#Cylinder" : "#Cube"
+        visible: cell.cellType !== 4
         y: -0.04
-        scale: Qt.vector3d(size * unit * (cell.expanded ? 2.25 : 1), 0.08 * unit, size * unit)
+        scale: Qt.vector3d(cell.expanded ? 2.25 : 1, 1, 1)
+        geometry: RoundedBoxMesh {
+            size: Qt.vector3d(slab.size, 0.08, slab.size)
+            radius: 0.035
+        }
         materials: PrincipledMaterial {
             baseColor: cell.slabColors[cell.cellType]
-            roughness: 0.7
+            roughness: 0.65
+            emissiveFactor: cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
+                                         : cell.stepFlash ? Qt.vector3d(0.35, 0.25, 0.08) : Qt.vector3d(0, 0, 0)
         }
         Behavior on scale {
             Vector3dAnimation {
@@ -42,15 +63,32 @@ Node {
             }
         }
     }
-    // A gold rim under every track cell reads as a carved border.
     Model {
         visible: cell.cellType !== 4
-        source: "#Cube"
-        y: -0.07
-        scale: Qt.vector3d(0.5 * unit, 0.04 * unit, 0.5 * unit)
+        y: -0.075
+        geometry: RoundedBoxMesh {
+            size: Qt.vector3d(slab.size + 0.05, 0.04, slab.size + 0.05)
+            radius: 0.03
+        }
         materials: PrincipledMaterial {
             baseColor: "#2A1608"
             roughness: 0.9
+        }
+    }
+    // A base: a maroon drum with a gold lip, where a waiting warrior stands.
+    Model {
+        visible: cell.cellType === 4
+        geometry: LatheMesh {
+            profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.22, -0.08), Qt.vector2d(0.23, -0.01),
+                Qt.vector2d(0.2, 0.0), Qt.vector2d(0, 0.0)]
+            segments: 20
+            bevel: 0.01
+        }
+        materials: PrincipledMaterial {
+            baseColor: "#6E1423"
+            roughness: 0.6
+            emissiveFactor: cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
+                                         : Qt.vector3d(0, 0, 0)
         }
     }
 
@@ -59,7 +97,7 @@ Node {
         visible: cell.special === 1 && cell.cellType !== 6
         source: "#Cylinder"
         y: 0.01
-        scale: Qt.vector3d(0.3 * unit, 0.02 * unit, 0.3 * unit)
+        scale: Qt.vector3d(0.3 * cell.unit, 0.02 * cell.unit, 0.3 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#F6D06F"
             emissiveFactor: cell.safeEffectShown ? Qt.vector3d(0.5, 0.38, 0.1) : Qt.vector3d(0, 0, 0)
@@ -75,7 +113,7 @@ Node {
             source: "#Cube"
             x: (index - 1.5) * 0.09
             y: 0.08
-            scale: Qt.vector3d(0.025 * unit, 0.16 * unit, 0.025 * unit)
+            scale: Qt.vector3d(0.00025, 0.0016, 0.00025)  // primitives are 100 units across
             materials: PrincipledMaterial {
                 baseColor: "#4A3A2A"
                 metalness: 0.8
@@ -89,7 +127,7 @@ Node {
             required property int index
             source: "#Cylinder"
             y: 0.02 + index * 0.04
-            scale: Qt.vector3d(0.16 * unit, 0.02 * unit, 0.16 * unit)
+            scale: Qt.vector3d(0.0016, 0.0002, 0.0016)
             materials: PrincipledMaterial {
                 baseColor: "#4C9A3F"
                 metalness: 0.5
@@ -103,7 +141,7 @@ Node {
             required property int index
             source: "#Cone"
             x: (index - 1) * 0.12
-            scale: Qt.vector3d(0.05 * unit, 0.12 * unit, 0.05 * unit)
+            scale: Qt.vector3d(0.0005, 0.0012, 0.0005)
             materials: PrincipledMaterial {
                 baseColor: "#B9B2A6"
                 metalness: 0.9
@@ -116,7 +154,7 @@ Node {
         visible: cell.special === 5
         source: "#Sphere"
         y: 0.08
-        scale: Qt.vector3d(0.16 * unit, 0.14 * unit, 0.16 * unit)
+        scale: Qt.vector3d(0.16 * cell.unit, 0.14 * cell.unit, 0.16 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#6B5E52"
             roughness: 1
@@ -128,7 +166,7 @@ Node {
         source: "#Cube"
         y: 0.12
         eulerRotation: Qt.vector3d(0, 45, 20)
-        scale: Qt.vector3d(0.12 * unit, 0.17 * unit, 0.015 * unit)
+        scale: Qt.vector3d(0.12 * cell.unit, 0.17 * cell.unit, 0.015 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: ["#F7EBCF", "#F29E1F", "#0E8C8C", "#6E1423"][Math.max(0, cell.special - 7)]
             emissiveFactor: Qt.vector3d(0.15, 0.1, 0.05)
@@ -136,16 +174,18 @@ Node {
     }
     // Coin: a standing gold disc; the castle's coin spins above it.
     Model {
+        id: coin
         readonly property real size: cell.cellType === 6 ? 0.3 : 0.2
         visible: cell.special === 7 || (cell.cellType === 6 && cell.castleCoinShown)
         source: "#Cylinder"
-        y: size * 0.5 + 0.04
+        y: coin.size * 0.5 + 0.04 + cell.coinDrop
         eulerRotation.x: 90
-        scale: Qt.vector3d(size * unit, 0.03 * unit, size * unit)
+        scale: Qt.vector3d(coin.size * cell.unit, 0.03 * cell.unit, coin.size * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#F6D06F"
-            metalness: 0.9
-            roughness: 0.2
+            emissiveFactor: Qt.vector3d(0.25, 0.18, 0.04)
+            metalness: 0.3
+            roughness: 0.35
         }
         NumberAnimation on eulerRotation.y {
             running: cell.coinSpinning || cell.special === 7
@@ -155,15 +195,27 @@ Node {
             loops: Animation.Infinite
         }
     }
-    // Fork branch: a small arrowhead on the cell, saffron for left and peacock for right.
+    // Fork branch: an arrowhead on the cell, saffron for left and peacock for right.
     Model {
         visible: cell.branch !== 0
         source: "#Cone"
         y: 0.01
         eulerRotation.x: -90
-        scale: Qt.vector3d(0.06 * unit, 0.08 * unit, 0.01 * unit)
+        scale: Qt.vector3d(0.14 * cell.unit, 0.18 * cell.unit, 0.015 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: cell.branch === 1 ? "#F29E1F" : "#0E8C8C"
+        }
+    }
+    // Ground blast: a flat saffron ring around the cell.
+    Model {
+        visible: cell.groundBlastShown
+        source: "#Cylinder"
+        y: 0.01
+        scale: Qt.vector3d(0.7 * cell.unit, 0.004 * cell.unit, 0.7 * cell.unit)
+        materials: PrincipledMaterial {
+            baseColor: "#F29E1F"
+            emissiveFactor: Qt.vector3d(0.6, 0.35, 0.05)
+            opacity: 0.7
         }
     }
     // Destination marker.
@@ -171,7 +223,7 @@ Node {
         visible: cell.markerShown
         source: "#Cylinder"
         y: 0.005
-        scale: Qt.vector3d(0.4 * unit, 0.005 * unit, 0.4 * unit)
+        scale: Qt.vector3d(0.4 * cell.unit, 0.005 * cell.unit, 0.4 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: "#FFFFFF"
             emissiveFactor: Qt.vector3d(0.6, 0.6, 0.6)

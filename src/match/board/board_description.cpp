@@ -66,8 +66,8 @@ CellRef ParseRef(std::string_view text, std::string_view token) {
 
 }  // namespace
 
-CellSpec ParseCellToken(std::string_view token) {
-    CellSpec cell;
+CellPlan ParseCellToken(std::string_view token) {
+    CellPlan cell;
     auto letter =
         std::ranges::find_if(kLetters, [&](auto& l) { return !token.empty() && l.first == token[0]; });
     if (letter == kLetters.end()) Fail("an unknown cell letter", token);
@@ -112,13 +112,13 @@ std::vector<CellRef> ParseCellRefs(std::string_view text) {
 
 namespace {
 
-std::vector<CellSpec> LayOutRun(const CellRun& run) {
+std::vector<CellPlan> LayOutRun(const CellRun& run) {
     if (run.from.size() != 2 || run.step.size() != 2)
         throw BoardError("a run needs \"from\" and \"step\" as [x, z]");
-    std::vector<CellSpec> cells;
+    std::vector<CellPlan> cells;
     int next = run.indexFrom;
     for (std::string_view token : Words(run.cells)) {
-        CellSpec cell = ParseCellToken(token);
+        CellPlan cell = ParseCellToken(token);
         float i = float(cells.size());
         cell.position = QVector3D(run.from[0] + i * run.step[0], 0, run.from[1] + i * run.step[1]);
         cell.lane = run.lane;
@@ -130,7 +130,7 @@ std::vector<CellSpec> LayOutRun(const CellRun& run) {
 
 // Lane runs must follow one another, so that the lane's place among the holder's children keeps the
 // listing order.
-void CheckLaneContiguous(const std::vector<CellSpec>& cells, int seat) {
+void CheckLaneContiguous(const std::vector<CellPlan>& cells, int seat) {
     int changes = 0;
     for (size_t i = 1; i < cells.size(); ++i) changes += cells[i].lane != cells[i - 1].lane;
     bool startsInLane = !cells.empty() && cells.front().lane;
@@ -151,7 +151,7 @@ void LayOutSeats(BoardLayoutData& board) {
     for (size_t s = 0; s < seats.size(); ++s) {
         auto& holder = board.seatCells[size_t(board.HolderOf(int(s)))];
         for (const CellRun& run : seats[s].runs)
-            for (const CellSpec& cell : LayOutRun(run)) {
+            for (const CellPlan& cell : LayOutRun(run)) {
                 if (cell.type == CellType::BASE) board.baseCells[s].push_back(int(holder.size()));
                 holder.push_back(cell);
             }

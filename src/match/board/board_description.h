@@ -64,7 +64,7 @@ public:
 };
 
 // One cell as a token describes it.
-struct CellSpec {
+struct CellPlan {
     CellType type = CellType::NORMAL;
     SpecialCellType special = SpecialCellType::NA;
     int obstacleIndex = 0;
@@ -85,7 +85,7 @@ struct BoardLayoutData {
     LayoutType selectedLayout = LayoutType::YLayout;
     LayoutType builderLayout = LayoutType::YLayout;
     LevelMode mode = LevelMode::ThreePlayer;
-    std::vector<std::vector<CellSpec>> seatCells;  // per seat, in listing order
+    std::vector<std::vector<CellPlan>> seatCells;  // per seat, in listing order
     std::vector<std::vector<int>> baseCells;       // per seat: indexes into the holder's cells
     std::vector<std::optional<CellRef>> centerCells;
     std::map<std::string, std::vector<CellRef>> paths;  // by field name; only the lists given
@@ -93,7 +93,7 @@ struct BoardLayoutData {
     int HolderOf(int seat) const { return description.sharedHolder ? 0 : seat; }
 };
 
-CellSpec ParseCellToken(std::string_view token);
+CellPlan ParseCellToken(std::string_view token);
 std::vector<CellRef> ParseCellRefs(std::string_view text);
 // Lays out a description; a fault names the board and what is wrong.
 BoardLayoutData LayOut(BoardDescription description);

@@ -1,7 +1,7 @@
 #pragma once
 // A seat as the board alone sees it: the cells of its arm named after it, its lane, START, END and castle.
 // The board checker and the board's tests stand these in for the seats; the seat's own set-up uses the same
-// helpers for its cells.
+// functions for its cells.
 #include <QString>
 #include <vector>
 

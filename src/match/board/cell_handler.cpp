@@ -5,6 +5,8 @@
 
 #include "core/level_details.h"
 #include "engine/runtime/node.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
 #include "match/board/cell_obstacles.h"
 #include "match/board/cell_occupant.h"
 #include "match/board/cells_manager.h"
@@ -51,7 +53,14 @@ void CellHandler::Start() {
     started_ = true;
 }
 
+// Only a re-card cell works each frame, and only while its list holds the re-card kind.
+void CellHandler::Update() {
+    if (specialCellType != SpecialCellType::Recard) return;
+    if (CellObstacles* kind = ApplicableObstacle()) kind->RotateCard(*this);
+}
+
 void CellHandler::OnDestroy() {
+    engine::KillTweensOf(node().get());
     if (CellsManager* manager = manager_) std::erase(manager->allCells, this);
 }
 
@@ -190,6 +199,58 @@ void CellHandler::UpdateCoins() {
         return;
     specialCellType = SpecialCellType::NA;
     self().Set("special", int(specialCellType));
+}
+
+void CellHandler::AnimateCell() {
+    engine::Node3D cell = self();
+    QVector3D rest = cell.localPosition();
+    engine::Property<QVector3D> position{watch(), node().get(), [cell] { return cell.localPosition(); },
+                                         [cell](const QVector3D& p) { cell.SetLocalPosition(p); }};
+    engine::To(position, rest - QVector3D(0, onSteppedPosition, 0), 0.25f)
+        .Loops(2, engine::Loop::Yoyo)
+        .OnComplete([cell, rest] { cell.SetLocalPosition(rest); });
+    SetShown("stepFlash", true);
+    engine::Delay(0.4f, [this] { SetShown("stepFlash", false); },
+                  {.owner = watch(), .clock = engine::Timing::Game});
+}
+
+void CellHandler::PlayGroundBlast() {
+    SetShown("groundBlastShown", true);
+    engine::Delay(2, [this] { SetShown("groundBlastShown", false); }, {.owner = watch()});
+}
+
+void CellHandler::GlowDestinationPathCells(float blinkspeed, const CellOccupant& warrior) {
+    std::pair<QColor, QColor> colours{initEmissionColorRed, emissionColorRed};
+    switch (warrior.seatWarriorType()) {
+        case WarriorType::Bue: colours = {initEmissionColorBlue, emissionColorBlue}; break;
+        case WarriorType::Green: colours = {initEmissionColorGreen, emissionColorGreen}; break;
+        case WarriorType::Yellow: colours = {initEmissionColorYellow, emissionColorYellow}; break;
+        default: break;
+    }
+    engine::Node3D cell = self();
+    cell.Set("glowColor", colours.first);
+    SetShown("glowing", true);
+    engine::Property<QColor> glow{watch(), node().get(),
+                                  [cell] { return cell.Get("glowColor").value<QColor>(); },
+                                  [cell](const QColor& c) { cell.Set("glowColor", c); }};
+    engine::To(glow, colours.second, blinkspeed).Ease(engine::Ease::Linear).OnComplete([this] {
+        SetShown("glowing", false);
+    });
+}
+
+void CellHandler::ResetCoin() {
+    specialCellType = SpecialCellType::Coin;
+    self().Set("special", int(specialCellType));
+    self().Set("coinDrop", 5.0);
+    engine::Node3D cell = self();
+    engine::Property<float> drop{watch(), node().get(),
+                                 [cell] { return float(cell.Get("coinDrop").toDouble()); },
+                                 [cell](const float& v) { cell.Set("coinDrop", double(v)); }};
+    engine::To(drop, 0.0f, 1);
+}
+
+bool CellHandler::glowing() const {
+    return Shown("glowing");
 }
 
 bool CellHandler::safeEffectShown() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/runtime/behaviour.h"
+#include "engine/runtime/fields.h"
 #include "engine/runtime/node3d.h"
 #include "match/board/match_types.h"
 
@@ -48,6 +49,14 @@ public:
     void EnableDisableCellVfx(bool isEnable);
     void WarriorLastCellIndicator(bool isActive);
     void UpdateCoins();
+    // Step feedback: the cell dips under a hop and flashes.
+    void AnimateCell();
+    // The ground blast shows for 2 s of real time.
+    void PlayGroundBlast();
+    // The landing strip: the top glows from the seat colour's start to its end over blinkspeed seconds.
+    void GlowDestinationPathCells(float blinkspeed, const CellOccupant& warrior);
+    // A coin drops back onto the cell and spins.
+    void ResetCoin();
 
     // The kind that acts here now: the first of `obstacles` serving the current special type.
     CellObstacles* ApplicableObstacle() const;
@@ -56,6 +65,7 @@ public:
     // What the player sees of the cell's effects (its template shows them).
     bool safeEffectShown() const;
     bool castleCoinShown() const;
+    bool glowing() const;
 
     // Anchors, in the cell's own space: five spread places and four capture places.
     static constexpr int kSpreadPlaces = 5, kCapturePlaces = 4;
@@ -64,6 +74,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -73,6 +84,17 @@ private:
     bool Shown(const char* property) const;
     void PlaceAll(bool capture, bool spread);
     engine::Node3D self() const { return engine::Node3D(node()); }
+
+    // Authored with the cell template: the path glow's start and end colour per seat colour, the dip.
+    engine::Tuned<QColor> initEmissionColorRed{this, "initEmissionColorRed", QColor("#6E1423")};
+    engine::Tuned<QColor> emissionColorRed{this, "emissionColorRed", QColor("#F29E1F")};
+    engine::Tuned<QColor> initEmissionColorBlue{this, "initEmissionColorBlue", QColor("#1B1440")};
+    engine::Tuned<QColor> emissionColorBlue{this, "emissionColorBlue", QColor("#0E8C8C")};
+    engine::Tuned<QColor> initEmissionColorGreen{this, "initEmissionColorGreen", QColor("#2E5E26")};
+    engine::Tuned<QColor> emissionColorGreen{this, "emissionColorGreen", QColor("#4C9A3F")};
+    engine::Tuned<QColor> initEmissionColorYellow{this, "initEmissionColorYellow", QColor("#8A6A10")};
+    engine::Tuned<QColor> emissionColorYellow{this, "emissionColorYellow", QColor("#F6D06F")};
+    engine::Tuned<float> onSteppedPosition{this, "onSteppedPosition", 0.05f};
 
     CellsManager* manager_ = nullptr;
     bool started_ = false;

@@ -15,4 +15,6 @@ public:
     virtual void InitObstacle(CellHandler& cell) = 0;
     virtual void InCell(CellOccupant& warrior, CellHandler& cell) = 0;
     virtual void OnExitCell(CellOccupant& warrior, CellHandler& cell) = 0;
+    // Every frame on a cell that offers it: the re-card pick-up turns its card to the camera.
+    virtual void RotateCard(CellHandler&) {}
 };

@@ -2,6 +2,7 @@
 // What a cell needs of a warrior standing on it. `WarriorController` implements it, so a warrior passes
 // itself to `AddWarriorToCell` and `RemoveWarriorFromCell`.
 #include "engine/runtime/node3d.h"
+#include "match/board/match_types.h"
 
 class WarriorController;
 
@@ -14,6 +15,8 @@ public:
     virtual engine::Node3D seatNode() const = 0;
     // Shows the warrior's healing glow, on arrival at a safe cell.
     virtual void ShowHealEffect() = 0;
+    // The warrior type of the warrior's seat, which colours the path glow.
+    virtual WarriorType seatWarriorType() const = 0;
     // The warrior class, for code that holds the cell's list.
     virtual WarriorController* warrior() = 0;
 };

@@ -3,19 +3,6 @@
 
 ENGINE_BEHAVIOUR(CollisionLayoutBuilder);
 
-void CollisionLayoutBuilder::CreateNaigationTree(CellHandler*) {
-    throw NotImplemented("Collision2P has no navigation tree");
-}
-std::optional<CellPath> CollisionLayoutBuilder::GetPathToTarget(CellHandler*, CellHandler*) {
-    throw NotImplemented("Collision2P has no paths between cells");
-}
-std::optional<CellPath> CollisionLayoutBuilder::PathFromCenter(CellHandler*, bool) {
-    throw NotImplemented("Collision2P has no path from the centre");
-}
-std::optional<CellPath> CollisionLayoutBuilder::PathFromCenter(const BoardSeat&) {
-    throw NotImplemented("Collision2P has no path from the centre");
-}
-
 bool CollisionLayoutBuilder::UsesBotFamily(const BoardSeat& seat) const {
     if (!seat.isBot()) return false;
     return !match->isTestRun() || seat.isBotForAI();

@@ -3,18 +3,19 @@
 
 ENGINE_BEHAVIOUR(DashMapBuilder);
 
-void DashMapBuilder::CreateNaigationTree(CellHandler*) {
-    throw NotImplemented("Dash has no navigation tree");
+void TreelessMap::CreateNaigationTree(CellHandler*) {
+    throw NotImplemented("this layout has no navigation tree");
 }
+std::optional<CellPath> TreelessMap::GetPathToTarget(CellHandler*, CellHandler*) {
+    throw NotImplemented("this layout has no paths between cells");
+}
+std::optional<CellPath> TreelessMap::PathFromCenter(CellHandler*, bool) {
+    throw NotImplemented("this layout has no path from the centre");
+}
+std::optional<CellPath> TreelessMap::PathFromCenter(const BoardSeat&) {
+    throw NotImplemented("this layout has no path from the centre");
+}
+
 std::optional<CellPath> DashMapBuilder::GetPathToTarget(const BoardSeat& seat) {
     return WithoutBaseCells(seat.laneCells());
-}
-std::optional<CellPath> DashMapBuilder::GetPathToTarget(CellHandler*, CellHandler*) {
-    throw NotImplemented("Dash has no paths between cells");
-}
-std::optional<CellPath> DashMapBuilder::PathFromCenter(CellHandler*, bool) {
-    throw NotImplemented("Dash has no centre");
-}
-std::optional<CellPath> DashMapBuilder::PathFromCenter(const BoardSeat&) {
-    throw NotImplemented("Dash has no centre");
 }

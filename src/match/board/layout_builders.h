@@ -51,19 +51,26 @@ public:
     CellPath GetPathFromCenterToTolvane(int directionSelected, const BoardSeat& seat) override;
 };
 
-// Dash: the seat's own lane; the castle is the END cell.
-class DashMapBuilder : public BaseGridMap {
+// The layouts with no tree at all: asking for one is a fault of the caller.
+class TreelessMap : public BaseGridMap {
 public:
-    DashMapBuilder() { Layout = LayoutType::Dash; }
+    using BaseGridMap::GetPathToTarget;
+    using BaseGridMap::PathFromCenter;
     void CreateNaigationTree(CellHandler* root) override;
-    std::optional<CellPath> GetPathToTarget(const BoardSeat& seat) override;
     std::optional<CellPath> GetPathToTarget(CellHandler* source, CellHandler* target) override;
     std::optional<CellPath> PathFromCenter(CellHandler* cell, bool isIncludeCenterCell) override;
     std::optional<CellPath> PathFromCenter(const BoardSeat& seat) override;
 };
 
+// Dash: the seat's own lane; the castle is the END cell.
+class DashMapBuilder : public TreelessMap {
+public:
+    DashMapBuilder() { Layout = LayoutType::Dash; }
+    std::optional<CellPath> GetPathToTarget(const BoardSeat& seat) override;
+};
+
 // Collision2P: authored left and right paths, with a separate family for bots.
-class CollisionLayoutBuilder : public BaseGridMap {
+class CollisionLayoutBuilder : public TreelessMap {
 public:
     // The player family, then the bot family, each left, right, left return, right return.
     CellPath leftDirectionPath, rightDirectionPath, leftDirectionReturnPath, rightDirectionReturnPath;
@@ -71,11 +78,7 @@ public:
         BotrightDirectionReturnPath;
 
     CollisionLayoutBuilder() { Layout = LayoutType::Collision2P; }
-    void CreateNaigationTree(CellHandler* root) override;
     std::optional<CellPath> GetPathToTarget(const BoardSeat& seat) override;
-    std::optional<CellPath> GetPathToTarget(CellHandler* source, CellHandler* target) override;
-    std::optional<CellPath> PathFromCenter(CellHandler* cell, bool isIncludeCenterCell) override;
-    std::optional<CellPath> PathFromCenter(const BoardSeat& seat) override;
     std::vector<CellPath> GetAllPossiblePaths(const BoardSeat& seat) override;
     CellPath GetPathFromCenterToTolvane(int directionSelected, const BoardSeat& seat) override;
     // The bot family for a bot seat; in a test run only for a seat played by the normal bot rules.

@@ -43,24 +43,24 @@ void LevelBoard::BuildSeat(int s) {
     if (data_.HolderOf(s) != s) return;
     seat.cellHolder = Group("cellHolder", seat.node);
     std::vector<CellHandler*>& cells = holders_[size_t(s)];
-    for (const CellSpec& spec : data_.seatCells[size_t(s)]) {
-        if (spec.lane && !seat.cellParent) seat.cellParent = Group("cellParent", seat.cellHolder);
-        cells.push_back(MakeCell(spec, spec.lane ? seat.cellParent : seat.cellHolder, int(cells.size())));
+    for (const CellPlan& plan : data_.seatCells[size_t(s)]) {
+        if (plan.lane && !seat.cellParent) seat.cellParent = Group("cellParent", seat.cellHolder);
+        cells.push_back(MakeCell(plan, plan.lane ? seat.cellParent : seat.cellHolder, int(cells.size())));
     }
 }
 
-CellHandler* LevelBoard::MakeCell(const CellSpec& spec, const engine::Node3D& parent, int index) {
+CellHandler* LevelBoard::MakeCell(const CellPlan& plan, const engine::Node3D& parent, int index) {
     engine::Node3D made(cellTemplate.Instantiate(parent.node()));
     made.node().SetName(QString("cell%1").arg(index));
-    made.SetPosition(spec.position);
-    made.Set("cellType", int(spec.type));
-    made.Set("branch", int(spec.branch));
-    made.Set("special", int(spec.special));
+    made.SetPosition(plan.position);
+    made.Set("cellType", int(plan.type));
+    made.Set("branch", int(plan.branch));
+    made.Set("special", int(plan.special));
     auto* cell = made.node().Get<CellHandler>();
-    cell->type = spec.type;
-    cell->specialCellType = spec.special;
-    cell->obstacleCellIndex = spec.obstacleIndex;
-    cell->directionalCell = spec.branch;
+    cell->type = plan.type;
+    cell->specialCellType = plan.special;
+    cell->obstacleCellIndex = plan.obstacleIndex;
+    cell->directionalCell = plan.branch;
     cell->SetCellsManager(cellsManager_);
     return cell;
 }

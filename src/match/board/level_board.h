@@ -43,7 +43,7 @@ protected:
 
 private:
     void BuildSeat(int seat);
-    CellHandler* MakeCell(const CellSpec& spec, const engine::Node3D& parent, int index);
+    CellHandler* MakeCell(const CellPlan& plan, const engine::Node3D& parent, int index);
     engine::Node3D Group(const QString& name, const engine::Node3D& parent) const;
     void AddBuilder();
     std::vector<CellHandler*> Cells(const std::string& pathName) const;

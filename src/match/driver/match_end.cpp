@@ -8,6 +8,7 @@
 #include "match/match_links.h"
 #include "match/player_controller.h"
 #include "match/rules/match_result.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -36,23 +37,22 @@ void GameController::GameOver(bool isQuit, bool isCheat) {
     }
     for (PlayerController* seat : ActiveSeats())
         if (seat->playerUI) seat->playerUI->PauseTimer();
+    platform::services().preferences().SetInt(kReloadKey, 0);
     if (!isCheat) {
         UserData::gamestate = UserData::GameState::LOST;
         const PlayerController* human = GetNonBotPlayer();
-        auto place = std::ranges::find_if(rankOrderList, [&](const PlayerController* s) {
-            return human && s->userId == human->userId;
-        });
+        auto place = std::ranges::find_if(
+            rankOrderList, [&](const PlayerController* s) { return human && s->userId == human->userId; });
         if (place != rankOrderList.end()) {
             UserData::rank = int(place - rankOrderList.begin()) + 1;
             UserData::gamestate = UserData::GameState::WIN;
         }
         if (isQuit) UserData::gamestate = UserData::GameState::QUIT;
     }
-    engine::Delay(
-        kCanvasFade,
-        [this] {
-            engine::clock().SetTimeScale(1);
-            if (onGameOver) onGameOver();
-        },
-        {.owner = watch()});
+    engine::Delay(kCanvasFade,
+                  [this] {
+                      engine::clock().SetTimeScale(1);
+                      if (onGameOver) onGameOver();
+                  },
+                  {.owner = watch()});
 }

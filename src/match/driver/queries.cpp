@@ -6,6 +6,7 @@
 #include "engine/data/random.h"
 #include "match/board/base_grid_map.h"
 #include "match/board/board_seat_view.h"
+#include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
@@ -19,7 +20,9 @@ struct GameController::BoardViews {
 };
 
 GameController::GameController() : boardViews(std::make_unique<BoardViews>()) {}
-GameController::~GameController() = default;
+GameController::~GameController() {
+    if (WarriorMatch::instance == this) WarriorMatch::instance = nullptr;
+}
 
 namespace {
 
@@ -42,6 +45,8 @@ void GameController::Register() {
 
 void GameController::Awake() {
     Register();
+    // The cells take their obstacles from the level as they start, which is after this wake-up.
+    if (cellsManager && UserData::leveldetails) cellsManager->levelDetails = &*UserData::leveldetails;
 }
 
 void GameController::OnDestroy() {
@@ -57,7 +62,8 @@ std::vector<PlayerController*> GameController::ActiveSeats() const {
 
 int GameController::currentPlayingPlayerCount() const {
     auto seats = ActiveSeats();
-    return int(std::ranges::count_if(seats, [](const PlayerController* s) { return !s->isCompletedTolvane; }));
+    return int(
+        std::ranges::count_if(seats, [](const PlayerController* s) { return !s->isCompletedTolvane; }));
 }
 
 bool GameController::isGameRunning() {

@@ -16,17 +16,19 @@
 #include "match/match_flags.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
+#include "match/rules/match_result.h"
+#include "platform/services.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
 
 bool IsBoosterCandidate(const CellHandler* cell) {
     switch (cell->type) {
-    case CellType::HOME_SAFE:
-    case CellType::END:
-    case CellType::BASE:
-    case CellType::TOLVANE: return false;
-    default: return cell->obstacleCellIndex >= 5;
+        case CellType::HOME_SAFE:
+        case CellType::END:
+        case CellType::BASE:
+        case CellType::TOLVANE: return false;
+        default: return cell->obstacleCellIndex >= 5;
     }
 }
 
@@ -54,7 +56,8 @@ std::vector<UserData::OpponentData> GameController::Occupants() const {
 
 // One data asset per occupant; a bonus level seats a golden rival of the human's own warrior from the
 // second-to-last asset.
-std::vector<PlayerData*> GameController::SeatData(const std::vector<UserData::OpponentData>& occupants) const {
+std::vector<PlayerData*> GameController::SeatData(
+    const std::vector<UserData::OpponentData>& occupants) const {
     std::vector<PlayerData*> data;
     for (const auto& occupant : occupants) {
         auto ofType = [&](const PlayerData* d) { return d->warriorType == occupant.oppoWarriorType; };
@@ -76,6 +79,7 @@ void GameController::SetUpMatch() {
     Register();
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
     ReadSetUpRecord();
+    BattleStartEvent();
     const int mode = UserData::GetLevelMode();
     for (PlayerController* seat : players) seat->DeactivePlayer(false);
     for (PlayerData* data : playerDataList) data->isBot = data->isBotForAI = true;
@@ -101,7 +105,12 @@ void GameController::SetUpMatch() {
     current = currentPlayingPlayers.empty() ? nullptr : currentPlayingPlayers.front();
     if (current) currentPlayingPlayers.pop_front();
     cards().SetTargetPlayer(current);
-    PrepareForAnimation();
+    if (isRewind || isReload)
+        ResumeStart();
+    else
+        PrepareForAnimation();
+    // An interrupted match is resumed at the next launch; the end of the match clears the mark.
+    if (!ftueManager) platform::services().preferences().SetInt(kReloadKey, 1);
 }
 
 void GameController::SyncActivePlayers() {
@@ -111,6 +120,7 @@ void GameController::SyncActivePlayers() {
 
 // What the match reads of the set-up record and of the board, for itself and the warriors.
 void GameController::ReadSetUpRecord() {
+    if (cellsManager) cellsManager->tutorialMatch = ftueManager != nullptr;
     levelMode = UserData::levelModeSelected;
     battlefield = UserData::battlefieldSelected;
     isBonusLevel = UserData::leveldetails && UserData::leveldetails->isBonusLevel;
@@ -140,14 +150,16 @@ void GameController::PlaceBoosterCells(const CellPath& boardCells) {
     CellPath candidates;
     std::ranges::copy_if(boardCells, std::back_inserter(candidates), IsBoosterCandidate);
     cellsManager->rewardIndexes.clear();
-    const SpecialCellType kinds[] = {SpecialCellType::Rewind, SpecialCellType::Reroll, SpecialCellType::Recard};
+    const SpecialCellType kinds[] = {SpecialCellType::Rewind, SpecialCellType::Reroll,
+                                     SpecialCellType::Recard};
     const WarriorController* first = ActiveSeats().front()->warriorControllers.empty()
                                          ? nullptr
                                          : ActiveSeats().front()->warriorControllers.front();
     for (int k = 0; k < 3 && !candidates.empty(); ++k) {
         CellHandler* chosen = candidates[engine::rules().PickIndex(candidates.size())];
         if (k == 0 && MatchFlags().bonusTestBoosters) {
-            auto at14 = std::ranges::find_if(candidates, [](const CellHandler* c) { return c->obstacleCellIndex == 14; });
+            auto at14 = std::ranges::find_if(candidates,
+                                             [](const CellHandler* c) { return c->obstacleCellIndex == 14; });
             if (at14 != candidates.end()) chosen = *at14;
         }
         chosen->specialCellType = kinds[k];
@@ -161,31 +173,56 @@ void GameController::PlaceBoosterCells(const CellPath& boardCells) {
                     for (int i = std::max(0, p - 2); i <= std::min(int(path.size()) - 1, p + 2); ++i)
                         excluded.push_back(path[size_t(i)]);
                 }
-        std::erase_if(candidates, [&](CellHandler* c) { return std::ranges::find(excluded, c) != excluded.end(); });
+        std::erase_if(candidates,
+                      [&](CellHandler* c) { return std::ranges::find(excluded, c) != excluded.end(); });
     }
 }
 
 // The new match's opening: the screen fades in, the board lands and the HUD comes in, then the first turn.
 void GameController::PrepareForAnimation() {
-    engine::Delay(
-        kFadeInDelay + kFadeIn,
-        [this] {
-            GameStarted = true;
-            const float slides = (objDropspeed + kBannerWait + kCameraPause + kHudEntrance) /
-                                 std::max(0.01f, ConstantVars::DEFAULT_SPEED());
-            const float handOff = isBonusLevel ? 3 : 1;
-            engine::Delay(kSequenceDelay + slides + handOff, [this] {
-                canCollectCoin = true;
-                OnAnimationseqComplete();
-            }, {.owner = watch()});
-        },
-        {.owner = watch()});
+    engine::Delay(kFadeInDelay + kFadeIn,
+                  [this] {
+                      GameStarted = true;
+                      const float slides = (objDropspeed + kBannerWait + kCameraPause + kHudEntrance) /
+                                           std::max(0.01f, ConstantVars::DEFAULT_SPEED());
+                      const float handOff = isBonusLevel ? 3 : 1;
+                      engine::Delay(kSequenceDelay + slides + handOff,
+                                    [this] {
+                                        canCollectCoin = true;
+                                        OnAnimationseqComplete();
+                                    },
+                                    {.owner = watch()});
+                  },
+                  {.owner = watch()});
+}
+
+// A resumed or rewound match: no opening; the seats take their counts from the snapshots, a rewind drops
+// its turns, and the first turn follows the fade-in.
+void GameController::ResumeStart() {
+    const int snapshots = reWindController ? reWindController->count() : 0;
+    const int count = isReload ? ResumedTurnCount(snapshots) : RewoundTurnCount(snapshots, rewindTurns);
+    for (PlayerController* seat : ActiveSeats()) seat->numberOfTurnsPlayed = std::max(0, count);
+    if (isRewind && reWindController) reWindController->DropFrom(RewindFirstDropped(snapshots, rewindTurns));
+    isReload = isRewind = false;
+    engine::Delay(kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED()) + kFadeIn,
+                  [this] {
+                      GameStarted = canCollectCoin = true;
+                      OnAnimationseqComplete();
+                  },
+                  {.owner = watch()});
+}
+
+CellHandler* GameController::CellNamed(const QString& cellId) const {
+    for (PlayerController* seat : players)
+        for (CellHandler* cell : seat->cells)
+            if (cell->cellId == cellId) return cell;
+    return nullptr;
 }
 
 void GameController::OnAnimationseqComplete() {
     isGameStarted = true;
     if (!current) return;
-    current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); }, current->isPowerupTurnMove,
-                          false);
+    current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); },
+                          current->isPowerupTurnMove, false);
     cards().InitPowers(*current, false);
 }

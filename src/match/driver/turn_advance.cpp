@@ -22,6 +22,7 @@ void Remove(std::vector<PowerType>& list, PowerType power) {
 }  // namespace
 
 void GameController::OnPlayerTurnComplete(PlayerController* reporter) {
+    if (onTurnReported) onTurnReported(reporter);
     isFirstTurnPlayed = true;
     const std::vector<PlayerController*> seats = ActiveSeats();
     for (PlayerController* seat : seats) {
@@ -58,7 +59,8 @@ void GameController::OnPlayerTurnComplete(PlayerController* reporter) {
             next.cursePowerEnable = false;
         if (finished) return;
         if (&next == GetNonBotPlayer())
-            if (TurnCounter* rounds = TurnCounter::instance(); rounds && rounds->CheckTurnsForGameEnd()) return;
+            if (TurnCounter* rounds = TurnCounter::instance(); rounds && rounds->CheckTurnsForGameEnd())
+                return;
         ++next.numberOfTurnsPlayed;
     }
     bool oneCycle = OneCycleComplete(next.numberOfTurnsPlayed, next.powerCycleCount);
@@ -78,15 +80,19 @@ void GameController::ExpireTimedEffects(PlayerController& next, bool& oneCycle) 
             oneCycle = EffectEnded(TimedEffect::Shield, n, next.ShieldTurn);
         }
     }
-    if (next.IsPowerRunning(PowerType::Fence)) oneCycle = next.isDisableFence = EffectEnded(TimedEffect::Fence, n, next.FenceTurn);
-    const bool immune = std::ranges::any_of(next.warriorControllers, [](const WarriorController* w) { return w->isImmune; });
+    if (next.IsPowerRunning(PowerType::Fence))
+        oneCycle = next.isDisableFence = EffectEnded(TimedEffect::Fence, n, next.FenceTurn);
+    const bool immune =
+        std::ranges::any_of(next.warriorControllers, [](const WarriorController* w) { return w->isImmune; });
     if (immune) oneCycle = next.isDisableImmune = EffectEnded(TimedEffect::Immune, n, next.ImmuneTurn);
     for (WarriorController* w : next.warriorControllers) {
-        if (w->isImprisoned && w->currentCell && EffectEnded(TimedEffect::Prison, n, w->turnsAfterImprision) && prison)
+        if (w->isImprisoned && w->currentCell &&
+            EffectEnded(TimedEffect::Prison, n, w->turnsAfterImprision) && prison)
             prison->Release(*w, *w->currentCell);
         if (w->isFrozen && EffectEnded(TimedEffect::Freeze, n, w->freezeTurns)) cards().UnfreezeWarrior(*w);
     }
-    if (next.isBackwards && EffectEnded(TimedEffect::Backwards, n, next.BackwardsTurn)) cards().StopBackwards(next);
+    if (next.isBackwards && EffectEnded(TimedEffect::Backwards, n, next.BackwardsTurn))
+        cards().StopBackwards(next);
 }
 
 // The balancing log's row of a turn handed to a seat that is not an AI bot.
@@ -95,7 +101,7 @@ void GameController::RecordTurnRow() {
     LogColumn(ConstantVars::Turn, QString::number(turnCount++));
     LogColumn(ConstantVars::TotalRolls, QString::number(totalRollCount));
     for (PlayerController* seat : ActiveSeats()) {
-        const char* column = !seat->isBotForAI ? ConstantVars::HumanRolls
+        const char* column = !seat->isBotForAI   ? ConstantVars::HumanRolls
                              : seat->botNum == 1 ? ConstantVars::Bot1Rolls
                                                  : ConstantVars::Bot2Rolls;
         LogColumn(column, QString::number(seat->currentRollCount));
@@ -119,12 +125,15 @@ void GameController::StartTurnAfterTips(PlayerController& next, bool powerMove, 
     std::vector<int> queued;
     if (tips) {
         const bool human = &next == GetNonBotPlayer();
-        if (tips->enabled() && human && n == 2 && !tips->done(kFirstPowerTip)) queued.push_back(kFirstPowerTip);
-        if (tips->enabled() && human && n == 9 && !tips->done(kFinalRoundTip)) queued.push_back(kFinalRoundTip);
+        if (tips->enabled() && human && n == 2 && !tips->done(kFirstPowerTip))
+            queued.push_back(kFirstPowerTip);
+        if (tips->enabled() && human && n == 9 && !tips->done(kFinalRoundTip))
+            queued.push_back(kFinalRoundTip);
         if (!tips->done(kHelpButtonTip)) queued.push_back(kHelpButtonTip);
     }
     auto start = [this, powerMove, oneCycle] {
-        current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); }, powerMove, oneCycle);
+        current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); }, powerMove,
+                              oneCycle);
     };
     if (!queued.empty()) {
         tips->Show(queued, start);

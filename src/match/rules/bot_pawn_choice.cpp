@@ -32,7 +32,8 @@ bool Holds(const std::vector<SpecialCellType>& kinds, SpecialCellType kind) {
 
 // The first non-empty list of movers landing on the kinds in preference order; empty when none is.
 Indexes FirstByKind(const std::vector<PawnFacts>& movers, const Indexes& from,
-                    std::vector<SpecialCellType> PawnFacts::*kinds, std::initializer_list<SpecialCellType> order) {
+                    std::vector<SpecialCellType> PawnFacts::*kinds,
+                    std::initializer_list<SpecialCellType> order) {
     for (SpecialCellType kind : order) {
         Indexes list = Where(movers, from, [&](const PawnFacts& f) { return Holds(f.*kinds, kind); });
         if (!list.empty()) return list;
@@ -40,10 +41,10 @@ Indexes FirstByKind(const std::vector<PawnFacts>& movers, const Indexes& from,
     return {};
 }
 
-constexpr std::initializer_list<SpecialCellType> kBadOrder = {SpecialCellType::SPIKE, SpecialCellType::IMPRISION,
-                                                              SpecialCellType::CAUGHT};
-constexpr std::initializer_list<SpecialCellType> kGoodOrder = {SpecialCellType::POWERUP, SpecialCellType::SAFECELL,
-                                                               SpecialCellType::SPRING};
+constexpr std::initializer_list<SpecialCellType> kBadOrder = {
+    SpecialCellType::SPIKE, SpecialCellType::IMPRISION, SpecialCellType::CAUGHT};
+constexpr std::initializer_list<SpecialCellType> kGoodOrder = {
+    SpecialCellType::POWERUP, SpecialCellType::SAFECELL, SpecialCellType::SPRING};
 
 // A random good member of the list, else a random member.
 int PreferGood(const std::vector<PawnFacts>& movers, const Indexes& list) {
@@ -62,10 +63,14 @@ int SixRule(const std::vector<PawnFacts>& movers, const PawnChoiceContext& conte
     int maxForward = 0, minBackward = INT_MAX;
     for (int i : safe) {
         const PawnFacts& f = movers[i];
-        if (f.forwardKey > maxForward) farthest = {i}, maxForward = f.forwardKey;
-        else if (f.forwardKey == maxForward) farthest.push_back(i);
-        if (f.backwardKey < minBackward) nearest = {i}, minBackward = f.backwardKey;
-        else if (f.backwardKey == minBackward) nearest.push_back(i);
+        if (f.forwardKey > maxForward)
+            farthest = {i}, maxForward = f.forwardKey;
+        else if (f.forwardKey == maxForward)
+            farthest.push_back(i);
+        if (f.backwardKey < minBackward)
+            nearest = {i}, minBackward = f.backwardKey;
+        else if (f.backwardKey == minBackward)
+            nearest.push_back(i);
     }
     const Indexes& list = context.backwards ? nearest : farthest;
     if (list.empty()) return RandomOf(safe);

@@ -16,3 +16,16 @@ Margins MarginsOfVictory(int progress, const std::vector<int>& others);
 // The index of the seat that leads by progress, keeping list order among equals; none while the first two
 // are level (and `tiesCount`), so that a tie-breaker round follows.
 std::optional<int> RoundLeader(const std::vector<int>& progress, bool tiesCount);
+
+// A resumed match continues with every seat's count at the snapshots less one.
+constexpr int ResumedTurnCount(int snapshots) {
+    return snapshots - 1;
+}
+// A rewind of `turns` keeps the snapshots before the first one it drops (never the first snapshot), and
+// every seat's count is the snapshots less the turns, at least 0.
+constexpr int RewindFirstDropped(int snapshots, int turns) {
+    return snapshots - turns + 2 > 2 ? snapshots - turns + 2 : 2;
+}
+constexpr int RewoundTurnCount(int snapshots, int turns) {
+    return snapshots - turns > 0 ? snapshots - turns : 0;
+}

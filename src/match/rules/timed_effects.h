@@ -5,9 +5,9 @@ enum class TimedEffect { Curse, Shield, Fence, Immune, Prison, Freeze, Backwards
 
 constexpr int TurnsOf(TimedEffect effect) {
     switch (effect) {
-    case TimedEffect::Curse: return 3;
-    case TimedEffect::Fence: return 1;
-    default: return 2;
+        case TimedEffect::Curse: return 3;
+        case TimedEffect::Fence: return 1;
+        default: return 2;
     }
 }
 

@@ -29,7 +29,8 @@ void PlayerController::CheckBotPriority(const std::vector<WarriorController*>& m
         for (WarriorController* w : movers) w->EnableWarrior(true);
         return;
     }
-    const int end = warriorControllers.empty() ? -1 : IndexOf(warriorControllers.front()->currentPath, endCell);
+    const int end =
+        warriorControllers.empty() ? -1 : IndexOf(warriorControllers.front()->currentPath, endCell);
     std::vector<PawnFacts> facts;
     for (WarriorController* w : movers) {
         PawnFacts f;
@@ -42,8 +43,9 @@ void PlayerController::CheckBotPriority(const std::vector<WarriorController*>& m
         f.positives = w->possiblePositiveCells;
         f.forwardKey = std::min(end - w->warCurrentIndex, 6);
         const CellHandler* castle = w->targetPlayer ? w->targetPlayer->tolvaneCell : nullptr;
-        f.backwardKey = w->state == WarriorState::Active ? w->warCurrentIndex
-                                                          : IndexOf(w->currentPath, castle) - w->warCurrentIndex;
+        f.backwardKey = w->state == WarriorState::Active
+                            ? w->warCurrentIndex
+                            : IndexOf(w->currentPath, castle) - w->warCurrentIndex;
         facts.push_back(std::move(f));
     }
     PawnChoiceContext context;

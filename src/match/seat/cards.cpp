@@ -19,7 +19,8 @@ bool Runs(const WarriorController& w, PowerType power) {
 }
 
 bool OnFortCell(const WarriorController& w) {
-    return w.currentCell && (w.currentCell->type == CellType::BASE || w.currentCell->type == CellType::TOLVANE);
+    return w.currentCell &&
+           (w.currentCell->type == CellType::BASE || w.currentCell->type == CellType::TOLVANE);
 }
 
 bool InPlay(const WarriorController& w) {
@@ -42,63 +43,66 @@ std::vector<PowerType> PlayerController::ActivePowerups(bool isMyOneCycleComplet
         for (WarriorController* w : warriorControllers) w->CleanPowers();
     const std::vector<PlayerController*> others = match.GetOtherPlayers(userId);
     const bool hasMover = !GetMovableWarriors(false, false, GetWarriorsInGame()).empty();
-    const bool fenceAnywhere = std::ranges::any_of(match.ActiveSeats(), [](PlayerController* s) {
-        return s->IsPowerRunning(PowerType::Fence);
-    });
+    const bool fenceAnywhere = std::ranges::any_of(
+        match.ActiveSeats(), [](PlayerController* s) { return s->IsPowerRunning(PowerType::Fence); });
     const bool sharedCastle = match.layout == LayoutType::Sprint || match.layout == LayoutType::Dash;
     auto playable = [&](PowerType kind) {
         switch (kind) {
-        case PowerType::Arrows:
-            return AnyWarriorOf(others, [](auto&, const WarriorController& w) { return InPlay(w); });
-        case PowerType::Backwards:
-            return AnyWarriorOf(others, [](const PlayerController& s, const WarriorController& w) {
-                return !s.isBackwards && w.state != WarriorState::TolvaneDone && !OnFortCell(w);
-            });
-        case PowerType::Curse:
-        case PowerType::DiceMaster: return true;
-        case PowerType::Doubler:
-        case PowerType::Tripler:
-        case PowerType::Even:
-        case PowerType::High:
-        case PowerType::Low:
-        case PowerType::Odd:
-        case PowerType::PlusThree:
-        case PowerType::PlusSix:
-        case PowerType::Bulldoze:
-        case PowerType::Cheatdice: return hasMover;
-        case PowerType::Fence: return sharedCastle ? !fenceAnywhere : !IsPowerRunning(PowerType::Fence);
-        case PowerType::Revive:
-            return std::ranges::any_of(warriorControllers, [](const WarriorController* w) {
-                return w->captureData.isCapture && !w->isFrozen &&
-                       !(w->captureData.cellIndex &&
-                         w->captureData.cellIndex->specialCellType == SpecialCellType::CAUGHT);
-            });
-        case PowerType::Immune: {
-            auto movers = GetMovableWarriors(false, false, GetActiveWarriors());
-            return std::ranges::any_of(movers, [](const WarriorController* w) { return !Runs(*w, PowerType::Immune); });
-        }
-        case PowerType::Release: return !GetLockWarriors().empty();
-        case PowerType::Shield:
-            return std::ranges::any_of(warriorControllers, [](const WarriorController* w) {
-                return InPlay(*w) && !Runs(*w, PowerType::Shield) && !w->isFrozen;
-            });
-        case PowerType::Steal:
-            return std::ranges::any_of(others, [](PlayerController* s) { return !s->availablePowers.empty(); });
-        case PowerType::Swap:
-            return availablePowers.size() > 1 &&
-                   std::ranges::any_of(others, [](PlayerController* s) { return !s->availablePowers.empty(); });
-        case PowerType::Thrice:
-        case PowerType::Twice: return !twiceActive && !thriceActive && hasMover;
-        case PowerType::Freeze:
-            return AnyWarriorOf(others, [](auto&, const WarriorController& w) {
-                return w.state != WarriorState::TolvaneDone && !w.isFrozen && !w.isImprisoned;
-            });
-        case PowerType::Crush:
-            return AnyWarriorOf(others, [](auto&, const WarriorController& w) {
-                return w.state != WarriorState::TolvaneDone && !OnFortCell(w) && !Runs(w, PowerType::Shield);
-            });
-        case PowerType::NA:
-        case PowerType::Random: return false;
+            case PowerType::Arrows:
+                return AnyWarriorOf(others, [](auto&, const WarriorController& w) { return InPlay(w); });
+            case PowerType::Backwards:
+                return AnyWarriorOf(others, [](const PlayerController& s, const WarriorController& w) {
+                    return !s.isBackwards && w.state != WarriorState::TolvaneDone && !OnFortCell(w);
+                });
+            case PowerType::Curse:
+            case PowerType::DiceMaster: return true;
+            case PowerType::Doubler:
+            case PowerType::Tripler:
+            case PowerType::Even:
+            case PowerType::High:
+            case PowerType::Low:
+            case PowerType::Odd:
+            case PowerType::PlusThree:
+            case PowerType::PlusSix:
+            case PowerType::Bulldoze:
+            case PowerType::Cheatdice: return hasMover;
+            case PowerType::Fence: return sharedCastle ? !fenceAnywhere : !IsPowerRunning(PowerType::Fence);
+            case PowerType::Revive:
+                return std::ranges::any_of(warriorControllers, [](const WarriorController* w) {
+                    return w->captureData.isCapture && !w->isFrozen &&
+                           !(w->captureData.cellIndex &&
+                             w->captureData.cellIndex->specialCellType == SpecialCellType::CAUGHT);
+                });
+            case PowerType::Immune: {
+                auto movers = GetMovableWarriors(false, false, GetActiveWarriors());
+                return std::ranges::any_of(
+                    movers, [](const WarriorController* w) { return !Runs(*w, PowerType::Immune); });
+            }
+            case PowerType::Release: return !GetLockWarriors().empty();
+            case PowerType::Shield:
+                return std::ranges::any_of(warriorControllers, [](const WarriorController* w) {
+                    return InPlay(*w) && !Runs(*w, PowerType::Shield) && !w->isFrozen;
+                });
+            case PowerType::Steal:
+                return std::ranges::any_of(others,
+                                           [](PlayerController* s) { return !s->availablePowers.empty(); });
+            case PowerType::Swap:
+                return availablePowers.size() > 1 && std::ranges::any_of(others, [](PlayerController* s) {
+                           return !s->availablePowers.empty();
+                       });
+            case PowerType::Thrice:
+            case PowerType::Twice: return !twiceActive && !thriceActive && hasMover;
+            case PowerType::Freeze:
+                return AnyWarriorOf(others, [](auto&, const WarriorController& w) {
+                    return w.state != WarriorState::TolvaneDone && !w.isFrozen && !w.isImprisoned;
+                });
+            case PowerType::Crush:
+                return AnyWarriorOf(others, [](auto&, const WarriorController& w) {
+                    return w.state != WarriorState::TolvaneDone && !OnFortCell(w) &&
+                           !Runs(w, PowerType::Shield);
+                });
+            case PowerType::NA:
+            case PowerType::Random: return false;
         }
         return false;
     };
@@ -134,55 +138,55 @@ void PlayerController::ArmNextRoll(bool PlayerController::*flag) {
 void PlayerController::ApplyCardAtSeat(PowerType type, bool byBot) {
     GameController& match = *GameController::instance();
     switch (type) {
-    case PowerType::Arrows: isPowerupTurnMove = canReDice = true; return;
-    case PowerType::Curse:
-        for (PlayerController* other : match.GetOtherPlayers(userId)) {
-            other->cursePowerEnable = true;
-            other->curseStartTurn = other->numberOfTurnsPlayed;
-        }
-        isPowerupTurnMove = canReDice = true;
-        OnWarriorMoveComplete(false);
-        return;
-    case PowerType::DiceMaster: isPowerupTurnMove = true; return;
-    case PowerType::Doubler: ArmNextRoll(&PlayerController::diceDoublersPowerEnable); return;
-    case PowerType::Tripler: ArmNextRoll(&PlayerController::diceTriplerPowerEnable); return;
-    case PowerType::Even:
-        diceParityOverrideValue = 0;
-        ArmNextRoll(&PlayerController::evenPowerEnable);
-        return;
-    case PowerType::Odd:
-        diceParityOverrideValue = 1;
-        ArmNextRoll(&PlayerController::oddPowerEnable);
-        return;
-    case PowerType::High:
-        diceRangeOverrideValue = 1;
-        ArmNextRoll(&PlayerController::highPowerEnable);
-        return;
-    case PowerType::Low:
-        diceRangeOverrideValue = 0;
-        ArmNextRoll(&PlayerController::lowPowerEnable);
-        return;
-    case PowerType::PlusThree: ArmNextRoll(&PlayerController::dicePlusThreeEnable); return;
-    case PowerType::PlusSix: ArmNextRoll(&PlayerController::dicePlusSixEnable); return;
-    case PowerType::Twice:
-        twiceCardUsed = true;
-        ArmNextRoll(&PlayerController::twoMovesPowerEnable);
-        return;
-    case PowerType::Thrice:
-        thriceCardUsed = threeMovesPowerEnable = true;
-        ArmNextRoll(nullptr);
-        return;
-    case PowerType::Fence:
-        for (WarriorController* w : warriorControllers) w->AddPower(PowerType::Fence);
-        isPowerupTurnMove = canReDice = true;
-        FenceTurn = numberOfTurnsPlayed;
-        EnableDisableCastleLock(true);
-        return;
-    case PowerType::Revive: PlayRevive(byBot); return;
-    case PowerType::Immune: PlayImmune(byBot); return;
-    case PowerType::Release: PlayRelease(byBot); return;
-    case PowerType::Shield: PlayShield(byBot); return;
-    default: return;  // the card handler and the card kinds apply the rest
+        case PowerType::Arrows: isPowerupTurnMove = canReDice = true; return;
+        case PowerType::Curse:
+            for (PlayerController* other : match.GetOtherPlayers(userId)) {
+                other->cursePowerEnable = true;
+                other->curseStartTurn = other->numberOfTurnsPlayed;
+            }
+            isPowerupTurnMove = canReDice = true;
+            OnWarriorMoveComplete(false);
+            return;
+        case PowerType::DiceMaster: isPowerupTurnMove = true; return;
+        case PowerType::Doubler: ArmNextRoll(&PlayerController::diceDoublersPowerEnable); return;
+        case PowerType::Tripler: ArmNextRoll(&PlayerController::diceTriplerPowerEnable); return;
+        case PowerType::Even:
+            diceParityOverrideValue = 0;
+            ArmNextRoll(&PlayerController::evenPowerEnable);
+            return;
+        case PowerType::Odd:
+            diceParityOverrideValue = 1;
+            ArmNextRoll(&PlayerController::oddPowerEnable);
+            return;
+        case PowerType::High:
+            diceRangeOverrideValue = 1;
+            ArmNextRoll(&PlayerController::highPowerEnable);
+            return;
+        case PowerType::Low:
+            diceRangeOverrideValue = 0;
+            ArmNextRoll(&PlayerController::lowPowerEnable);
+            return;
+        case PowerType::PlusThree: ArmNextRoll(&PlayerController::dicePlusThreeEnable); return;
+        case PowerType::PlusSix: ArmNextRoll(&PlayerController::dicePlusSixEnable); return;
+        case PowerType::Twice:
+            twiceCardUsed = true;
+            ArmNextRoll(&PlayerController::twoMovesPowerEnable);
+            return;
+        case PowerType::Thrice:
+            thriceCardUsed = threeMovesPowerEnable = true;
+            ArmNextRoll(nullptr);
+            return;
+        case PowerType::Fence:
+            for (WarriorController* w : warriorControllers) w->AddPower(PowerType::Fence);
+            isPowerupTurnMove = canReDice = true;
+            FenceTurn = numberOfTurnsPlayed;
+            EnableDisableCastleLock(true);
+            return;
+        case PowerType::Revive: PlayRevive(byBot); return;
+        case PowerType::Immune: PlayImmune(byBot); return;
+        case PowerType::Release: PlayRelease(byBot); return;
+        case PowerType::Shield: PlayShield(byBot); return;
+        default: return;  // the card handler and the card kinds apply the rest
     }
 }
 
@@ -198,7 +202,8 @@ void PlayerController::PlayRevive(bool byBot) {
     }
     PowerUpSelectionActive = true;
     if (byBot) {
-        WarriorController* chosen = GameController::instance()->cards().GetChosenPawn(PowerType::Revive, *this);
+        WarriorController* chosen =
+            GameController::instance()->cards().GetChosenPawn(PowerType::Revive, *this);
         (chosen ? chosen : candidates.front())->ReviveWarrior();
         return;
     }
@@ -235,7 +240,8 @@ void PlayerController::PlayRelease(bool byBot) {
         candidates.front()->MoveWarrior(1, false, false);
     } else if (byBot && !candidates.empty()) {
         releaseActive = true;
-        WarriorController* chosen = GameController::instance()->cards().GetChosenPawn(PowerType::Release, *this);
+        WarriorController* chosen =
+            GameController::instance()->cards().GetChosenPawn(PowerType::Release, *this);
         (chosen ? chosen : candidates.front())->MoveWarrior(1, false, false);
     } else {
         releaseActive = true;
@@ -255,7 +261,8 @@ void PlayerController::PlayShield(bool byBot) {
         PickForCard(candidates.front());
     } else if (byBot && !candidates.empty()) {
         OnPointerDownAutoMove = true;
-        WarriorController* chosen = GameController::instance()->cards().GetChosenPawn(PowerType::Shield, *this);
+        WarriorController* chosen =
+            GameController::instance()->cards().GetChosenPawn(PowerType::Shield, *this);
         PickForCard(chosen ? chosen : candidates.front());
     } else {
         for (WarriorController* w : candidates) w->EnableWarrior(true);
@@ -268,7 +275,8 @@ void PlayerController::PickForCard(WarriorController* warrior) {
 }
 
 // The first candidate standing on one of the seven cells from an enemy warrior onward along its route.
-WarriorController* PlayerController::ThreatenedCandidate(const std::vector<WarriorController*>& candidates) const {
+WarriorController* PlayerController::ThreatenedCandidate(
+    const std::vector<WarriorController*>& candidates) const {
     for (PlayerController* other : GameController::instance()->GetOtherPlayers(userId)) {
         for (WarriorController* enemy : other->GetActiveWarriors()) {
             const CellPath& path = enemy->currentPath;
@@ -295,7 +303,8 @@ void PlayerController::EnableDisableCastleLock(bool isActive) {
     // A Fence restored from a snapshot only shows its lock: no move of this match is waiting for it.
     if (match.isRewind || match.isReload) return;
     if (playerUI)
-        engine::Delay(kLockDrop, [this] { playerUI->PlayHelperText(PowerType::Fence, 0); }, {.owner = watch()});
+        engine::Delay(kLockDrop, [this] { playerUI->PlayHelperText(PowerType::Fence, 0); },
+                      {.owner = watch()});
     engine::Delay(kLockDrop + kLockHold, [this] { OnWarriorMoveComplete(false); }, {.owner = watch()});
 }
 

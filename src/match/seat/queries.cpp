@@ -36,7 +36,8 @@ std::vector<WarriorController*> PlayerController::GetActiveWarriors() const {
 }
 
 std::vector<WarriorController*> PlayerController::GetWarriorsInGame() const {
-    return Keep(warriorControllers, [](const WarriorController& w) { return w.state != WarriorState::TolvaneDone; });
+    return Keep(warriorControllers,
+                [](const WarriorController& w) { return w.state != WarriorState::TolvaneDone; });
 }
 
 std::vector<WarriorController*> PlayerController::GetLockWarriors() const {
@@ -48,7 +49,8 @@ bool PlayerController::IsAnyWarriorActive() const {
 }
 
 bool PlayerController::CheckCellIsBaseCell(const CellHandler* cell) const {
-    return cell && std::ranges::any_of(baseCells, [&](const CellHandler* b) { return b->cellId == cell->cellId; });
+    return cell &&
+           std::ranges::any_of(baseCells, [&](const CellHandler* b) { return b->cellId == cell->cellId; });
 }
 
 bool PlayerController::CheckWarriorInBase(const WarriorController* warrior) const {
@@ -60,7 +62,8 @@ bool PlayerController::CheckWarriorInTolvane(const WarriorController* warrior) c
 }
 
 std::vector<WarriorController*> PlayerController::GetOtherWarrior(const WarriorController* warrior) const {
-    return Keep(warriorControllers, [&](const WarriorController& w) { return w.warriorId != warrior->warriorId; });
+    return Keep(warriorControllers,
+                [&](const WarriorController& w) { return w.warriorId != warrior->warriorId; });
 }
 
 std::vector<WarriorController*> PlayerController::GetOtherWarrior(
@@ -72,7 +75,8 @@ std::vector<WarriorController*> PlayerController::GetOtherWarrior(
 
 CellHandler* PlayerController::GetBaseCell() const {
     if (baseCells.empty()) return startCell;
-    return *std::ranges::min_element(baseCells, {}, [](const CellHandler* c) { return c->warriorsInCell.size(); });
+    return *std::ranges::min_element(baseCells, {},
+                                     [](const CellHandler* c) { return c->warriorsInCell.size(); });
 }
 
 void PlayerController::DeactivateWarriorSelection() {

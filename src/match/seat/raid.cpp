@@ -21,8 +21,9 @@ QString ArrivalLine(int warriors, int left) {
 
 void PlayerController::OnTolvaneComplete() {
     GameController& match = *GameController::instance();
-    const int left = int(std::ranges::count_if(
-        warriorControllers, [](const WarriorController* w) { return w->state != WarriorState::TolvaneDone; }));
+    const int left = int(std::ranges::count_if(warriorControllers, [](const WarriorController* w) {
+        return w->state != WarriorState::TolvaneDone;
+    }));
     isCompletedTolvane = left == 0;
     if (QString line = ArrivalLine(int(warriorControllers.size()), left); !line.isEmpty() && playerUI)
         playerUI->ShowMessage(line, kMessageDelay, kMessageSeconds);

@@ -61,7 +61,8 @@ std::vector<CellHandler*> PlayerController::Init(const UserData::OpponentData& o
     tolvaneCell = FirstOfType(cells, match.layout == LayoutType::Dash ? CellType::END : CellType::TOLVANE);
     PlaceBaseCells();
     availablePowers = data->availablePowers();
-    if ((match.isRewind || match.isReload) && match.reWindController) match.reWindController->RestoreSeat(*this);
+    if ((match.isRewind || match.isReload) && match.reWindController)
+        match.reWindController->RestoreSeat(*this);
     return cells;
 }
 
@@ -98,20 +99,40 @@ void PlayerController::DeactivePlayer(bool isEnable) {
 void PlayerController::SetupWarriors() {
     GameController& match = Match();
     std::vector<CellHandler*> places = baseCells;
-    if (match.isBonusLevel && match.levelMode == LevelMode::TwoPlayer && match.layout == LayoutType::Circuit &&
-        places.size() > 2)
+    if (match.isBonusLevel && match.levelMode == LevelMode::TwoPlayer &&
+        match.layout == LayoutType::Circuit && places.size() > 2)
         places.resize(2);
+    const bool restoring = (match.isRewind || match.isReload) && match.reWindController;
+    const std::vector<WarriorPlace> saved =
+        restoring ? match.reWindController->Places(*this) : std::vector<WarriorPlace>();
+    if (!saved.empty()) places.resize(std::min(saved.size(), baseCells.size()));
     warriorControllers.clear();
     for (size_t i = 0; i < places.size(); ++i) {
+        WarriorPlace place;
+        if (i < saved.size()) {
+            place = saved[i];
+        } else {
+            WarriorSeat* target = match.GetRandomTarget(userId);
+            place = {places[i]->cellId,
+                     WarriorState::None,
+                     0,
+                     target ? target->userId : QString(),
+                     -1,
+                     false,
+                     userId,
+                     cells.empty() ? QString() : cells.front()->cellId};
+        }
+        CellHandler* cell = match.CellNamed(place.cellId);
+        if (!cell) cell = places[i];
         engine::Node3D body(engine::Instantiate(playerData->warriorPrefab, node()));
-        body.SetPosition(engine::Node3D(places[i]->node()).position());
+        body.SetPosition(engine::Node3D(cell->node()).position());
         auto* warrior = body.node().Get<WarriorController>();
         warrior->warriorIndex = int(i);
-        WarriorSeat* target = match.GetRandomTarget(userId);
-        warrior->Init(QString("W_%1").arg(i), places[i], baseCells[i], WarriorState::None, 0,
-                      target ? target->userId : QString(), -1, false, userId,
-                      cells.empty() ? QString() : cells.front()->cellId, this);
+        warrior->Init(QString("W_%1").arg(i), cell, baseCells[i], place.state, place.pathIndex,
+                      place.targetId, place.direction, place.captured, place.captureTargetId,
+                      place.captureCellId, this);
         warriorControllers.push_back(warrior);
+        SetWarriorAudioSource(int(i));
     }
     progressCalculator.Init(*this);
 }

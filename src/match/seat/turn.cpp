@@ -41,9 +41,12 @@ struct ValueCard {
 };
 
 constexpr ValueCard kValueCards[] = {
-    {&PlayerController::diceDoublersPowerEnable, &WarriorSeat::doublerActive, [](int v) { return v * 2; }, true},
-    {&PlayerController::diceTriplerPowerEnable, &WarriorSeat::triplerActive, [](int v) { return v * 3; }, true},
-    {&PlayerController::dicePlusThreeEnable, &WarriorSeat::plusThreeActive, [](int v) { return v + 3; }, true},
+    {&PlayerController::diceDoublersPowerEnable, &WarriorSeat::doublerActive, [](int v) { return v * 2; },
+     true},
+    {&PlayerController::diceTriplerPowerEnable, &WarriorSeat::triplerActive, [](int v) { return v * 3; },
+     true},
+    {&PlayerController::dicePlusThreeEnable, &WarriorSeat::plusThreeActive, [](int v) { return v + 3; },
+     true},
     {&PlayerController::dicePlusSixEnable, &WarriorSeat::plusSixActive, [](int v) { return v + 6; }, false},
 };
 
@@ -63,11 +66,14 @@ void PlayerController::OnPlayerTurn(TurnReport onComplete, bool powerTurnMove, b
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
     float delay = 0;
     if (!canReDice && (!isBotForAI || match.isBonusLevel))
-        if (TurnCounter* rounds = TurnCounter::instance(); rounds && rounds->CheckTurns()) delay = kRoundBannerWait;
+        if (TurnCounter* rounds = TurnCounter::instance(); rounds && rounds->CheckTurns())
+            delay = kRoundBannerWait;
     if (playerUI) {
         const TurnDice* dice = match.activeDice;
-        if (!canReDice || (dice && dice->prevDiceVal() == 5)) playerUI->RestartTimer();
-        else playerUI->ResumeTimer();
+        if (!canReDice || (dice && dice->prevDiceVal() == 5))
+            playerUI->RestartTimer();
+        else
+            playerUI->ResumeTimer();
         playerUI->SetTurnLook(true);
     }
     OnPlayerTurnComplete = std::move(onComplete);
@@ -75,9 +81,11 @@ void PlayerController::OnPlayerTurn(TurnReport onComplete, bool powerTurnMove, b
     if (match.layout == LayoutType::Collision2P && centerCell) {
         centerCell->type = CellType::CENTER;
         std::vector<PlayerController*> others = match.GetOtherPlayers(userId);
-        if (!others.empty() && others.front()->centerCell) others.front()->centerCell->type = CellType::TOLVANECENTER;
+        if (!others.empty() && others.front()->centerCell)
+            others.front()->centerCell->type = CellType::TOLVANECENTER;
     }
-    engine::Delay(delay, [this, powerTurnMove, isTwoMoveCycle] { StartTurnSteps(powerTurnMove, isTwoMoveCycle); },
+    engine::Delay(delay,
+                  [this, powerTurnMove, isTwoMoveCycle] { StartTurnSteps(powerTurnMove, isTwoMoveCycle); },
                   {.owner = watch()});
 }
 
@@ -124,12 +132,15 @@ void PlayerController::OnDiceRolled(int faceIndex, bool skipTurn) {
     ++Match().totalRollCount;
     for (WarriorController* w : warriorControllers) {
         w->IsRestricted = !w->IsValidMove(value, PowerType::NA);
-        if (!w->IsRestricted) warriorsActive.push_back(w);
+        if (!w->IsRestricted)
+            warriorsActive.push_back(w);
         else if (playerUI)
             for (PowerType card : ActiveDiceCards()) playerUI->PlayHelperText(card, 0);
     }
-    if (plainSix) engine::Delay(kPlainSixWait, [this] { ChooseMover(); }, {.owner = watch()});
-    else ChooseMover();
+    if (plainSix)
+        engine::Delay(kPlainSixWait, [this] { ChooseMover(); }, {.owner = watch()});
+    else
+        ChooseMover();
 }
 
 // The timer ran out or a card was played: a pending Twice or Thrice still counts its roll.
@@ -162,11 +173,15 @@ int PlayerController::ApplyArmedCards(int value) {
 
 std::vector<PowerType> PlayerController::ActiveDiceCards() const {
     std::vector<PowerType> cards;
-    const std::pair<bool, PowerType> marks[] = {
-        {doublerActive, PowerType::Doubler}, {triplerActive, PowerType::Tripler},
-        {plusThreeActive, PowerType::PlusThree}, {plusSixActive, PowerType::PlusSix}, {oddActive, PowerType::Odd},
-        {evenActive, PowerType::Even}, {highActive, PowerType::High}, {lowActive, PowerType::Low},
-        {isCheatDice, PowerType::Cheatdice}};
+    const std::pair<bool, PowerType> marks[] = {{doublerActive, PowerType::Doubler},
+                                                {triplerActive, PowerType::Tripler},
+                                                {plusThreeActive, PowerType::PlusThree},
+                                                {plusSixActive, PowerType::PlusSix},
+                                                {oddActive, PowerType::Odd},
+                                                {evenActive, PowerType::Even},
+                                                {highActive, PowerType::High},
+                                                {lowActive, PowerType::Low},
+                                                {isCheatDice, PowerType::Cheatdice}};
     for (auto [active, card] : marks)
         if (active) cards.push_back(card);
     return cards;
@@ -196,23 +211,28 @@ void PlayerController::ChooseMover() {
         for (WarriorController* w : warriorControllers) {
             const bool mover = std::ranges::find(warriorsActive, w) != warriorsActive.end();
             if (mover && RerollUsed()) w->disableSelection = false;
-            if (mover) w->EnableWarrior(true);
-            else w->PlayRestrictedVFX(true, false);
+            if (mover)
+                w->EnableWarrior(true);
+            else
+                w->PlayRestrictedVFX(true, false);
         }
         WarriorSelectionCameraView();
         return;
     }
-    for (const char* column : {ConstantVars::BPSEventsTriggered, ConstantVars::BPSEventsApplied,
-                               ConstantVars::BPSEventClash})
+    for (const char* column :
+         {ConstantVars::BPSEventsTriggered, ConstantVars::BPSEventsApplied, ConstantVars::BPSEventClash})
         LogColumn(column, "NA");
-    if (warriorsActive.size() == 1) MoveSingle(warriorsActive.front());
-    else EndWithoutMover();
+    if (warriorsActive.size() == 1)
+        MoveSingle(warriorsActive.front());
+    else
+        EndWithoutMover();
 }
 
 void PlayerController::MoveSingle(WarriorController* mover) {
     if (std::vector<PowerType> cards = ActiveDiceCards(); !cards.empty()) {
         if (playerUI) playerUI->PlayHelperText(cards.front(), 0);
-        engine::Delay(kBannerSeconds, [mover] { mover->MoveWarrior(false, false, false); }, {.owner = watch()});
+        engine::Delay(kBannerSeconds, [mover] { mover->MoveWarrior(false, false, false); },
+                      {.owner = watch()});
         return;
     }
     for (WarriorController* w : warriorControllers)
@@ -223,15 +243,16 @@ void PlayerController::MoveSingle(WarriorController* mover) {
 void PlayerController::EndWithoutMover() {
     for (WarriorController* w : warriorControllers) w->PlayRestrictedVFX(true, true);
     float effect = warriorControllers.empty() ? 0 : warriorControllers.front()->restrictedVFXDuration;
-    engine::Delay(
-        effect,
-        [this] {
-            for (WarriorController* w : warriorControllers) w->ResetCam();
-            float banner = AnyDiceCardActive(false) ? kBannerSeconds : 0;
-            if (banner > 0) engine::Delay(banner, [this] { OnPlayerTurnOver(); }, {.owner = watch()});
-            else OnPlayerTurnOver();
-        },
-        {.owner = watch()});
+    engine::Delay(effect,
+                  [this] {
+                      for (WarriorController* w : warriorControllers) w->ResetCam();
+                      float banner = AnyDiceCardActive(false) ? kBannerSeconds : 0;
+                      if (banner > 0)
+                          engine::Delay(banner, [this] { OnPlayerTurnOver(); }, {.owner = watch()});
+                      else
+                          OnPlayerTurnOver();
+                  },
+                  {.owner = watch()});
 }
 
 void PlayerController::OnWarriorClicked() {
@@ -292,8 +313,10 @@ void PlayerController::BookThriceBanner() {
         --thriceCount;  // the capture's own extra roll does not use a Thrice roll
     }
     if (thriceCount <= 0 || thriceCount == prevValue || !playerUI) return;
-    if (thriceCount == 1 && !firstMsgShown) playerUI->PlayHelperText(PowerType::Thrice, 0), firstMsgShown = true;
-    if (thriceCount == 2 && !secondMsgShown) playerUI->PlayHelperText(PowerType::Thrice, 1), secondMsgShown = true;
+    if (thriceCount == 1 && !firstMsgShown)
+        playerUI->PlayHelperText(PowerType::Thrice, 0), firstMsgShown = true;
+    if (thriceCount == 2 && !secondMsgShown)
+        playerUI->PlayHelperText(PowerType::Thrice, 1), secondMsgShown = true;
 }
 
 void PlayerController::Report() {
@@ -303,8 +326,10 @@ void PlayerController::Report() {
     if (!twoMoveActivateAnimation || !canReDice) {
         restrictedVfxdelay = 0;
         EventManager::ChangeDiceVisibilityEventCaller(false);
-        if (isBot(false)) report();
-        else engine::Delay(0, report, {.owner = watch()});
+        if (isBot(false))
+            report();
+        else
+            engine::Delay(0, report, {.owner = watch()});
         return;
     }
     twoMoveActivateAnimation = false;
@@ -345,9 +370,9 @@ bool PlayerController::IsHeldByFence(const WarriorController& w) const {
     if (!isCastle(w.currentCell) && !isCastle(ahead)) return false;
     const QString owner = w.currentCell ? w.currentCell->cellId.section('_', 0, 0) : QString();
     for (PlayerController* seat : Match().ActiveSeats()) {
-        if (Match().layout == LayoutType::Sprint ? seat->IsPowerRunning(PowerType::Fence)
-                                                 : seat != this && seat->userId == owner &&
-                                                       seat->IsPowerRunning(PowerType::Fence))
+        if (Match().layout == LayoutType::Sprint
+                ? seat->IsPowerRunning(PowerType::Fence)
+                : seat != this && seat->userId == owner && seat->IsPowerRunning(PowerType::Fence))
             return true;
     }
     return false;

@@ -319,7 +319,7 @@ struct PlayerSaveData {
     void UpdateJigsawLevelData(const PlayerRulesContext& context);
     void CreateNewJigsaws(int count, const PlayerRulesContext& context);
     void UpdateJigsawSetPieceList(int puzzleIndex, int isSet);
-    void UpdateProfile(const QString& _name, const QString& _avatarId);
+    void UpdateProfile(const QString& name, const QString& avatarId);
 
     // Look-ups shared by the rules: the first record of a kind, or null.
     LevelDataPerMode* FindLevelRecord(LevelMode mode, LayoutType layout);

@@ -22,7 +22,7 @@ TEST(BoardDescription, CellTokensReadKindContentIndexAndBranch) {
         {"B", CellType::BASE, SpecialCellType::NA, 0, DirectionalCell::NA},
     };
     for (const Case& c : cases) {
-        CellSpec cell = ParseCellToken(c.token);
+        CellPlan cell = ParseCellToken(c.token);
         EXPECT_EQ(cell.type, c.type) << c.token;
         EXPECT_EQ(cell.special, c.special) << c.token;
         EXPECT_EQ(cell.obstacleIndex, c.index) << c.token;

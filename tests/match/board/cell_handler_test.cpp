@@ -13,12 +13,15 @@ namespace {
 // A warrior as the cell sees it: a node that it places and adopts, and its seat's node.
 class FakeWarrior : public CellOccupant {
 public:
-    FakeWarrior(engine::Node3D piece, engine::Node3D seat) : piece(piece), seat(seat) {}
+    FakeWarrior(engine::Node3D piece, engine::Node3D seat, WarriorType type = WarriorType::Red)
+        : piece(piece), seat(seat), type(type) {}
+    WarriorType seatWarriorType() const override { return type; }
     engine::Node3D occupantNode() const override { return piece; }
     engine::Node3D seatNode() const override { return seat; }
     void ShowHealEffect() override { ++heals; }
     WarriorController* warrior() override { return nullptr; }
     engine::Node3D piece, seat;
+    WarriorType type;
     int heals = 0;
 };
 
@@ -33,6 +36,7 @@ public:
         calls.push_back("in");
         adoptedOnArrival = w.occupantNode().parent().node() == cell.node();
     }
+    void RotateCard(CellHandler&) override { calls.push_back("turn"); }
     void OnExitCell(CellOccupant& w, CellHandler&) override {
         calls.push_back("exit");
         homeOnExit = w.occupantNode().parent().node() == static_cast<FakeWarrior&>(w).seat.node();
@@ -129,6 +133,49 @@ TEST_F(Cells, IsReturnAsksTheKindThatServesTheCurrentKind) {
     cell->specialCellType = SpecialCellType::Coin;  // a pick-up changed the cell; no kind serves it
     EXPECT_FALSE(cell->IsReturn());
     EXPECT_EQ(cell->ApplicableObstacle(), nullptr);
+}
+
+// The landing strip glows in the mover's seat colour and ends on its own; seats without a pair glow red.
+TEST_F(Cells, PathGlowStepDipAndGroundBlastRunOnTheClock) {
+    engine::Node3D top(cell->node());
+    FakeWarrior green(stage.Piece(), seatNode, WarriorType::Green),
+        teal(stage.Piece(), seatNode, WarriorType::Teal);
+    cell->GlowDestinationPathCells(0.5f, green);
+    EXPECT_TRUE(cell->glowing());
+    EXPECT_EQ(top.Get("glowColor").value<QColor>(), QColor("#2E5E26"));
+    stage.game().Step(0.6);
+    EXPECT_FALSE(cell->glowing());
+    EXPECT_EQ(top.Get("glowColor").value<QColor>(), QColor("#4C9A3F"));
+    cell->GlowDestinationPathCells(0.5f, teal);
+    EXPECT_EQ(top.Get("glowColor").value<QColor>(), QColor("#6E1423"));
+
+    float rest = top.localPosition().y();
+    cell->AnimateCell();
+    stage.game().Step(0.2);
+    EXPECT_LT(top.localPosition().y(), rest - 0.01f);
+    stage.game().Step(0.5);
+    EXPECT_FLOAT_EQ(top.localPosition().y(), rest);
+
+    cell->PlayGroundBlast();
+    EXPECT_TRUE(top.Get("groundBlastShown").toBool());
+    stage.game().Step(1.9);
+    EXPECT_TRUE(top.Get("groundBlastShown").toBool());
+    stage.game().Step(0.2);
+    EXPECT_FALSE(top.Get("groundBlastShown").toBool());
+}
+
+TEST_F(Cells, OnlyAReCardCellTurnsItsCardEachFrame) {
+    RecordingKind recard(SpecialCellType::Recard);
+    cell->obstacles = {&recard};
+    stage.game().Step(0.05);
+    EXPECT_TRUE(recard.calls.empty());
+    cell->specialCellType = SpecialCellType::Recard;
+    stage.game().Step(0.05);
+    auto turns = std::ranges::count(recard.calls, "turn");
+    EXPECT_GT(turns, 0);
+    cell->specialCellType = SpecialCellType::NA;  // collected
+    stage.game().Step(0.05);
+    EXPECT_EQ(std::ranges::count(recard.calls, "turn"), turns);
 }
 
 TEST(CellEffects, EachSpecialKindCountsForTheBots) {

@@ -26,8 +26,8 @@ Item {
         }
         PerspectiveCamera {
             id: camera
-            position: Qt.vector3d(0, 3.2, 3.6)
-            eulerRotation.x: -40
+            position: Qt.vector3d(0, 7.2, 5.4)
+            eulerRotation.x: -52
             clipNear: 0.1
             clipFar: 100
             fieldOfView: 45
