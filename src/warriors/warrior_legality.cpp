@@ -1,5 +1,6 @@
 // Whether a roll lets the warrior move, and the tap on it.
 #include <algorithm>
+#include <optional>
 
 #include "core/constant_vars.h"
 #include "core/event_manager.h"
@@ -81,6 +82,19 @@ bool WarriorController::IsValidMove(int diceValue, PowerType usedPowerUp) {
     return open(way0) || open(way1);
 }
 
+// The hint line for a tap on a human's warrior that cannot move: wait while another seat plays, else what
+// the idle reminder last asked for.
+static std::optional<DialougeType> TapHint(bool ownTurn, PromptType prompt) {
+    if (!ownTurn) return DialougeType::UserWaitTurn;
+    switch (prompt) {
+        case PromptType::UseCardOrDice: return DialougeType::UserUseCardOrDice;
+        case PromptType::UseDice: return DialougeType::UserUseDice;
+        case PromptType::UsePower: return DialougeType::UsePower;
+        case PromptType::Moving: return DialougeType::Moving;
+        default: return std::nullopt;
+    }
+}
+
 void WarriorController::OnPointerDown() {
     WarriorMatch* m = match();
     WarriorSeat* current = m->currentPlayer();
@@ -90,26 +104,8 @@ void WarriorController::OnPointerDown() {
         return;
     }
     if (m->isSwipeActive() || player->isBot) return;
-    if (current != player) {
-        EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserWaitTurn, QString(), -1);
-        return;
-    }
-    // The hint follows what the idle reminder last asked of the player.
-    switch (m->runningPrompt) {
-        case PromptType::UseCardOrDice:
-            EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserUseCardOrDice, QString(), -1);
-            break;
-        case PromptType::UseDice:
-            EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserUseDice, QString(), -1);
-            break;
-        case PromptType::UsePower:
-            EventManager::UserdialougeTextAnimEventCaller(DialougeType::UsePower, QString(), -1);
-            break;
-        case PromptType::Moving:
-            EventManager::UserdialougeTextAnimEventCaller(DialougeType::Moving, QString(), -1);
-            break;
-        default: break;
-    }
+    if (const std::optional<DialougeType> hint = TapHint(current == player, m->runningPrompt))
+        EventManager::UserdialougeTextAnimEventCaller(*hint, QString(), -1);
 }
 
 // The seat's arrows go, and of the other warriors' destination markers only those shared with this

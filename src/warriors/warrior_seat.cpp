@@ -49,3 +49,13 @@ engine::Sequence WarriorMatch::FireArrows(WarriorController& warrior, std::funct
     volley.InsertCallback(0.5f, std::move(hit));
     return volley;
 }
+
+void WarriorMatch::DirectionInit(WarriorSeat& seat, std::function<void(WarriorSeat*, int)> answer) {
+    WarriorSeat* target = nullptr;
+    for (WarriorSeat* other : GetOtherPlayers(seat.userId))
+        if (!other->isCompletedTolvane) {
+            target = other;
+            break;
+        }
+    answer(target, seat.directionSelected >= 0 ? seat.directionSelected : 0);
+}

@@ -129,8 +129,10 @@ public:
     virtual bool isDirectionRequired() const { return true; }
     // Bots of the seat switched off by the developer tools.
     virtual bool isBotDisabled(const WarriorSeat&) const { return false; }
-    // The board's direction prompt; the answer is the chosen target seat and a direction.
-    virtual void DirectionInit(WarriorSeat& /*seat*/, std::function<void(WarriorSeat*, int)> /*answer*/) {}
+    // The board's direction prompt; the answer is the chosen target seat and a direction. Without a
+    // prompt on screen the seat keeps its last direction towards the first other seat still playing, so a
+    // move never waits for an answer that cannot come.
+    virtual void DirectionInit(WarriorSeat& seat, std::function<void(WarriorSeat*, int)> answer);
     // A card that takes over a tapped warrior (Bulldoze, Freeze, Crush).
     virtual void PlayCardOnWarrior(PowerType /*card*/, WarriorController& /*warrior*/, bool /*isSelected*/,
                                    bool /*dirSelected*/) {}

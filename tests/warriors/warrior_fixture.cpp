@@ -8,6 +8,13 @@ WarriorSeat* FixtureMatch::GetRandomTarget(const QString& userId) const {
     return GetOtherPlayers(userId).front();
 }
 
+CellPath FixtureMatch::TreeRoute(CellHandler* from, CellHandler* to) const {
+    const QString a = WarriorController::CellOwnerId(from), b = WarriorController::CellOwnerId(to);
+    if (to->type == CellType::START)
+        return {cellNamed(a + "_1"), cellNamed(a + "_2"), cellNamed(a + "_3"), to};
+    return {from, cellNamed(a + "_2"), cellNamed(b + "_H"), to};
+}
+
 CellHandler* WarriorBoard::MakeCell(const QString& id, CellType type, float x, float z) {
     engine::Node made = engine::Instantiate("BoardCell", root);
     engine::Node3D(made).SetPosition({x, 0, z});
@@ -60,6 +67,7 @@ WarriorBoard::WarriorBoard() {
     seat(b, "B", "A");
     b.isBot = b.isBotForAI = true;
     b.warriorType = WarriorType::Bue;
+    match.cellNamed = [this](const QString& id) { return cell(id); };
     match.layout = LayoutType::Dash;
     match.levelMode = LevelMode::TwoPlayer;
     match.activePlayers = {&a, &b};

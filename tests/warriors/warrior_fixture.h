@@ -36,7 +36,15 @@ public:
     WarriorSeat* currentPlayer() const override { return current; }
     WarriorSeat* GetRandomTarget(const QString& userId) const override;
     CellPath RouteOf(const WarriorSeat& seat) const override { return routes.at(&seat); }
-    CellPath TreeRoute(CellHandler*, CellHandler*) const override { return {}; }
+    // On YLayout the same routes come from the tree: out along the own arm, home along the target's.
+    CellPath TreeRoute(CellHandler* from, CellHandler* to) const override;
+    std::function<CellHandler*(const QString&)> cellNamed;
+    int directionPrompts = 0;
+    std::function<void(WarriorSeat*, int)> directionAnswer;  // the prompt's answer, for the test to give
+    void DirectionInit(WarriorSeat&, std::function<void(WarriorSeat*, int)> answer) override {
+        ++directionPrompts;
+        directionAnswer = std::move(answer);
+    }
     std::vector<CellPath> AllPossiblePaths(const WarriorSeat&) const override { return {}; }
     CellPath PathFromCenterToTolvane(int, const WarriorSeat&) const override { return {}; }
 };

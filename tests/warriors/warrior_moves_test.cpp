@@ -21,6 +21,25 @@ TEST_F(WarriorMoves, ANewWarriorWaitsInItsBaseFacingTheCamera) {
     EXPECT_FALSE(w->canMove);
 }
 
+TEST_F(WarriorMoves, ARewindRestoresTheSavedTargetPlaceAndCaptureOnEveryLayout) {
+    test::FixtureSeat c;
+    c.userId = "C";
+    board.match.activePlayers.push_back(&c);
+    board.match.isRewind = true;
+    WarriorController* w = board.warriorsA[0];
+    w->currentCell->RemoveWarriorFromCell(w, false);
+    w->Init("W_0", cell("B_1"), cell("A_b1"), WarriorState::Tolvane, 6, "C", -1, true, "B", "B_2", &a);
+    EXPECT_EQ(w->targetPlayer, &c);  // not a fresh draw, which would give B
+    EXPECT_EQ(w->warCurrentIndex, 6);
+    EXPECT_EQ(w->state, WarriorState::Tolvane);
+    EXPECT_TRUE(Holds(cell("B_1"), w));
+    EXPECT_TRUE(w->captureData.isCapture);
+    EXPECT_EQ(w->captureData.targetPlayer, &b);
+    EXPECT_EQ(w->captureData.cellIndex, cell("B_2"));
+    board.match.isRewind = false;
+    board.match.activePlayers.pop_back();
+}
+
 TEST_F(WarriorMoves, OnlyAOneOrASixReleasesAndTheReleaseGoesOneCellWithAnExtraRoll) {
     WarriorController* w = board.warriorsA[0];
     for (int roll : {2, 3, 4, 5}) EXPECT_FALSE(w->IsValidMove(roll, PowerType::NA)) << roll;
@@ -158,6 +177,48 @@ TEST_F(WarriorMoves, ASpringBouncePastTheEndStopsOnTheLastCellAndOnItEndsAtOnce)
     EXPECT_EQ(b.movesEnded, 0);
     board.game().Step(4);
     EXPECT_EQ(b.movesEnded, 1);
+}
+
+TEST_F(WarriorMoves, AtAForkWithTwoSeatsPlayingTheOtherSeatIsTakenWithoutAsking) {
+    board.match.layout = LayoutType::YLayout;
+    cell("A_3")->type = CellType::CENTER;
+    cell("B_3")->type = CellType::CENTER;
+    struct Case {
+        test::FixtureSeat* seat;
+        const char* lands;
+    };
+    for (const Case& c : {Case{&a, "B_1"}, Case{&b, "A_1"}}) {  // a human, then a bot
+        board.match.current = c.seat;
+        WarriorController* w = board.Place(*c.seat, 0, WarriorState::Active, 2);
+        ASSERT_TRUE(board.Move(w, 2)) << c.lands;  // over the centre
+        EXPECT_EQ(w->currentCell, cell(c.lands));
+        EXPECT_EQ(w->targetPlayer, c.seat == &a ? &b : &a);
+        EXPECT_EQ(w->currentPath.size(), 10u);  // rebuilt from the tree, base cell kept
+    }
+    EXPECT_EQ(board.match.directionPrompts, 0);
+}
+
+TEST_F(WarriorMoves, WithThreeSeatsPlayingTheHumanIsAskedAndTheMoveGoesOnWithTheAnswer) {
+    test::FixtureSeat c;
+    c.userId = "C";
+    board.match.activePlayers.push_back(&c);
+    board.match.layout = LayoutType::YLayout;
+    cell("A_3")->type = CellType::CENTER;
+    WarriorController* w = board.Place(a, 0, WarriorState::Active, 2);
+    ASSERT_TRUE(w->IsValidMove(2, PowerType::NA));
+    w->MoveWarrior(false, false, false);
+    board.game().Step(0.05);
+    EXPECT_TRUE(w->questionVfxEffect.activeSelf());  // the question mark at once
+    board.game().Step(0.85);
+    EXPECT_EQ(board.match.directionPrompts, 0);  // the prompt follows the question mark by a second
+    board.game().Step(0.3);
+    ASSERT_EQ(board.match.directionPrompts, 1);
+    EXPECT_EQ(w->currentCell, cell("A_2"));  // waiting
+    board.match.directionAnswer(&b, -1);
+    ASSERT_TRUE(board.game().StepUntil([&] { return a.movesEnded == 1; }, 10));
+    EXPECT_EQ(w->currentCell, cell("B_1"));
+    EXPECT_EQ(w->targetPlayer, &b);
+    board.match.activePlayers.pop_back();
 }
 
 TEST_F(WarriorMoves, ReachingTheEndFinishesTheWarriorAndItLeavesTheBoard) {
