@@ -1,6 +1,15 @@
 #include "dice/dice_manipulator.h"
 
-DiceManipulator::DiceManipulator(DiceMatch& m, engine::Random& r) : weightedRNG(r), match(&m), random(&r) {}
+#include "core/event_manager.h"
+
+DiceManipulator::DiceManipulator(DiceMatch& m, engine::Random& r) : weightedRNG(r), match(&m), random(&r) {
+    saveColumn = [this](std::string_view column, const std::string& value, bool summary) {
+        EventManager::SaveDataToSpecificColumnEventCaller(
+            summary ? match->rowNumber : match->csvRow,
+            QString::fromUtf8(column.data(), qsizetype(column.size())), QString::fromStdString(value),
+            summary);
+    };
+}
 
 DiceCounters& DiceManipulator::counters() {
     // A seat the snapshot gave no counters still rolls by the rules, on counters kept here.

@@ -43,7 +43,8 @@ public:
     void SetDiceCardWeights(int phase);
     void SetBoardOverrides();
 
-    // The per-roll log: (column title, value, summary file). Nothing listens in an ordinary match.
+    // The per-roll log: (column title, value, summary file); by default raised on the game's bus at the
+    // match's log rows. Nothing listens in an ordinary match.
     std::function<void(std::string_view column, const std::string& value, bool summary)> saveColumn;
 
     WeightedRNG weightedRNG;

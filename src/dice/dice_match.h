@@ -99,6 +99,8 @@ struct DiceMatch {
     bool isTestRun = false;         // a simulation run
     int currentTurn = 0;            // the round number
     std::optional<int> forcedFace;  // the last of the driver's rollOne .. rollSix that is set
+    int csvRow = 0;                 // the simulation log's detail row (the driver's reRunData)
+    int rowNumber = 0;              // and its summary row
     ReRollCheat* reRollCheat = nullptr;
     DiceTallies* tallies = nullptr;
 

@@ -8,14 +8,15 @@
 
 #include "dice/dice_stage.h"
 #include "engine/core/content.h"
+#include "engine/data/random.h"
 #include "engine/runtime/world3d.h"
 #include "engine/scene3d/ray_test.h"
 #include "engine/scene3d/snapshot.h"
 
 namespace {
 
-// Draws the stage after its die was thrown onto the face and came to rest.
-QImage Shoot(int face, dice_test::Rest& rest, engine::CameraPose& camera, QSize size, int steps = 300) {
+// Draws the stage after its die was thrown onto the face and stepped so far.
+QImage Draw(int face, dice_test::Rest& rest, engine::CameraPose& camera, QSize size, int steps) {
     // The engine's picture helper settles the renderer (OpenGL on the X display) for this process.
     engine::RenderTemplate("tests/dice/qml/DicePictureFixture.qml", size);
     QQuickView view;
@@ -31,6 +32,7 @@ QImage Shoot(int face, dice_test::Rest& rest, engine::CameraPose& camera, QSize 
     view.setSource(
         QUrl::fromLocalFile(QDir(engine::ContentDir()).filePath("tests/dice/qml/DicePictureFixture.qml")));
     if (view.status() != QQuickView::Ready) return {};
+    engine::looks().Seed(uint64_t(steps * 7 + face));  // the throw's force is a look: the same each run
     rest = dice_test::ThrowAndSettle(view.rootObject(), face, steps);
     camera =
         engine::ReadCamera(view.rootObject()->property("camera").value<QObject*>(), float(size.height()));
@@ -40,22 +42,40 @@ QImage Shoot(int face, dice_test::Rest& rest, engine::CameraPose& camera, QSize 
     return view.grabWindow();
 }
 
+constexpr QSize kSize(540, 960);
+
+struct Shot {
+    QImage image;
+    dice_test::Rest rest;
+    engine::CameraPose camera;
+    // Where a point of the game's world is in the picture, if it is.
+    std::optional<QPointF> At(QVector3D world) const {
+        auto p = engine::WorldToScreen(camera.lens, camera.world, kSize, engine::world3d::ToQt(world));
+        if (!p || !QRectF(QPointF(), kSize).contains(*p)) return std::nullopt;
+        return p;
+    }
+};
+
+// Draws the stage after its die was thrown onto the face and stepped so far, and keeps the picture for a
+// person to look at.
+Shot Shoot(int face, int steps, const QString& name) {
+    Shot shot;
+    const QImage image = Draw(face, shot.rest, shot.camera, kSize, steps);
+    shot.image = image;
+    image.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath())).filePath(name));
+    return shot;
+}
+
 TEST(DicePicture, TheDieAtRestShowsTheFacePlayed) {
     if (!engine::CanDraw3D()) GTEST_SKIP() << "3D needs a display: run under xvfb-run and ctest";
-    const QSize size(540, 960);
     for (int face : {5, 0}) {
-        dice_test::Rest rest;
-        engine::CameraPose camera;
-        const QImage image = Shoot(face, rest, camera, size);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(rest.face, face);
-        image.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath()))
-                       .filePath(QString("dice_at_rest_%1.png").arg(face + 1)));
+        const Shot shot = Shoot(face, 300, QString("dice_at_rest_%1.png").arg(face + 1));
+        ASSERT_FALSE(shot.image.isNull());
+        EXPECT_EQ(shot.rest.face, face);
         // The middle of the top face: ivory on a six, the red pip on a one.
-        const auto top = engine::WorldToScreen(camera.lens, camera.world, size,
-                                               engine::world3d::ToQt(rest.position + QVector3D(0, 0.35f, 0)));
-        ASSERT_TRUE(top && QRectF(QPointF(), size).contains(*top));
-        const QColor centre = image.pixelColor(top->toPoint());
+        const auto top = shot.At(shot.rest.position + QVector3D(0, 0.35f, 0));
+        ASSERT_TRUE(top);
+        const QColor centre = shot.image.pixelColor(top->toPoint());
         if (face == 5)
             EXPECT_GT(centre.lightnessF(), 0.6) << centre.name().toStdString();
         else
@@ -65,19 +85,14 @@ TEST(DicePicture, TheDieAtRestShowsTheFacePlayed) {
 
 TEST(DicePicture, AThrowInFlightAndAtItsFirstBounce) {
     if (!engine::CanDraw3D()) GTEST_SKIP() << "3D needs a display: run under xvfb-run and ctest";
-    const QSize size(540, 960);
     for (int steps : {40, 68}) {
-        dice_test::Rest rest;
-        engine::CameraPose camera;
-        const QImage image = Shoot(2, rest, camera, size, steps);
-        ASSERT_FALSE(image.isNull());
-        image.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath()))
-                       .filePath(QString("dice_throw_step_%1.png").arg(steps)));
-        // The die is in the picture, ivory against the lacquer and the night.
-        const auto at =
-            engine::WorldToScreen(camera.lens, camera.world, size, engine::world3d::ToQt(rest.position));
-        ASSERT_TRUE(at && QRectF(QPointF(), size).contains(*at)) << steps;
-        EXPECT_GT(image.pixelColor(at->toPoint()).lightnessF(), 0.45) << steps;
+        const Shot shot = Shoot(2, steps, QString("dice_throw_step_%1.png").arg(steps));
+        ASSERT_FALSE(shot.image.isNull());
+        // The die is in the picture: ivory or a maroon pip (warm, red first) over the peacock floor.
+        const auto at = shot.At(shot.rest.position);
+        ASSERT_TRUE(at) << steps;
+        const QColor c = shot.image.pixelColor(at->toPoint());
+        EXPECT_GT(c.redF(), std::max(c.greenF(), c.blueF())) << steps << " " << c.name().toStdString();
     }
 }
 

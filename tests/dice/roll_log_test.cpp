@@ -1,6 +1,7 @@
 // What a decided roll writes to the simulation's per-roll log.
 #include <gtest/gtest.h>
 
+#include "core/event_manager.h"
 #include "dice/dice_fixture.h"
 
 namespace {
@@ -110,10 +111,20 @@ TEST(RollLog, AFurtherReleaseIsCountedOnASixOrAOne) {
     }
 }
 
-TEST(RollLog, NothingListeningChangesNothing) {
+TEST(RollLog, ReachesTheBusAtTheMatchsLogRows) {
     DiceFixture f;
     f.Warrior(4);
-    EXPECT_GE(f.dice->GetDiceValue(), 0);
+    f.match.csvRow = 7;
+    f.match.rowNumber = 2;
+    std::vector<std::tuple<int, QString, QString, bool>> raised;
+    EventManager::SaveDataToSpecificColumnEvent.Subscribe(
+        &raised, nullptr, [&](int row, const QString& column, const QString& value, bool summary) {
+            raised.emplace_back(row, column, value, summary);
+        });
+    f.dice->GetDiceValue();
+    EventManager::SaveDataToSpecificColumnEvent.Unsubscribe(&raised, nullptr);
+    ASSERT_FALSE(raised.empty());
+    EXPECT_EQ(raised.front(), std::make_tuple(7, QString("Dice Event Run"), QString("None"), false));
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ Item {
         }
         PerspectiveCamera {
             id: camera
-            position: Qt.vector3d(0, 7.5, 7.5)
-            eulerRotation.x: -45
-            fieldOfView: 40
+            position: Qt.vector3d(0, 9, 8.4)
+            eulerRotation.x: -50
+            fieldOfView: 42
             clipNear: 0.1
             clipFar: 100
         }
