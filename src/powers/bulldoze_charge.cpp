@@ -125,6 +125,8 @@ void BulldozePower::GetWarriorsToCapture(WarriorController* warrior, const std::
 void BulldozePower::Charge(WarriorController* w) {
     CellHandler* start = w->currentCell;
     CellPath run = w->GetRepositionPath(w->playerDiceValue);
+    // A charge out of the base puts the warrior on the track; set after the run, which would undo it.
+    if (w->state == WarriorState::None) w->state = WarriorState::Active;
     CellHandler* springCell = nullptr;
     if (!run.empty() && run.back()->specialCellType == SpecialCellType::SPRING)
         springCell = run.back(), run.pop_back();

@@ -317,3 +317,21 @@ TEST_F(CardEffects, ImmuneProtectsAWarriorBeforeABoulderFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardEffects, AChargeOutOfTheBaseLeavesTheWarriorOnTheTrack) {
+    WarriorController* charger = board.b.warriorControllers[0];
+    WarriorController* victim = board.Put(board.a, 0, 3);
+    auto& bulldoze = Holding<BulldozePower>(PowerType::Bulldoze, board.b);
+    board.b.isBulldoze = true;
+    charger->playerDiceValue = 5;
+    bulldoze.BulldozeWarriors(charger, false, true);
+    board.game().Step(20);
+    EXPECT_EQ(charger->state, WarriorState::Active);
+    EXPECT_EQ(charger->warCurrentIndex, 5);
+    EXPECT_EQ(victim->state, WarriorState::None);
+    EXPECT_FALSE(board.b.isBulldoze);
+}
+
+}  // namespace
