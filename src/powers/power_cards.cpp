@@ -1,6 +1,7 @@
 #include "powers/power_cards.h"
 
 #include "match/player_controller.h"
+#include "powers/card_stage.h"
 #include "powers/power_base.h"
 #include "powers/power_directory.h"
 #include "powers/target_cards.h"
