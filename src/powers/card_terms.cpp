@@ -69,3 +69,35 @@ void EndCardStep(PlayerController& holder) {
 }
 
 }  // namespace terms
+
+namespace terms {
+
+WarriorController* DefaultTarget(const std::vector<WarriorController*>& candidates,
+                                 WarriorController* fallback,
+                                 const std::function<bool(const WarriorController&)>& isReturning,
+                                 int holderEnd,
+                                 const std::function<int(const WarriorController&)>& outboundScore) {
+    if (candidates.empty()) return fallback;
+    if (candidates.size() == 1) return candidates.front();
+    std::vector<WarriorController*> returning, outbound;
+    for (WarriorController* w : candidates) {
+        if (isReturning(*w)) returning.push_back(w);
+        if (w->state == WarriorState::Active || w->state == WarriorState::None) outbound.push_back(w);
+    }
+    if (returning.size() == 1) return returning.front();
+    if (WarriorController* w = PickBest(
+            returning, [holderEnd](const WarriorController& x) { return holderEnd - x.warCurrentIndex; }))
+        return w;
+    if (outbound.size() == 1) return outbound.front();
+    if (WarriorController* w = PickBest(outbound, outboundScore)) return w;
+    return PickAny(candidates);
+}
+
+WarriorController* FirstEnemyWarrior(const PlayerController& holder) {
+    const auto enemies = look::Opponents(holder);
+    return enemies.empty() || enemies.front()->warriorControllers.empty()
+               ? nullptr
+               : enemies.front()->warriorControllers.front();
+}
+
+}  // namespace terms

@@ -32,3 +32,16 @@ WarriorController* PickAny(const std::vector<WarriorController*>& candidates);
 // The seat plays its card's part and rolls: its card step ends.
 void EndCardStep(PlayerController& holder);
 }  // namespace terms
+
+namespace terms {
+// The default target of a bot's strike when its situations name none: a returning warrior that has the
+// most ground left to its holder's end index, else an outbound one by its score, else any candidate; with
+// no candidate the fallback.
+WarriorController* DefaultTarget(const std::vector<WarriorController*>& candidates,
+                                 WarriorController* fallback,
+                                 const std::function<bool(const WarriorController&)>& isReturning,
+                                 int holderEnd,
+                                 const std::function<int(const WarriorController&)>& outboundScore);
+// The first warrior of the first other seat.
+WarriorController* FirstEnemyWarrior(const PlayerController& holder);
+}  // namespace terms

@@ -215,33 +215,13 @@ void CrushPower::SetBotWeights() {
 
 WarriorController* CrushPower::GetBPSPawn() const {
     const PlayerController& holder = *targetPlayer;
-    const auto candidates = EnemyMovers(holder);
-    if (candidates.empty()) {
-        const auto enemies = look::Opponents(holder);
-        return enemies.empty() || enemies.front()->warriorControllers.empty()
-                   ? nullptr
-                   : enemies.front()->warriorControllers.front();
-    }
-    if (candidates.size() == 1) return candidates.front();
-    std::vector<WarriorController*> returning, outbound;
-    for (WarriorController* w : candidates) {
-        if (w->state == WarriorState::Tolvane && !look::OnCastle(*w)) returning.push_back(w);
-        if (w->state == WarriorState::Active) outbound.push_back(w);
-    }
-    if (returning.size() == 1) return returning.front();
-    const int end = look::EndIndex(holder);
-    if (WarriorController* w =
-            terms::PickBest(returning, [end](const WarriorController& x) { return end - x.warCurrentIndex; }))
-        return w;
-    if (outbound.empty()) return terms::PickAny(candidates);
-    if (outbound.size() == 1) return outbound.front();
     const CellPath& route = holder.warriorControllers.front()->currentPath;
     const auto castle = std::ranges::find_if(route, look::IsCastle);
     const int c = castle == route.end() ? -1 : int(castle - route.begin());
-    if (WarriorController* w =
-            terms::PickBest(outbound, [c](const WarriorController& x) { return c - x.warCurrentIndex; }))
-        return w;
-    return terms::PickAny(candidates);
+    return terms::DefaultTarget(
+        EnemyMovers(holder), terms::FirstEnemyWarrior(holder),
+        [](const WarriorController& w) { return w.state == WarriorState::Tolvane && !look::OnCastle(w); },
+        look::EndIndex(holder), [c](const WarriorController& w) { return c - w.warCurrentIndex; });
 }
 
 void CrushPower::ForgetMatch() {

@@ -190,33 +190,17 @@ WarriorController* FreezePower::GetChosenPawn() {
 
 WarriorController* FreezePower::GetBPSPawn() const {
     std::vector<WarriorController*> candidates;
-    const auto seats = EnemiesNotBackwards(*targetPlayer);
-    for (const PlayerController* o : seats)
+    for (const PlayerController* o : EnemiesNotBackwards(*targetPlayer))
         for (WarriorController* w : look::Movable(*o)) candidates.push_back(w);
-    if (candidates.empty()) {
-        const auto others = look::Opponents(*targetPlayer);
-        return others.empty() || others.front()->warriorControllers.empty()
-                   ? nullptr
-                   : others.front()->warriorControllers.front();
-    }
-    if (candidates.size() == 1) return candidates.front();
-    std::vector<WarriorController*> returning, outbound;
-    for (WarriorController* w : candidates)
-        (w->state == WarriorState::Tolvane ? returning : outbound).push_back(w);
-    if (returning.size() == 1) return returning.front();
-    const int end = look::EndIndex(*targetPlayer);
-    if (WarriorController* w =
-            terms::PickBest(returning, [end](const WarriorController& x) { return end - x.warCurrentIndex; }))
-        return w;
-    if (outbound.empty()) return terms::PickAny(candidates);
-    if (outbound.size() == 1) return outbound.front();
     auto toCastle = [](const WarriorController& x) {
         for (int k = x.warCurrentIndex; k < int(x.currentPath.size()); ++k)
             if (look::IsCastle(x.currentPath[size_t(k)])) return k - x.warCurrentIndex;
         return -1;
     };
-    if (WarriorController* w = terms::PickBest(outbound, toCastle)) return w;
-    return terms::PickAny(candidates);
+    return terms::DefaultTarget(
+        candidates, terms::FirstEnemyWarrior(*targetPlayer),
+        [](const WarriorController& w) { return w.state == WarriorState::Tolvane; },
+        look::EndIndex(*targetPlayer), toCastle);
 }
 
 void FreezePower::ForgetMatch() {

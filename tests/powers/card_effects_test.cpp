@@ -335,3 +335,19 @@ TEST_F(CardEffects, AChargeOutOfTheBaseLeavesTheWarriorOnTheTrack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardEffects, ABotsDefaultStrikeTakesTheReturningWarrior) {
+    board.b.numberOfTurnsPlayed = 8;
+    board.Put(board.b, 0, 3);
+    WarriorController* returning = board.Put(board.a, 0, 12, WarriorState::Tolvane);
+    WarriorController* outbound = board.Put(board.a, 1, 5);
+    auto& crush = PlayAsBot<CrushPower>(PowerType::Crush);
+    EXPECT_EQ(crush.LowestTrigger(), 4) << "A needs 15 more cells";
+    board.game().Step(8);
+    EXPECT_EQ(returning->warCurrentIndex, CardBoard::kCastle) << "never behind the castle it raided";
+    EXPECT_EQ(outbound->warCurrentIndex, 5);
+}
+
+}  // namespace
