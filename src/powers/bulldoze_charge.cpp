@@ -214,6 +214,45 @@ void BulldozePower::Charge(WarriorController* w) {
                   {.owner = w->watch(), .clock = engine::Timing::Game});
 }
 
+// A charge that ends on a castle raids it: the portraits react, coins shower, the raid banner plays and the
+// camera closes in, then the end-of-move check.
+void BulldozePower::Celebrate(WarriorController* w, CellHandler* castle) {
+    GameController& match = *GameController::instance();
+    WarriorSeat* owner = nullptr;
+    for (PlayerController* seat : match.ActiveSeats())
+        if (seat->tolvaneCell == castle) owner = seat;
+    if (owner) w->UpdateTargetPlayer(owner);
+    w->WarriorLookAtCam();
+    const engine::Watch watch = w->watch();
+    auto at = [watch](float seconds, std::function<void()> step) {
+        engine::Delay(seconds, std::move(step), {.owner = watch, .clock = engine::Timing::Game});
+    };
+    const QVector3D info = w->infoPosition ? w->infoPosition.position() : w->self().position();
+    at(0.0001f, [w, owner] {
+        w->player->PlayPortrait("warriorAngry_Full");
+        if (owner) owner->PlayPortrait("warriorLaugh_Full"), owner->FadeUIDetails(true);
+        w->PlayTolvaneDoneVFX(0.1f, 3, true);
+        w->PlayCoinShowerVFX(true);
+        GameController::instance()->CamZoomAt(w->self().position(), w->_captureWarriorCamZoom,
+                                              w->_captureWarriorCamZoomSpeed, true);
+    });
+    at(0.8f, [] { EventManager::StompEffectTextAnimEventCaller(); });
+    at(0.9f, [w] { PlayYes(*w); });
+    at(1, [w, castle] {
+        w->PlayTolvaneVFX(true);
+        w->CheckTolvaneComplete(castle == w->player->endCell);
+    });
+    at(2, [w, owner, info] {
+        w->PlayCoinShowerVFX(false);
+        if (owner) owner->DisplayInfo(w->checkpoint, info, w->warriorId, w->overrideInfoOffest, 0.75f);
+    });
+    at(2.01f, [w, owner] {
+        if (owner) owner->PickIdleBlendShapeAnimation(0.01f);
+        w->player->PickIdleBlendShapeAnimation(0.01f);
+        GameController::instance()->ResetCamZoom(w->_captureWarriorCamZoom, w->_captureWarriorCamZoomSpeed);
+    });
+}
+
 void BulldozePower::FinishCharge(WarriorController* w, CellHandler* last, CellHandler* springCell,
                                  bool endsSafe) {
     WarriorSeat& seat = *w->player;
@@ -227,25 +266,7 @@ void BulldozePower::FinishCharge(WarriorController* w, CellHandler* last, CellHa
                       {.owner = w->watch(), .clock = engine::Timing::Game});
         return;
     }
-    if (Is(last, CellType::TOLVANE)) {
-        GameController& match = *GameController::instance();
-        for (PlayerController* owner : match.ActiveSeats())
-            if (owner->tolvaneCell == last) w->UpdateTargetPlayer(owner);
-        w->WarriorLookAtCam();
-        w->PlayCoinShowerVFX(true);
-        w->PlayTolvaneDoneVFX(0.1f, 3, true);
-        engine::Delay(0.8f, [] { EventManager::StompEffectTextAnimEventCaller(); },
-                      {.clock = engine::Timing::Game});
-        engine::Delay(2, [w] { w->PlayCoinShowerVFX(false); },
-                      {.owner = w->watch(), .clock = engine::Timing::Game});
-        engine::Delay(1,
-                      [w, last] {
-                          w->PlayTolvaneVFX(true);
-                          w->CheckTolvaneComplete(last == w->player->endCell);
-                      },
-                      {.owner = w->watch(), .clock = engine::Timing::Game});
-        return;
-    }
+    if (Is(last, CellType::TOLVANE)) return Celebrate(w, last);
     if (endsSafe) w->PlayReviveVFXForLongTime(true);
     w->CheckTolvaneComplete(seat.endCell && last->cellId == seat.endCell->cellId);
 }

@@ -3,6 +3,8 @@
 #include "core/audio_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "match/player_controller.h"
+#include "match/player_data.h"
+#include "warriors/warrior_controller.h"
 
 namespace {
 CardStage fallback;
@@ -29,4 +31,10 @@ void PlayCardSound(const QString& address, bool second) {
         audio->PlayGameSFX1(clip, false);
     else
         audio->PlayGameSFX(clip, false, false);
+}
+
+void PlayYes(WarriorController& warrior) {
+    const auto* seat = dynamic_cast<const PlayerController*>(warrior.player);
+    if (seat && seat->playerData && !seat->playerData->yesSfxClip.isEmpty())
+        warrior.PlayOnVoice(seat->playerData->yesSfxClip);
 }

@@ -29,3 +29,7 @@ public:
 
 // A card's sound on a game effects source (the second one when `second`), by asset address.
 void PlayCardSound(const QString& address, bool second = false);
+
+class WarriorController;
+// The warrior's seat cheers on the warrior's voice (its player data's clip; nothing when it has none).
+void PlayYes(WarriorController& warrior);

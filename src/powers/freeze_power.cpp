@@ -104,7 +104,7 @@ void FreezePower::UnfreezeWarrior(WarriorController* w) {
     w->PlayRestrictedVFX(false, false);
     engine::Delay(1,
                   [w] {
-                      w->PlayOnVoice("sound/match/yes");
+                      PlayYes(*w);
                       w->player->DisplayInfo(
                           "FREE", w->infoPosition ? w->infoPosition.position() : w->self().position(),
                           QString(), {}, kFreeText);

@@ -124,6 +124,7 @@ private:
     void GetDirection(WarriorController* warrior, const std::vector<CellHandler*>& forwardPath);
     void Charge(WarriorController* warrior);
     void FinishCharge(WarriorController* w, CellHandler* last, CellHandler* springCell, bool endsSafe);
+    void Celebrate(WarriorController* w, CellHandler* castle);
 };
 
 class CheatdicePower : public PowerBase {

@@ -351,3 +351,19 @@ TEST_F(CardEffects, ABotsDefaultStrikeTakesTheReturningWarrior) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardEffects, AChargeReachingItsTargetsCastleStopsThereAndRaidsIt) {
+    WarriorController* charger = board.Put(board.b, 0, 6);
+    auto& bulldoze = Holding<BulldozePower>(PowerType::Bulldoze, board.b);
+    board.b.isBulldoze = true;
+    charger->playerDiceValue = 5;
+    bulldoze.BulldozeWarriors(charger, false, true);
+    board.game().Step(12);
+    EXPECT_EQ(charger->warCurrentIndex, CardBoard::kCastle);
+    EXPECT_EQ(charger->state, WarriorState::Tolvane);
+    EXPECT_FALSE(board.b.isBulldoze);
+}
+
+}  // namespace
