@@ -103,7 +103,13 @@ const TriggerCase kCases[] = {
     {"EvenNotUnderBackwards", PowerType::Even, All(B(4), Backwards()), false, {}},
     {"LowUnderBackwards", PowerType::Low, All(B(4, 7), Backwards()), true, {4, 6}},
     {"LowOnceATurn", PowerType::Low, All(B(4, 3), [](CardBoard& b) { b.b.lowUseTurn = 3; }), false, {}},
+    {"LowLooksTheWayTheSeatTravels",
+     PowerType::Low,
+     All(B(6), Backwards(), Mark(3, SpecialCellType::SPRING)),
+     true,
+     {2, 6}},
     // High
+    {"HighBlockedByALockedCastleWithinFour", PowerType::High, All(B(7), FenceA()), false, {}},
     {"HighOnceATurn", PowerType::High, All(B(3, 4), [](CardBoard& b) { b.b.highUseTurn = 4; }), false, {}},
     {"HighNearItsEnd", PowerType::High, B(12, 8), true, {7, 9}},
     {"HighGoodCellFiveAhead", PowerType::High, All(B(2), Mark(6, SpecialCellType::SAFECELL)), true, {1, 4}},
@@ -161,6 +167,7 @@ const TriggerCase kCases[] = {
     {"BackwardsThreatAndLateTurns", PowerType::Backwards, All(B(3, 8), A(0, 2)), true, {3, 6}},
     // Cheatdice
     {"CheatdiceNeedsAMoverInPlay", PowerType::Cheatdice, A(0, 3), false, {}},
+    {"CheatdiceNotUnderBackwards", PowerType::Cheatdice, All(B(2), Backwards()), false, {}},
     {"CheatdiceCaptureInReach", PowerType::Cheatdice, All(B(2), A(0, 5)), true, {1, 3, 6}},
 };
 
