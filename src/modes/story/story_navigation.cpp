@@ -1,0 +1,141 @@
+#include "core/audio_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "modes/story/story_screen_controller.h"
+
+// A turn fades the page's content, swings the leaf over the spine, and sets up the new page after 1 s.
+void StoryScreenController::FlipPage(int direction) {
+    for (StoryPiece* piece : storyPieces) piece->hint().SetAlpha(0);
+    for (PuzzleSlot* slot : puzzleSlots) {
+        slot->canvasGroup().SetBlocksTouches(false);
+        slot->canvasGroup().TweenAlpha(0, 0.5f).RealTime();
+    }
+    HideContent(0.5f);
+    doneImage.SetAlpha(0);
+    engine::Delay(0.5f,
+                  [this, direction] {
+                      pageLeaf.SetActive(true);
+                      pageLeaf.object()->setProperty("turn", direction < 0 ? 1.0 : 0.0);
+                      const engine::Widget leaf = pageLeaf;
+                      engine::Property<float> turn{watch(), leaf.object(),
+                                                   [leaf] { return leaf ? leaf.object()->property("turn").toFloat() : 0; },
+                                                   [leaf](const float& v) {
+                                                       if (leaf) leaf.object()->setProperty("turn", v);
+                                                   }};
+                      engine::To(turn, direction < 0 ? 0.0f : 1.0f, 0.5f)
+                          .Ease(engine::Ease::InOutQuad)
+                          .RealTime()
+                          .OnComplete([leaf] {
+                              if (leaf) leaf.SetActive(false);
+                          });
+                      if (auto* audio = AudioController::con())
+                          audio->PlayClipOnCellAudioSource(engine::LoadClip(pageFlipSfx->toStdString()), false);
+                  },
+                  {.owner = watch()});
+    engine::Delay(1, [this] { SetupPuzzle(); }, {.owner = watch()});
+    if (!Model().isStoryFtuePageFlipped) Save([](PlayerSaveData& m) { m.isStoryFtuePageFlipped = true; });
+}
+
+void StoryScreenController::UpdateNavigationButtons() {
+    transition = false;
+    navigationButtonsCanvas.SetInteractable(true);
+    navigationButtonsCanvas.SetGroupAlpha(1);
+    SetSwipesOn(true);
+    fontCanvasGroup.SetBlocksTouches(true);
+    fontCanvasGroup.TweenAlpha(1, 0.5f).RealTime();
+    const int completed = Model().storyPuzzlesProgress.completedPuzzles;
+    nextPageButton.SetInteractable(currentStoryIndex != pageCount() - 1);
+    currentPageButton.SetInteractable(currentStoryIndex != completed + 1);
+}
+
+void StoryScreenController::DisableNavigationButton() {
+    navigationButtonsCanvas.SetInteractable(false);
+    SetSwipesOn(false);
+    fontCanvasGroup.SetBlocksTouches(false);
+}
+
+void StoryScreenController::TurnTo(int page) {
+    if (isShowingHint) StopShowingHint(true);
+    const int from = currentStoryIndex;
+    currentStoryIndex = page;
+    DisableNavigationButton();
+    FlipPage(page < from ? -1 : 1);
+}
+
+void StoryScreenController::OnNextPageButtonClicked() {
+    if (transition) return;
+    transition = true;
+    if (isShowingHint) StopShowingHint(true);
+    if (isBookClosed) {
+        transition = false;
+        OpenBook();
+        return;
+    }
+    if (currentStoryIndex < pageCount() - 1) {
+        TurnTo(currentStoryIndex + 1);
+        return;
+    }
+    LastPageText.TweenShakePosition(QVector2D(10, 0), 1, 10, 0).RealTime();
+    PlayInvalid();
+    transition = false;
+}
+
+void StoryScreenController::OnPreviousPageButtonClicked() {
+    if (transition || isBookClosed) return;
+    if (isShowingHint) StopShowingHint(true);
+    if (currentStoryIndex - 1 < 0) {
+        currentStoryIndex = 0;
+        CloseBook();
+        return;
+    }
+    transition = true;
+    TurnTo(currentStoryIndex - 1);
+}
+
+void StoryScreenController::AnimateButton(const engine::Button& button) {
+    button.SetInteractable(false);
+    const QVector2D at = button.anchoredPosition();
+    button.TweenAnchoredPosition(at + QVector2D(0, 30), 0.3f)
+        .Loops(2, engine::Loop::Yoyo)
+        .RealTime()
+        .OnComplete([button] {
+            if (button) button.SetInteractable(true);
+        });
+}
+
+void StoryScreenController::OnCurrentPageButtonClicked() {
+    if (isShowingHint) StopShowingHint(true);
+    PlayUi(goldSfx);
+    const int target = ClampPage(Model().storyPuzzlesProgress.completedPuzzles + 1);
+    if (target == currentStoryIndex) {
+        AnimateButton(currentPageButton);
+        return;
+    }
+    TurnTo(target);
+}
+
+void StoryScreenController::FirstPageButtonClicked() {
+    if (transition) return;
+    if (isShowingHint) StopShowingHint(true);
+    PlayUi(goldSfx);
+    CloseBook();
+}
+
+// The last-page button goes to the closing page of the book.
+void StoryScreenController::OnLastPageButtonClicked() {
+    if (transition || currentStoryIndex == pageCount() - 1) return;
+    PlayUi(goldSfx);
+    transition = true;
+    TurnTo(pageCount() - 1);
+}
+
+void StoryScreenController::SwitchTopage(int page) {
+    PlayUi(goldSfx);
+    if (page == currentStoryIndex) return;
+    TurnTo(ClampPage(page));
+}
+
+void StoryScreenController::CloseNavPanel() {
+    SetSwipesOn(true);
+}
