@@ -10,6 +10,7 @@
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
+#include "shell/swipe_manager.h"
 #include "shell/user_interface.h"
 
 using engine::Ease;
@@ -63,6 +64,11 @@ void StoryScreenController::BindControls() {
     currentPageButton.AddListener([this] { OnCurrentPageButtonClicked(); }, watch());
     nextPageButton.AddListener([this] { OnNextPageButtonClicked(); }, watch());
     lastPageButton.AddListener([this] { OnLastPageButtonClicked(); }, watch());
+    // A swipe to the left turns forward, as a page is turned.
+    if (auto* swipes = node().GetInChildren<SwipeManagerUI>(true)) {
+        swipes->OnSwipeLeftEvent.push_back([this] { OnNextPageButtonClicked(); });
+        swipes->OnSwipeRightEvent.push_back([this] { OnPreviousPageButtonClicked(); });
+    }
 }
 
 // Piece i starts in line slot i; the extra slot, last of the column, stays free.
@@ -105,6 +111,7 @@ void StoryScreenController::PlayUi(const QString& address) const {
 void StoryScreenController::SetSwipesOn(bool on) {
     swipesOn = on;
     swipeArea.SetActive(on);
+    if (auto* swipes = node().GetInChildren<SwipeManagerUI>(true); swipes && on) swipes->isSwipedHorizontal = false;
 }
 
 void StoryScreenController::SetupPuzzleScreen() {

@@ -114,7 +114,7 @@ private:
     // Page content.
     engine::Label chapterText{this, "chapterText"};
     engine::Group firstPageText{this, "firstPageText"};
-    engine::Group LastPageText{this, "LastPageText"};
+    engine::Group LastPageText{this, "lastPageText"};
     engine::Group lockedText{this, "lockedText"};
     engine::Label lockedLine{this, "lockedLine"};
     engine::Widget lockIcon{this, "lockIcon"};
@@ -128,7 +128,7 @@ private:
     engine::Button rewardChestButton{this, "rewardChestButton"};
     engine::Widget shineImage{this, "shineImage"};
     engine::Label rewardCoinsText{this, "rewardCoinsText"};
-    engine::Particles SparkleVFX{this, "SparkleVFX"};
+    engine::Particles SparkleVFX{this, "sparkleVFX"};
     engine::Particles doneSparkleVfx{this, "doneSparkleVfx"};
     engine::ShaderValues frameShineMat{this, "frameShineMat"};
     // Hint, help, font.
@@ -159,7 +159,7 @@ private:
     engine::Tuned<float> hintShowDelay{this, "hintShowDelay", 0.4f};
     engine::Tuned<float> shineImageRotAnimDuration{this, "shineImageRotAnimDuration", 3};
     engine::Tuned<float> shineAnimDuration{this, "shineAnimDuration", 1.2f};
-    engine::Tuned<float> SparkleDuration{this, "SparkleDuration", 2};
+    engine::Tuned<float> SparkleDuration{this, "sparkleDuration", 2};
     engine::Tuned<float> doneSparkleVfxDelay{this, "doneSparkleVfxDelay", 2.6f};
     engine::Tuned<float> doneSparkleVfxDuration{this, "doneSparkleVfxDuration", 3.6f};
     engine::Tuned<float> doneImageDelay{this, "doneImageDelay", 2.4f};

@@ -1,0 +1,148 @@
+// The story book on the hub, played by taps and real drags: the chained book, opening it, solving a page
+// and the turn or reward that follows, and an arrangement that survives leaving the book.
+#include <QQuickItem>
+
+#include "core/dev_settings.h"
+#include "core/engagement_manager.h"
+#include "engine/runtime/templates.h"
+#include "modes/story/story_reward_link.h"
+#include "modes/story/story_screen_controller.h"
+#include "shell/hub_fixture.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+QVector2D CentreOf(const engine::Widget& w) {
+    return w.canvasMin() + w.canvasSize() / 2;
+}
+
+class StoryScreenTest : public shell_test::HubTest {
+protected:
+    StoryScreenTest() {
+        managers = engine::Instantiate("ShellManagersFixture");
+        managers.Add<DevSettings>();
+        managers.Add<EngagementManager>();
+    }
+    ~StoryScreenTest() override {
+        StoryRewardLink::Get() = {};
+        managers.Destroy();
+    }
+    engine::Node managers;
+
+    StoryScreenController* OpenStory(const PlayerSaveData& model) {
+        StorePlayer(model);
+        scene = engine::Instantiate("StoryHubFixture");
+        game.Step(0.5);
+        UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
+        game.Step(1.5);
+        return dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
+    }
+    static PlayerSaveData Player(int wins) {
+        PlayerSaveData model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.totalWins = wins;
+        model.isStoryFtueBookOpened = model.isStoryFtuePageFlipped = true;
+        return model;
+    }
+    PlayerSaveData Saved() const { return *UserInterface::instance()->runTimeData(); }
+
+    // One drop by a real drag: the free slot takes the piece that belongs there, or, when the spare place is
+    // free, the first piece out of place.
+    void MakeOneMove(StoryScreenController& screen) {
+        PuzzleSlot* free = nullptr;
+        for (PuzzleSlot* slot : screen.puzzleSlots)
+            if (slot->isEmpty()) free = slot;
+        ASSERT_NE(free, nullptr);
+        StoryPiece* mover = nullptr;
+        for (StoryPiece* piece : screen.storyPieces) {
+            const bool wanted = free->isExtra() ? !piece->IsCorrectlyPlaced()
+                                                : piece->correctIndex == free->node().siblingIndex();
+            if (wanted && !mover) mover = piece;
+        }
+        ASSERT_NE(mover, nullptr);
+        const QVector2D offset = CentreOf(free->widget()) - CentreOf(mover->widget());
+        ASSERT_TRUE(game.Drag(mover->text(), offset, 10));
+        game.Step(0.2);
+        EXPECT_EQ(mover->currentSlot, free);
+    }
+    void Solve(StoryScreenController& screen) {
+        for (int move = 0; move < 12 && screen.correctLine < 5; ++move) MakeOneMove(screen);
+        ASSERT_EQ(screen.correctLine, 5);
+    }
+};
+
+TEST_F(StoryScreenTest, TheBookIsChainedUntilTheFirstPageIsWon) {
+    StoryScreenController* screen = OpenStory(Player(0));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(game.Find("chainImage"), nullptr);
+    EXPECT_TRUE(game.Find("winRequiredText") != nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(1.5);
+    EXPECT_TRUE(screen->isBookClosed);
+}
+
+TEST_F(StoryScreenTest, SolvingAPageByDragsSavesItAndTurnsToTheNext) {
+    StoryScreenController* screen = OpenStory(Player(200));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_FALSE(screen->isBookClosed);
+    ASSERT_EQ(screen->currentStoryIndex, 1);
+    // A fresh page puts no line in its own place, and its arrangement is saved at once.
+    EXPECT_EQ(screen->correctLine, 0);
+    int inPlace = 0;
+    for (StoryPiece* piece : screen->storyPieces) inPlace += piece->IsCorrectlyPlaced();
+    EXPECT_LE(inPlace, 1);
+    EXPECT_EQ(Saved().storyPuzzlesProgress.activeStory.incorrectIndexes.size(), 5u);
+    Solve(*screen);
+    EXPECT_EQ(Saved().storyPuzzlesProgress.completedPuzzles, 1);
+    EXPECT_TRUE(Saved().storyPuzzlesProgress.activeStory.incorrectIndexes.empty());
+    const auto events = shell_test::AnalyticsEvents(*services);
+    EXPECT_NE(std::ranges::find(events, "StoryPuzzle_Completed_1"), events.end());
+    // No reward flow here: after the celebration the book turns to page 2 and opens its puzzle.
+    game.Step(6.5);
+    EXPECT_EQ(screen->currentStoryIndex, 2);
+    game.Step(2);
+    EXPECT_EQ(screen->storyPieces[0]->text(), (*screen->stories)[2].storyLines[1]);
+}
+
+TEST_F(StoryScreenTest, ASolvedPageWithCoinsGoesToTheRewardFlow) {
+    std::vector<std::pair<int, int>> credited, shown;
+    StoryRewardLink::Get().setRewardCounts = [&](int coins, int xp) { credited.push_back({coins, xp}); };
+    StoryRewardLink::Get().giveReward = [&](int coins, int xp) { shown.push_back({coins, xp}); };
+    StoryScreenController* screen = OpenStory(Player(200));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    Solve(*screen);
+    game.Step(5.5);
+    EXPECT_TRUE(shown.empty());
+    game.Step(1);
+    const auto& page = (*screen->stories)[1];
+    EXPECT_EQ(credited, (std::vector<std::pair<int, int>>{{page.coinReward, page.xpReward}}));
+    EXPECT_EQ(shown, credited);
+}
+
+TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
+    StoryScreenController* screen = OpenStory(Player(200));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    MakeOneMove(*screen);
+    const std::vector<int> saved = Saved().storyPuzzlesProgress.activeStory.incorrectIndexes;
+    ASSERT_EQ(saved.size(), 5u);
+    UserInterface::instance()->SwitchScreen(ScreenNames::Home);
+    game.Step(1);
+    UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
+    game.Step(1.5);
+    screen = dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    std::vector<int> now;
+    for (StoryPiece* piece : screen->storyPieces)
+        now.push_back(piece->currentSlot->isExtra() ? 5 : piece->currentSlot->node().siblingIndex());
+    EXPECT_EQ(now, saved);
+}
+
+}  // namespace
