@@ -50,11 +50,12 @@ Group {
         y: 80
         width: 640
         height: 130
-        text: "The Book of Bharat"
+        text: "Story Book"
         size: "title"
         font: "display"
         color: Theme.gold
         outline: true
+        fit: true
     }
     KitButton {
         id: helpButton
@@ -73,7 +74,7 @@ Group {
         y: 250
         width: 1000
         height: 1560
-        alpha: 0
+        opacity: 0
 
         Effects {
             id: frameShineMat
@@ -103,7 +104,7 @@ Group {
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.horizontalCenterOffset: 20
-            y: 1440
+            y: 1385
             size: "small"
             font: "display"
             color: Theme.inkSoft
@@ -143,7 +144,7 @@ Group {
             y: 260
             width: 740
             height: 1000
-            alpha: 0
+            opacity: 0
             Column {
                 anchors.centerIn: parent
                 width: parent.width
@@ -189,7 +190,7 @@ Group {
             y: 260
             width: 740
             height: 1000
-            alpha: 0
+            opacity: 0
             Column {
                 anchors.centerIn: parent
                 width: parent.width
@@ -229,7 +230,7 @@ Group {
             y: 560
             width: 840
             height: 420
-            alpha: 0
+            opacity: 0
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200
@@ -246,6 +247,8 @@ Group {
                     id: lockedLine
 
                     anchors.fill: parent
+                    fit: true
+                    maximumLineCount: 1
                     size: "heading"
                     font: "display"
                     color: Theme.ink
@@ -268,7 +271,7 @@ Group {
             y: 560
             width: 840
             height: 420
-            alpha: 0
+            opacity: 0
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200
@@ -290,8 +293,8 @@ Group {
         Picture {
             id: doneImage
 
-            x: 730
-            y: 40
+            x: 660
+            y: 1130
             width: 240
             height: 240
             source: "art/story/stamp"
@@ -353,7 +356,7 @@ Group {
             y: 1320
             width: 300
             height: 160
-            alpha: 0
+            opacity: 0
             Effects {
                 id: hintShine
 
@@ -500,8 +503,8 @@ Group {
         Picture {
             id: bookFingerImage
 
-            x: 460
-            y: 640
+            x: 520
+            y: 380
             width: 160
             height: 200
             source: "art/story/finger"
@@ -554,7 +557,7 @@ Group {
         y: 2090
         width: 150
         height: 150
-        alpha: 0
+        opacity: 0
         KitButton {
             id: fontButton
 

@@ -41,10 +41,11 @@ void StoryScreenController::ShakeRewardChest() {
     rewardChest.TweenShakePosition(QVector2D(5, 0), 1, 10, 0).RealTime();
 }
 
-// Six seconds on real time: sparkles and a sweep of the frame, the stamp lands, then the reward or the next page.
+// Six seconds on real time: sparkles and a sweep of the frame, the stamp lands, then the reward or the next
+// page.
 void StoryScreenController::GameWonAnimation() {
     DisableNavigationButton();
-    navigationButtonsCanvas.SetGroupAlpha(0.5f);
+    navigationButtonsCanvas.SetAlpha(0.5f);
     hintCanvasGroup.SetBlocksTouches(false);
     hintCanvasGroup.TweenAlpha(0, 0.5f).RealTime();
     doneImage.SetActive(true);

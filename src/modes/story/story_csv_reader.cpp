@@ -70,9 +70,9 @@ StoryCsvReader::Story StoryCsvReader::ParseLine(const std::string& line, int lin
         story.storyLines.push_back(QString::fromStdString(field));
     }
     if (story.storyLines.size() < kNumberColumns)
-        throw engine::TableError(fileName, lineNumber,
-                                 fmt::format("a page needs {} fields, this line has {}", kNumberColumns,
-                                             story.storyLines.size()));
+        throw engine::TableError(
+            fileName, lineNumber,
+            fmt::format("a page needs {} fields, this line has {}", kNumberColumns, story.storyLines.size()));
     const auto number = [&](size_t column) {
         const auto value = ParseInt(story.storyLines[column].toStdString());
         if (!value)

@@ -18,11 +18,12 @@ void StoryScreenController::FlipPage(int direction) {
                       pageLeaf.SetActive(true);
                       pageLeaf.object()->setProperty("turn", direction < 0 ? 1.0 : 0.0);
                       const engine::Widget leaf = pageLeaf;
-                      engine::Property<float> turn{watch(), leaf.object(),
-                                                   [leaf] { return leaf ? leaf.object()->property("turn").toFloat() : 0; },
-                                                   [leaf](const float& v) {
-                                                       if (leaf) leaf.object()->setProperty("turn", v);
-                                                   }};
+                      engine::Property<float> turn{
+                          watch(), leaf.object(),
+                          [leaf] { return leaf ? leaf.object()->property("turn").toFloat() : 0; },
+                          [leaf](const float& v) {
+                              if (leaf) leaf.object()->setProperty("turn", v);
+                          }};
                       engine::To(turn, direction < 0 ? 0.0f : 1.0f, 0.5f)
                           .Ease(engine::Ease::InOutQuad)
                           .RealTime()
@@ -30,7 +31,8 @@ void StoryScreenController::FlipPage(int direction) {
                               if (leaf) leaf.SetActive(false);
                           });
                       if (auto* audio = AudioController::con())
-                          audio->PlayClipOnCellAudioSource(engine::LoadClip(pageFlipSfx->toStdString()), false);
+                          audio->PlayClipOnCellAudioSource(engine::LoadClip(pageFlipSfx->toStdString()),
+                                                           false);
                   },
                   {.owner = watch()});
     engine::Delay(1, [this] { SetupPuzzle(); }, {.owner = watch()});
@@ -40,7 +42,7 @@ void StoryScreenController::FlipPage(int direction) {
 void StoryScreenController::UpdateNavigationButtons() {
     transition = false;
     navigationButtonsCanvas.SetInteractable(true);
-    navigationButtonsCanvas.SetGroupAlpha(1);
+    navigationButtonsCanvas.SetAlpha(1);
     SetSwipesOn(true);
     fontCanvasGroup.SetBlocksTouches(true);
     fontCanvasGroup.TweenAlpha(1, 0.5f).RealTime();

@@ -59,7 +59,8 @@ void StoryPiece::FindSlot() {
         MoveInto(slot);
         slot->SetEmpty(false);
         screenController->CheckPuzzleLines();
-        const bool placedSound = screenController->EasyMode && IsCorrectlyPlaced() && screenController->correctLine != 5;
+        const bool placedSound =
+            screenController->EasyMode && IsCorrectlyPlaced() && screenController->correctLine != 5;
         screenController->PlayUi(placedSound ? correctlyPlacedSfx : pebbleSfx);
         return;
     }

@@ -40,8 +40,9 @@ void StoryScreenController::ArrangePuzzle() {
         if (auto* drag = storyPieces[i]->node().Get<StoryPieceDragController>()) drag->canMove = true;
     }
     const std::vector<int> saved = Model().storyPuzzlesProgress.activeStory.incorrectIndexes;
-    const bool restorable = saved.size() == storyPieces.size() &&
-                            std::ranges::all_of(saved, [&](int s) { return s >= 0 && s < int(puzzleSlots.size()); });
+    const bool restorable = saved.size() == storyPieces.size() && std::ranges::all_of(saved, [&](int s) {
+                                return s >= 0 && s < int(puzzleSlots.size());
+                            });
     if (restorable) {
         for (PuzzleSlot* slot : puzzleSlots) slot->SetEmpty(true);
         for (size_t k = 0; k < storyPieces.size(); ++k) {
@@ -79,7 +80,7 @@ void StoryScreenController::StartFadeInAnimation() {
     for (StoryPiece* piece : storyPieces) piece->image().SetAlpha(1);
     for (PuzzleSlot* slot : puzzleSlots) {
         slot->canvasGroup().SetBlocksTouches(false);
-        slot->canvasGroup().SetGroupAlpha(slot->isExtra() ? 0 : 1);
+        slot->canvasGroup().SetAlpha(slot->isExtra() ? 0 : 1);
         if (!slot->isExtra()) slot->image().SetFillAmount(0);
     }
     const int completed = Model().storyPuzzlesProgress.completedPuzzles;
@@ -164,9 +165,10 @@ void StoryScreenController::TryUseHint() {
         return;
     }
     if (auto* hub = UserInterface::instance())
-        hub->ShowPopup(ScreenNames::HintBuyPopup,
-                       QVariantMap{{"currentPrice", hintPrice}, {"currenScreen", int(ScreenNames::StoryPuzzleScreen)}},
-                       true);
+        hub->ShowPopup(
+            ScreenNames::HintBuyPopup,
+            QVariantMap{{"currentPrice", hintPrice}, {"currenScreen", int(ScreenNames::StoryPuzzleScreen)}},
+            true);
 }
 
 void StoryScreenController::OnHintPressed() {

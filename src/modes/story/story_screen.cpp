@@ -24,7 +24,7 @@ const QVector2D kLockShake(10, 0);
 
 void StoryScreenController::Start() {
     BindControls();
-    navigationButtonsCanvas.SetGroupAlpha(0);
+    navigationButtonsCanvas.SetAlpha(0);
     if (auto* audio = AudioController::con()) audio->GameAudioInit();
     StoryCsvReader& reader = StoryCsvReader::Shared();
     if (reader.stories->empty()) LoadShippedStory(Model().totalWins);
@@ -105,13 +105,15 @@ int StoryScreenController::ClampPage(int p) const {
 }
 
 void StoryScreenController::PlayUi(const QString& address) const {
-    if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(address.toStdString()), false);
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(address.toStdString()), false);
 }
 
 void StoryScreenController::SetSwipesOn(bool on) {
     swipesOn = on;
     swipeArea.SetActive(on);
-    if (auto* swipes = node().GetInChildren<SwipeManagerUI>(true); swipes && on) swipes->isSwipedHorizontal = false;
+    if (auto* swipes = node().GetInChildren<SwipeManagerUI>(true); swipes && on)
+        swipes->isSwipedHorizontal = false;
 }
 
 void StoryScreenController::SetupPuzzleScreen() {
@@ -122,7 +124,7 @@ void StoryScreenController::SetupPuzzleScreen() {
     if (link.takeLastRewardStory && link.takeLastRewardStory()) {
         // Back from the story reward: the solved page stands open, then the book turns on.
         bookCover.SetActive(false);
-        bookPages.SetGroupAlpha(1);
+        bookPages.SetAlpha(1);
         currentStoryIndex = ClampPage(completed);
         chapterText.SetText(Page(currentStoryIndex).storyLines[0]);
         bookButton.SetInteractable(false);
@@ -140,7 +142,7 @@ void StoryScreenController::SetupPuzzleScreen() {
     bookCover.SetActive(true);
     bookCover.SetAlpha(1);
     bookCover.SetLocalScale(1);
-    bookPages.SetGroupAlpha(0);
+    bookPages.SetAlpha(0);
     bookPages.SetBlocksTouches(false);
     currentStoryIndex = ClampPage(completed);
     DisableNavigationButton();
@@ -223,7 +225,7 @@ void StoryScreenController::CloseBook() {
         audio->PlayClipOnCellAudioSource(engine::LoadClip(bookOpenSfx->toStdString()), false);
     for (PuzzleSlot* slot : puzzleSlots) {
         slot->image().SetFillAmount(0);
-        slot->canvasGroup().SetGroupAlpha(0);
+        slot->canvasGroup().SetAlpha(0);
         slot->canvasGroup().SetBlocksTouches(false);
     }
     doneImage.SetAlpha(0);
@@ -283,8 +285,8 @@ void StoryScreenController::SetupPuzzle() {
 }
 
 void StoryScreenController::ShowTextPage(const engine::Group& page) {
-    page.SetGroupAlpha(0);
-    for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetGroupAlpha(0);
+    page.SetAlpha(0);
+    for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetAlpha(0);
     for (StoryPiece* piece : storyPieces) piece->image().SetAlpha(0);
     engine::Delay(0.5f,
                   [this, page] {
@@ -308,33 +310,35 @@ void StoryScreenController::ShowLockedPuzzle() {
     lockIcon.SetAnchoredPosition(place == LockIconPlace::Units  ? xPosUnits
                                  : place == LockIconPlace::Tens ? xPosTens
                                                                 : xPoshunderds);
-    for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetGroupAlpha(0);
+    for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetAlpha(0);
     for (StoryPiece* piece : storyPieces) piece->image().SetAlpha(0);
-    engine::Delay(0.5f,
-                  [this] {
-                      chapterText.TweenAlpha(1, 0.5f).RealTime().OnComplete([this] { UpdateNavigationButtons(); });
-                      rewardChest.TweenAlpha(1, 0.5f).RealTime();
-                      lockedText.TweenAlpha(1, 0.5f).RealTime();
-                      lockedText.SetInteractable(true);
-                      lockedText.SetBlocksTouches(true);
-                      ShakeLockLine(lockedLine);
-                  },
-                  {.owner = watch()});
+    engine::Delay(
+        0.5f,
+        [this] {
+            chapterText.TweenAlpha(1, 0.5f).RealTime().OnComplete([this] { UpdateNavigationButtons(); });
+            rewardChest.TweenAlpha(1, 0.5f).RealTime();
+            lockedText.TweenAlpha(1, 0.5f).RealTime();
+            lockedText.SetInteractable(true);
+            lockedText.SetBlocksTouches(true);
+            ShakeLockLine(lockedLine);
+        },
+        {.owner = watch()});
 }
 
 void StoryScreenController::ShowCompletePreviousText() {
-    for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetGroupAlpha(0);
+    for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetAlpha(0);
     for (StoryPiece* piece : storyPieces) piece->image().SetAlpha(0);
-    engine::Delay(0.5f,
-                  [this] {
-                      chapterText.TweenAlpha(1, 0.5f).RealTime().OnComplete([this] { UpdateNavigationButtons(); });
-                      unlockText.TweenAlpha(1, 0.5f).RealTime();
-                      unlockText.SetInteractable(true);
-                      unlockText.SetBlocksTouches(true);
-                      rewardChest.SetGroupAlpha(1);
-                      ShakeLockLine(unlockLine);
-                  },
-                  {.owner = watch()});
+    engine::Delay(
+        0.5f,
+        [this] {
+            chapterText.TweenAlpha(1, 0.5f).RealTime().OnComplete([this] { UpdateNavigationButtons(); });
+            unlockText.TweenAlpha(1, 0.5f).RealTime();
+            unlockText.SetInteractable(true);
+            unlockText.SetBlocksTouches(true);
+            rewardChest.SetAlpha(1);
+            ShakeLockLine(unlockLine);
+        },
+        {.owner = watch()});
 }
 
 void StoryScreenController::ShowDoneScreen() {
@@ -342,7 +346,7 @@ void StoryScreenController::ShowDoneScreen() {
     doneImage.SetAlpha(0);
     const auto& page = Page(currentStoryIndex);
     for (PuzzleSlot* slot : puzzleSlots) {
-        slot->canvasGroup().SetGroupAlpha(0);
+        slot->canvasGroup().SetAlpha(0);
         slot->image().SetFillAmount(0);
     }
     for (size_t i = 0; i < storyPieces.size() && i < 5; ++i) {
@@ -363,12 +367,12 @@ void StoryScreenController::ShowDoneScreen() {
                           audio->PlayClipOnAnimalSource(engine::LoadClip(writingSfx->toStdString()), false);
                       for (PuzzleSlot* slot : puzzleSlots) {
                           if (slot->isExtra()) continue;
-                          slot->canvasGroup().SetGroupAlpha(1);
+                          slot->canvasGroup().SetAlpha(1);
                           slot->image().TweenFill(1, 0.5f).RealTime();
                       }
                       for (StoryPiece* piece : storyPieces) piece->image().TweenAlpha(1, 0.5f).RealTime();
                       chapterText.TweenAlpha(1, 0.5f).RealTime().OnComplete([this] {
-                          navigationButtonsCanvas.SetGroupAlpha(1);
+                          navigationButtonsCanvas.SetAlpha(1);
                           UpdateNavigationButtons();
                       });
                   },

@@ -12,18 +12,20 @@ TEST(StoryRules, PageViews) {
         PageView view;
     };
     // A book of 10 pages.
-    for (const Case& c : {Case{0, 3, 0, 0, PageView::OpeningText}, Case{9, 0, 0, 0, PageView::ClosingText},
-                          Case{9, 8, 0, 99, PageView::ClosingText}, Case{3, 3, 50, 0, PageView::Solved},
-                          Case{4, 3, 5, 4, PageView::LockedByWins}, Case{4, 3, 5, 5, PageView::Open},
-                          Case{6, 3, 5, 9, PageView::LockedByOrder}, Case{6, 3, 50, 9, PageView::LockedByWins},
-                          Case{1, 0, 1, 1, PageView::Open}, Case{1, 0, 2, 1, PageView::LockedByWins}})
+    for (const Case& c :
+         {Case{0, 3, 0, 0, PageView::OpeningText}, Case{9, 0, 0, 0, PageView::ClosingText},
+          Case{9, 8, 0, 99, PageView::ClosingText}, Case{3, 3, 50, 0, PageView::Solved},
+          Case{4, 3, 5, 4, PageView::LockedByWins}, Case{4, 3, 5, 5, PageView::Open},
+          Case{6, 3, 5, 9, PageView::LockedByOrder}, Case{6, 3, 50, 9, PageView::LockedByWins},
+          Case{1, 0, 1, 1, PageView::Open}, Case{1, 0, 2, 1, PageView::LockedByWins}})
         EXPECT_EQ(PageViewOf(c.page, 10, c.completed, c.winsReq, c.wins), c.view)
             << "page " << c.page << " completed " << c.completed;
 }
 
 TEST(StoryRules, TheExtraSlotIsNeverRightAndTheArrangementRecordsEveryPiece) {
     // Saved 1, 0, 2, 3, 5: the first two swapped, two right, the last in the extra slot.
-    std::vector<PlacedPiece> pieces = {{1, false, 0}, {0, false, 1}, {2, false, 2}, {3, false, 3}, {5, true, 4}};
+    std::vector<PlacedPiece> pieces = {
+        {1, false, 0}, {0, false, 1}, {2, false, 2}, {3, false, 3}, {5, true, 4}};
     EXPECT_EQ(CorrectLines(pieces), 2);
     EXPECT_EQ(SavedArrangement(pieces), (std::vector<int>{1, 0, 2, 3, 5}));
     // Even where the extra slot's position equals the line's index.

@@ -145,4 +145,60 @@ TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
     EXPECT_EQ(now, saved);
 }
 
+// Pictures of every page view for a person to look at, written only when TOLVANE_STORY_SHOTS names a folder.
+TEST_F(StoryScreenTest, PicturesOfThePageViews) {
+    const QString dir = qEnvironmentVariable("TOLVANE_STORY_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP() << "set TOLVANE_STORY_SHOTS to a folder to draw the pictures";
+    const auto shoot = [&](const QString& name) {
+        game.runtime().Show();
+        game.Step(0.1);
+        EXPECT_TRUE(game.runtime().Grab().save(dir + "/story-" + name + ".png")) << name.toStdString();
+    };
+    PlayerSaveData model = Player(0);
+    model.isStoryFtueBookOpened = model.isStoryFtuePageFlipped = false;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    shoot("chained");
+    scene.Destroy();
+    game.Step(0.1);
+    model.totalWins = 30;
+    model.storyPuzzlesProgress.completedPuzzles = 3;
+    screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    shoot("closed");
+    const auto turn = [&](const char* button, double seconds) {
+        game.Tap(button);
+        game.Step(seconds);
+    };
+    turn("bookButton", 2.5);
+    shoot("solved-page-3");
+    turn("currentPageButton", 0.75);
+    shoot("turning");
+    game.Step(2.5);
+    shoot("open-puzzle-page-4");
+    MakeOneMove(*screen);
+    game.Drag(screen->storyPieces[0]->text(), QVector2D(0, -60), 4);
+    game.Step(0.1);
+    shoot("second-move");
+    game.Step(1);
+    for (QSize size : {QSize(540, 960), QSize(768, 1024)}) {
+        game.Resize(size);
+        game.Step(0.3);
+        shoot(QString("open-puzzle-%1x%2").arg(size.width()).arg(size.height()));
+    }
+    game.Resize(QSize(540, 1170));
+    turn("nextPageButton", 3);
+    shoot("order-lock");
+    screen->currentStoryIndex = 19;
+    turn("nextPageButton", 3);
+    shoot("wins-lock");
+    turn("lastPageButton", 3);
+    shoot("closing-page");
+    screen->currentStoryIndex = 1;
+    turn("previousPageButton", 3);
+    shoot("opening-page");
+    turn("helpButton", 1.2);
+    shoot("help");
+}
+
 }  // namespace

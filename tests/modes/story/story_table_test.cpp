@@ -41,8 +41,9 @@ TEST(StoryTable, EdgeShapesOfTheTable) {
 
 TEST(StoryTable, SemicolonsBecomeCommasAndRereadingRefillsTheSameList) {
     StoryCsvReader reader;
-    reader.SetTable(std::string(kHeader) + "O,a,b,c,d,e,0,0,0\nT,Yes; said he,b,c,d,e, +2 ,1,1\nE,a,b,c,d,e,0,0,0",
-                    "t.csv");
+    reader.SetTable(
+        std::string(kHeader) + "O,a,b,c,d,e,0,0,0\nT,Yes; said he,b,c,d,e, +2 ,1,1\nE,a,b,c,d,e,0,0,0",
+        "t.csv");
     reader.ReadCsv(0);
     const auto held = reader.stories;
     reader.ReadCsv(2);
