@@ -27,9 +27,9 @@ Group {
         property real doneSparkleVfxDuration: 3.6
         property real doneImageDelay: 2.4
         property real doneImageSpeed: 0.35
-        property vector2d xPosUnits: Qt.vector2d(-330, 0)
-        property vector2d xPosTens: Qt.vector2d(-316, 0)
-        property vector2d xPoshunderds: Qt.vector2d(-302, 0)
+        property vector2d xPosUnits: Qt.vector2d(-144, 0)
+        property vector2d xPosTens: Qt.vector2d(-130, 0)
+        property vector2d xPoshunderds: Qt.vector2d(-116, 0)
     }
 
     KitBackdrop {
@@ -247,20 +247,17 @@ Group {
                     id: lockedLine
 
                     anchors.fill: parent
-                    fit: true
-                    maximumLineCount: 1
-                    size: "heading"
+                    wrapMode: Text.NoWrap
+                    size: 50
                     font: "display"
                     color: Theme.ink
                 }
                 Picture {
                     id: lockIcon
 
-                    anchors.centerIn: parent
-                    width: 64
-                    height: 64
-                    source: "art/story/mark_tick"
-                    visible: false
+                    width: 56
+                    height: 56
+                    source: "art/ui/icons/star"
                 }
             }
         }
@@ -390,6 +387,16 @@ Group {
                     outline: true
                 }
             }
+        }
+        Picture {
+            id: bookFlipFingerImage
+
+            x: 640
+            y: 1000
+            width: 160
+            height: 200
+            source: "art/story/finger"
+            visible: false
         }
         Burst {
             id: sparkleVFX
@@ -548,6 +555,66 @@ Group {
                 style: "icon"
                 icon: "art/story/nav_last"
             }
+        }
+    }
+    // The list of every puzzle page, opened from the last-page button.
+    Group {
+        id: navPanel
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1840
+        width: 1040
+        height: 250
+        opacity: 0
+        blocksTouches: false
+        Panel {
+            anchors.fill: parent
+            style: "lacquer"
+            padding: 40
+            ScrollBox {
+                id: scrollRectTransform
+
+                x: 90
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 180
+                height: 160
+                horizontal: true
+                vertical: false
+                Row {
+                    id: navPanelButtonParent
+
+                    height: 150
+                }
+            }
+            KitButton {
+                id: leftArrowButton
+
+                x: -30
+                anchors.verticalCenter: parent.verticalCenter
+                width: 120
+                height: 140
+                style: "icon"
+                icon: "art/story/nav_first"
+            }
+            KitButton {
+                id: rightArrowButton
+
+                x: parent.width - 90
+                anchors.verticalCenter: parent.verticalCenter
+                width: 120
+                height: 140
+                style: "icon"
+                icon: "art/story/nav_last"
+            }
+        }
+        KitButton {
+            id: closeNavButton
+
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: -20
+            style: "icon"
+            icon: "art/ui/icons/close"
         }
     }
     Group {

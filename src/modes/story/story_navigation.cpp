@@ -1,7 +1,9 @@
 #include "core/audio_controller.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
 
 // A turn fades the page's content, swings the leaf over the spine, and sets up the new page after 1 s.
@@ -36,7 +38,11 @@ void StoryScreenController::FlipPage(int direction) {
                   },
                   {.owner = watch()});
     engine::Delay(1, [this] { SetupPuzzle(); }, {.owner = watch()});
-    if (!Model().isStoryFtuePageFlipped) Save([](PlayerSaveData& m) { m.isStoryFtuePageFlipped = true; });
+    if (!Model().isStoryFtuePageFlipped) {
+        Save([](PlayerSaveData& m) { m.isStoryFtuePageFlipped = true; });
+        engine::KillTweens("FLIPANIM");
+        bookFlipFingerImage.SetActive(false);
+    }
 }
 
 void StoryScreenController::UpdateNavigationButtons() {
@@ -124,20 +130,61 @@ void StoryScreenController::FirstPageButtonClicked() {
     CloseBook();
 }
 
-// The last-page button goes to the closing page of the book.
+// Button b of the list opens puzzle page b + 1.
+void StoryScreenController::CreatedNavScroll() {
+    for (int b = 0; b + 2 < pageCount(); ++b) {
+        engine::Node item = engine::Instantiate("StoryPageButton", navPanelButtonParent.node());
+        engine::Button button(item.Find("pageButton"));
+        button.SetLabel(QString::number(b + 1));
+        button.AddListener([this, b] { SwitchTopage(b + 1); }, watch());
+        pageButtons.push_back(button);
+    }
+    navPanelButtonParent.SetSize(QVector2D(160.0f * float(pageButtons.size()), 150));
+}
+
+// The page list opens with the current page's button near its left edge.
 void StoryScreenController::OnLastPageButtonClicked() {
-    if (transition || currentStoryIndex == pageCount() - 1) return;
+    if (isShowingHint) StopShowingHint(true);
     PlayUi(goldSfx);
-    transition = true;
-    TurnTo(pageCount() - 1);
+    if (pageCount() >= 5) ResetPageScroll(PageListAnchor(pageCount(), currentStoryIndex));
+    SetSwipesOn(false);
+    navPanel.TweenAlpha(1, 0.5f).RealTime();
+    navPanel.SetBlocksTouches(true);
+    navPanel.SetInteractable(true);
+}
+
+void StoryScreenController::ResetPageScroll(int buttonIndex) {
+    const float travel = navPanelButtonParent.size().x() - scrollRectTransform.size().x();
+    if (travel <= 0) return;
+    const float left = 160.0f * float(buttonIndex);
+    scrollRectTransform.SetNormalizedPosition(std::clamp(left / travel, 0.0f, 1.0f));
 }
 
 void StoryScreenController::SwitchTopage(int page) {
     PlayUi(goldSfx);
-    if (page == currentStoryIndex) return;
+    if (page == currentStoryIndex) {
+        CloseNavPanel();
+        return;
+    }
+    navPanel.TweenAlpha(0, 0.5f).RealTime();
+    navPanel.SetBlocksTouches(false);
+    navPanel.SetInteractable(false);
     TurnTo(ClampPage(page));
 }
 
 void StoryScreenController::CloseNavPanel() {
+    navPanel.TweenAlpha(0, 0.5f).RealTime();
+    navPanel.SetBlocksTouches(false);
+    navPanel.SetInteractable(false);
     SetSwipesOn(true);
+}
+
+void StoryScreenController::OnRightArrowClicked() {
+    if (currentStoryIndex == pageCount() - 1) return;
+    SwitchTopage(pageCount() - 1);
+}
+
+void StoryScreenController::OnLeftArrowClicked() {
+    if (currentStoryIndex == 0) return;
+    SwitchTopage(0);
 }

@@ -29,6 +29,7 @@ void StoryScreenController::Start() {
     StoryCsvReader& reader = StoryCsvReader::Shared();
     if (reader.stories->empty()) LoadShippedStory(Model().totalWins);
     stories = reader.stories;
+    CreatedNavScroll();
     CreatePieces();
     const PlayerSaveData model = Model();
     EasyMode = isHintUsed = model.storyPuzzlesProgress.activeStory.isHintUsed;
@@ -64,6 +65,9 @@ void StoryScreenController::BindControls() {
     currentPageButton.AddListener([this] { OnCurrentPageButtonClicked(); }, watch());
     nextPageButton.AddListener([this] { OnNextPageButtonClicked(); }, watch());
     lastPageButton.AddListener([this] { OnLastPageButtonClicked(); }, watch());
+    leftArrowButton.AddListener([this] { OnLeftArrowClicked(); }, watch());
+    rightArrowButton.AddListener([this] { OnRightArrowClicked(); }, watch());
+    closeNavButton.AddListener([this] { CloseNavPanel(); }, watch());
     // A swipe to the left turns forward, as a page is turned.
     if (auto* swipes = node().GetInChildren<SwipeManagerUI>(true)) {
         swipes->OnSwipeLeftEvent.push_back([this] { OnNextPageButtonClicked(); });
@@ -294,8 +298,22 @@ void StoryScreenController::ShowTextPage(const engine::Group& page) {
                       if (auto* audio = AudioController::con())
                           audio->PlayClipOnAnimalSource(engine::LoadClip(writingSfx->toStdString()), false);
                       UpdateNavigationButtons();
+                      if (page.object() == firstPageText.object() && !Model().isStoryFtuePageFlipped)
+                          PlayBookFlipFtue();
                   },
                   {.owner = watch()});
+}
+
+// The finger sweeps across the opening page, as a page is turned, until the first turn.
+void StoryScreenController::PlayBookFlipFtue() {
+    const QVector2D start = bookFlipFingerImage.anchoredPosition();
+    bookFlipFingerImage.SetActive(true);
+    bookFlipFingerImage.SetAlpha(0);
+    bookFlipFingerImage.TweenAlpha(1, 0.5f).RealTime();
+    bookFlipFingerImage.TweenAnchoredPosition(start - QVector2D(420, 0), 1.2f)
+        .Loops(engine::kForever, engine::Loop::Restart)
+        .RealTime()
+        .Id("FLIPANIM");
 }
 
 void StoryScreenController::ShakeLockLine(const engine::Widget& line) {

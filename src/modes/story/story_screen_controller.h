@@ -92,6 +92,12 @@ private:
     void FlipPage(int direction);
     void AnimateButton(const engine::Button& button);
     void TurnTo(int page);
+    void CreatedNavScroll();
+    void ResetPageScroll(int buttonIndex);
+    void OnRightArrowClicked();
+    void OnLeftArrowClicked();
+    void PlayBookFlipFtue();
+    std::vector<engine::Button> pageButtons;
     // story_puzzle.cpp
     void ArrangePuzzle();
     void CheckPiece();
@@ -148,6 +154,13 @@ private:
     engine::Button nextPageButton{this, "nextPageButton"};
     engine::Button lastPageButton{this, "lastPageButton"};
     engine::Label pageNumberText{this, "pageNumberText"};
+    engine::Group navPanel{this, "navPanel"};
+    engine::ScrollView scrollRectTransform{this, "scrollRectTransform"};
+    engine::Widget navPanelButtonParent{this, "navPanelButtonParent"};
+    engine::Button leftArrowButton{this, "leftArrowButton"};
+    engine::Button rightArrowButton{this, "rightArrowButton"};
+    engine::Button closeNavButton{this, "closeNavButton"};
+    engine::Widget bookFlipFingerImage{this, "bookFlipFingerImage"};
     engine::Widget swipeArea{this, "swipeArea"};
 
     // Authored values.

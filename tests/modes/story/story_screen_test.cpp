@@ -192,7 +192,11 @@ TEST_F(StoryScreenTest, PicturesOfThePageViews) {
     screen->currentStoryIndex = 19;
     turn("nextPageButton", 3);
     shoot("wins-lock");
-    turn("lastPageButton", 3);
+    turn("lastPageButton", 0.8);
+    shoot("page-list");
+    ASSERT_TRUE(game.Tap("22"));
+    game.Step(3);
+    turn("nextPageButton", 3);
     shoot("closing-page");
     screen->currentStoryIndex = 1;
     turn("previousPageButton", 3);
