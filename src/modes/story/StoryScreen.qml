@@ -27,6 +27,16 @@ Group {
         property real doneSparkleVfxDuration: 3.6
         property real doneImageDelay: 2.4
         property real doneImageSpeed: 0.35
+        // The first puzzle's seven scripted moves, from the lines 3, 2, 4, 0, 1 to the solved page.
+        property var ftueSteps: [
+            { activeSlot: 0, from: 0, to: 5, animSpeed: 1.1 },
+            { activeSlot: 3, from: 3, to: 0, animSpeed: 1.2 },
+            { activeSlot: 5, from: 0, to: 3, animSpeed: 1.2 },
+            { activeSlot: 1, from: 1, to: 5, animSpeed: 1.2 },
+            { activeSlot: 4, from: 4, to: 1, animSpeed: 1.2 },
+            { activeSlot: 2, from: 2, to: 4, animSpeed: 1.0 },
+            { activeSlot: 5, from: 1, to: 2, animSpeed: 1.1 }
+        ]
         property vector2d xPosUnits: Qt.vector2d(-144, 0)
         property vector2d xPosTens: Qt.vector2d(-130, 0)
         property vector2d xPoshunderds: Qt.vector2d(-116, 0)
@@ -637,5 +647,13 @@ Group {
         id: dragLayer
 
         anchors.fill: parent
+    }
+    Picture {
+        id: fingerImage
+
+        width: 130
+        height: 160
+        source: "art/story/finger"
+        visible: false
     }
 }

@@ -90,7 +90,7 @@ void StoryScreenController::OnNextPageButtonClicked() {
 }
 
 void StoryScreenController::OnPreviousPageButtonClicked() {
-    if (transition || isBookClosed) return;
+    if (transition || isBookClosed || !FingerFtueComplete()) return;
     if (isShowingHint) StopShowingHint(true);
     if (currentStoryIndex - 1 < 0) {
         currentStoryIndex = 0;

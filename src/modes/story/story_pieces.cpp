@@ -114,7 +114,7 @@ void StoryPieceDragController::OnBeginDrag(const engine::PointerEvent& /*event*/
         return;
     }
     if (screen.isShowingHint) screen.StopShowingHint(false);
-    if (!canMove || !line->currentSlot) return;
+    if (!canMove || !line->currentSlot || !screen.CanLift(line)) return;
     line->image().SetColor(screen.activePieceColor());
     line->currentSlot->UpdateSlotSprite(true);
     line->widget().SetParent(screen.dragLayer());

@@ -50,10 +50,14 @@ void StoryScreenController::ArrangePuzzle() {
             storyPieces[k]->MoveInto(slot);
             slot->SetEmpty(false);
         }
+        if (!FingerFtueComplete()) ArrangeFtuePuzzle(true);
+        CheckPiece();
+    } else if (!FingerFtueComplete()) {
+        ArrangeFtuePuzzle(false);
         CheckPiece();
     } else {
         const std::vector<StoryPiece*> order = ShuffleList(storyPieces, engine::rules());
-        for (PuzzleSlot* slot : puzzleSlots) slot->SetEmpty(!slot->isExtra() ? false : true);
+        for (PuzzleSlot* slot : puzzleSlots) slot->SetEmpty(slot->isExtra());
         for (size_t i = 0; i < order.size(); ++i) order[i]->MoveInto(puzzleSlots[i]);
         CheckPiece();
         Save([this](PlayerSaveData& m) { SaveArrangement(m); });
@@ -106,7 +110,12 @@ void StoryScreenController::StartFadeInAnimation() {
     engine::Delay(1.5f,
                   [this] {
                       for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetBlocksTouches(true);
-                      UpdateNavigationButtons();
+                      if (FingerFtueComplete()) {
+                          UpdateNavigationButtons();
+                          return;
+                      }
+                      CurrentFtueStep = Model().storyFtueStepsCompleted;
+                      ShowNextFtueStep();
                   },
                   {.owner = watch()});
 }
@@ -123,6 +132,10 @@ void StoryScreenController::ShowHint(bool offered) {
 }
 
 void StoryScreenController::CheckPuzzleLines() {
+    if (!FingerFtueComplete()) {
+        CheckPuzzleLinesFTue();
+        return;
+    }
     correctLine = 0;
     for (StoryPiece* piece : storyPieces) {
         if (piece->IsCorrectlyPlaced()) {

@@ -105,6 +105,25 @@ private:
     void SaveArrangement(PlayerSaveData& model) const;
     void HintButtonShine();
     void ShowHint(bool offered);
+    // story_tutorial.cpp
+    void ArrangeFtuePuzzle(bool restored);
+    void ShowNextFtueStep();
+    void CheckPuzzleLinesFTue();
+    bool FingerFtueComplete() const;
+
+public:
+    // One scripted move of the first puzzle: the piece at list position `from`, now in slot `activeSlot`,
+    // goes to slot `to`.
+    struct FtueStep {
+        int activeSlot = 0, from = 0, to = 0;
+        float animSpeed = 1;
+    };
+    std::vector<FtueStep> ftueSteps() const;
+    int CurrentFtueStep = 0;
+    // Whether this piece may be lifted now: during the first puzzle's scripted moves only the one shown.
+    bool CanLift(const StoryPiece* piece) const;
+
+private:
     // story_celebration.cpp
     void AfterCelebration();
     void HandOverReward();
@@ -161,6 +180,8 @@ private:
     engine::Button rightArrowButton{this, "rightArrowButton"};
     engine::Button closeNavButton{this, "closeNavButton"};
     engine::Widget bookFlipFingerImage{this, "bookFlipFingerImage"};
+    engine::Widget fingerImage{this, "fingerImage"};
+    engine::Tuned<QVariantList> ftueStepList{this, "ftueSteps", {}};
     engine::Widget swipeArea{this, "swipeArea"};
 
     // Authored values.

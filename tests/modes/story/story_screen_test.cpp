@@ -41,7 +41,8 @@ protected:
         PlayerSaveData model;
         model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
         model.totalWins = wins;
-        model.isStoryFtueBookOpened = model.isStoryFtuePageFlipped = true;
+        model.isStoryFtueBookOpened = model.isStoryFtuePageFlipped = model.isStoryGameFingerFtueComplete =
+            true;
         return model;
     }
     PlayerSaveData Saved() const { return *UserInterface::instance()->runTimeData(); }
@@ -143,6 +144,63 @@ TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
     for (StoryPiece* piece : screen->storyPieces)
         now.push_back(piece->currentSlot->isExtra() ? 5 : piece->currentSlot->node().siblingIndex());
     EXPECT_EQ(now, saved);
+}
+
+std::vector<int> Arrangement(const StoryScreenController& screen) {
+    std::vector<int> lines;
+    for (PuzzleSlot* slot : screen.puzzleSlots) {
+        int line = -1;
+        for (StoryPiece* piece : screen.storyPieces)
+            if (piece->currentSlot == slot) line = piece->correctIndex;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first puzzle of a new reader is solved in seven shown moves; leaving in the middle resumes at the move.
+TEST_F(StoryScreenTest, TheFirstPuzzleIsLedMoveByMove) {
+    PlayerSaveData model = Player(200);
+    model.isStoryGameFingerFtueComplete = false;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 1);
+    EXPECT_EQ(Arrangement(*screen), (std::vector<int>{3, 2, 4, 0, 1, -1}));
+    const auto move = [&](StoryScreenController& s) {
+        const auto step = s.ftueSteps()[size_t(s.CurrentFtueStep)];
+        StoryPiece* piece = s.storyPieces[size_t(step.from)];
+        const QVector2D offset =
+            CentreOf(s.puzzleSlots[size_t(step.to)]->widget()) - CentreOf(piece->widget());
+        ASSERT_TRUE(game.Drag(piece->text(), offset, 10));
+        game.Step(0.3);
+    };
+    // Only the shown piece may move: another one goes back to its place.
+    StoryPiece* other = screen->storyPieces[2];
+    const PuzzleSlot* home = other->currentSlot;
+    ASSERT_TRUE(game.Drag(other->text(), QVector2D(0, -600), 10));
+    game.Step(0.3);
+    EXPECT_EQ(other->currentSlot, home);
+    EXPECT_EQ(screen->CurrentFtueStep, 0);
+    for (int k = 0; k < 3; ++k) move(*screen);
+    EXPECT_EQ(Saved().storyFtueStepsCompleted, 3);
+    const std::vector<int> midway = Arrangement(*screen);
+    UserInterface::instance()->SwitchScreen(ScreenNames::Home);
+    game.Step(1);
+    UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
+    game.Step(1.5);
+    screen = dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    EXPECT_EQ(Arrangement(*screen), midway);
+    EXPECT_EQ(screen->CurrentFtueStep, 3);
+    for (int k = 3; k < 7; ++k) move(*screen);
+    EXPECT_EQ(screen->correctLine, 5);
+    EXPECT_TRUE(Saved().isStoryGameFingerFtueComplete);
+    EXPECT_EQ(Saved().storyPuzzlesProgress.completedPuzzles, 1);
+    const auto events = shell_test::AnalyticsEvents(*services);
+    EXPECT_EQ(std::ranges::count(events, "Story_Ftue_StepCompleted_4"), 2);
 }
 
 // Pictures of every page view for a person to look at, written only when TOLVANE_STORY_SHOTS names a folder.
