@@ -16,7 +16,7 @@ Group {
         property list<Item> screenCanvasGroup: [root]
         property string asulFontAsset: "display"
         property string vinFontAsset: "text"
-        property color activePieceColor: "#FFE3A0"
+        property color activePieceColor: "#FFC65A"
         property real hintFadeInDuration: 0.3
         property real hintFadeOutDuration: 0.3
         property real hintShowDelay: 0.4
@@ -37,9 +37,9 @@ Group {
             { activeSlot: 2, from: 2, to: 4, animSpeed: 1.0 },
             { activeSlot: 5, from: 1, to: 2, animSpeed: 1.1 }
         ]
-        property vector2d xPosUnits: Qt.vector2d(-144, 0)
-        property vector2d xPosTens: Qt.vector2d(-130, 0)
-        property vector2d xPoshunderds: Qt.vector2d(-116, 0)
+        property vector2d xPosUnits: Qt.vector2d(-118, 0)
+        property vector2d xPosTens: Qt.vector2d(-104, 0)
+        property vector2d xPoshunderds: Qt.vector2d(-90, 0)
     }
 
     KitBackdrop {

@@ -219,6 +219,15 @@ TEST_F(StoryScreenTest, PicturesOfThePageViews) {
     shoot("chained");
     scene.Destroy();
     game.Step(0.1);
+    PlayerSaveData learner = Player(10);
+    learner.isStoryGameFingerFtueComplete = false;
+    screen = OpenStory(learner);
+    ASSERT_NE(screen, nullptr);
+    game.Tap("bookButton");
+    game.Step(3.2);
+    shoot("tutorial-move");
+    scene.Destroy();
+    game.Step(0.1);
     model.totalWins = 30;
     model.storyPuzzlesProgress.completedPuzzles = 3;
     screen = OpenStory(model);
