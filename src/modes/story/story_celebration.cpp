@@ -4,6 +4,7 @@
 #include "engine/time/tween.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
+#include "modes/story/story_tweens.h"
 
 namespace {
 
@@ -63,12 +64,7 @@ void StoryScreenController::GameWonAnimation() {
     SparkleVFX.Play();
     PlaySource(&AudioController::RocketLaunch);
     frameShineMat.Set("_ShineLocation", 0.0f);
-    const engine::ShaderValues shine = frameShineMat;
-    engine::Property<float> location{watch(), shine.object(),
-                                     [shine] { return shine ? shine.GetFloat("_ShineLocation") : 0; },
-                                     [shine](const float& v) {
-                                         if (shine) shine.Set("_ShineLocation", v);
-                                     }};
+    const engine::Property<float> location = ShaderFloat(watch(), frameShineMat, "_ShineLocation");
     engine::To(location, 1.0f, shineAnimDuration).Ease(engine::Ease::Linear).RealTime();
     SetEffectsVolume(0.22f);
     const auto at = [this](float seconds, std::function<void()> step) {

@@ -5,6 +5,7 @@
 #include "engine/time/tween.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
+#include "modes/story/story_tweens.h"
 
 // A turn fades the page's content, swings the leaf over the spine, and sets up the new page after 1 s.
 void StoryScreenController::FlipPage(int direction) {
@@ -20,12 +21,7 @@ void StoryScreenController::FlipPage(int direction) {
                       pageLeaf.SetActive(true);
                       pageLeaf.object()->setProperty("turn", direction < 0 ? 1.0 : 0.0);
                       const engine::Widget leaf = pageLeaf;
-                      engine::Property<float> turn{
-                          watch(), leaf.object(),
-                          [leaf] { return leaf ? leaf.object()->property("turn").toFloat() : 0; },
-                          [leaf](const float& v) {
-                              if (leaf) leaf.object()->setProperty("turn", v);
-                          }};
+                      const engine::Property<float> turn = ItemFloat(watch(), leaf, "turn");
                       engine::To(turn, direction < 0 ? 0.0f : 1.0f, 0.5f)
                           .Ease(engine::Ease::InOutQuad)
                           .RealTime()

@@ -9,6 +9,7 @@
 #include "engine/time/tween.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
+#include "modes/story/story_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -214,11 +215,7 @@ void StoryScreenController::HintButtonShine() {
     engine::ShaderValues shine = hintShine;
     engine::KillTweensOf(shine.object());
     shine.Set("_ShineLocation", 0.0f);
-    engine::Property<float> location{watch(), shine.object(),
-                                     [shine] { return shine ? shine.GetFloat("_ShineLocation") : 0; },
-                                     [shine](const float& v) {
-                                         if (shine) shine.Set("_ShineLocation", v);
-                                     }};
+    const engine::Property<float> location = ShaderFloat(watch(), shine, "_ShineLocation");
     engine::Sequence(watch())
         .AppendInterval(1.5f)
         .Append(engine::To(location, 1.0f, 0.6f).Ease(engine::Ease::Linear))

@@ -328,33 +328,30 @@ void StoryScreenController::ShowLockedPuzzle() {
     lockIcon.SetAnchoredPosition(place == LockIconPlace::Units  ? xPosUnits
                                  : place == LockIconPlace::Tens ? xPosTens
                                                                 : xPoshunderds);
-    for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetAlpha(0);
-    for (StoryPiece* piece : storyPieces) piece->image().SetAlpha(0);
-    engine::Delay(
-        0.5f,
-        [this] {
-            chapterText.TweenAlpha(1, 0.5f).RealTime().OnComplete([this] { UpdateNavigationButtons(); });
-            rewardChest.TweenAlpha(1, 0.5f).RealTime();
-            lockedText.TweenAlpha(1, 0.5f).RealTime();
-            lockedText.SetInteractable(true);
-            lockedText.SetBlocksTouches(true);
-            ShakeLockLine(lockedLine);
-        },
-        {.owner = watch()});
+    ShowLockView(lockedText, lockedLine, false);
 }
 
 void StoryScreenController::ShowCompletePreviousText() {
+    ShowLockView(unlockText, unlockLine, true);
+}
+
+// A lock view fades in over the emptied page with the title, and its line shakes with the refusal sound.
+void StoryScreenController::ShowLockView(const engine::Group& view, const engine::Widget& line,
+                                         bool chestAtOnce) {
     for (PuzzleSlot* slot : puzzleSlots) slot->canvasGroup().SetAlpha(0);
     for (StoryPiece* piece : storyPieces) piece->image().SetAlpha(0);
     engine::Delay(
         0.5f,
-        [this] {
+        [this, view, line, chestAtOnce] {
             chapterText.TweenAlpha(1, 0.5f).RealTime().OnComplete([this] { UpdateNavigationButtons(); });
-            unlockText.TweenAlpha(1, 0.5f).RealTime();
-            unlockText.SetInteractable(true);
-            unlockText.SetBlocksTouches(true);
-            rewardChest.SetAlpha(1);
-            ShakeLockLine(unlockLine);
+            if (chestAtOnce)
+                rewardChest.SetAlpha(1);
+            else
+                rewardChest.TweenAlpha(1, 0.5f).RealTime();
+            view.TweenAlpha(1, 0.5f).RealTime();
+            view.SetInteractable(true);
+            view.SetBlocksTouches(true);
+            ShakeLockLine(line);
         },
         {.owner = watch()});
 }

@@ -82,6 +82,7 @@ private:
     void ShowTextPage(const engine::Group& page);
     void ShowLockedPuzzle();
     void ShowCompletePreviousText();
+    void ShowLockView(const engine::Group& view, const engine::Widget& line, bool chestAtOnce);
     void HideContent(float seconds);
     void ShakeLockLine(const engine::Widget& line);
     void Save(const std::function<void(PlayerSaveData&)>& change) const;

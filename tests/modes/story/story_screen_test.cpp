@@ -45,6 +45,17 @@ protected:
             true;
         return model;
     }
+    // Leaves for the home screen, comes back and opens the book again.
+    StoryScreenController* LeaveAndReopen() {
+        UserInterface::instance()->SwitchScreen(ScreenNames::Home);
+        game.Step(1);
+        UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
+        game.Step(1.5);
+        auto* screen = dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
+        if (!screen || !game.Tap("bookButton")) return nullptr;
+        game.Step(2.5);
+        return screen;
+    }
     PlayerSaveData Saved() const { return *UserInterface::instance()->runTimeData(); }
 
     // One drop by a real drag: the free slot takes the piece that belongs there, or, when the spare place is
@@ -132,14 +143,8 @@ TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
     MakeOneMove(*screen);
     const std::vector<int> saved = Saved().storyPuzzlesProgress.activeStory.incorrectIndexes;
     ASSERT_EQ(saved.size(), 5u);
-    UserInterface::instance()->SwitchScreen(ScreenNames::Home);
-    game.Step(1);
-    UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
-    game.Step(1.5);
-    screen = dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
+    screen = LeaveAndReopen();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     std::vector<int> now;
     for (StoryPiece* piece : screen->storyPieces)
         now.push_back(piece->currentSlot->isExtra() ? 5 : piece->currentSlot->node().siblingIndex());
@@ -185,14 +190,8 @@ TEST_F(StoryScreenTest, TheFirstPuzzleIsLedMoveByMove) {
     for (int k = 0; k < 3; ++k) move(*screen);
     EXPECT_EQ(Saved().storyFtueStepsCompleted, 3);
     const std::vector<int> midway = Arrangement(*screen);
-    UserInterface::instance()->SwitchScreen(ScreenNames::Home);
-    game.Step(1);
-    UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
-    game.Step(1.5);
-    screen = dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
+    screen = LeaveAndReopen();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     EXPECT_EQ(Arrangement(*screen), midway);
     EXPECT_EQ(screen->CurrentFtueStep, 3);
     for (int k = 3; k < 7; ++k) move(*screen);
