@@ -110,6 +110,20 @@ Group {
             fit: true
         }
         Label {
+            id: tipTextImage
+
+            x: 170
+            y: 120
+            width: 700
+            height: 130
+            visible: false
+            text: "Drag each line to its place in the tale"
+            size: "body"
+            font: "display"
+            color: Theme.peacockDark
+            fit: true
+        }
+        Label {
             id: pageNumberText
 
             anchors.horizontalCenter: parent.horizontalCenter
@@ -625,6 +639,28 @@ Group {
             anchors.margins: -20
             style: "icon"
             icon: "art/ui/icons/close"
+        }
+    }
+    // Developer shortcuts, shown only with their flag.
+    Row {
+        x: 40
+        y: 2090
+        spacing: 24
+        KitButton {
+            id: plusButton
+
+            visible: false
+            style: "secondary"
+            label: "+1"
+            width: 200
+        }
+        KitButton {
+            id: winButton
+
+            visible: false
+            style: "secondary"
+            label: "Win"
+            width: 200
         }
     }
     Group {

@@ -16,6 +16,7 @@ void StoryScreenController::FlipPage(int direction) {
     }
     HideContent(0.5f);
     doneImage.SetAlpha(0);
+    tipTextImage.SetActive(false);
     engine::Delay(0.5f,
                   [this, direction] {
                       pageLeaf.SetActive(true);

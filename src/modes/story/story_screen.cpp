@@ -68,6 +68,12 @@ void StoryScreenController::BindControls() {
     leftArrowButton.AddListener([this] { OnLeftArrowClicked(); }, watch());
     rightArrowButton.AddListener([this] { OnRightArrowClicked(); }, watch());
     closeNavButton.AddListener([this] { CloseNavPanel(); }, watch());
+    const DevSettings* dev = DevSettings::instance();
+    const bool devButtons = dev && dev->storyompleteButtons;
+    plusButton.SetActive(devButtons);
+    winButton.SetActive(devButtons);
+    plusButton.AddListener([this] { CompletePuzzle(); }, watch());
+    winButton.AddListener([this] { WinButtonPressed(); }, watch());
     // A swipe to the left turns forward, as a page is turned.
     if (auto* swipes = node().GetInChildren<SwipeManagerUI>(true)) {
         swipes->OnSwipeLeftEvent.push_back([this] { OnNextPageButtonClicked(); });
@@ -258,6 +264,8 @@ void StoryScreenController::SetupPuzzle() {
     const int p = currentStoryIndex;
     const int n = pageCount();
     if (p <= 2) EasyMode = true;
+    chapterText.SetActive(true);
+    tipTextImage.SetActive(false);
     pageNumberText.SetText(p == 0 || p == n - 1 ? QString() : QString::number(p));
     const PlayerSaveData model = Model();
     const int completed = model.storyPuzzlesProgress.completedPuzzles;
@@ -268,6 +276,11 @@ void StoryScreenController::SetupPuzzle() {
         return;
     }
     chapterText.SetText(Page(p).storyLines[0]);
+    // Until two pages are solved the first two show a tip in place of their title.
+    const bool tip =
+        !model.isStoryFtueComplete && (p == 2 || (p == 1 && !model.isStoryGameFingerFtueComplete));
+    chapterText.SetActive(!tip);
+    tipTextImage.SetActive(tip);
     switch (view) {
         case PageView::Solved:
             ShowDoneScreen();

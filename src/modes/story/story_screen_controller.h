@@ -166,6 +166,9 @@ private:
     engine::Button fontButton{this, "fontButton"};
     engine::Group fontCanvasGroup{this, "fontCanvasGroup"};
     engine::Button backButton{this, "backButton"};
+    engine::Button plusButton{this, "plusButton"};
+    engine::Button winButton{this, "winButton"};
+    engine::Widget tipTextImage{this, "tipTextImage"};
     // Navigation.
     engine::Group navigationButtonsCanvas{this, "navigationButtonsCanvas"};
     engine::Button firstPageButton{this, "firstPageButton"};
