@@ -635,8 +635,8 @@ Group {
             id: closeNavButton
 
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: -20
+            anchors.bottom: parent.top
+            anchors.bottomMargin: -30
             style: "icon"
             icon: "art/ui/icons/close"
         }

@@ -49,9 +49,8 @@ void StoryScreenController::UpdateNavigationButtons() {
     SetSwipesOn(true);
     fontCanvasGroup.SetBlocksTouches(true);
     fontCanvasGroup.TweenAlpha(1, 0.5f).RealTime();
-    const int completed = Model().storyPuzzlesProgress.completedPuzzles;
-    nextPageButton.SetInteractable(currentStoryIndex != pageCount() - 1);
-    currentPageButton.SetInteractable(currentStoryIndex != completed + 1);
+    // Next on the closing page and current on the next unsolved page stay live: they answer with a shake
+    // and a hop.
 }
 
 void StoryScreenController::DisableNavigationButton() {
@@ -136,7 +135,6 @@ void StoryScreenController::CreatedNavScroll() {
         button.AddListener([this, b] { SwitchTopage(b + 1); }, watch());
         pageButtons.push_back(button);
     }
-    navPanelButtonParent.SetSize(QVector2D(160.0f * float(pageButtons.size()), 150));
 }
 
 // The page list opens with the current page's button near its left edge.
@@ -151,10 +149,16 @@ void StoryScreenController::OnLastPageButtonClicked() {
 }
 
 void StoryScreenController::ResetPageScroll(int buttonIndex) {
-    const float travel = navPanelButtonParent.size().x() - scrollRectTransform.size().x();
-    if (travel <= 0) return;
-    const float left = 160.0f * float(buttonIndex);
-    scrollRectTransform.SetNormalizedPosition(std::clamp(left / travel, 0.0f, 1.0f));
+    // Placed once the list has laid out its buttons, on the next frame.
+    engine::Delay(0,
+                  [this, buttonIndex] {
+                      const float travel =
+                          160.0f * float(pageButtons.size()) - scrollRectTransform.size().x();
+                      if (travel <= 0) return;
+                      const float left = 160.0f * float(buttonIndex);
+                      scrollRectTransform.SetNormalizedPosition(std::clamp(left / travel, 0.0f, 1.0f));
+                  },
+                  {.owner = watch()});
 }
 
 void StoryScreenController::SwitchTopage(int page) {

@@ -151,6 +151,44 @@ TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
     EXPECT_EQ(now, saved);
 }
 
+// Next on the closing page changes nothing, previous on the opening page closes the book, current on the
+// next unsolved page stays there, and a page chosen in the list is turned to.
+TEST_F(StoryScreenTest, PageControlsAtTheEdgesOfTheBook) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 2;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 3);
+    ASSERT_TRUE(game.Tap("currentPageButton"));
+    game.Step(2.5);
+    EXPECT_EQ(screen->currentStoryIndex, 3);
+    ASSERT_TRUE(game.Tap("lastPageButton"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("5"));
+    game.Step(2.5);
+    EXPECT_EQ(screen->currentStoryIndex, 5);
+    ASSERT_TRUE(game.Tap("lastPageButton"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("rightArrowButton"));
+    game.Step(2.5);
+    const int closing = screen->pageCount() - 1;
+    ASSERT_EQ(screen->currentStoryIndex, closing);
+    ASSERT_TRUE(game.Tap("nextPageButton"));
+    game.Step(2.5);
+    EXPECT_EQ(screen->currentStoryIndex, closing);
+    EXPECT_FALSE(screen->inTransition());
+    ASSERT_TRUE(game.Tap("lastPageButton"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("leftArrowButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 0);
+    ASSERT_TRUE(game.Tap("previousPageButton"));
+    game.Step(1.5);
+    EXPECT_TRUE(screen->isBookClosed);
+}
+
 std::vector<int> Arrangement(const StoryScreenController& screen) {
     std::vector<int> lines;
     for (PuzzleSlot* slot : screen.puzzleSlots) {
