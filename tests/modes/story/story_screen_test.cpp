@@ -4,6 +4,7 @@
 
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
+#include "core/event_manager.h"
 #include "engine/runtime/templates.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
@@ -187,6 +188,45 @@ TEST_F(StoryScreenTest, PageControlsAtTheEdgesOfTheBook) {
     ASSERT_TRUE(game.Tap("previousPageButton"));
     game.Step(1.5);
     EXPECT_TRUE(screen->isBookClosed);
+}
+
+// From the third page on the hint is offered; once bought it marks the lines, survives reopening and is
+// not sold twice; solving the page offers it again.
+TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 2;
+    model.isStoryFtueComplete = true;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 3);
+    EXPECT_FALSE(screen->EasyMode);
+    ASSERT_NE(game.Find("hintButton"), nullptr);
+    MakeOneMove(*screen);
+    MakeOneMove(*screen);
+    EventManager::StoryHintEventCaller();  // what the hint purchase raises once it has taken the coins
+    game.Step(1);
+    EXPECT_TRUE(screen->EasyMode);
+    EXPECT_TRUE(screen->isShowingHint);
+    EXPECT_TRUE(Saved().storyPuzzlesProgress.activeStory.isHintUsed);
+    for (StoryPiece* piece : screen->storyPieces) EXPECT_GT(piece->hint().alpha(), 0.5f);
+    screen = LeaveAndReopen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isHintUsed);
+    EXPECT_TRUE(screen->EasyMode);
+    // A placed line cannot be lifted in easy mode.
+    StoryPiece* placed = nullptr;
+    for (StoryPiece* piece : screen->storyPieces)
+        if (piece->IsCorrectlyPlaced()) placed = piece;
+    ASSERT_NE(placed, nullptr);
+    const PuzzleSlot* home = placed->currentSlot;
+    ASSERT_TRUE(game.Drag(placed->text(), QVector2D(0, -300), 8));
+    game.Step(0.3);
+    EXPECT_EQ(placed->currentSlot, home);
+    Solve(*screen);
+    EXPECT_FALSE(Saved().storyPuzzlesProgress.activeStory.isHintUsed);
+    EXPECT_FALSE(screen->EasyMode);
 }
 
 std::vector<int> Arrangement(const StoryScreenController& screen) {
