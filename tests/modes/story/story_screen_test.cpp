@@ -1,0 +1,352 @@
+// The story book on the hub, played by taps and real drags: the chained book, opening it, solving a page
+// and the turn or reward that follows, and an arrangement that survives leaving the book.
+#include <QQuickItem>
+
+#include "core/dev_settings.h"
+#include "core/engagement_manager.h"
+#include "core/event_manager.h"
+#include "engine/runtime/templates.h"
+#include "modes/story/story_reward_link.h"
+#include "modes/story/story_screen_controller.h"
+#include "shell/hub_fixture.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+QVector2D CentreOf(const engine::Widget& w) {
+    return w.canvasMin() + w.canvasSize() / 2;
+}
+
+class StoryScreenTest : public shell_test::HubTest {
+protected:
+    StoryScreenTest() {
+        managers = engine::Instantiate("ShellManagersFixture");
+        managers.Add<DevSettings>();
+        managers.Add<EngagementManager>();
+    }
+    ~StoryScreenTest() override {
+        StoryRewardLink::Get() = {};
+        managers.Destroy();
+    }
+    engine::Node managers;
+
+    StoryScreenController* OpenStory(const PlayerSaveData& model) {
+        StorePlayer(model);
+        scene = engine::Instantiate("StoryHubFixture");
+        game.Step(0.5);
+        UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
+        game.Step(1.5);
+        return dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
+    }
+    static PlayerSaveData Player(int wins) {
+        PlayerSaveData model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.totalWins = wins;
+        model.isStoryFtueBookOpened = model.isStoryFtuePageFlipped = model.isStoryGameFingerFtueComplete =
+            true;
+        return model;
+    }
+    // Leaves for the home screen, comes back and opens the book again.
+    StoryScreenController* LeaveAndReopen() {
+        UserInterface::instance()->SwitchScreen(ScreenNames::Home);
+        game.Step(1);
+        UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
+        game.Step(1.5);
+        auto* screen = dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
+        if (!screen || !game.Tap("bookButton")) return nullptr;
+        game.Step(2.5);
+        return screen;
+    }
+    PlayerSaveData Saved() const { return *UserInterface::instance()->runTimeData(); }
+
+    // One drop by a real drag: the free slot takes the piece that belongs there, or, when the spare place is
+    // free, the first piece out of place.
+    void MakeOneMove(StoryScreenController& screen) {
+        PuzzleSlot* free = nullptr;
+        for (PuzzleSlot* slot : screen.puzzleSlots)
+            if (slot->isEmpty()) free = slot;
+        ASSERT_NE(free, nullptr);
+        StoryPiece* mover = nullptr;
+        for (StoryPiece* piece : screen.storyPieces) {
+            const bool wanted = free->isExtra() ? !piece->IsCorrectlyPlaced()
+                                                : piece->correctIndex == free->node().siblingIndex();
+            if (wanted && !mover) mover = piece;
+        }
+        ASSERT_NE(mover, nullptr);
+        const QVector2D offset = CentreOf(free->widget()) - CentreOf(mover->widget());
+        ASSERT_TRUE(game.Drag(mover->text(), offset, 10));
+        game.Step(0.2);
+        EXPECT_EQ(mover->currentSlot, free);
+    }
+    void Solve(StoryScreenController& screen) {
+        for (int move = 0; move < 12 && screen.correctLine < 5; ++move) MakeOneMove(screen);
+        ASSERT_EQ(screen.correctLine, 5);
+    }
+};
+
+TEST_F(StoryScreenTest, TheBookIsChainedUntilTheFirstPageIsWon) {
+    StoryScreenController* screen = OpenStory(Player(0));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(game.Find("chainImage"), nullptr);
+    EXPECT_TRUE(game.Find("winRequiredText") != nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(1.5);
+    EXPECT_TRUE(screen->isBookClosed);
+}
+
+TEST_F(StoryScreenTest, SolvingAPageByDragsSavesItAndTurnsToTheNext) {
+    StoryScreenController* screen = OpenStory(Player(200));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_FALSE(screen->isBookClosed);
+    ASSERT_EQ(screen->currentStoryIndex, 1);
+    // A fresh page puts no line in its own place, and its arrangement is saved at once.
+    EXPECT_EQ(screen->correctLine, 0);
+    int inPlace = 0;
+    for (StoryPiece* piece : screen->storyPieces) inPlace += piece->IsCorrectlyPlaced();
+    EXPECT_LE(inPlace, 1);
+    EXPECT_EQ(Saved().storyPuzzlesProgress.activeStory.incorrectIndexes.size(), 5u);
+    Solve(*screen);
+    EXPECT_EQ(Saved().storyPuzzlesProgress.completedPuzzles, 1);
+    EXPECT_TRUE(Saved().storyPuzzlesProgress.activeStory.incorrectIndexes.empty());
+    const auto events = shell_test::AnalyticsEvents(*services);
+    EXPECT_NE(std::ranges::find(events, "StoryPuzzle_Completed_1"), events.end());
+    // No reward flow here: after the celebration the book turns to page 2 and opens its puzzle.
+    game.Step(6.5);
+    EXPECT_EQ(screen->currentStoryIndex, 2);
+    game.Step(2);
+    EXPECT_EQ(screen->storyPieces[0]->text(), (*screen->stories)[2].storyLines[1]);
+}
+
+TEST_F(StoryScreenTest, ASolvedPageWithCoinsGoesToTheRewardFlow) {
+    std::vector<std::pair<int, int>> credited, shown;
+    StoryRewardLink::Get().setRewardCounts = [&](int coins, int xp) { credited.push_back({coins, xp}); };
+    StoryRewardLink::Get().giveReward = [&](int coins, int xp) { shown.push_back({coins, xp}); };
+    StoryScreenController* screen = OpenStory(Player(200));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    Solve(*screen);
+    game.Step(5.5);
+    EXPECT_TRUE(shown.empty());
+    game.Step(1);
+    const auto& page = (*screen->stories)[1];
+    EXPECT_EQ(credited, (std::vector<std::pair<int, int>>{{page.coinReward, page.xpReward}}));
+    EXPECT_EQ(shown, credited);
+}
+
+TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
+    StoryScreenController* screen = OpenStory(Player(200));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    MakeOneMove(*screen);
+    const std::vector<int> saved = Saved().storyPuzzlesProgress.activeStory.incorrectIndexes;
+    ASSERT_EQ(saved.size(), 5u);
+    screen = LeaveAndReopen();
+    ASSERT_NE(screen, nullptr);
+    std::vector<int> now;
+    for (StoryPiece* piece : screen->storyPieces)
+        now.push_back(piece->currentSlot->isExtra() ? 5 : piece->currentSlot->node().siblingIndex());
+    EXPECT_EQ(now, saved);
+}
+
+// Next on the closing page changes nothing, previous on the opening page closes the book, current on the
+// next unsolved page stays there, and a page chosen in the list is turned to.
+TEST_F(StoryScreenTest, PageControlsAtTheEdgesOfTheBook) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 2;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 3);
+    ASSERT_TRUE(game.Tap("currentPageButton"));
+    game.Step(2.5);
+    EXPECT_EQ(screen->currentStoryIndex, 3);
+    ASSERT_TRUE(game.Tap("lastPageButton"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("5"));
+    game.Step(2.5);
+    EXPECT_EQ(screen->currentStoryIndex, 5);
+    ASSERT_TRUE(game.Tap("lastPageButton"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("rightArrowButton"));
+    game.Step(2.5);
+    const int closing = screen->pageCount() - 1;
+    ASSERT_EQ(screen->currentStoryIndex, closing);
+    ASSERT_TRUE(game.Tap("nextPageButton"));
+    game.Step(2.5);
+    EXPECT_EQ(screen->currentStoryIndex, closing);
+    EXPECT_FALSE(screen->inTransition());
+    ASSERT_TRUE(game.Tap("lastPageButton"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("leftArrowButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 0);
+    ASSERT_TRUE(game.Tap("previousPageButton"));
+    game.Step(1.5);
+    EXPECT_TRUE(screen->isBookClosed);
+}
+
+// From the third page on the hint is offered; once bought it marks the lines, survives reopening and is
+// not sold twice; solving the page offers it again.
+TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 2;
+    model.isStoryFtueComplete = true;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 3);
+    EXPECT_FALSE(screen->EasyMode);
+    ASSERT_NE(game.Find("hintButton"), nullptr);
+    MakeOneMove(*screen);
+    MakeOneMove(*screen);
+    EventManager::StoryHintEventCaller();  // what the hint purchase raises once it has taken the coins
+    game.Step(1);
+    EXPECT_TRUE(screen->EasyMode);
+    EXPECT_TRUE(screen->isShowingHint);
+    EXPECT_TRUE(Saved().storyPuzzlesProgress.activeStory.isHintUsed);
+    for (StoryPiece* piece : screen->storyPieces) EXPECT_GT(piece->hint().alpha(), 0.5f);
+    screen = LeaveAndReopen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isHintUsed);
+    EXPECT_TRUE(screen->EasyMode);
+    // A placed line cannot be lifted in easy mode.
+    StoryPiece* placed = nullptr;
+    for (StoryPiece* piece : screen->storyPieces)
+        if (piece->IsCorrectlyPlaced()) placed = piece;
+    ASSERT_NE(placed, nullptr);
+    const PuzzleSlot* home = placed->currentSlot;
+    ASSERT_TRUE(game.Drag(placed->text(), QVector2D(0, -300), 8));
+    game.Step(0.3);
+    EXPECT_EQ(placed->currentSlot, home);
+    Solve(*screen);
+    EXPECT_FALSE(Saved().storyPuzzlesProgress.activeStory.isHintUsed);
+    EXPECT_FALSE(screen->EasyMode);
+}
+
+std::vector<int> Arrangement(const StoryScreenController& screen) {
+    std::vector<int> lines;
+    for (PuzzleSlot* slot : screen.puzzleSlots) {
+        int line = -1;
+        for (StoryPiece* piece : screen.storyPieces)
+            if (piece->currentSlot == slot) line = piece->correctIndex;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first puzzle of a new reader is solved in seven shown moves; leaving in the middle resumes at the move.
+TEST_F(StoryScreenTest, TheFirstPuzzleIsLedMoveByMove) {
+    PlayerSaveData model = Player(200);
+    model.isStoryGameFingerFtueComplete = false;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 1);
+    EXPECT_EQ(Arrangement(*screen), (std::vector<int>{3, 2, 4, 0, 1, -1}));
+    const auto move = [&](StoryScreenController& s) {
+        const auto step = s.ftueSteps()[size_t(s.CurrentFtueStep)];
+        StoryPiece* piece = s.storyPieces[size_t(step.from)];
+        const QVector2D offset =
+            CentreOf(s.puzzleSlots[size_t(step.to)]->widget()) - CentreOf(piece->widget());
+        ASSERT_TRUE(game.Drag(piece->text(), offset, 10));
+        game.Step(0.3);
+    };
+    // Only the shown piece may move: another one goes back to its place.
+    StoryPiece* other = screen->storyPieces[2];
+    const PuzzleSlot* home = other->currentSlot;
+    ASSERT_TRUE(game.Drag(other->text(), QVector2D(0, -600), 10));
+    game.Step(0.3);
+    EXPECT_EQ(other->currentSlot, home);
+    EXPECT_EQ(screen->CurrentFtueStep, 0);
+    for (int k = 0; k < 3; ++k) move(*screen);
+    EXPECT_EQ(Saved().storyFtueStepsCompleted, 3);
+    const std::vector<int> midway = Arrangement(*screen);
+    screen = LeaveAndReopen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Arrangement(*screen), midway);
+    EXPECT_EQ(screen->CurrentFtueStep, 3);
+    for (int k = 3; k < 7; ++k) move(*screen);
+    EXPECT_EQ(screen->correctLine, 5);
+    EXPECT_TRUE(Saved().isStoryGameFingerFtueComplete);
+    EXPECT_EQ(Saved().storyPuzzlesProgress.completedPuzzles, 1);
+    const auto events = shell_test::AnalyticsEvents(*services);
+    EXPECT_EQ(std::ranges::count(events, "Story_Ftue_StepCompleted_4"), 2);
+}
+
+// Pictures of every page view for a person to look at, written only when TOLVANE_STORY_SHOTS names a folder.
+TEST_F(StoryScreenTest, PicturesOfThePageViews) {
+    const QString dir = qEnvironmentVariable("TOLVANE_STORY_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP() << "set TOLVANE_STORY_SHOTS to a folder to draw the pictures";
+    const auto shoot = [&](const QString& name) {
+        game.runtime().Show();
+        game.Step(0.1);
+        EXPECT_TRUE(game.runtime().Grab().save(dir + "/story-" + name + ".png")) << name.toStdString();
+    };
+    PlayerSaveData model = Player(0);
+    model.isStoryFtueBookOpened = model.isStoryFtuePageFlipped = false;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    shoot("chained");
+    scene.Destroy();
+    game.Step(0.1);
+    PlayerSaveData learner = Player(10);
+    learner.isStoryGameFingerFtueComplete = false;
+    screen = OpenStory(learner);
+    ASSERT_NE(screen, nullptr);
+    game.Tap("bookButton");
+    game.Step(3.2);
+    shoot("tutorial-move");
+    scene.Destroy();
+    game.Step(0.1);
+    model.totalWins = 30;
+    model.storyPuzzlesProgress.completedPuzzles = 3;
+    screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    shoot("closed");
+    const auto turn = [&](const char* button, double seconds) {
+        game.Tap(button);
+        game.Step(seconds);
+    };
+    turn("bookButton", 2.5);
+    shoot("solved-page-3");
+    turn("currentPageButton", 0.75);
+    shoot("turning");
+    game.Step(2.5);
+    shoot("open-puzzle-page-4");
+    MakeOneMove(*screen);
+    game.Drag(screen->storyPieces[0]->text(), QVector2D(0, -60), 4);
+    game.Step(0.1);
+    shoot("second-move");
+    game.Step(1);
+    for (QSize size : {QSize(540, 960), QSize(768, 1024)}) {
+        game.Resize(size);
+        game.Step(0.3);
+        shoot(QString("open-puzzle-%1x%2").arg(size.width()).arg(size.height()));
+    }
+    game.Resize(QSize(540, 1170));
+    turn("nextPageButton", 3);
+    shoot("order-lock");
+    screen->currentStoryIndex = 19;
+    turn("nextPageButton", 3);
+    shoot("wins-lock");
+    turn("lastPageButton", 0.8);
+    shoot("page-list");
+    ASSERT_TRUE(game.Tap("22"));
+    game.Step(3);
+    turn("nextPageButton", 3);
+    shoot("closing-page");
+    screen->currentStoryIndex = 1;
+    turn("previousPageButton", 3);
+    shoot("opening-page");
+    turn("helpButton", 1.2);
+    shoot("help");
+}
+
+}  // namespace
