@@ -34,9 +34,10 @@ Item {
     }
     Behaviour {
         kind: "AsyncScreenLoader"
-        property var initScreens: ["LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen"]
+        property var initScreens: ["LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen",
+            "StoryPuzzleScreen:StoryScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
-            "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup"]
+            "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "StoryHelpPopup:StoryHelpPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
