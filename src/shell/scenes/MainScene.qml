@@ -17,9 +17,14 @@ Item {
         property string achievementOrder: "achievement_order.txt"
     }
     Behaviour {
+        kind: "LoginManager"
+        property string randomName: "You"
+    }
+    Behaviour {
         kind: "AsyncScreenLoader"
-        property var initScreens: []
-        property var initPopups: ["InternetUnavailable:InternetUnavailablePopup"]
+        property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen"]
+        property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "ProfileLoginScreen:ProfileLoginPopup",
+            "ProfileLogoutScreen:ProfileLogoutPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
