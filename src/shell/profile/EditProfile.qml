@@ -59,7 +59,7 @@ Group {
                 id: inputName
                 width: parent.width
                 placeholder: "Enter your name"
-                characterLimit: 16
+                characterLimit: 24
             }
 
             Label {

@@ -27,12 +27,14 @@ void EditProfile::Start() {
         engine::Delay(0.1f, [this, chosen] { AvatarSelectionChanged(chosen, false); }, {.owner = watch()});
     }
     SelectionShine(model->isProfileCreated);
-    for (const engine::Toggle& toggle : avatarSelected)
-        toggle.AddListener(
-            [this, toggle](bool on) {
-                if (on) AvatarSelectionChanged(toggle, true);
-            },
-            watch());
+    // A handle copied out of the list does not carry its listeners along: each is made afresh from its node.
+    for (size_t i = 0; i < avatarSelected.size(); ++i)
+        engine::Toggle(avatarSelected[i].node())
+            .AddListener(
+                [this, i](bool on) {
+                    if (on) AvatarSelectionChanged(avatarSelected[i], true);
+                },
+                watch());
     signin::LogEvent("CreateProfile_Screen_Open");
     if (!model->isProfileCreated) headerText.SetText(createHeader.get());
     FillCountries(model->_country);
