@@ -26,7 +26,7 @@ Group {
         id: shineMat
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 90
+        y: 60
         width: 900
         height: 170
         shineColor: Theme.goldLight
@@ -45,9 +45,9 @@ Group {
         id: card
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
+        y: 400
         width: 980
-        height: Math.min(parent.height - 330, 1900)
+        height: Math.min(parent.height - 440, 1860)
         title: "Your Name"
 
         Column {
@@ -127,13 +127,13 @@ Group {
     Item {
         id: particleGlow
 
-        width: 240
-        height: 240
+        width: 300
+        height: 300
         Picture {
             id: selectionGlow
             anchors.centerIn: parent
-            width: 250
-            height: 250
+            width: 310
+            height: 310
             source: "art/shell/shine_rays"
             color: Theme.saffronLight
         }

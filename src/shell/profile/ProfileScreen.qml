@@ -67,7 +67,7 @@ Group {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 250
         width: 1000
-        height: 640
+        height: 780
         style: "lacquer"
 
         Picture {
@@ -133,9 +133,9 @@ Group {
             }
         }
         Column {
-            y: 310
+            y: 320
             width: parent.width
-            spacing: 10
+            spacing: 24
             Slider {
                 id: xpSlider
                 width: parent.width
@@ -194,7 +194,7 @@ Group {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 930
+        y: 1080
         spacing: 30
         ProfileFavourite {
             id: favWarrior
@@ -207,15 +207,14 @@ Group {
         ProfileFavourite {
             id: favField
             caption: "Arena"
-            picture.source: "art/ui/mandala"
         }
     }
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1380
+        y: 1560
         width: 1000
-        height: Math.min(parent.height - 1420, 760)
+        height: Math.min(parent.height - 1600, 720)
         title: "Record"
         Column {
             width: parent.width

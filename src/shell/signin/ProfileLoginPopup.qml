@@ -27,7 +27,7 @@ Item {
         Panel {
             anchors.centerIn: parent
             width: 920
-            height: 1000
+            height: 1260
             title: popup.offersLogout ? "Sign Out" : "Sign In"
 
             Picture {
@@ -40,7 +40,7 @@ Item {
             Label {
                 id: textDisplay
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 330
+                y: 340
                 width: parent.width
                 text: popup.message
             }
