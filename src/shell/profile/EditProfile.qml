@@ -14,7 +14,7 @@ Group {
         property string screenName: "ProfileEdit"
         property string goBackScreen: "Profile"
         property list<Item> screenCanvasGroup: [root]
-        property list<Item> avatarSelected: avatarGrid.choices
+        property list<Item> avatarSelected: [a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11]
         property real shineAnimDuration: 1.2
     }
 
@@ -71,8 +71,6 @@ Group {
 
             Grid {
                 id: avatarGrid
-
-                readonly property list<Item> choices: [a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11]
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 4

@@ -58,32 +58,36 @@ void ProfileScreen::ShowExperience(const PlayerSaveData& model) {
     xpSlider.SetValue(required > 0 ? std::clamp(float(model._xpScore) / float(required), 0.0f, 1.0f) : 0.0f);
 }
 
+// A favourite shows its art and name, or, when there is none yet, the note asking to play more.
+void ProfileScreen::ShowFavourite(const engine::Widget& note, const engine::Label& name,
+                                  const engine::Picture* art,
+                                  const std::optional<std::pair<QString, QString>>& shown) {
+    note.SetActive(!shown);
+    name.SetActive(bool(shown));
+    if (art) art->SetActive(bool(shown));
+    if (!shown) return;
+    if (art) art->SetSource(shown->first);
+    name.SetText(shown->second);
+}
+
 void ProfileScreen::ShowFavourites(const PlayerSaveData& model) {
+    using Shown = std::optional<std::pair<QString, QString>>;
     const CommonSpriteDirectiory& sprites = profile::Sprites();
     const WarriorType warrior = model.GetFavWarriore();
-    const bool hasWarrior = warrior != WarriorType::NA;
-    playMoreTextWarrior.SetActive(!hasWarrior);
-    _warriorFavText.SetActive(hasWarrior);
-    warriorFav.SetActive(hasWarrior);
-    if (hasWarrior) {
-        warriorFav.SetSource(sprites.GetWarriorData(warrior).avatar);
-        _warriorFavText.SetText(sprites.GetWarriorName(warrior));
-    }
+    ShowFavourite(playMoreTextWarrior, _warriorFavText, &warriorFav,
+                  warrior == WarriorType::NA
+                      ? Shown()
+                      : Shown({sprites.GetWarriorData(warrior).avatar, sprites.GetWarriorName(warrior)}));
     const PowerType power = model.GetFavPower();
-    const bool hasPower = power != PowerType::NA;
-    playMoreTextPower.SetActive(!hasPower);
-    _powerFavText.SetActive(hasPower);
-    powerFav.SetActive(hasPower);
-    if (hasPower) {
-        powerFav.SetSource(sprites.GetPowerIcon(power));
-        _powerFavText.SetText(model.GetFavPowerText());
-    }
+    ShowFavourite(
+        playMoreTextPower, _powerFavText, &powerFav,
+        power == PowerType::NA ? Shown() : Shown({sprites.GetPowerIcon(power), model.GetFavPowerText()}));
     const Battlefield field = model.GetFavBattlefield();
-    const bool hasField = field != Battlefield::NA;
-    playMoreTextBattlefield.SetActive(!hasField);
-    _gameBattlefieldFavText.SetActive(hasField);
-    if (hasField)
-        _gameBattlefieldFavText.SetText(QString::fromUtf8(Name(field).data(), qsizetype(Name(field).size())));
+    ShowFavourite(
+        playMoreTextBattlefield, _gameBattlefieldFavText, nullptr,
+        field == Battlefield::NA
+            ? Shown()
+            : Shown({QString(), QString::fromUtf8(Name(field).data(), qsizetype(Name(field).size()))}));
 }
 
 void ProfileScreen::ShowRecord(const PlayerSaveData& model) {

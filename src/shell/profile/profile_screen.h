@@ -1,6 +1,9 @@
 #pragma once
 // The player's card and record: avatar, name, level, gender, flag, id, experience, favourites and totals.
 // From here the player edits the profile, signs in or out, and shares a screenshot.
+#include <optional>
+#include <utility>
+
 #include "engine/runtime/controls.h"
 #include "shell/base_screen.h"
 #include "shell/model/player_save_data.h"
@@ -22,6 +25,9 @@ private:
     void ShowCard(const PlayerSaveData& model);
     void ShowExperience(const PlayerSaveData& model);
     void ShowFavourites(const PlayerSaveData& model);
+    // The picture's address and the name, or nothing yet.
+    void ShowFavourite(const engine::Widget& note, const engine::Label& name, const engine::Picture* art,
+                       const std::optional<std::pair<QString, QString>>& shown);
     void ShowRecord(const PlayerSaveData& model);
 
     engine::Picture avatarIcon{this, "avatarIcon"};
