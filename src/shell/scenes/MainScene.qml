@@ -24,7 +24,10 @@ Item {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "ProfileLoginScreen:ProfileLoginPopup",
-            "ProfileLogoutScreen:ProfileLogoutPopup"]
+            "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
+            "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
+            "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -62,6 +62,10 @@ TEST_P(SigninScreensFit, LoginEditorProfileAndPopups) {
     Check("profile-login-popup");
     hub.ShowPopup(ScreenNames::ProfileLogoutScreen, {}, true);
     Check("profile-logout-popup");
+    hub.ShowPopup(ScreenNames::ChallengeLoginPopup, {}, true);
+    Check("challenge-sign-in-offer");
+    hub.ShowPopup(ScreenNames::AutoLoginPopup, {}, true);
+    Check("map-sign-in-offer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SigninScreensFit,

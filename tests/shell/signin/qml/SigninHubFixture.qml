@@ -32,7 +32,8 @@ Item {
         property var initScreens: ["Login:LoginScreen", "LevelSelectionScreen:ShellFixtureLevelSelectionScreen",
             "ProfileEdit:EditProfile", "Profile:ProfileScreen", "Loading:ShellFixtureLoading"]
         property var initPopups: ["ProfileLoginScreen:ProfileLoginPopup", "ProfileLogoutScreen:ProfileLogoutPopup",
-            "SettingPopup:ShellFixtureSettingPopup"]
+            "SettingPopup:ShellFixtureSettingPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
+            "AutoLoginPopup:AutoLoginPopupView"]
         property var lineUps: [
             {
                 firstBatch: [],
