@@ -32,7 +32,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, bench, help, version});
 
     CommandLine line;
-    line.helpText = parser.helpText();
+    // The parser names the program from the application, which does not exist yet: name it here.
+    const QString text = parser.helpText();
+    line.helpText = "Usage: tolvane [options]" + text.mid(text.indexOf('\n'));
     if (!parser.parse(arguments)) {
         line.error = parser.errorText();
         return line;

@@ -1,5 +1,8 @@
-// The page that the program opens until the real screens exist: a few controls and a lit 3D piece.
+// The page that the program opens until the real screens exist: the kit's controls throw the die on the
+// lit board and switch the sound.
+#include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
+#include "engine/data/random.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/node3d.h"
@@ -7,7 +10,12 @@
 class DemoPage : public engine::Behaviour {
     void Awake() override {
         roll.AddListener([this] { Spin(); }, watch());
-        soundToggle.AddListener([this](bool on) { status.SetText(on ? "Sound on" : "Sound off"); }, watch());
+        soundToggle.AddListener(
+            [this](bool on) {
+                engine::SetMasterVolume(on ? 1 : 0);
+                status.SetText(on ? "Sound on" : "Sound off");
+            },
+            watch());
     }
 
     void Update() override {
@@ -18,7 +26,8 @@ class DemoPage : public engine::Behaviour {
 
     void Spin() {
         spinSpeed = spinBoost;
-        status.SetText(QString("Rolls: %1").arg(++rolls));
+        // The rules' generator, so that --seed replays the same throws.
+        status.SetText(QString("Throw %1: a %2").arg(++rolls).arg(engine::rules().Range(1, 7)));
     }
 
     engine::Label status{this, "status"};

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -5,15 +6,15 @@
 #include "app/bench.h"
 #include "app/command_line.h"
 #include "app/gallery.h"
+#include "app/game_start.h"
 #include "app/scenes.h"
 #include "app/version.h"
-#include "core/dev_settings.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "platform/data_folder.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -54,19 +55,12 @@ int main(int argc, char** argv) {
     platform::DataFolder data(dataDir);
     if (!data.ok()) return Fail(data.error());
 
-    platform::Services services(
-        {.dataFolder = data.path(), .cloudFile = line.cloudFile, .offline = line.offline});
-    if (!services.error().isEmpty()) return Fail(services.error());
-    platform::Services::MakeCurrent(&services);
-    std::vector<std::pair<std::string, std::optional<std::string>>> overrides;
-    for (const QString& setting : line.devSettings) {
-        const qsizetype eq = setting.indexOf('=');
-        overrides.emplace_back(setting.left(eq).toStdString(),
-                               eq < 0 ? std::nullopt : std::optional(setting.mid(eq + 1).toStdString()));
-    }
-    if (auto error = DevSettings::SetOverrides(std::move(overrides))) return Fail(*error);
-
     engine::Runtime runtime({.headless = line.benchFrames > 0, .size = line.size});
+    // The tools draw and time frames faster than real time; their sound plays on in silence.
+    if (tool) engine::OpenAudioOutput(engine::AudioOutput::Silent);
+    const QString share = tool ? QDir(scratch.path()).filePath("shared") : DefaultShareFolder();
+    const GameStart start = StartGame(line, data.path(), share);
+    if (!start.error.isEmpty()) return Fail(start.error);
     RegisterScenes();
     if (!line.galleryDir.isEmpty()) return RunGallery(runtime, line.galleryDir);
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);

@@ -209,6 +209,7 @@ enum class ScreenNames {
     StoryHelpPopup = 52,
     LeaderboardLoginPopup = 53,
     WarriorLevelPopup = 54,
+    RemoveAdsBuyPopup = 55,
     MidGameAdpopup = 57,
     DailyRewardPopup = 58,
     ZuzuvidRoulette = 59,

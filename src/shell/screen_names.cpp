@@ -59,7 +59,7 @@ constexpr std::array kNames = {
     Entry{ScreenNames::StoryHelpPopup, "StoryHelpPopup"},
     Entry{ScreenNames::LeaderboardLoginPopup, "LeaderboardLoginPopup"},
     Entry{ScreenNames::WarriorLevelPopup, "WarriorLevelPopup"},
-    Entry{RemoveAdsBuyPopup, "RemoveAdsBuyPopup"},
+    Entry{ScreenNames::RemoveAdsBuyPopup, "RemoveAdsBuyPopup"},
     Entry{ScreenNames::MidGameAdpopup, "MidGameAdpopup"},
     Entry{ScreenNames::DailyRewardPopup, "DailyRewardPopup"},
     Entry{ScreenNames::ZuzuvidRoulette, "ZuzuvidRoulette"},

@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/match_link.h"
+#include "shell/model/data_manager.h"
 #include "shell/model/save_store.h"
 #include "shell/screens/internet_unavailable_popup.h"
 #include "shell/ui_tweens.h"
@@ -43,15 +44,20 @@ UserInterface::~UserInterface() = default;
 void UserInterface::Awake() {
     SingletonBaseClass::Awake();
     if (!IsInstance()) return;
-    platform::Services& services = platform::services();
-    store = std::make_unique<SaveStore>(SaveStore::Links{
-        .preferences = &services.preferences(),
-        .cloud = &services.cloud(),
-        .network = &services.reachability(),
-        .wallet = [] { return BoosterCounts{}; },
-        .startGuestSignIn = {},
-        .renewGamesSignIn = {},
-    });
+    if (DataManager* data = DataManager::instance()) {
+        store = &data->saves();
+    } else {
+        platform::Services& services = platform::services();
+        ownStore = std::make_unique<SaveStore>(SaveStore::Links{
+            .preferences = &services.preferences(),
+            .cloud = &services.cloud(),
+            .network = &services.reachability(),
+            .wallet = [] { return BoosterCounts{}; },
+            .startGuestSignIn = {},
+            .renewGamesSignIn = {},
+        });
+        store = ownStore.get();
+    }
     // The frame rate is the hub's to set (60, at its start), not the display's.
     if (auto* runtime = engine::Runtime::instance()) runtime->SetVerticalSync(false);
     runTime = store->Current();

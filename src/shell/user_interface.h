@@ -161,9 +161,11 @@ private:
     engine::Label firstRewardAdLoaded{this, "firstRewardAdLoaded", engine::optional};
     engine::Label secondRewardAdLoaded{this, "secondRewardAdLoaded", engine::optional};
     engine::Tuned<QString> shopData{this, "shopData", "shop_bundles.csv"};
-    engine::Tuned<QString> achievementOrder{this, "achievementOrder", "achievement_order.txt"};
+    engine::Tuned<QString> achievementOrder{this, "achievementOrder", "liveops/achievement_order.txt"};
     engine::Tuned<QStringList> arenaBottomPictures{this, "arenaBottomPictures", {}};
 
-    std::unique_ptr<SaveStore> store;
+    // The save document's manager owns the store when the scene holds one; a bare hub keeps its own.
+    std::unique_ptr<SaveStore> ownStore;
+    SaveStore* store = nullptr;
     std::shared_ptr<const PlayerSaveData> runTime;
 };

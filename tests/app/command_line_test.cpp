@@ -19,6 +19,8 @@ TEST(CommandLine, ReadsEveryOptionAndKeepsDevSettingsInOrder) {
     EXPECT_EQ(line.size, QSize(540, 960));
     EXPECT_TRUE(line.offline);
     EXPECT_EQ(line.devSettings, (QStringList{"GameLostTime=5", "cheats"}));
+    // The help is written before the application exists, and still names the program.
+    EXPECT_TRUE(line.helpText.startsWith("Usage: tolvane [options]")) << line.helpText.toStdString();
 }
 
 TEST(CommandLine, ABadArgumentGetsOneLine) {

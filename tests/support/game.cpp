@@ -11,8 +11,10 @@
 #include <QQuickWindow>
 #include <QTouchEvent>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/content.h"
 #include "engine/runtime/canvas.h"
+#include "engine/runtime/kit_sound.h"
 #include "engine/runtime/templates.h"
 
 namespace test {
@@ -55,6 +57,9 @@ Game::Game(QSize window) {
     folder = std::make_unique<platform::DataFolder>(dir.path());
     engine::AddTemplateFolder(engine::ContentDir() + "/tests");
     rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = true, .size = window});
+    // Stepped time drives sound as it drives everything else; a test that listens opens the loopback.
+    engine::OpenAudioOutput(engine::AudioOutput::Silent);
+    engine::RouteKitSounds();
 }
 
 Game::~Game() {

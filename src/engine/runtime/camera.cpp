@@ -4,6 +4,7 @@
 
 #include <QQmlListReference>
 #include "engine/runtime/canvas.h"
+#include "engine/runtime/controls.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/node3d.h"
 #include "engine/runtime/runtime.h"
@@ -99,19 +100,23 @@ std::vector<QObject*> Materials(QObject* model) {
 }
 }  // namespace
 
+// The game names material values as shaders do ("_EmissionColor"); one rule maps them for 2D and 3D alike.
 void MeshView::SetMaterialValue(const char* name, const QVariant& value, int material) const {
     auto materials = Materials(Checked("SetMaterialValue"));
+    const QByteArray property = ShaderValues::PropertyName(name);
     for (int i = 0; i < int(materials.size()); ++i)
-        if (material < 0 || material == i)
-            if (!materials[size_t(i)]->setProperty(name, value))
-                qWarning("The material %s has no value %s", materials[size_t(i)]->metaObject()->className(),
-                         name);
+        if (material < 0 || material == i) {
+            QObject* m = materials[size_t(i)];
+            if (m->metaObject()->indexOfProperty(property) < 0 || !m->setProperty(property, value))
+                qWarning("The material %s has no value %s", m->metaObject()->className(), name);
+        }
 }
 
 QVariant MeshView::materialValue(const char* name, int material) const {
     auto materials = Materials(Checked("materialValue"));
-    return material >= 0 && material < int(materials.size()) ? materials[size_t(material)]->property(name)
-                                                             : QVariant();
+    return material >= 0 && material < int(materials.size())
+               ? materials[size_t(material)]->property(ShaderValues::PropertyName(name))
+               : QVariant();
 }
 
 int MeshView::materialCount() const {

@@ -19,6 +19,8 @@ Item {
     readonly property color torch: "#FFB347"
     readonly property alias view: view
     readonly property alias camera: camera
+    // The die, for a page that turns it.
+    readonly property alias die: die
 
     // The sky behind the theatre.
     Rectangle {
@@ -158,6 +160,7 @@ Item {
                 position: Qt.vector3d(2.05, 1.27, 0)
                 ContactShadow { y: 0.025; size: 1.4; strength: 0.75 }
                 Model {
+                    id: die
                     y: 0.35
                     eulerRotation: Qt.vector3d(0, -28, 0)
                     geometry: root.dieMesh

@@ -3,12 +3,13 @@ import QtQuick3D
 
 // The material of every kit form: vertex colours lit by a warm key and a cool fill with soft, wrapped
 // shading, a touch of lacquer sheen, and the values the game drives on 3D things ("_BaseColor",
-// "_EmissionColor", "_Dissolve", "_Fade", "_FadeAmount", "_Alpha" as camelCase properties).
+// "_EmissionColor", "_Emission", "_Dissolve", "_Fade", "_FadeAmount", "_Alpha" as camelCase properties).
 CustomMaterial {
     id: material
 
     property color baseColor: "white"        // multiplies the vertex colours
     property color emissionColor: "black"    // added light, for glows and turn marks
+    property real emission: 1                // "_Emission": 0 switches the added light off, 1 on
     property real dissolve: 0                // 0 whole, 1 gone, burning away from a glowing edge
     property color dissolveEdgeColor: "#F29E1F"
     property real dissolveScale: 3           // size of the burn pattern, per scene unit

@@ -26,7 +26,7 @@ float noise(vec3 x)
 void MAIN()
 {
     vec4 colour = vColour * baseColor;
-    vec3 glow = emissionColor.rgb;
+    vec3 glow = emissionColor.rgb * emission;
     if (dissolve > 0.0) {
         float n = 0.65 * noise(vLocal * dissolveScale) + 0.35 * noise(vLocal * dissolveScale * 2.7);
         // Run the threshold a little past both ends, so that 0 is whole and 1 is wholly gone.

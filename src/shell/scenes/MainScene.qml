@@ -7,6 +7,22 @@ import Tolvane.Engine
 Item {
     id: main
 
+    // The save document's manager wakes first, then the wallet, which it reads, then the hub.
+    Behaviour {
+        kind: "DataManager"
+    }
+    Behaviour {
+        kind: "BoosterManager"
+    }
+    Behaviour {
+        kind: "RewardManager"
+    }
+    Behaviour {
+        kind: "LiveFeatures"
+    }
+    Behaviour {
+        kind: "GoogleAdManger"
+    }
     Behaviour {
         kind: "UserInterface"
         property Item firstAddLoaded: adStatus.firstAddLoaded
@@ -14,7 +30,7 @@ Item {
         property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
         property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
         property string shopData: "shop_bundles.csv"
-        property string achievementOrder: "achievement_order.txt"
+        property string achievementOrder: "liveops/achievement_order.txt"
     }
     Behaviour {
         kind: "LoginManager"
@@ -22,8 +38,10 @@ Item {
     }
     Behaviour {
         kind: "AsyncScreenLoader"
-        property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen"]
-        property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "ProfileLoginScreen:ProfileLoginPopup",
+        property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
+            "LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen"]
+        property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
+            "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",

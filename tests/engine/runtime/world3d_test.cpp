@@ -80,3 +80,22 @@ TEST_F(World3D, APickThroughTheCanvasFindsTheNearestTargetInTheGamesWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's shader names reach the toy material's properties; a name it lacks is reported, not stored.
+TEST_F(World3D, MaterialValuesTakeTheGamesShaderNames) {
+    engine::MeshView toy(page.Find("toy"));
+    toy.SetMaterialValue("_Dissolve", 0.4);
+    toy.SetMaterialValue("_EmissionColor", QColor("#F29E1F"));
+    toy.SetMaterialValue("_Emission", 0);
+    EXPECT_EQ(toy.materialValue("emission").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(toy.materialValue("_Dissolve").toDouble(), 0.4);
+    EXPECT_EQ(toy.materialValue("emissionColor").value<QColor>(), QColor("#F29E1F"));
+    test::ExpectWarning warning("has no value _NoSuchValue");
+    toy.SetMaterialValue("_NoSuchValue", 1);
+    EXPECT_EQ(warning.seen(), 1);
+    EXPECT_FALSE(toy.materialValue("_NoSuchValue").isValid());
+}
+
+}  // namespace

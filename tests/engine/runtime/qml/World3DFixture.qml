@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Tolvane
 
 // A full-canvas view with a camera that looks down +z from behind the origin, two holders turned and
 // moved apart, a piece on the first, and a 2D box and label for the handles' tweens.
@@ -29,6 +30,11 @@ Item {
                 id: piece
                 position: Qt.vector3d(10, 0, 0)
             }
+        }
+        Model {
+            id: toy
+            source: "#Cube"
+            materials: ToyMaterial {}
         }
         Node {
             id: holderB

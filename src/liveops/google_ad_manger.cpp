@@ -1,0 +1,429 @@
+#include "liveops/google_ad_manger.h"
+
+#include "core/running_match.h"
+#include "engine/core/clock.h"
+#include "liveops/ad_popups.h"
+#include "liveops/live_features.h"
+#include "liveops/live_ops_context.h"
+#include "liveops/reward_manager.h"
+#include "platform/services.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(GoogleAdManger);
+
+using platform::AdFormat;
+
+namespace {
+platform::Advertising& Sdk() {
+    return platform::services().ads();
+}
+const platform::AdUnits& Units() {
+    return platform::services().settings().ads;
+}
+UserInterface* Hub() {
+    return UserInterface::instance();
+}
+bool Shown(ScreenNames screen) {
+    return Hub() && Hub()->IsScreenShown(screen);
+}
+void SwitchTo(ScreenNames screen) {
+    if (auto* hub = Hub()) hub->SwitchScreen(screen, false);
+}
+}  // namespace
+
+void GoogleAdManger::Awake() {
+    SingletonBaseClass::Awake();
+    if (!IsInstance()) return;
+    jigsawBanner = {.unitId = Units().bannerJigsaw, .screen = ScreenNames::JigSawGameScreen};
+    storyBanner = {.unitId = Units().bannerStory, .screen = ScreenNames::StoryPuzzleScreen};
+    if (auto* hub = Hub()) hub->appOpenAdShower = [this] { ShowAppOpenAd(); };
+}
+
+void GoogleAdManger::Start() {
+    if (IsInstance()) Run(StartUp());
+}
+
+void GoogleAdManger::OnDestroy() {
+    if (!IsInstance()) return;
+    if (auto* hub = Hub()) hub->appOpenAdShower = {};
+}
+
+void GoogleAdManger::Run(engine::Routine routine) {
+    StartRoutine(std::move(routine));
+}
+
+std::function<void()> GoogleAdManger::Guarded(std::function<void()> event) {
+    return [alive = watch(), event = std::move(event)] {
+        if (alive.Alive()) event();
+    };
+}
+
+std::function<void(QString)> GoogleAdManger::GuardedText(std::function<void()> event) {
+    return [guarded = Guarded(std::move(event))](const QString&) { guarded(); };
+}
+
+bool GoogleAdManger::RemoveAds() {
+    return liveops::RunTimeData().removeAdsBought;
+}
+
+bool GoogleAdManger::Blocked(Gate gate) const {
+    return liveops::PremiumVersion() || (gate == Gate::FullScreen && RemoveAds());
+}
+
+engine::Routine GoogleAdManger::StartUp() {
+    co_await engine::GameTime(2);
+    // The adapters' states are not needed: loading starts regardless.
+    Sdk().Initialize([](platform::Result<>) {});
+    Run(LoadRewardAD());
+}
+
+void GoogleAdManger::Request(AdFormat format, const QString& unitId, AdId& slot,
+                             std::function<void(bool loaded)> report) {
+    Sdk().Load(format, unitId, [alive = watch(), &slot, report](platform::Result<AdId> result) {
+        const bool loaded = result.ok() && result.value != 0;
+        if (!alive.Alive()) {
+            if (loaded) Sdk().Destroy(result.value);
+            return;
+        }
+        if (loaded && slot == 0)
+            slot = result.value;
+        else if (loaded)
+            Sdk().Destroy(result.value);  // a second request for a slot filled meanwhile
+        if (report) report(loaded);
+    });
+}
+
+void GoogleAdManger::Discard(AdId& slot) {
+    if (slot != 0) Sdk().Destroy(std::exchange(slot, 0));
+}
+
+GoogleAdManger::AdId* GoogleAdManger::Ready(AdId& one, AdId& two) {
+    if (one != 0 && Sdk().CanShow(one)) return &one;
+    if (two != 0 && Sdk().CanShow(two)) return &two;
+    return nullptr;
+}
+
+// Loading.
+
+engine::Routine GoogleAdManger::LoadRewardAD() {
+    if (Blocked(Gate::Rewarded)) co_return;
+    if (auto* hub = Hub()) {
+        hub->ShowRewardAd1Status(false, true);
+        hub->ShowRewardAd2Status(false, true);
+    }
+    if (_adRewardOne == 0) Request(AdFormat::Rewarded, Units().rewardedOne, _adRewardOne);
+    co_await engine::GameTime(2);
+    if (_adRewardTwo == 0) Request(AdFormat::Rewarded, Units().rewardedTwo, _adRewardTwo);
+}
+
+engine::Routine GoogleAdManger::LoadInterAD() {
+    if (Blocked(Gate::FullScreen)) co_return;
+    const auto report = [](bool loaded) {
+        liveops::LogEvent(loaded ? "Interstitial_Loading_Successful" : "Interstitial_Loading_Failed");
+    };
+    if (_interstitialAd == 0) Request(AdFormat::Interstitial, Units().interstitial, _interstitialAd, report);
+    co_await engine::GameTime(2);
+    if (_interstitialAdTwo == 0)
+        Request(AdFormat::Interstitial, Units().interstitialTwo, _interstitialAdTwo, report);
+}
+
+engine::Routine GoogleAdManger::LoadAppOpenAds() {
+    if (Blocked(Gate::FullScreen)) co_return;
+    Discard(appOpenAd);
+    Request(AdFormat::AppOpen, Units().appOpen, appOpenAd);
+    co_await engine::GameTime(3);
+    Discard(appOpenAd2);
+    Request(AdFormat::AppOpen, Units().appOpenTwo, appOpenAd2);
+}
+
+engine::Routine GoogleAdManger::LoadMidGameInterAD() {
+    if (Blocked(Gate::FullScreen)) co_return;
+    if (_midgameinterstitialAd == 0)
+        Request(AdFormat::Interstitial, Units().midGameInterstitial, _midgameinterstitialAd);
+    co_await engine::GameTime(2);
+}
+
+// Interstitials.
+
+void GoogleAdManger::LeadOn() {
+    if (CurrentMatch()) {
+        SwitchTo(ScreenNames::Loading);
+    } else if (auto* rewards = RewardManager::instance()) {
+        SwitchTo(rewards->returnScreen);
+    }
+}
+
+void GoogleAdManger::ShowInterstitialAd() {
+    AdId* slot = RemoveAds() ? nullptr : Ready(_interstitialAd, _interstitialAdTwo);
+    if (!slot) {
+        LeadOn();
+        return;
+    }
+    ShowInterstitial(*slot, slot == &_interstitialAd);
+}
+
+void GoogleAdManger::ShowInterstitial(AdId& slot, bool logOpened) {
+    // The player is led on once, by whichever of closed and failed comes first.
+    auto ended = std::make_shared<bool>(false);
+    const auto finish = [this, &slot, ended](bool closed) {
+        if (std::exchange(*ended, true)) return;
+        LeadOn();
+        if (closed) liveops::LogEvent("Interstitial_Closed");
+        Discard(slot);
+        Run(LoadInterAD());
+    };
+    platform::AdEvents events;
+    events.clicked = Guarded([] { liveops::LogEvent("Interstitial_Clicked"); });
+    if (logOpened) events.opened = Guarded([] { liveops::LogEvent("Interstitial_Played"); });
+    events.closed = Guarded([finish] { finish(true); });
+    events.failedToShow = GuardedText([finish] { finish(false); });
+    Sdk().Show(slot, std::move(events));
+}
+
+// Rewarded.
+
+void GoogleAdManger::ShowRewardedAd(ScreenNames screenName, BaseScreen* screen) {
+    AdId* slot = Ready(_adRewardOne, _adRewardTwo);
+    if (!slot) {
+        Run(TryRelaodAd(screenName, screen ? screen->watch() : engine::Watch(), screen));
+        return;
+    }
+    ShowRewarded(*slot, screenName, screen);
+}
+
+void GoogleAdManger::ShowRewarded(AdId& slot, ScreenNames screenName, BaseScreen* screen) {
+    auto* hub = Hub();
+    if (hub) {
+        if (&slot == &_adRewardOne)
+            hub->ShowRewardAd1Status(false, true);
+        else
+            hub->ShowRewardAd2Status(false, true);
+        hub->DestryPopup(screen, false, screenName != ScreenNames::DailyMissions, false);
+        hub->gameoverRewardAdStarted = true;
+        hub->piggyRewardAdSuccess = false;
+        hub->rouletteRewardAdSuccess = false;
+    }
+    platform::AdEvents events;
+    events.earned = Guarded([this, screenName] { OnRewardEarned(screenName); });
+    events.closed = Guarded([this, &slot] { OnRewardedClosed(slot); });
+    events.failedToShow = GuardedText([this, &slot] { OnRewardedFailed(slot); });
+    Sdk().Show(slot, std::move(events));
+}
+
+void GoogleAdManger::OnRewardEarned(ScreenNames screenName) {
+    auto* hub = Hub();
+    switch (screenName) {
+        case ScreenNames::DailyMissions:
+            if (auto* features = LiveFeatures::instance()) features->EarnAdMission();
+            break;
+        case ScreenNames::GameOver:
+            if (hub) hub->gameoverRewardAdSuccess = true;
+            break;
+        case ScreenNames::DailyRewardPopup:
+            if (hub) hub->piggyRewardAdSuccess = true;
+            break;
+        case ScreenNames::ZuzuvidRoulette:
+            if (hub) hub->rouletteRewardAdSuccess = true;
+            break;
+        default: break;
+    }
+}
+
+void GoogleAdManger::OnRewardedClosed(AdId& slot) {
+    auto* hub = Hub();
+    if (hub) {
+        if (Shown(ScreenNames::DailyMissions)) hub->SwitchScreen(ScreenNames::DailyMissions);
+        if (Shown(ScreenNames::GameOver)) hub->ShowPopup(ScreenNames::BlackPopup, {}, true);
+        if (hub->showPiggyRewardAd)
+            Run(ShowPopupLater(hub->showPiggyRewardAd, ScreenNames::DailyRewardPopup));
+        if (hub->showRouletteRewardAd)
+            Run(ShowPopupLater(hub->showRouletteRewardAd, ScreenNames::ZuzuvidRoulette));
+    }
+    if (slot != 0) {
+        Discard(slot);
+        Run(LoadRewardAD());
+    }
+}
+
+// The asking popup is already closed: the advertisement is discarded, another is loaded, and the loading
+// popup reopens on its failure notice, whose exit grants the reward as when no advertisement was had.
+void GoogleAdManger::OnRewardedFailed(AdId& slot) {
+    Discard(slot);
+    Run(LoadRewardAD());
+    auto* hub = Hub();
+    if (!hub) return;
+    hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
+    for (BaseScreen* popup : hub->OpenPopups())
+        if (auto* loading = dynamic_cast<AdLoadingPopup*>(popup)) loading->ShowAdFailedPopup();
+}
+
+engine::Routine GoogleAdManger::ShowPopupLater(bool& flag, ScreenNames popup) {
+    co_await engine::GameTime(0.5f);
+    flag = false;
+    if (auto* hub = Hub()) hub->ShowPopup(popup, {}, false);
+}
+
+engine::Routine GoogleAdManger::TryRelaodAd(ScreenNames screenName, engine::Watch screen, BaseScreen* popup) {
+    Run(LoadRewardAD());
+    // Real time: the game-over flow holds the time scale at 0.
+    co_await engine::RealTime(5);
+    if (Ready(_adRewardOne, _adRewardTwo)) {
+        ShowRewardedAd(screenName, screen.Alive() ? popup : nullptr);
+        co_return;
+    }
+    auto* features = LiveFeatures::instance();
+    if (features && features->failedReloadRewardAd.Count() > 0) features->failedReloadRewardAd.Raise();
+}
+
+// App-open and mid-match.
+
+void GoogleAdManger::ShowAppOpenAd() {
+    if (RemoveAds()) return;
+    if (AdId* slot = Ready(appOpenAd, appOpenAd2)) {
+        platform::AdEvents events;
+        events.closed = Guarded([this] {
+            if (!RemoveAds()) {
+                Discard(appOpenAd);
+                Discard(appOpenAd2);
+                Run(LoadAppOpenAds());
+            }
+            // The match stays paused behind the mid-match offer.
+            if (Shown(ScreenNames::MidGameAdpopup)) engine::clock().SetTimeScale(0);
+        });
+        Sdk().Show(*slot, std::move(events));
+    }
+}
+
+void GoogleAdManger::ShowMidGameInterstitialAd() {
+    if (RemoveAds() || _midgameinterstitialAd == 0 || !Sdk().CanShow(_midgameinterstitialAd)) {
+        SwitchTo(ScreenNames::GameScreen);
+        return;
+    }
+    auto ended = std::make_shared<bool>(false);
+    const auto finish = [this, ended] {
+        if (std::exchange(*ended, true)) return;
+        SwitchTo(ScreenNames::GameScreen);
+        Discard(_midgameinterstitialAd);
+        if (auto* hub = Hub()) hub->canShowAppOpenAds = true;
+    };
+    platform::AdEvents events;
+    events.impression = Guarded([] {
+        if (auto* hub = Hub()) hub->canShowAppOpenAds = false;
+    });
+    events.closed = Guarded(finish);
+    events.failedToShow = GuardedText(finish);
+    Sdk().Show(_midgameinterstitialAd, std::move(events));
+}
+
+// Banners.
+
+platform::AdEvents GoogleAdManger::MainBannerEvents(bool& loadedFlag) {
+    platform::AdEvents events;
+    events.loaded = Guarded([&loadedFlag] {
+        loadedFlag = true;
+        liveops::LogEvent("Banner_Loading_Successful");
+    });
+    events.loadFailed = GuardedText([this, &loadedFlag] {
+        loadedFlag = false;
+        liveops::LogEvent("Banner_Loading_Failed");
+        Run(RetryMainBanners());
+    });
+    events.clicked = Guarded([] { liveops::LogEvent("Banner_Clicked"); });
+    return events;
+}
+
+engine::Routine GoogleAdManger::LoadBannerAd() {
+    if (RemoveAds()) co_return;
+    if (isHidden) {
+        if (_bannerView) Sdk().ShowBanner(_bannerView);
+        if (_bannerViewTwo) Sdk().ShowBanner(_bannerViewTwo);
+        isHidden = false;
+        co_return;
+    }
+    if (!_bannerView) _bannerView = Sdk().CreateBanner(Units().banner, MainBannerEvents(bannerOneActive));
+    Sdk().LoadBanner(_bannerView);
+    co_await engine::GameTime(2);
+    if (!_bannerViewTwo)
+        _bannerViewTwo = Sdk().CreateBanner(Units().bannerTwo, MainBannerEvents(bannerTwoActive));
+    Sdk().LoadBanner(_bannerViewTwo);
+}
+
+// Every failure starts its own retry and all share the counter: at most four retries a run.
+engine::Routine GoogleAdManger::RetryMainBanners() {
+    co_await engine::GameTime(3);
+    if (++retries > MaxBannerRetries || bannerOneActive || bannerTwoActive) co_return;
+    Discard(_bannerView);
+    Discard(_bannerViewTwo);
+    bannerOneActive = bannerTwoActive = false;
+    co_await engine::GameTime(2);
+    Run(LoadBannerAd());
+}
+
+platform::AdEvents GoogleAdManger::PlacementEvents(BannerPlacement& placement) {
+    platform::AdEvents events;
+    events.loaded = Guarded([&placement] { placement.loaded = true; });
+    events.loadFailed = GuardedText([this, &placement] {
+        placement.loaded = false;
+        placement.retry = StartRoutine(RetryPlacement(placement));
+    });
+    // A banner that arrives after the player left its screen is put away at once.
+    events.impression = Guarded([&placement] {
+        if (Shown(placement.screen) || !placement.banner) return;
+        Sdk().HideBanner(placement.banner);
+        placement.hidden = true;
+    });
+    return events;
+}
+
+engine::Routine GoogleAdManger::LoadPlacement(BannerPlacement& placement) {
+    if (RemoveAds()) co_return;
+    if (placement.hidden) {
+        Sdk().ShowBanner(placement.banner);
+        placement.hidden = false;
+        placement.retry.Stop();
+        co_return;
+    }
+    if (!placement.banner)
+        placement.banner = Sdk().CreateBanner(placement.unitId, PlacementEvents(placement));
+    Sdk().LoadBanner(placement.banner);
+    co_await engine::GameTime(2);
+}
+
+engine::Routine GoogleAdManger::RetryPlacement(BannerPlacement& placement) {
+    co_await engine::GameTime(3);
+    if (++placement.retries > MaxBannerRetries || placement.loaded) co_return;
+    Discard(placement.banner);
+    placement.loaded = false;
+    co_await engine::GameTime(2);
+    Run(LoadPlacement(placement));
+}
+
+engine::Routine GoogleAdManger::LoadJigsawBannerAd() {
+    return LoadPlacement(jigsawBanner);
+}
+engine::Routine GoogleAdManger::LoadStoryBannerAd() {
+    return LoadPlacement(storyBanner);
+}
+
+void GoogleAdManger::DestroyBannerView() {
+    if (RemoveAds()) return;
+    for (AdId banner : {_bannerView, _bannerViewTwo}) {
+        if (!banner) continue;
+        Sdk().HideBanner(banner);
+        isHidden = true;
+    }
+    Discard(_interstitialAd);
+}
+
+void GoogleAdManger::DestroyJigsawBannerView() {
+    if (RemoveAds() || !jigsawBanner.banner) return;
+    Sdk().HideBanner(jigsawBanner.banner);
+    jigsawBanner.hidden = true;
+}
+
+void GoogleAdManger::DestroyStoryBannerView() {
+    if (RemoveAds() || !storyBanner.banner) return;
+    Sdk().HideBanner(storyBanner.banner);
+    storyBanner.hidden = true;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// What the match flow asks of the subsystems built around it: the dice of the match, the card handler and
+// the card kinds, the seats' HUD panels, the rewind snapshots, the obstacles' prison and the in-match tips.
+// Each is a small interface whose default answers "nothing there": a board without a HUD, cards or tips
+// still plays a whole match. The subsystem that owns the real thing derives from it and installs itself on
+// the match driver.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/shared_enums.h"
+
+class CellHandler;
+class PlayerController;
+class WarriorController;
+
+// The match's dice panel, as the seat turn uses it. The dice answer a seat's `Init` by rolling for it (a
+// bot by its own schedule, a human by the dice button) and call `PlayerController::OnDiceRolled`.
+class TurnDice {
+public:
+    virtual ~TurnDice() = default;
+    virtual void Init(PlayerController& seat, bool powerTurnMove) = 0;
+    // The face index of the match's previous throw; 5 is a six.
+    virtual int prevDiceVal() const { return -1; }
+    // The re-roll booster's state of this turn.
+    virtual bool isRerollUsedInThisTurn() const { return false; }
+    virtual bool noOptionsMove() const { return false; }
+    virtual void ClearRerollTurn() {}
+};
+
+// The card kinds with behaviour (each kind's asset) and the card handler of the match.
+class MatchCards {
+public:
+    virtual ~MatchCards() = default;
+    // Whether the kind has an asset that can judge and play it.
+    virtual bool HasAsset(PowerType /*type*/) const { return false; }
+    virtual void InitPower(PowerType /*type*/) {}
+    virtual void SetTargetPlayer(PlayerController* /*seat*/) {}
+    // The asset's bot test for the current seat (refuses a running or unusable card, draws its triggers).
+    virtual bool BotUsePower(PowerType /*type*/, PlayerController& /*seat*/) { return false; }
+    virtual void CheckPowerTriggers(PowerType /*type*/) {}
+    virtual int Strength(PowerType /*type*/) const { return 0; }
+    // Revive, Release and Shield: the warrior a bot plays the card on.
+    virtual WarriorController* GetChosenPawn(PowerType /*type*/, PlayerController& /*seat*/) {
+        return nullptr;
+    }
+    // The Bulldoze charge that replaces the choice of mover.
+    virtual void UsePower(PowerType /*type*/, PlayerController& /*seat*/) {}
+    virtual void UnfreezeWarrior(WarriorController& /*warrior*/) {}
+    virtual void StopBackwards(PlayerController& /*seat*/) {}
+
+    // The card handler: the turn's card set-up, before the dice.
+    virtual void InitPowers(PlayerController& /*seat*/, bool /*isTwoMoveCycle*/) {}
+    // Set while the onboarding has not yet shown the first card play: bots hold their cards.
+    virtual bool doNotUsePower() const { return false; }
+    // A test mode of the handler in which bots play offered cards without judging them.
+    virtual bool isActivate() const { return false; }
+    // The human's wild card is reset for the next turn.
+    virtual void ResetRecard(PlayerController& /*seat*/) {}
+};
+
+// One seat's HUD panel.
+class SeatPanel {
+public:
+    virtual ~SeatPanel() = default;
+    virtual void RestartTimer() {}
+    virtual void PauseTimer() {}
+    virtual void ResumeTimer() {}
+    virtual void UpdateProgressBar(int /*totalCells*/, int /*progress*/) {}
+    // A short line on the panel, after a delay, for a while.
+    virtual void ShowMessage(const QString& /*text*/, float /*delay*/, float /*seconds*/) {}
+    virtual void ShowRank(int /*place*/) {}
+    virtual void SetTurnLook(bool /*isTurn*/) {}
+    virtual void PlayHelperText(PowerType /*power*/, int /*variant*/) {}
+    // Frames the two warriors in one close-up (the human's pick).
+    virtual void CloseUp(WarriorController* /*rear*/, WarriorController* /*front*/) {}
+    // The seat's direction control of a fork prompt.
+    virtual void ShowDirection(bool /*shown*/) {}
+};
+
+// Where a warrior stood in the last snapshot.
+struct WarriorPlace {
+    QString cellId;  // the cell it stands on
+    WarriorState state = WarriorState::None;
+    int pathIndex = 0;
+    QString targetId;
+    int direction = -1;
+    bool captured = false;
+    QString captureTargetId, captureCellId;
+};
+
+// The rewind snapshots of the match (the turn history and its file).
+class TurnSnapshots {
+public:
+    virtual ~TurnSnapshots() = default;
+    // Stores a snapshot of the given seats as the next turn entry and writes the history.
+    virtual void SaveTurn(const std::vector<PlayerController*>& /*seats*/) {}
+    virtual int count() const { return 0; }
+    // On a resume or rewind: the seat's hand and counts from the last snapshot.
+    virtual void RestoreSeat(PlayerController& /*seat*/) {}
+    // The seat's warriors in the last snapshot, by warrior index; empty when it holds none.
+    virtual std::vector<WarriorPlace> Places(const PlayerController& /*seat*/) const { return {}; }
+    // A rewind: drops the snapshots numbered from `first` to the last, gives the last one left the seats'
+    // present hands, and writes the history and the match set-up file again.
+    virtual void DropFrom(int /*first*/, const std::vector<PlayerController*>& /*seats*/) {}
+};
+
+// The obstacles' prison: releases a warrior whose term is over.
+class PrisonRelease {
+public:
+    virtual ~PrisonRelease() = default;
+    virtual void Release(WarriorController& /*warrior*/, CellHandler& /*cell*/) {}
+};
+
+// The in-match tips. A queued tip holds the next turn until the player closes it.
+class MatchTips {
+public:
+    virtual ~MatchTips() = default;
+    virtual bool enabled() const { return false; }
+    // Whether the tip has been shown before (its flag in the player model).
+    virtual bool done(int /*tip*/) const { return true; }
+    // Shows the queued tips in order; `then` runs when the last one closes.
+    virtual void Show(const std::vector<int>& /*tips*/, std::function<void()> then) { then(); }
+};

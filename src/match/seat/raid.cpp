@@ -1,0 +1,35 @@
+// A warrior of the seat has come home: the count of the raid and, when it is complete, the seat's place.
+#include <algorithm>
+
+#include "engine/time/delay.h"
+#include "match/game_controller.h"
+#include "match/match_links.h"
+#include "match/player_controller.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+constexpr float kMessageDelay = 2.5f, kMessageSeconds = 1.5f, kVictoryDelay = 1.75f;
+
+// The panel's line after an arrival: "1 down, 2 to go" and so on; empty once the raid is complete.
+QString ArrivalLine(int warriors, int left) {
+    if (left == 0 || left >= warriors) return {};
+    return QString("%1 down, %2 to go").arg(warriors - left).arg(left);
+}
+
+}  // namespace
+
+void PlayerController::OnTolvaneComplete() {
+    GameController& match = *GameController::instance();
+    const int left = int(std::ranges::count_if(warriorControllers, [](const WarriorController* w) {
+        return w->state != WarriorState::TolvaneDone;
+    }));
+    isCompletedTolvane = left == 0;
+    if (QString line = ArrivalLine(int(warriorControllers.size()), left); !line.isEmpty() && playerUI)
+        playerUI->ShowMessage(line, kMessageDelay, kMessageSeconds);
+    if (!isCompletedTolvane && !match.ftueManager) return;
+    match.rankOrderList.push_back(this);
+    if (playerUI) playerUI->ShowRank(int(match.rankOrderList.size()));
+    for (WarriorController* w : warriorControllers) w->CleanPowers();
+    if (playerUI) playerUI->ShowMessage("Victory", kVictoryDelay, kMessageSeconds);
+}

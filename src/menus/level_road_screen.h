@@ -1,0 +1,54 @@
+#pragma once
+// The level road of the chosen arena: one button per level of its table on a winding road, each completed,
+// current or locked from the player's progress there, scrolled so that the current level is in view. Two
+// shortcuts appear once the road is moved by hand: one jumps to the end it was moved towards, the other
+// returns to the current level.
+#include <vector>
+
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+#include "shell/base_screen.h"
+
+class LevelTemplate;
+
+class LevelRoadScreen : public BaseScreen {
+public:
+    void TopButtonPressed();
+    void BottomButtonPressed();
+    void ResetScrollPosition();
+    // Centres the road on a level.
+    void SetInitPos(const LevelTemplate* level);
+    void OnScrolled();
+
+    const std::vector<LevelTemplate*>& levels() const { return levelButtons; }
+    const LevelTemplate* activeLevel() const { return active; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void BuildRoad();
+    void UpdateProgressDataToUI();
+    void ShowFirstVisitHint();
+    void ShowShortcuts(bool shown);
+    void JumpToEnd(float position, const engine::Widget& image, const engine::Button& other);
+    void StartButtonTimer(float delayOverride);
+    void PlaySelected() const;
+
+    engine::TemplateRef levelTemplate{this, "levelTemplate"};
+    engine::Widget contentRect{this, "contentRect"};
+    engine::ScrollView scrollRect{this, "scrollRect"};
+    engine::Button topButton{this, "topButton"}, bottomButton{this, "bottomButton"};
+    engine::Widget topImage{this, "topImage"}, BottomImage{this, "bottomImage"};
+    engine::Widget blackTint{this, "blackTint"};
+    engine::Label arenaTitle{this, "arenaTitle"};
+    engine::Button backButton{this, "backButton"};
+    engine::Tuned<QString> selectedClip{this, "selectedClip", "sound/ui/slide"};
+
+    std::vector<LevelTemplate*> levelButtons;
+    const LevelTemplate* active = nullptr;
+    float scrollInitPos = 1;
+    bool isInitalScroll = false, buttonScroll = false;
+    float buttonPressDelay = 0;
+};

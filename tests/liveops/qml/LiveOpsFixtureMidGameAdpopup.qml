@@ -1,0 +1,5 @@
+import "../../shell/qml"
+
+ShellFixtureScreen {
+    screenName: "MidGameAdpopup"
+}

@@ -1,0 +1,68 @@
+// The reward chest: its fan of cards, the tap that leads on once, and when an interstitial comes first.
+#include "live_ops_fixture.h"
+#include "liveops/booster_manager.h"
+#include "liveops/reward_manager.h"
+#include "liveops/reward_screen.h"
+#include "shell/user_interface.h"
+
+namespace liveops_test {
+namespace {
+
+TEST(RewardChest, TheFanIsSymmetricAboutStraightUp) {
+    EXPECT_FLOAT_EQ(CardDirection(0, 1, 40), 90);
+    const float five[] = {10, 50, 90, 130, 170};
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(CardDirection(i, 5, 40), five[i]);
+}
+
+struct ExitCase {
+    ChestExitFacts facts;
+    bool interstitial;
+};
+
+TEST(RewardChest, AnInterstitialComesFromTheFourthOnUnlessAdsAreOff) {
+    using S = ScreenNames;
+    const ExitCase cases[] = {
+        {{.matchLoaded = true, .totalWins = 3, .returnScreen = S::Loading}, false},
+        {{.matchLoaded = true, .totalWins = 4, .returnScreen = S::Loading}, true},
+        {{.matchLoaded = true, .rewardDoubled = true, .totalWins = 9, .returnScreen = S::Loading}, false},
+        {{.matchLoaded = true, .tutorialMatch = true, .totalWins = 9, .returnScreen = S::Loading}, false},
+        {{.matchLoaded = true, .premium = true, .totalWins = 9, .returnScreen = S::Loading}, false},
+        {{.totalJigsawSolved = 4, .returnScreen = S::JigSawLevelSelectionScreen}, true},
+        {{.removeAds = true, .totalJigsawSolved = 5, .returnScreen = S::JigSawLevelSelectionScreen}, false},
+        {{.completedPuzzles = 3, .returnScreen = S::StoryPuzzleScreen}, false},
+        {{.completedPuzzles = 4, .returnScreen = S::StoryPuzzleScreen}, true},
+        {{.totalWins = 50, .totalJigsawSolved = 50, .returnScreen = S::LevelSelectionScreen}, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ChestShowsInterstitial(cases[i].facts), cases[i].interstitial) << "case " << i;
+}
+
+class Chest : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        StorePlayer(Veteran());
+        Open();
+    }
+    static size_t Cards() { return engine::FindAll<RewardTemplate>(true).size(); }
+};
+
+TEST_F(Chest, DealsOneCardPerKindAndLeadsOnOnceAfterTheCards) {
+    rewards().battleCoinsCount = 120;
+    rewards().battleRerollCount = 1;
+    rewards().SetRewardCounts(RewardSource::Mission, 4);
+    rewards().GiveReward(RewardSource::Mission, 4);
+    game.Step(0.6);
+    ASSERT_EQ(switches, std::vector<ScreenNames>{ScreenNames::Reward});
+    switches.clear();
+    EXPECT_EQ(Cards(), rewards().activeRewards.size());
+    EXPECT_EQ(Cards(), 2u);  // row 4 of the missions: coins and experience
+    EXPECT_FALSE(game.Tap("rewardContinue") && !switches.empty()) << "no way on before the cards are out";
+    game.Step(2.5);
+    ASSERT_TRUE(game.Tap("rewardContinue"));
+    game.Tap("rewardContinue");
+    game.Step(0.1);
+    EXPECT_EQ(switches, std::vector<ScreenNames>{ScreenNames::DailyMissions});
+}
+
+}  // namespace
+}  // namespace liveops_test

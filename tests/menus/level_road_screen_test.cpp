@@ -1,0 +1,192 @@
+// The level road on the hub, by taps: its looks from the saved progress, the one level that can be played,
+// the repair of missing entries, the first-visit hint and the scroll shortcuts. With TOLVANE_SHOTS set to a
+// folder, each state is also written there as a picture.
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/runtime/templates.h"
+#include "match/user_data.h"
+#include "menus/level_road_screen.h"
+#include "menus/level_table.h"
+#include "menus/level_template.h"
+#include "shell/hub_fixture.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+using Model = PlayerSaveData;
+
+class LevelRoad : public shell_test::HubTest {
+protected:
+    // A returning player with `won` wins on Dandak, whose entries are given.
+    void StoreDandak(int won, std::vector<Model::LevelProgressData> progress, int totalWins) {
+        Model model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.totalWins = totalWins;
+        auto& record = model._levelPerModeData.emplace_back(LevelMode::TwoPlayer, LayoutType::YLayout, won, 0,
+                                                            0, 0, Model::GameResult::Win);
+        record.levelProgressData = std::move(progress);
+        StorePlayer(model);
+    }
+
+    LevelRoadScreen* OpenRoad() {
+        scene = engine::Instantiate("MenusRoadFixture");
+        game.Step(0.5);
+        UserData::battlefieldSelected = Battlefield::Dandak;
+        UserData::levelModeSelected = LevelMode::TwoPlayer;
+        UserData::layoutSelected = LayoutType::YLayout;
+        UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
+        game.Step(1);
+        return dynamic_cast<LevelRoadScreen*>(Shown(ScreenNames::LevelRoadScreen));
+    }
+
+    std::vector<LevelLook> Looks(const LevelRoadScreen& road) const {
+        std::vector<LevelLook> looks;
+        for (const LevelTemplate* level : road.levels()) looks.push_back(level->look());
+        return looks;
+    }
+
+    void Shot(const QString& state) {
+        const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        const QSize size = game.runtime().window()->size();
+        game.runtime().window()->grabWindow().save(
+            QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
+    }
+
+    static Model::LevelProgressData Won(const char* name, int stars) {
+        Model::LevelProgressData entry{QString(name)};
+        entry.UpdateLevelWonData(stars);
+        return entry;
+    }
+};
+
+TEST_F(LevelRoad, ShowsTheProgressAndOpensOnlyTheCurrentLevel) {
+    StoreDandak(2, {Won("Forest Edge", 1), Won("Banyan Shade", 3)}, 2);
+    LevelRoadScreen* road = OpenRoad();
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->levels().size(), 20u);
+    std::vector<LevelLook> expected(20, LevelLook::Locked);
+    expected[0] = expected[1] = LevelLook::Completed;
+    expected[2] = LevelLook::Current;
+    EXPECT_EQ(Looks(*road), expected);
+    EXPECT_EQ(road->activeLevel(), road->levels()[2]);
+    EXPECT_EQ(road->levels()[1]->rectTransform().Get("stars").toInt(), 3);
+    EXPECT_FALSE(game.Find("blackTint"));
+    Shot("level-road");
+
+    // A completed or a locked level only shakes, and comes to rest where it was.
+    const engine::Button& locked = road->levels()[3]->button();
+    const float rest = locked.anchoredPosition().x();
+    ASSERT_TRUE(game.Tap("1"));
+    ASSERT_TRUE(game.Tap("4"));
+    game.Step(0.15);
+    EXPECT_NE(locked.anchoredPosition().x(), rest);
+    game.Step(1.2);
+    EXPECT_FLOAT_EQ(locked.anchoredPosition().x(), rest);
+    EXPECT_NE(Shown(ScreenNames::LevelRoadScreen), nullptr);
+    EXPECT_FALSE(UserData::leveldetails && UserData::leveldetails->LevelName == "Sage's Hut");
+
+    ASSERT_TRUE(game.Tap("3"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+    ASSERT_TRUE(UserData::leveldetails);
+    EXPECT_EQ(UserData::leveldetails->LevelName, LoadLevelTable(Battlefield::Dandak)[2].LevelName);
+}
+
+TEST_F(LevelRoad, TheBackButtonReturnsToTheMap) {
+    StoreDandak(0, {}, 1);
+    ASSERT_NE(OpenRoad(), nullptr);
+    ASSERT_TRUE(game.Tap("roadBack"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr);
+}
+
+TEST_F(LevelRoad, WinsWithoutEntriesAreRepairedAndSaved) {
+    StoreDandak(3, {}, 3);
+    LevelRoadScreen* road = OpenRoad();
+    ASSERT_NE(road, nullptr);
+    const auto& progress = UserInterface::instance()->playerSaveData()._levelPerModeData[0].levelProgressData;
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_EQ(progress[2].levelName, "Dandak2");
+    EXPECT_EQ(road->activeLevel(), road->levels()[3]);
+    EXPECT_EQ(road->levels()[0]->rectTransform().Get("stars").toInt(), 3);
+}
+
+TEST_F(LevelRoad, AFirstVisitShadesTheRoadAndPointsAtLevelOne) {
+    StoreDandak(0, {}, 0);
+    LevelRoadScreen* road = OpenRoad();
+    ASSERT_NE(road, nullptr);
+    EXPECT_TRUE(game.Find("blackTint"));
+    EXPECT_TRUE(game.Find("fingerRectTransform"));
+    Shot("level-road-first-visit");
+    ASSERT_TRUE(game.Tap("1"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+}
+
+TEST_F(LevelRoad, ScrollingByHandShowsTheShortcutsUntilTheRoadRests) {
+    StoreDandak(2, {Won("Forest Edge", 1), Won("Banyan Shade", 3)}, 2);
+    ASSERT_NE(OpenRoad(), nullptr);
+    game.Step(1);  // the centring's own scroll has settled
+    QQuickItem* view = game.Find("scrollRect");
+    ASSERT_NE(view, nullptr);
+    auto position = [view] { return view->property("normalizedPosition").toDouble(); };
+    const double centred = position();
+    EXPECT_FALSE(game.Find("roadTop"));
+
+    ASSERT_TRUE(game.Drag("3", {0, -700}));  // the finger goes down: the road moves on towards its end
+    game.Step(0.6);
+    EXPECT_GT(position(), centred);
+    ASSERT_TRUE(game.Find("roadTop"));
+    ASSERT_TRUE(game.Find("roadBottom"));
+    Shot("level-road-scrolled");
+    ASSERT_TRUE(game.Tap("roadTop"));  // the side moved towards jumps to that end
+    game.Step(0.1);
+    EXPECT_DOUBLE_EQ(position(), 1);
+    ASSERT_TRUE(game.Tap("roadBottom"));  // the other side returns to the current level
+    game.Step(0.1);
+    EXPECT_NEAR(position(), centred, 1e-6);
+
+    game.Step(4.5);  // at rest, the shortcuts go
+    EXPECT_FALSE(game.Find("roadTop"));
+    EXPECT_FALSE(game.Find("roadBottom"));
+}
+
+}  // namespace
+
+namespace {
+
+class LevelRoadSizes : public LevelRoad, public testing::WithParamInterface<QSize> {};
+
+// Every level lies across the window's width, and the header is whole, at each checked shape.
+TEST_P(LevelRoadSizes, FitsTheWindow) {
+    game.Resize(GetParam());
+    StoreDandak(5,
+                {Won("Forest Edge", 1), Won("Banyan Shade", 3), Won("Sage's Hut", 2), Won("Tiger Trail", 3),
+                 Won("Monkey Bridge", 3)},
+                5);
+    LevelRoadScreen* road = OpenRoad();
+    ASSERT_NE(road, nullptr);
+    const QRectF window(QPointF(0, 0), QSizeF(game.runtime().window()->size()));
+    for (const LevelTemplate* level : road->levels()) {
+        auto* item = qobject_cast<QQuickItem*>(level->rectTransform().object());
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_GE(rect.left(), window.left() - 1);
+        EXPECT_LE(rect.right(), window.right() + 1);
+    }
+    for (const char* name : {"roadBack", "Choose your next battle"}) {
+        QQuickItem* item = game.Find(name);
+        ASSERT_NE(item, nullptr) << name;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(window.contains(rect)) << name;
+    }
+    Shot("level-road-sizes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LevelRoadSizes,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+
+}  // namespace

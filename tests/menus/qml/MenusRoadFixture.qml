@@ -1,0 +1,58 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The main scene's layers with the level road between test stand-ins for the map and the warrior choice.
+Item {
+    id: main
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "UserInterface"
+        property Item firstAddLoaded: adStatus.firstAddLoaded
+        property Item secondAddLoaded: adStatus.secondAddLoaded
+        property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
+        property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
+    }
+    Behaviour {
+        kind: "AsyncScreenLoader"
+        property var initScreens: ["Login:ShellFixtureLogin", "LevelSelectionScreen:ShellFixtureLevelSelectionScreen",
+            "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:MenusFixtureChooseWarrior"]
+        property var initPopups: []
+        property var lineUps: [
+            {
+                firstBatch: [],
+                popups: [],
+                thirdBatch: []
+            }
+        ]
+    }
+
+    Item {
+        id: screenParent
+        anchors.fill: parent
+    }
+    Rectangle {
+        id: blackPopupBlocker
+        anchors.fill: parent
+        visible: false
+        color: "#80000000"
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+    Item {
+        id: popupParent
+        anchors.fill: parent
+    }
+    MouseArea {
+        id: touchShield
+        anchors.fill: parent
+        visible: false
+    }
+
+    AdStatusLabels {
+        id: adStatus
+    }
+}
