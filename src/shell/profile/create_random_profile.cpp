@@ -3,7 +3,7 @@
 #include "core/shared_enums.h"
 #include "shell/match_link.h"
 #include "shell/model/save_store.h"
-#include "shell/signin/login_manager.h"
+#include "shell/signin/sign_in_wallet.h"
 #include "shell/user_interface.h"
 
 void CreateRandomProfile::CreateProfile() {
@@ -17,13 +17,7 @@ void CreateRandomProfile::CreateProfile() {
 
     PlayerSaveData model = saves.ReadDocument().playerSaveData;
     model.UpdateProfile(_randomName(), DefaultAvatar);
-    if (const auto& reset = LoginManager::wallet().reset) {
-        reset();
-    } else {
-        SaveData withWallet = saves.ReadDocument();
-        withWallet.boosterCounts = {};
-        saves.WriteDocument(withWallet);
-    }
+    signin::ResetWallet(saves);
     hub->SetPlayerSaveData(model);
 
     if (hub->runTimeData()->oftueGameCompleted) {

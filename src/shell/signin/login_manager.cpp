@@ -10,6 +10,7 @@
 #include "shell/profile/profile_screen.h"
 #include "shell/signin/engagement.h"
 #include "shell/signin/login_screen.h"
+#include "shell/signin/sign_in_wallet.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -29,11 +30,6 @@ bool Online() {
 }
 
 }  // namespace
-
-LoginManager::WalletLink& LoginManager::wallet() {
-    static WalletLink link;
-    return link;
-}
 
 void LoginManager::Awake() {
     SingletonBaseClass::Awake();
@@ -123,8 +119,7 @@ void LoginManager::getDataFromServer(const QString& userId, bool isGoogleLogin) 
 SaveData LoginManager::ChooseDocument(const std::optional<SaveData>& cloud) {
     if (cloud) return *cloud;
     UserInterface& hub = *Hub();
-    const BoosterCounts counts =
-        wallet().prepare ? wallet().prepare() : hub.saves().ReadDocument().boosterCounts;
+    const BoosterCounts counts = signin::PrepareWallet(hub.saves());
     return SaveData(hub.playerSaveData(), counts);
 }
 
@@ -132,7 +127,7 @@ bool LoginManager::InstallDocument(const SaveData& document) {
     UserInterface& hub = *Hub();
     if (!hub.saves().WriteDocument(document)) return false;
     if (!hub.SetPlayerSaveData(document.playerSaveData)) return false;
-    if (wallet().install) wallet().install(document.boosterCounts);
+    signin::InstallWallet(document.boosterCounts);
     return true;
 }
 

@@ -22,15 +22,6 @@ class BaseScreen;
 
 class LoginManager : public SingletonBaseClass<LoginManager> {
 public:
-    // What the sign-in needs of the wallet; the wallet's manager fills it when it wakes. Empty parts fall
-    // back to the wallet kept in the save document.
-    struct WalletLink {
-        std::function<BoosterCounts()> prepare;             // the wallet file, or fresh initial counts
-        std::function<void(const BoosterCounts&)> install;  // replaces the wallet, notifies, saves
-        std::function<void()> reset;                        // back to the initial counts
-    };
-    static WalletLink& wallet();
-
     // The screen or popup that starts a sign-in stores itself here first.
     void SetRequester(BaseScreen* screen);
     BaseScreen* requester() const;

@@ -2,6 +2,7 @@
 // way in for a guest and a games account, every step of the sign-in failing, cancelled or offline, and one
 // games account on two devices.
 #include "engine/runtime/controls.h"
+#include "liveops/booster_manager.h"
 #include "platform/embedded/account.h"
 #include "shell/base_screen.h"
 #include "shell/model/cloud_paths.h"
@@ -165,10 +166,9 @@ TEST_F(SigninTest, TheSameGamesAccountOnASecondDeviceRestoresModelAndWallet) {
     model._name = "Draupadi \"the bold\" <b>";
     model._levelNumber = 7;
     ASSERT_TRUE(hub.SetPlayerSaveData(model));
-    SaveData document = hub.saves().ReadDocument();
-    document.boosterCounts.coinCount = 4321;
-    ASSERT_TRUE(hub.saves().WriteDocument(document));
-    hub.saves().SaveToServer(hub.playerSaveData(), document.boosterCounts);
+    BoosterManager& wallet = *BoosterManager::instance();
+    wallet.ModifyBoosterCounts(0, 0, 2, 4321, false);
+    const BoosterCounts counts = wallet.boosterCounts;
     game.Step(0.5);
     const QString account = dynamic_cast<platform::EmbeddedGames&>(services->games()).DeviceAccount();
     scene.Destroy();
@@ -187,7 +187,8 @@ TEST_F(SigninTest, TheSameGamesAccountOnASecondDeviceRestoresModelAndWallet) {
     game.Step(1.5);
     EXPECT_EQ(StoredModel()._name, "Draupadi \"the bold\" <b>");
     EXPECT_EQ(StoredModel()._levelNumber, 7);
-    EXPECT_EQ(StoredDocument().boosterCounts.coinCount, 4321);
+    EXPECT_EQ(StoredDocument().boosterCounts, counts);
+    EXPECT_EQ(BoosterManager::instance()->boosterCounts, counts) << "the wallet itself, not only its record";
     EXPECT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr) << "a player with a name lands on the map";
 }
 

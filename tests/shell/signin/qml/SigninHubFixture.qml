@@ -22,6 +22,9 @@ Item {
         kind: "DataManager"
     }
     Behaviour {
+        kind: "BoosterManager"
+    }
+    Behaviour {
         kind: "EngagementManager"
     }
     Behaviour {
