@@ -33,11 +33,19 @@ Item {
         property string achievementOrder: "liveops/achievement_order.txt"
     }
     Behaviour {
+        kind: "LoginManager"
+        property string randomName: "You"
+    }
+    Behaviour {
         kind: "AsyncScreenLoader"
-        property var initScreens: ["LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen",
-            "StoryPuzzleScreen:StoryScreen"]
+        property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
+            "LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
-            "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "StoryHelpPopup:StoryHelpPopup"]
+            "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
+            "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
+            "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
+            "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

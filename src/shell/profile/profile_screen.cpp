@@ -1,0 +1,139 @@
+#include "shell/profile/profile_screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/common_utilities.h"
+#include "engine/time/routine.h"
+#include "platform/services.h"
+#include "shell/model/save_store.h"
+#include "shell/profile/profile_tables.h"
+#include "shell/signin/engagement.h"
+#include "shell/signin/shine.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+constexpr std::array kGenderNames = {"NA", "MALE", "FEMALE", "OTHER"};
+
+QString GenderName(PlayerSaveData::GENDER gender) {
+    const auto index = size_t(gender);
+    return index < kGenderNames.size() ? kGenderNames[index] : kGenderNames[0];
+}
+
+}  // namespace
+
+void ProfileScreen::Start() {
+    CheckLoginState();
+    _editProfileButton.AddListener([this] { OpenEditScreen(); }, watch());
+    _loginButton.AddListener([this] { OnLoginButtonPressed(); }, watch());
+    _logoutButton.AddListener([this] { OnLogoutButtonPressed(); }, watch());
+    shareButton.AddListener([this] { ShareScreenshotLink(); }, watch());
+    backButton.AddListener([this] { GoBackScreen(); }, watch());
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    const std::shared_ptr<const PlayerSaveData> model = hub->runTimeData();
+    ShowCard(*model);
+    ShowExperience(*model);
+    ShowFavourites(*model);
+    ShowRecord(*model);
+}
+
+void ProfileScreen::ShowCard(const PlayerSaveData& model) {
+    avatarIcon.SetSource(profile::Sprites().GetAvatar(model._avatarId));
+    levelText.SetText(model._levelNumber);
+    nameText.SetText(model._name);
+    genderText.SetText(GenderName(model._gender));
+    flagImg.SetText(profile::Countries().GetFlag(model._country));
+    const bool gamesAccount = UserInterface::instance()->saves().ReadDocument().isGooglePlayAuthValid;
+    idText.SetText(gamesAccount ? "<uppercase>" + model.userId + "</uppercase> (UID)" : model.userId);
+}
+
+void ProfileScreen::ShowExperience(const PlayerSaveData& model) {
+    const LevelSystem& levels = profile::Levels();
+    const int level = model._levelNumber;
+    const int required = levels.GetRequiredXP(level);
+    currentXP.SetText(QString("TOTAL XP %1").arg(levels.GetXPForLevel(level) + model._xpScore));
+    requiredXP.SetText(QString("XP left %1").arg(required - model._xpScore));
+    xpSlider.SetValue(required > 0 ? std::clamp(float(model._xpScore) / float(required), 0.0f, 1.0f) : 0.0f);
+}
+
+// A favourite shows its art and name, or, when there is none yet, the note asking to play more.
+void ProfileScreen::ShowFavourite(const engine::Widget& note, const engine::Label& name,
+                                  const engine::Picture* art,
+                                  const std::optional<std::pair<QString, QString>>& shown) {
+    note.SetActive(!shown);
+    name.SetActive(bool(shown));
+    if (art) art->SetActive(bool(shown));
+    if (!shown) return;
+    if (art) art->SetSource(shown->first);
+    name.SetText(shown->second);
+}
+
+void ProfileScreen::ShowFavourites(const PlayerSaveData& model) {
+    using Shown = std::optional<std::pair<QString, QString>>;
+    const CommonSpriteDirectiory& sprites = profile::Sprites();
+    const WarriorType warrior = model.GetFavWarriore();
+    ShowFavourite(playMoreTextWarrior, _warriorFavText, &warriorFav,
+                  warrior == WarriorType::NA
+                      ? Shown()
+                      : Shown({sprites.GetWarriorData(warrior).avatar, sprites.GetWarriorName(warrior)}));
+    const PowerType power = model.GetFavPower();
+    ShowFavourite(
+        playMoreTextPower, _powerFavText, &powerFav,
+        power == PowerType::NA ? Shown() : Shown({sprites.GetPowerIcon(power), model.GetFavPowerText()}));
+    const Battlefield field = model.GetFavBattlefield();
+    ShowFavourite(
+        playMoreTextBattlefield, _gameBattlefieldFavText, nullptr,
+        field == Battlefield::NA
+            ? Shown()
+            : Shown({QString(), QString::fromUtf8(Name(field).data(), qsizetype(Name(field).size()))}));
+}
+
+void ProfileScreen::ShowRecord(const PlayerSaveData& model) {
+    int won = 0, lost = 0, captured = 0, warriorsLost = 0, cards = 0;
+    for (const auto& mode : model._levelPerModeData) {
+        won += mode._gameWon;
+        lost += mode._gameLost;
+        captured += mode._warirorsCaptured;
+        warriorsLost += mode._warriorsLost;
+    }
+    for (const auto& power : model._powerData) cards += power.powerupUsed;
+    gamesWon.SetText(model.oftueGameWon ? won + 1 : model.totalWins);
+    gamesLost.SetText(lost + (model.oftueGameLost ? 1 : 0));
+    GameWarriorCapture.SetText(captured);
+    GameWarriorLost.SetText(warriorsLost);
+    powerUpUsed.SetText(cards);
+}
+
+void ProfileScreen::CheckLoginState() {
+    if (platform::services().games().IsAuthenticated()) EnableLogutButton();
+    signin::StartShine(watch(), _shineMaterial, 0, shineDuration.get());
+}
+
+void ProfileScreen::EnableLogutButton() {
+    _loginButton.SetActive(false);
+    _logoutButton.SetActive(true);
+}
+
+void ProfileScreen::OpenEditScreen() {
+    if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::ProfileEdit);
+    signin::LogEvent("profile_editbutton_pressed");
+}
+
+void ProfileScreen::OnLoginButtonPressed() {
+    if (!CommonUtilities::CheckInternetConnection()) return;
+    if (auto* hub = UserInterface::instance()) hub->ShowPopup(ScreenNames::ProfileLoginScreen, {}, true);
+}
+
+void ProfileScreen::OnLogoutButtonPressed() {
+    if (!CommonUtilities::CheckInternetConnection()) return;
+    if (auto* hub = UserInterface::instance()) hub->ShowPopup(ScreenNames::ProfileLogoutScreen, {}, true);
+}
+
+void ProfileScreen::ShareScreenshotLink() {
+    if (auto* hub = UserInterface::instance()) engine::Start(watch(), hub->TakeScreenshotAndShare());
+    signin::LogEvent("app_sharebutton_profilepage_pressed");
+}
+
+ENGINE_BEHAVIOUR(ProfileScreen);

@@ -1,0 +1,25 @@
+#include "shell/signin/shine.h"
+
+#include "engine/time/sequence.h"
+#include "engine/time/tween.h"
+#include "engine/time/tween_value.h"
+
+namespace signin {
+
+void StartShine(engine::Watch owner, const engine::ShaderValues& effect, float delay, float duration,
+                const QString& id) {
+    if (!effect) return;
+    engine::KillTweensOf(effect.object());
+    effect.Set("_ShineLocation", 0.0f);
+    engine::Property<float> location{owner, effect.object(),
+                                     [effect] { return effect ? effect.GetFloat("_ShineLocation") : 0; },
+                                     [effect](const float& v) {
+                                         if (effect) effect.Set("_ShineLocation", v);
+                                     }};
+    engine::Sequence sequence(owner);
+    if (delay > 0) sequence.AppendInterval(delay);
+    sequence.Append(engine::To(location, 1.0f, duration).Ease(engine::Ease::Linear)).Loops(engine::kForever);
+    if (!id.isEmpty()) sequence.Id(id);
+}
+
+}  // namespace signin

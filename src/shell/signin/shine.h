@@ -1,0 +1,11 @@
+#pragma once
+// The sweep shine of the sign-in and profile screens: "_ShineLocation" from 0 to 1, linear, again and
+// again without end, after a first delay.
+#include "engine/runtime/controls.h"
+
+namespace signin {
+
+void StartShine(engine::Watch owner, const engine::ShaderValues& effect, float delay, float duration,
+                const QString& id = {});
+
+}  // namespace signin

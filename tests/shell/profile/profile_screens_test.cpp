@@ -1,0 +1,163 @@
+// The profile editor and the profile screen on the real templates: names as typed, the avatar choice, the
+// first and later saves, the record, and the profile's sign-in popup.
+#include <QQuickItem>
+
+#include "../signin/signin_fixture.h"
+#include "engine/runtime/controls.h"
+#include "platform/services.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+
+namespace signin_test {
+namespace {
+
+class ProfileTest : public SigninTest {
+protected:
+    // A player past the onboarding match, as the hub's start would find them.
+    void StorePlayerPastOnboarding(PlayerSaveData model = {}) {
+        model.isFTUECompleted = true;
+        model.oftueGameCompleted = true;
+        if (model._name.isEmpty()) model._name = "You";
+        StorePlayer(model);
+    }
+    engine::TextEntry NameField() const { return engine::TextEntry(engine::Node(game.Find("inputName"))); }
+    QString TextOf(const QString& id) const {
+        QQuickItem* item = game.Find(id);
+        return item ? item->property("text").toString() : QString("<hidden>");
+    }
+};
+
+TEST_F(ProfileTest, AGuestSeesTheNamePromptAndSavingItAsItStandsStoresTheDefaultName) {
+    StorePlayerPastOnboarding();
+    OpenSignin();
+    ASSERT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
+    EXPECT_EQ(NameField().text(), "Enter your name");
+    ASSERT_TRUE(game.Tap("saveButton"));
+    game.Step(1);
+    EXPECT_EQ(StoredModel()._name, "QRVX Player");
+    EXPECT_TRUE(StoredModel().isProfileCreated);
+    EXPECT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr) << "the first save leads to the map";
+
+    UserInterface::instance()->SwitchScreen(ScreenNames::ProfileEdit);
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("saveButton"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::Profile), nullptr) << "a later save returns to the profile";
+}
+
+TEST_F(ProfileTest, ABlankNameIsRefusedAndNothingChanges) {
+    StorePlayerPastOnboarding();
+    OpenSignin();
+    const PlayerSaveData before = StoredModel();
+    NameField().SetText("");
+    ASSERT_TRUE(game.Tap("saveButton"));
+    game.Step(0.5);
+    EXPECT_EQ(StoredModel(), before);
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), "Name can't be blank");
+    EXPECT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
+}
+
+TEST_F(ProfileTest, TheChosenAvatarGetsTheGlowAndIsStoredWithTheCountry) {
+    PlayerSaveData model;
+    model._avatarId = "3";
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    QQuickItem* glow = game.Find("particleGlow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->parentItem(), game.Find("a3")) << "behind the stored avatar once the editor opens";
+    ASSERT_TRUE(game.Tap("a7"));
+    game.Step(0.2);
+    EXPECT_EQ(glow->parentItem(), game.Find("a7"));
+    EXPECT_EQ(glow->parentItem()->childItems().front(), glow) << "drawn behind the portrait";
+    engine::Dropdown(engine::Node(game.Find("countryDropdown"))).SetCurrentIndex(4);
+    ASSERT_TRUE(game.Tap("saveButton"));
+    game.Step(1);
+    EXPECT_EQ(StoredModel()._avatarId, "7");
+    EXPECT_EQ(StoredModel()._country, 4);
+}
+
+// Player-typed text is plain: stored and shown exactly as typed, in this run and the next.
+TEST_F(ProfileTest, ANameIsStoredAndShownAsTyped) {
+    const std::vector<QString> names = {"<color=red>R</color><br>", "Bheem \"the\" 'B'",
+                                        "Arjun \U0001F3F9\U0001F525", "अर्जुन  पाण्डव"};
+    // The offscreen platform's font engine notes that it shapes Devanagari without OpenType tables.
+    const test::ExpectWarning shaping("OpenType support missing");
+    for (const QString& name : names) {
+        PlayerSaveData model;
+        model.isProfileCreated = true;
+        StorePlayerPastOnboarding(model);
+        OpenSignin();
+        UserInterface::instance()->SwitchScreen(ScreenNames::ProfileEdit);
+        game.Step(1);
+        NameField().SetText(name);
+        ASSERT_TRUE(game.Tap("saveButton"));
+        game.Step(1);
+        EXPECT_EQ(StoredModel()._name, name);
+        ASSERT_NE(Shown(ScreenNames::Profile), nullptr);
+        EXPECT_EQ(TextOf("nameText"), name);
+        EXPECT_TRUE(game.Find("nameText")->property("plain").toBool());
+
+        scene.Destroy();  // the next run
+        game.Step(0.1);
+        OpenSignin();
+        UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+        game.Step(1);
+        EXPECT_EQ(TextOf("nameText"), name);
+        scene.Destroy();
+        game.Step(0.1);
+        services->preferences().DeleteAll();
+    }
+}
+
+TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMoreNotes) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    model.oftueGameWon = true;
+    model.totalWins = 9;
+    model._levelPerModeData.push_back({});
+    model._levelPerModeData.back()._gameWon = 2;
+    model._levelPerModeData.back()._gameLost = 3;
+    model.userId = "abc-123";
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::Profile), nullptr);
+    const auto countOf = [&](const char* statId) {
+        QQuickItem* stat = game.Find(statId);
+        return stat ? stat->property("value").value<QQuickItem*>()->property("text").toString() : QString();
+    };
+    EXPECT_EQ(countOf("wonStat"), "3") << "the onboarding win plus the per-mode wins";
+    EXPECT_EQ(countOf("lostStat"), "3");
+    EXPECT_EQ(TextOf("idText"), "abc-123");
+    EXPECT_TRUE(game.Find("loginButton") != nullptr);
+    EXPECT_TRUE(game.Find("logoutButton") == nullptr);
+}
+
+TEST_F(ProfileTest, TheProfileShowsTheSignedInLookOnlyAfterASuccess) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+    game.Step(1);
+    services->faults().Set(platform::Service::Games, "SignIn", platform::Fault::Fail, 1);
+    ASSERT_TRUE(game.Tap("loginButton"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("popupSignIn"));
+    game.Step(1.5);
+    EXPECT_EQ(OpenPopup(ScreenNames::ProfileLoginScreen), nullptr) << "a failed sign-in closes the popup";
+    EXPECT_TRUE(game.Find("loginButton") != nullptr) << "and leaves the signed-out look";
+
+    ASSERT_TRUE(game.Tap("loginButton"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("popupSignIn"));
+    game.Step(2);
+    EXPECT_EQ(OpenPopup(ScreenNames::ProfileLoginScreen), nullptr);
+    EXPECT_TRUE(StoredDocument().isGooglePlayAuthValid);
+    EXPECT_NE(Shown(ScreenNames::Profile), nullptr);
+}
+
+}  // namespace
+}  // namespace signin_test

@@ -1,0 +1,79 @@
+// The sign-in and profile screens at the phone and tablet sizes the game is checked at: every panel and
+// button lies inside the window. With TOLVANE_SHOTS set to a folder, each is also written there as a picture.
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "shell/user_interface.h"
+#include "signin_fixture.h"
+
+namespace signin_test {
+namespace {
+
+void CollectFramed(QQuickItem* item, std::vector<QQuickItem*>& found) {
+    if (!item->isVisible()) return;
+    const QString type = item->metaObject()->className();
+    if (type.startsWith("Panel_QMLTYPE") || type.startsWith("KitButton_QMLTYPE")) found.push_back(item);
+    for (QQuickItem* child : item->childItems()) CollectFramed(child, found);
+}
+
+class SigninScreensFit : public SigninTest, public testing::WithParamInterface<QSize> {
+protected:
+    void Check(const QString& state) {
+        game.Step(1.5);
+        QQuickWindow* window = game.runtime().window();
+        std::vector<QQuickItem*> framed;
+        CollectFramed(window->contentItem(), framed);
+        EXPECT_FALSE(framed.empty()) << state.toStdString();
+        const QRectF bounds(QPointF(0, 0), QSizeF(window->size()));
+        for (QQuickItem* item : framed) {
+            const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_TRUE(bounds.adjusted(-1, -1, 1, 1).contains(rect))
+                << state.toStdString() << ": " << item->objectName().toStdString() << " at " << rect.x()
+                << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+        }
+        if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QSize size = GetParam();
+            window->grabWindow().save(
+                QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
+        }
+    }
+};
+
+TEST_P(SigninScreensFit, LoginEditorProfileAndPopups) {
+    game.Resize(GetParam());
+    UserInterface& hub = OpenSignin();
+    Check("login");
+    PlayerSaveData model = hub.playerSaveData();
+    model._name = "Arjun \U0001F3F9";
+    model._avatarId = "1";
+    model.userId = "k2Jd93LmQa";
+    model.isProfileCreated = true;
+    model.oftueGameWon = true;
+    model._levelNumber = 4;
+    model._xpScore = 12;
+    hub.SetPlayerSaveData(model);
+    hub.SwitchScreen(ScreenNames::ProfileEdit);
+    Check("profile-edit");
+    hub.SwitchScreen(ScreenNames::Profile);
+    Check("profile");
+    hub.ShowPopup(ScreenNames::ProfileLoginScreen);
+    Check("profile-login-popup");
+    hub.ShowPopup(ScreenNames::ProfileLogoutScreen, {}, true);
+    Check("profile-logout-popup");
+    hub.ShowPopup(ScreenNames::ChallengeLoginPopup, {}, true);
+    Check("challenge-sign-in-offer");
+    hub.ShowPopup(ScreenNames::AutoLoginPopup, {}, true);
+    Check("map-sign-in-offer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SigninScreensFit,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+}  // namespace
+}  // namespace signin_test
