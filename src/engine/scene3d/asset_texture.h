@@ -1,11 +1,7 @@
 #pragma once
-// The pixels of an image asset for a 3D texture, by address ("art/board/home_cell"), drawn at a chosen
-// size so that an SVG stays sharp. No address gives one white texel: a material multiplies its maps in,
-// so an unset map changes nothing. For QML registration only.
+// A material's map as a 3D texture, by image address (see map_image.h). For QML registration only.
 #include <QtQml/qqmlregistration.h>
 #include <QQuick3DTextureData>
-
-class QImage;
 
 namespace engine {
 
@@ -13,7 +9,7 @@ class AssetTexture : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
-    // The longer side in pixels for a drawing (SVG); a bitmap keeps its own size.
+    // The longer side in pixels of a drawing (SVG); a bitmap keeps its own size.
     Q_PROPERTY(int drawnSize READ drawnSize WRITE setDrawnSize NOTIFY addressChanged)
 
 public:
@@ -29,13 +25,9 @@ Q_SIGNALS:
 
 private:
     void Load();
-    void Upload(const QImage& image);
 
     QString addressText;
     int longSide = 512;
 };
-
-// The file of an image address: an asset address, or a file: URL or path as it stands.
-QString ImageFile(const QString& address);
 
 }  // namespace engine
