@@ -30,11 +30,11 @@ CustomMaterial {
 
     // A texture that dies while its input still holds it calls back into the dying material.
     Component.onDestruction: {
-        baseTexture.texture = null;
-        emissionTexture.texture = null;
+        material.baseTexture.texture = null;
+        material.emissionTexture.texture = null;
     }
-    property TextureInput baseTexture: TextureInput { texture: baseMapTexture }
-    property TextureInput emissionTexture: TextureInput { texture: emissionMapTexture }
+    property TextureInput baseTexture: TextureInput { texture: material.baseMapTexture }
+    property TextureInput emissionTexture: TextureInput { texture: material.emissionMapTexture }
     property Texture baseMapTexture: Texture {
         textureData: AssetTexture { address: material.baseMap; drawnSize: material.mapSize }
         generateMipmaps: true

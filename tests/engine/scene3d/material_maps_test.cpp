@@ -1,6 +1,6 @@
 // Textures on the toy material and swapping a model's material, as the picture shows them: a base map set
 // by name through the model's handle, an emission map lighting a black cell in its pattern, and a box
-// dressed in another material.
+// dressed in another material; and a map wrapped round a lathe.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -59,7 +59,7 @@ TEST(MaterialMaps, MapsShowOnTheFormsAndAModelTakesAnotherMaterial) {
     int materialsBefore = 0, materialsAfter = 0;
     QVariant mapRead;
     const engine::Snapshot shot =
-        engine::RenderTemplate("tests/engine/scene3d/fixtures/TexturedFormsFixture.qml", {540, 240},
+        engine::RenderTemplate("tests/engine/scene3d/fixtures/TexturedFormsFixture.qml", {540, 480},
                                {{"texture", texture}}, {}, [&](QObject* root) {
                                    const engine::MeshView plain(engine::Node(Child(root, "plainBox")));
                                    plain.SetMaterialValue("_BaseMap", texture);
@@ -84,6 +84,12 @@ TEST(MaterialMaps, MapsShowOnTheFormsAndAModelTakesAnotherMaterial) {
     EXPECT_EQ(materialsBefore, 1);
     EXPECT_EQ(materialsAfter, 1);
     EXPECT_EQ(Quarters(shot.image, 450), "rrrr");
+
+    // The drum's front is the second half of its turn: the map's right half, upright, from left to right.
+    for (const int x : {220, 270, 320}) {
+        EXPECT_EQ(Dominant(shot.image.pixelColor(x, 360 - 50)), 'g') << x;
+        EXPECT_EQ(Dominant(shot.image.pixelColor(x, 360 + 50)), 'w') << x;
+    }
 }
 
 }  // namespace
