@@ -28,6 +28,10 @@ QVector3D CommonGameObjectUtilities::ConvertWorldSpaceToScreenUI(const engine::W
     return {vx * size.x() - size.x() * 0.5f, vy * size.y() - size.y() * 0.5f, 0};
 }
 
+void CommonGameObjectUtilities::ChangeMaterial(const engine::MeshView& objMesh, const engine::Material& mat) {
+    objMesh.SetMaterial(mat);
+}
+
 void CommonGameObjectUtilities::ChangeMaterialColor(const engine::MeshView& mat, const QColor& newColor) {
     mat.SetMaterialValue(ConstantVars::BASE_COLOR, newColor);
 }

@@ -24,6 +24,9 @@ public:
     static QVector3D ConvertWorldSpaceToScreenUI(const engine::Widget& CanvasRect, QVector3D position,
                                                  const engine::Camera& camera);
 
+    // Dresses the model in the material, in place of all it wore (a castle in its skin).
+    static void ChangeMaterial(const engine::MeshView& objMesh, const engine::Material& mat);
+
     // The material's main colour ("_BaseColor") and its emission colour ("_EmissionColor").
     static void ChangeMaterialColor(const engine::MeshView& mat, const QColor& newColor);
     static void ChangeEmmisionColor(const engine::MeshView& mat, const QColor& Color);

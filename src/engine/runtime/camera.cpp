@@ -98,18 +98,28 @@ std::vector<QObject*> Materials(QObject* model) {
     for (qsizetype i = 0; i < list.count(); ++i) out.push_back(list.at(i));
     return out;
 }
-}  // namespace
 
 // The game names material values as shaders do ("_EmissionColor"); one rule maps them for 2D and 3D alike.
+void SetShaderValue(QObject* material, const char* name, const QVariant& value) {
+    const QByteArray property = ShaderValues::PropertyName(name);
+    if (material->metaObject()->indexOfProperty(property) < 0 || !material->setProperty(property, value))
+        qWarning("The material %s has no value %s", material->metaObject()->className(), name);
+}
+}  // namespace
+
+void Material::SetValue(const char* name, const QVariant& value) const {
+    if (QObject* m = Checked("SetValue")) SetShaderValue(m, name, value);
+}
+
+QVariant Material::value(const char* name) const {
+    QObject* m = Checked("value");
+    return m ? m->property(ShaderValues::PropertyName(name)) : QVariant();
+}
+
 void MeshView::SetMaterialValue(const char* name, const QVariant& value, int material) const {
     auto materials = Materials(Checked("SetMaterialValue"));
-    const QByteArray property = ShaderValues::PropertyName(name);
     for (int i = 0; i < int(materials.size()); ++i)
-        if (material < 0 || material == i) {
-            QObject* m = materials[size_t(i)];
-            if (m->metaObject()->indexOfProperty(property) < 0 || !m->setProperty(property, value))
-                qWarning("The material %s has no value %s", m->metaObject()->className(), name);
-        }
+        if (material < 0 || material == i) SetShaderValue(materials[size_t(i)], name, value);
 }
 
 QVariant MeshView::materialValue(const char* name, int material) const {
@@ -117,6 +127,29 @@ QVariant MeshView::materialValue(const char* name, int material) const {
     return material >= 0 && material < int(materials.size())
                ? materials[size_t(material)]->property(ShaderValues::PropertyName(name))
                : QVariant();
+}
+
+void MeshView::SetMaterial(const Material& material, int index) const {
+    QObject* model = Checked("SetMaterial");
+    if (!model || !material) {
+        if (model) qWarning("SetMaterial was given no material");
+        return;
+    }
+    QQmlListReference list(model, "materials");
+    if (index < 0) {
+        list.clear();
+        list.append(material.object());
+    } else if (index < list.count()) {
+        list.replace(index, material.object());
+    } else {
+        qWarning("The model has no material %d to replace", index);
+    }
+}
+
+Material MeshView::material(int index) const {
+    auto materials = Materials(target.data());
+    return index >= 0 && index < int(materials.size()) ? Material(Node(materials[size_t(index)]))
+                                                       : Material();
 }
 
 int MeshView::materialCount() const {

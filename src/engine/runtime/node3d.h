@@ -107,13 +107,27 @@ public:
     void SetColor(const QColor& color) const;
 };
 
-// A model: its material values by name (on every material of the model unless an index is given).
+// A material of a template (a ToyMaterial, say), which models can share: its values by the names that
+// shaders give them ("_BaseMap", "_EmissionColor").
+class Material : public Handle {
+public:
+    using Handle::Handle;
+    void SetValue(const char* name, const QVariant& value) const;
+    QVariant value(const char* name) const;
+};
+
+// A model: its material values by name (on every material of the model unless an index is given), and
+// its materials themselves.
 class MeshView : public Node3D {
 public:
     using Node3D::Node3D;
     void SetMaterialValue(const char* name, const QVariant& value, int material = -1) const;
     QVariant materialValue(const char* name, int material = 0) const;
     int materialCount() const;
+    // Dresses the model in a material: in place of the one at the index, or of all it has when none is
+    // given. The material is shared, not copied: a later value set on it shows on every model it dresses.
+    void SetMaterial(const Material& material, int index = -1) const;
+    Material material(int index = 0) const;
 };
 
 }  // namespace engine

@@ -1,15 +1,22 @@
 import QtQuick
 import QtQuick3D
+import Tolvane.Engine
 
 // The material of every kit form: vertex colours lit by a warm key and a cool fill with soft, wrapped
 // shading, a touch of lacquer sheen, and the values the game drives on 3D things ("_BaseColor",
-// "_EmissionColor", "_Emission", "_Dissolve", "_Fade", "_FadeAmount", "_Alpha" as camelCase properties).
+// "_EmissionColor", "_Emission", "_BaseMap", "_EmissionMap", "_Dissolve", "_Fade", "_FadeAmount", "_Alpha"
+// as camelCase properties).
 CustomMaterial {
     id: material
 
     property color baseColor: "white"        // multiplies the vertex colours
     property color emissionColor: "black"    // added light, for glows and turn marks
     property real emission: 1                // "_Emission": 0 switches the added light off, 1 on
+    // Textures by asset address, laid on by the form's texture coordinates. The base map multiplies the
+    // vertex colours and the base colour; the emission map multiplies the emission colour.
+    property string baseMap: ""
+    property string emissionMap: ""
+    property int mapSize: 512                // pixels along the longer side of a drawn (SVG) map
     property real dissolve: 0                // 0 whole, 1 gone, burning away from a glowing edge
     property color dissolveEdgeColor: "#F29E1F"
     property real dissolveScale: 3           // size of the burn pattern, per scene unit
@@ -20,6 +27,24 @@ CustomMaterial {
     property real wrap: 0.45                 // how far light wraps round, for a soft toy look
     // Set to 0 on scenery whose model takes no shadows: the renderer leaves its shadow term undefined then.
     property real shadowed: 1
+
+    // A texture that dies while its input still holds it calls back into the dying material.
+    Component.onDestruction: {
+        material.baseTexture.texture = null;
+        material.emissionTexture.texture = null;
+    }
+    property TextureInput baseTexture: TextureInput { texture: material.baseMapTexture }
+    property TextureInput emissionTexture: TextureInput { texture: material.emissionMapTexture }
+    property Texture baseMapTexture: Texture {
+        textureData: AssetTexture { address: material.baseMap; drawnSize: material.mapSize }
+        generateMipmaps: true
+        mipFilter: Texture.Linear
+    }
+    property Texture emissionMapTexture: Texture {
+        textureData: AssetTexture { address: material.emissionMap; drawnSize: material.mapSize }
+        generateMipmaps: true
+        mipFilter: Texture.Linear
+    }
 
     readonly property real netOpacity: alpha * fade * (1 - fadeAmount)
 

@@ -1,5 +1,7 @@
 #include "engine/scene3d/mesh_data.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Bounds::Add(const QVector3D& p) {
@@ -13,10 +15,12 @@ Bounds MeshData::ComputeBounds() const {
     return bounds;
 }
 
-uint32_t MeshData::AddVertex(const QVector3D& position, const QVector3D& normal, const QColor& colour) {
+uint32_t MeshData::AddVertex(const QVector3D& position, const QVector3D& normal, const QColor& colour,
+                             QVector2D uv) {
     positions.push_back(position);
     normals.push_back(normal);
     colours.push_back(colour);
+    uvs.push_back(uv);
     return uint32_t(positions.size() - 1);
 }
 
@@ -43,6 +47,7 @@ void MeshData::Append(const MeshData& other, const QMatrix4x4& transform) {
                                     m[2] * n.x() + m[5] * n.y() + m[8] * n.z())
                               .normalized());
         colours.push_back(other.colours[i]);
+        uvs.push_back(i < other.uvs.size() ? other.uvs[i] : QVector2D());
     }
     // A mirroring transform turns the triangles inside out unless their winding is flipped too.
     const bool mirrored = transform.determinant() < 0;
@@ -57,6 +62,15 @@ void MeshData::Tint(const QColor& factor) {
     for (QColor& c : colours)
         c.setRgbF(c.redF() * factor.redF(), c.greenF() * factor.greenF(), c.blueF() * factor.blueF(),
                   c.alphaF() * factor.alphaF());
+}
+
+void MeshData::ProjectUVsFromAbove() {
+    const Bounds bounds = ComputeBounds();
+    const QVector3D size = bounds.Size();
+    const float width = std::max(size.x(), 1e-6f), depth = std::max(size.z(), 1e-6f);
+    uvs.resize(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i)
+        uvs[i] = {(positions[i].x() - bounds.min.x()) / width, (positions[i].z() - bounds.min.z()) / depth};
 }
 
 }  // namespace engine

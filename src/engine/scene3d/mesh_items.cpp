@@ -35,13 +35,15 @@ void KitGeometry::Rebuild() {
 }
 
 void KitGeometry::Upload() {
-    constexpr int floats = 10;  // position, normal, colour
+    constexpr int floats = 12;  // position, normal, colour, texture coordinate
     QByteArray vertices(placed.VertexCount() * floats * int(sizeof(float)), Qt::Uninitialized);
     float* out = reinterpret_cast<float*>(vertices.data());
     for (int i = 0; i < placed.VertexCount(); ++i) {
         const QVector3D &p = placed.positions[size_t(i)], &n = placed.normals[size_t(i)];
         const QVector4D c = LinearColour(placed.colours[size_t(i)]);
-        for (float v : {p.x(), p.y(), p.z(), n.x(), n.y(), n.z(), c.x(), c.y(), c.z(), c.w()}) *out++ = v;
+        const QVector2D uv = size_t(i) < placed.uvs.size() ? placed.uvs[size_t(i)] : QVector2D();
+        for (float v : {p.x(), p.y(), p.z(), n.x(), n.y(), n.z(), c.x(), c.y(), c.z(), c.w(), uv.x(), uv.y()})
+            *out++ = v;
     }
     const QByteArray indices(reinterpret_cast<const char*>(placed.indices.data()),
                              qsizetype(placed.indices.size() * sizeof(uint32_t)));
@@ -51,6 +53,7 @@ void KitGeometry::Upload() {
     addAttribute(Attribute::PositionSemantic, 0, Attribute::F32Type);
     addAttribute(Attribute::NormalSemantic, 3 * sizeof(float), Attribute::F32Type);
     addAttribute(Attribute::ColorSemantic, 6 * sizeof(float), Attribute::F32Type);
+    addAttribute(Attribute::TexCoord0Semantic, 10 * sizeof(float), Attribute::F32Type);
     addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
     setVertexData(vertices);
     setIndexData(indices);

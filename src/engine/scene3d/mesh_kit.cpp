@@ -50,30 +50,49 @@ QVector3D OnRing(const QVector2D& profilePoint, float angle) {
     return {profilePoint.x() * std::cos(angle), profilePoint.y(), -profilePoint.x() * std::sin(angle)};
 }
 
-// The flat facet between two rings, as a quad or, where a ring closes on the axis, a triangle.
-void AddLatheFacet(MeshData& mesh, const QVector2D& low, const QVector2D& high, float a0, float a1,
-                   const QColor& colour) {
-    const QVector3D p0 = OnRing(low, a0), p1 = OnRing(low, a1), p2 = OnRing(high, a1), p3 = OnRing(high, a0);
-    if (low.x() <= 0) {
-        const QVector3D n = QVector3D::normal(p0, p2, p3);
-        mesh.AddTriangle(mesh.AddVertex(p0, n, colour), mesh.AddVertex(p2, n, colour),
-                         mesh.AddVertex(p3, n, colour));
-    } else if (high.x() <= 0) {
-        const QVector3D n = QVector3D::normal(p0, p1, p2);
-        mesh.AddTriangle(mesh.AddVertex(p0, n, colour), mesh.AddVertex(p1, n, colour),
-                         mesh.AddVertex(p2, n, colour));
+// The flat facet between two rings, as a quad or, where a ring closes on the axis, a triangle. Textures
+// wrap around and up: u is the turn (0 to 1), v the height within the profile (0 at the top).
+struct LatheBand {
+    QVector2D low, high;
+    float vLow, vHigh;
+};
+void AddLatheFacet(MeshData& mesh, const LatheBand& band, float a0, float a1, const QColor& colour) {
+    const float turn = float(2 * std::numbers::pi);
+    const QVector2D uv0(a0 / turn, band.vLow), uv1(a1 / turn, band.vLow), uv2(a1 / turn, band.vHigh),
+        uv3(a0 / turn, band.vHigh);
+    const QVector3D p0 = OnRing(band.low, a0), p1 = OnRing(band.low, a1), p2 = OnRing(band.high, a1),
+                    p3 = OnRing(band.high, a0);
+    auto triangle = [&](const QVector3D& a, QVector2D ua, const QVector3D& b, QVector2D ub,
+                        const QVector3D& c, QVector2D uc) {
+        const QVector3D n = QVector3D::normal(a, b, c);
+        mesh.AddTriangle(mesh.AddVertex(a, n, colour, ua), mesh.AddVertex(b, n, colour, ub),
+                         mesh.AddVertex(c, n, colour, uc));
+    };
+    if (band.low.x() <= 0) {
+        triangle(p0, uv0, p2, uv2, p3, uv3);
+    } else if (band.high.x() <= 0) {
+        triangle(p0, uv0, p1, uv1, p2, uv2);
     } else {
-        mesh.AddQuad(p0, p1, p2, p3, colour);
+        const QVector3D n = QVector3D::normal(p0, p1, p2);
+        const uint32_t i = mesh.AddVertex(p0, n, colour, uv0);
+        mesh.AddVertex(p1, n, colour, uv1);
+        mesh.AddVertex(p2, n, colour, uv2);
+        mesh.AddVertex(p3, n, colour, uv3);
+        mesh.AddTriangle(i, i + 1, i + 2);
+        mesh.AddTriangle(i, i + 2, i + 3);
     }
 }
 
-// A flat cap of a lathe's open end: a fan facing down at the bottom or up at the top.
+// A flat cap of a lathe's open end: a fan facing down at the bottom or up at the top. A texture lies on
+// it as seen from above, the disc filling it.
 void AddLatheCap(MeshData& mesh, const QVector2D& rim, int segments, bool up, const QColor& colour) {
     const QVector3D n(0, up ? 1 : -1, 0);
-    const uint32_t centre = mesh.AddVertex({0, rim.y(), 0}, n, colour);
+    const uint32_t centre = mesh.AddVertex({0, rim.y(), 0}, n, colour, {0.5f, 0.5f});
     const uint32_t first = uint32_t(mesh.VertexCount());
-    for (int s = 0; s < segments; ++s)
-        mesh.AddVertex(OnRing(rim, float(2 * std::numbers::pi * s / segments)), n, colour);
+    for (int s = 0; s < segments; ++s) {
+        const QVector3D p = OnRing(rim, float(2 * std::numbers::pi * s / segments));
+        mesh.AddVertex(p, n, colour, {0.5f + p.x() / (2 * rim.x()), 0.5f + p.z() / (2 * rim.x())});
+    }
     for (int s = 0; s < segments; ++s) {
         const uint32_t a = first + uint32_t(s), b = first + uint32_t((s + 1) % segments);
         up ? mesh.AddTriangle(centre, a, b) : mesh.AddTriangle(centre, b, a);
@@ -140,13 +159,18 @@ MeshData Build(const Lathe& lathe) {
     std::vector<size_t> sources;
     const auto profile = ChamferWithSources(lathe.profile, lathe.bevel, false, &sources);
     const int segments = lathe.segments;
+    const auto [lowest, highest] = std::minmax_element(
+        profile.begin(), profile.end(), [](const QVector2D& a, const QVector2D& b) { return a.y() < b.y(); });
+    const float bottom = lowest->y(), height = std::max(highest->y() - bottom, 1e-6f);
+    auto v = [&](const QVector2D& p) { return 1 - (p.y() - bottom) / height; };
     for (size_t band = 0; band + 1 < profile.size(); ++band) {
         const QColor& colour = Pick(lathe.colours, sources[band + 1] > 0 ? sources[band + 1] - 1 : 0);
         if (profile[band].x() <= 0 && profile[band + 1].x() <= 0) continue;
+        const LatheBand ring{profile[band], profile[band + 1], v(profile[band]), v(profile[band + 1])};
         for (int s = 0; s < segments; ++s) {
             const float a0 = float(2 * std::numbers::pi * s / segments);
             const float a1 = float(2 * std::numbers::pi * (s + 1) / segments);
-            AddLatheFacet(mesh, profile[band], profile[band + 1], a0, a1, colour);
+            AddLatheFacet(mesh, ring, a0, a1, colour);
         }
     }
     if (profile.front().x() > 0) AddLatheCap(mesh, profile.front(), segments, false, Pick(lathe.colours, 0));
@@ -169,6 +193,7 @@ MeshData Build(const Extrusion& extrusion) {
         AddWall(mesh, outline, wallTop, top, extrusion.height, extrusion.top.darker(112));
     }
     AddCap(mesh, top, extrusion.height, extrusion.top);
+    mesh.ProjectUVsFromAbove();
     return mesh;
 }
 
@@ -219,6 +244,7 @@ MeshData Build(const RoundedBox& box) {
                 mesh.AddTriangle(a, c, d);
             }
     }
+    mesh.ProjectUVsFromAbove();
     return mesh;
 }
 
@@ -247,6 +273,7 @@ MeshData Build(const HeightField& field) {
             else
                 facet(a, d, b), facet(b, d, c);
         }
+    mesh.ProjectUVsFromAbove();
     return mesh;
 }
 

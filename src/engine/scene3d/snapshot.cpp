@@ -18,7 +18,8 @@ bool CanDraw3D() {
 }
 
 Snapshot RenderTemplate(const QString& file, const QSize& size, const QVariantMap& properties,
-                        const std::function<void(QObject* root)>& inspect) {
+                        const std::function<void(QObject* root)>& inspect,
+                        const std::function<void(QObject* root)>& prepare) {
     // The engine's types live in a static library; naming their registration keeps it from being dropped.
     [[maybe_unused]] volatile auto registration = &qml_register_types_Tolvane_Engine;
     Snapshot shot;
@@ -47,6 +48,7 @@ Snapshot RenderTemplate(const QString& file, const QSize& size, const QVariantMa
         for (const QQmlError& error : view.errors()) shot.error += error.toString() + "\n";
         return shot;
     }
+    if (prepare) prepare(view.rootObject());
     view.resize(size);
     view.show();
     QCoreApplication::processEvents();

@@ -21,8 +21,10 @@ struct Snapshot {
 // window made before the first snapshot may have settled the renderer as software.
 bool CanDraw3D();
 
-// `file` is a template's path below the content folder; `inspect` sees the live root before it goes.
+// `file` is a template's path below the content folder; `prepare` may change the root before it is drawn,
+// and `inspect` sees the live root before it goes.
 Snapshot RenderTemplate(const QString& file, const QSize& size, const QVariantMap& properties = {},
-                        const std::function<void(QObject* root)>& inspect = {});
+                        const std::function<void(QObject* root)>& inspect = {},
+                        const std::function<void(QObject* root)>& prepare = {});
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 VARYING vec3 vLocal;
 VARYING vec4 vColour;
+VARYING vec2 vUV;
 
 // The lit colour, kept for the light functions.
 vec3 surface;
@@ -23,10 +24,17 @@ float noise(vec3 x)
                    mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
 }
 
+// Maps are stored as authored (sRGB); the lighting works in linear colour.
+vec4 linearTexel(sampler2D map, vec2 uv)
+{
+    vec4 texel = texture(map, uv);
+    return vec4(pow(texel.rgb, vec3(2.2)), texel.a);
+}
+
 void MAIN()
 {
-    vec4 colour = vColour * baseColor;
-    vec3 glow = emissionColor.rgb * emission;
+    vec4 colour = vColour * baseColor * linearTexel(baseTexture, vUV);
+    vec3 glow = emissionColor.rgb * emission * linearTexel(emissionTexture, vUV).rgb;
     if (dissolve > 0.0) {
         float n = 0.65 * noise(vLocal * dissolveScale) + 0.35 * noise(vLocal * dissolveScale * 2.7);
         // Run the threshold a little past both ends, so that 0 is whole and 1 is wholly gone.

@@ -159,6 +159,64 @@ TEST(MeshKit, MergingPlacesPartsAndMirroringKeepsThemOutward) {
     ExpectFacingOut(mirroredOnly, true, "mirrored");
 }
 
+// Boxes, fields and extrusions take their maps from above: x and z span the texture once across the
+// form's bounds, least z at the texture's top.
+TEST(MeshKit, FlatFormsMapTexturesFromAbove) {
+    const std::vector<QVector2D> ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    const std::pair<const char*, MeshData> forms[] = {
+        {"box", Build(RoundedBox{.size = {2, 1, 4}, .radius = 0.2f})},
+        {"field", Build(HeightField{.size = {4, 2}, .columns = 2, .rows = 2, .heights = {0, 1, 0, 1, 2}})},
+        {"extrusion", Build(Extrusion{.outline = ell, .height = 0.3f, .bevel = 0.05f})}};
+    for (const auto& [name, mesh] : forms) {
+        ASSERT_EQ(mesh.uvs.size(), mesh.positions.size()) << name;
+        const Bounds b = mesh.ComputeBounds();
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const QVector3D& p = mesh.positions[i];
+            EXPECT_NEAR(mesh.uvs[i].x(), (p.x() - b.min.x()) / b.Size().x(), 1e-5f) << name;
+            EXPECT_NEAR(mesh.uvs[i].y(), (p.z() - b.min.z()) / b.Size().z(), 1e-5f) << name;
+        }
+    }
+}
+
+// A lathe's map wraps around and up: u is the turn, v runs from the top down; no facet spans the seam
+// backwards, and the caps show the map as seen from above.
+TEST(MeshKit, LatheMapsWrapAroundAndUp) {
+    const int segments = 8;
+    const MeshData drum = Build(Lathe{.profile = {{0.5f, 0}, {0.5f, 2}}, .segments = segments});
+    ASSERT_EQ(drum.uvs.size(), drum.positions.size());
+    float widest = 0;
+    for (int t = 0; t < drum.TriangleCount(); ++t) {
+        const size_t a = drum.indices[size_t(3 * t)];
+        float lo = 2, hi = -1;
+        for (int k = 0; k < 3; ++k) {
+            const size_t v = drum.indices[size_t(3 * t + k)];
+            const QVector2D uv = drum.uvs[v];
+            EXPECT_TRUE(uv.x() >= 0 && uv.x() <= 1 && uv.y() >= 0 && uv.y() <= 1) << t;
+            lo = std::min(lo, uv.x()), hi = std::max(hi, uv.x());
+            if (std::abs(drum.normals[a].y()) < 1e-3f)
+                EXPECT_NEAR(uv.y(), 1 - drum.positions[v].y() / 2, 1e-5f);
+            else  // cap: the disc fills the map
+                EXPECT_NEAR(uv.x(), 0.5f + drum.positions[v].x(), 1e-5f);
+        }
+        if (std::abs(drum.normals[a].y()) < 1e-3f) widest = std::max(widest, hi - lo);
+    }
+    EXPECT_NEAR(widest, 1.0f / float(segments), 1e-5f);
+}
+
+TEST(MeshKit, MergingCarriesTextureCoordinates) {
+    const MeshData cell = Build(Extrusion{.outline = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    MeshData untextured;
+    untextured.AddQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, Qt::white);
+    QMatrix4x4 far;
+    far.translate(10, 0, 10);
+    MeshData merged;
+    merged.Append(untextured);
+    merged.Append(cell, far);
+    ASSERT_EQ(merged.uvs.size(), merged.positions.size());
+    // Each part keeps its own map: the cell's, placed far off, is not stretched over the merged bounds.
+    EXPECT_TRUE(std::equal(cell.uvs.begin(), cell.uvs.end(), merged.uvs.begin() + untextured.VertexCount()));
+}
+
 TEST(Scatter, PlacementsAreSeededAndKeepTheClearing) {
     const ScatterSettings settings{
         .count = 200, .seed = 5, .area = {-10, -10, 20, 20}, .clearing = {-4, -4, 8, 8}};
