@@ -13,6 +13,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/content.h"
+#include "engine/data/random.h"
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/kit_sound.h"
 #include "engine/runtime/templates.h"
@@ -60,6 +61,9 @@ Game::Game(QSize window) {
     // Stepped time drives sound as it drives everything else; a test that listens opens the loopback.
     engine::OpenAudioOutput(engine::AudioOutput::Silent);
     engine::RouteKitSounds();
+    // Every test plays the same chances, so that a failure replays; a test that wants others seeds again.
+    engine::rules().Seed(1);
+    engine::looks().Seed(2);
 }
 
 Game::~Game() {
