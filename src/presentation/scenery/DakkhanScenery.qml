@@ -9,6 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
+    readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#6A9CC8", "#C6D8D8", "#F2E2C0"]
     readonly property var skyNight: ["#0A0A22", "#1A163E", "#3A2A56"]
     readonly property bool sunBeam: true
@@ -35,7 +37,7 @@ Node {
             rampLow: -0.2
             rampHigh: 1.2
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // The mesas: stepped flat-topped hills, one draw.
@@ -48,7 +50,7 @@ Node {
             ExtrusionMesh { outline: Terrain.circle(11, 8); height: 5; bevel: 0.5; sideColour: "#5A4444"; topColour: "#9A8448"
                 copies: [Qt.vector3d(-20, 0, -60), Qt.vector3d(25, 0, -70), Qt.vector3d(-60, 0, -30), Qt.vector3d(60, 0, -25), Qt.vector3d(5, 0, -100)] }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // Basalt columns in clusters, instanced: one hexagonal prism of many heights.
@@ -57,16 +59,16 @@ Node {
         receivesShadows: false
         geometry: column
         instancing: ScatterInstances {
-            count: 150
+            count: 120
             seed: 19
-            area: Qt.rect(-24, -34, 48, 46)
-            clearing: Qt.rect(-6, -7, 12, 19)
+            area: Qt.rect(-24, -34, 48, 50)
+            clearing: Qt.rect(-5.5, -6.5, 11, 20)
             ground: -0.2
-            minScale: 0.5
-            maxScale: 2.4
+            minScale: 0.4
+            maxScale: 1.6
             tints: ["#FFFFFF", "#D8D0E0", "#C8C0C8", "#E0D8D0"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Model {
@@ -83,7 +85,7 @@ Node {
             maxScale: 1.4
             tints: ["#FFFFFF", "#F0E0C0", "#E0E8C0"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Torches {
@@ -92,9 +94,9 @@ Node {
     }
 
     property MergedMesh column: MergedMesh {
-        ExtrusionMesh { outline: Terrain.circle(0.5, 6); height: 1.6; bevel: 0.06; sideColour: "#2E2A34"; topColour: "#5A5460" }
-        ExtrusionMesh { outline: Terrain.circle(0.42, 6); height: 1.0; bevel: 0.05; sideColour: "#3A3440"; topColour: "#66606C"; offset.x: 0.8 }
-        ExtrusionMesh { outline: Terrain.circle(0.45, 6); height: 2.2; bevel: 0.06; sideColour: "#26222C"; topColour: "#4E4858"; offset: Qt.vector3d(0.3, 0, 0.75) }
+        ExtrusionMesh { outline: Terrain.circle(0.5, 6); height: 1.6; bevel: 0.06; sideColour: "#4A4652"; topColour: "#8A8070" }
+        ExtrusionMesh { outline: Terrain.circle(0.42, 6); height: 1.0; bevel: 0.05; sideColour: "#57525E"; topColour: "#9A8E78"; offset.x: 0.8 }
+        ExtrusionMesh { outline: Terrain.circle(0.45, 6); height: 2.2; bevel: 0.06; sideColour: "#3E3A46"; topColour: "#7E7668"; offset: Qt.vector3d(0.3, 0, 0.75) }
     }
 
     property MergedMesh tuft: MergedMesh {

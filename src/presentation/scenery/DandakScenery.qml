@@ -9,6 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
+    readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#5FA39A", "#B9DDC4", "#E9F1D2"]
     readonly property var skyNight: ["#0B0A24", "#161640", "#2C2A5E"]
     readonly property bool sunBeam: true
@@ -35,7 +37,7 @@ Node {
             rampLow: -0.2
             rampHigh: 14
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // Broad trees round the clearing, in one instanced draw.
@@ -53,7 +55,7 @@ Node {
             maxScale: 1.7
             tints: ["#FFFFFF", "#E2F0D2", "#F3E8C4", "#D0E4C4"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // Pines behind and beside, taller, another draw.
@@ -71,7 +73,7 @@ Node {
             maxScale: 2.0
             tints: ["#FFFFFF", "#DDEBD0", "#C8DCC0"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // The forest on the hills, seen from far: big pines set on the slopes.
@@ -84,7 +86,7 @@ Node {
             points: Terrain.scatter(160, 3, Qt.rect(-90, -95, 180, 70), Qt.rect(-30, -36, 60, 60), scenery.ground, 0.3)
                 .map(p => Qt.vector3d(p.x / 2.6, p.y / 2.6, p.z / 2.6))
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // Ferns, bushes in flower and mossy rocks at the edges of the clearing.
@@ -102,7 +104,7 @@ Node {
             maxScale: 1.3
             tints: ["#FFFFFF", "#F0E6D0", "#E0F0D0", "#F4D8D0"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Model {
@@ -119,7 +121,7 @@ Node {
             maxScale: 1.2
             tints: ["#FFFFFF", "#D8E0C8"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Torches {

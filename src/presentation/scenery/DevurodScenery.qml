@@ -9,6 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
+    readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#4A86D0", "#A8CCF0", "#F7EBE0"]
     readonly property var skyNight: ["#0A0826", "#1E1650", "#4A3A80"]
     readonly property bool sunBeam: true
@@ -29,8 +31,27 @@ Node {
             LatheMesh { profile: [Qt.vector2d(0.4, 0), Qt.vector2d(0.28, 0.3), Qt.vector2d(0.24, 3.0), Qt.vector2d(0.42, 3.2), Qt.vector2d(0.3, 3.5), Qt.vector2d(0, 3.8)]
                 colours: ["#F7EBCF", "#F7EBCF", "#F6D06F", "#F29E1F", "#F6D06F"]; segments: 10; offset.y: -0.55
                 copies: [Qt.vector3d(-6, 0, -7), Qt.vector3d(-6, 0, -2.3), Qt.vector3d(-6, 0, 2.3), Qt.vector3d(6, 0, -7), Qt.vector3d(6, 0, -2.3), Qt.vector3d(6, 0, 2.3)] }
+            // A balustrade round the terrace, and lotus urns at the front.
+            RoundedBoxMesh { size: Qt.vector3d(0.18, 0.6, 0.18); radius: 0.04; steps: 1; colour: "#F7EBCF"; offset.y: -0.25; copies: scenery.balusters }
+            RoundedBoxMesh { size: Qt.vector3d(12.8, 0.12, 0.26); radius: 0.04; steps: 1; colour: "#F6D06F"; offset.y: 0.1
+                copies: [Qt.vector3d(0, 0, 7.3), Qt.vector3d(0, 0, -7.3)] }
+            RoundedBoxMesh { size: Qt.vector3d(0.26, 0.12, 14.8); radius: 0.04; steps: 1; colour: "#F6D06F"; offset.y: 0.1
+                copies: [Qt.vector3d(6.3, 0, 0), Qt.vector3d(-6.3, 0, 0)] }
+            LatheMesh { profile: [Qt.vector2d(0.25, 0), Qt.vector2d(0.42, 0.3), Qt.vector2d(0.36, 0.6), Qt.vector2d(0.45, 0.68), Qt.vector2d(0, 0.7)]
+                colours: ["#0B6B6B", "#0E8C8C", "#F6D06F", "#4C9A3F"]; segments: 10; offset.y: -0.55
+                copies: [Qt.vector3d(-4.5, 0, 6.3), Qt.vector3d(-1.5, 0, 6.3), Qt.vector3d(1.5, 0, 6.3), Qt.vector3d(4.5, 0, 6.3)] }
+            LatheMesh { profile: [Qt.vector2d(0, 0), Qt.vector2d(0.2, 0.1), Qt.vector2d(0.12, 0.3), Qt.vector2d(0, 0.35)]
+                colours: ["#F29E1F", "#F6D06F", "#FFFFFF"]; segments: 8; offset.y: 0.15
+                copies: [Qt.vector3d(-4.5, 0, 6.3), Qt.vector3d(-1.5, 0, 6.3), Qt.vector3d(1.5, 0, 6.3), Qt.vector3d(4.5, 0, 6.3)] }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+    }
+    // Posts of the balustrade along the terrace's four edges.
+    readonly property var balusters: {
+        const out = []
+        for (let x = -6.2; x <= 6.21; x += 0.8) out.push(Qt.vector3d(x, 0, 7.3), Qt.vector3d(x, 0, -7.3))
+        for (let z = -6.5; z <= 6.51; z += 0.8) out.push(Qt.vector3d(6.3, 0, z), Qt.vector3d(-6.3, 0, z))
+        return out
     }
 
     // The sea of cloud: big soft puffs below the terrace, instanced.
@@ -48,7 +69,7 @@ Node {
             maxScale: 5.5
             tints: ["#FFFFFF", "#F8F0F8", "#F0F4FF", "#FFF4E8"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // Floating islands with shrines.
@@ -63,7 +84,7 @@ Node {
                 colours: ["#F7EBCF", "#F6D06F", "#C0262D", "#F29E1F", "#F6D06F"]; segments: 8
                 copies: [Qt.vector3d(-22, 2.2, -40), Qt.vector3d(26, 5.2, -55), Qt.vector3d(-8, 9.2, -80)] }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Torches {

@@ -9,6 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
+    readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#3E8CC8", "#A8D4E8", "#F4ECD8"]
     readonly property var skyNight: ["#060A24", "#10204A", "#243C70"]
     readonly property bool sunBeam: true
@@ -34,7 +36,7 @@ Node {
             rampLow: -1.5
             rampHigh: -0.95
         }
-        materials: ToyMaterial { shadowed: 0; sheen: 0.6 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone; sheen: 0.6 }
     }
 
     // The quay, and the shores and palaces of the city, one draw.
@@ -47,6 +49,13 @@ Node {
             // Steps down to the water at the front.
             RoundedBoxMesh { size: Qt.vector3d(4, 0.35, 1); radius: 0.05; offset: Qt.vector3d(0, -0.6, 6.4); colour: "#B88A5A" }
             RoundedBoxMesh { size: Qt.vector3d(4, 0.35, 1); radius: 0.05; offset: Qt.vector3d(0, -0.95, 7.2); colour: "#A87A4A" }
+            // Lotus urns and mooring posts along the quay's front.
+            LatheMesh { profile: [Qt.vector2d(0.25, 0), Qt.vector2d(0.42, 0.3), Qt.vector2d(0.36, 0.6), Qt.vector2d(0.45, 0.68), Qt.vector2d(0, 0.7)]
+                colours: ["#6E1423", "#C0262D", "#F6D06F", "#4C9A3F"]; segments: 10; offset.y: -0.25
+                copies: [Qt.vector3d(-4.3, 0, 5.3), Qt.vector3d(-2.6, 0, 5.6), Qt.vector3d(2.6, 0, 5.6), Qt.vector3d(4.3, 0, 5.3)] }
+            LatheMesh { profile: [Qt.vector2d(0.18, 0), Qt.vector2d(0.16, 0.6), Qt.vector2d(0.22, 0.66), Qt.vector2d(0, 0.75)]
+                colours: ["#6B3A1A", "#8A5A3A", "#F6D06F"]; segments: 8; offset.y: -1.3
+                copies: [Qt.vector3d(-2.5, 0, 7.8), Qt.vector3d(2.5, 0, 7.8), Qt.vector3d(-5.3, 0, 4), Qt.vector3d(5.3, 0, 4)] }
             // The shores.
             RoundedBoxMesh { size: Qt.vector3d(90, 2, 30); radius: 0.3; offset: Qt.vector3d(0, -0.6, -48); colour: "#C8A070" }
             RoundedBoxMesh { size: Qt.vector3d(26, 2, 60); radius: 0.3; offset: Qt.vector3d(-30, -0.6, -10); colour: "#C8A070" }
@@ -63,7 +72,7 @@ Node {
                 colours: ["#F0E0C8", "#F6D06F", "#F29E1F", "#F6D06F"]; segments: 8; offset.y: 0.4
                 copies: [Qt.vector3d(-14, 0, -40), Qt.vector3d(4, 0, -44), Qt.vector3d(22, 0, -38), Qt.vector3d(-24, 0, -12), Qt.vector3d(24, 0, -4)] }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
     readonly property var palaces: [Qt.vector3d(-24, 0, -40), Qt.vector3d(-8, 0, -42), Qt.vector3d(12, 0, -44), Qt.vector3d(28, 0, -40),
         Qt.vector3d(-26, 0, -24), Qt.vector3d(26, 0, -22), Qt.vector3d(-22, 0, 0), Qt.vector3d(22, 0, 10), Qt.vector3d(-34, 0, -50), Qt.vector3d(0, 0, -56)]
@@ -82,7 +91,7 @@ Node {
             maxScale: 1.3
             tints: ["#FFFFFF", "#F0E0D0", "#E0ECF0"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Model {
@@ -93,7 +102,7 @@ Node {
             points: [Qt.vector3d(-4.3, -0.25, -5.3), Qt.vector3d(4.3, -0.25, -5.3), Qt.vector3d(-4.3, -0.25, 1.5), Qt.vector3d(4.3, -0.25, 2.5),
                 Qt.vector3d(-20, 0.4, -30), Qt.vector3d(-16, 0.4, -36), Qt.vector3d(18, 0.4, -30), Qt.vector3d(-20, 0.4, -5), Qt.vector3d(20, 0.4, 2), Qt.vector3d(8, 0.4, -36)]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Torches {

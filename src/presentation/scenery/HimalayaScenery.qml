@@ -9,6 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
+    readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#4F8FD0", "#A9CFEA", "#EAF3F6"]
     readonly property var skyNight: ["#070A24", "#121A46", "#2A3470"]
     readonly property bool sunBeam: true
@@ -35,7 +37,7 @@ Node {
             rampLow: -0.2
             rampHigh: 12
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // The ranges: three sizes of peak, each one draw with its copies.
@@ -62,7 +64,7 @@ Node {
                 copies: [Qt.vector3d(-32, 0, -40), Qt.vector3d(30, 0, -42), Qt.vector3d(-40, 0, -8), Qt.vector3d(38, 0, -12), Qt.vector3d(10, 0, -55), Qt.vector3d(-12, 0, -50)]
             }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Model {
@@ -79,7 +81,7 @@ Node {
             maxScale: 2.0
             tints: ["#FFFFFF", "#E4ECF2", "#D6E4E0"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Model {
@@ -96,10 +98,10 @@ Node {
             maxScale: 1.6
             tints: ["#FFFFFF", "#DDE3EE"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
-    // Prayer flags on two poles each side of the pass.
+    // Prayer flags on poles across the pass, beyond the board.
     Model {
         castsShadows: false
         receivesShadows: false
@@ -108,7 +110,7 @@ Node {
                 profile: [Qt.vector2d(0.07, 0), Qt.vector2d(0.05, 3), Qt.vector2d(0, 3.1)]
                 colours: ["#6B3A1A", "#6B3A1A"]
                 segments: 6
-                copies: [Qt.vector3d(-3.2, 0, -7), Qt.vector3d(3.2, 0, -7), Qt.vector3d(-3.2, 0, 2), Qt.vector3d(3.2, 0, 2)]
+                copies: [Qt.vector3d(-3.2, 0, -7), Qt.vector3d(3.2, 0, -7), Qt.vector3d(-3.2, 0, -11), Qt.vector3d(3.2, 0, -11)]
             }
             RoundedBoxMesh { size: Qt.vector3d(0.32, 0.38, 0.03); radius: 0.01; steps: 1; colour: "#1F6FD0"
                 copies: scenery.flags(0) }
@@ -121,12 +123,12 @@ Node {
             RoundedBoxMesh { size: Qt.vector3d(0.32, 0.38, 0.03); radius: 0.01; steps: 1; colour: "#F29E1F"
                 copies: scenery.flags(4) }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
     // Flags of one colour along the two strings: every fifth, sagging between the poles.
     function flags(colour) {
         const out = []
-        for (const z of [-7, 2])
+        for (const z of [-7, -11])
             for (let i = colour; i < 16; i += 5) {
                 const t = (i + 0.5) / 16
                 out.push(Qt.vector3d(-3.2 + 6.4 * t, 2.75 - 0.9 * 4 * t * (1 - t), z))

@@ -9,6 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
+    readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#C8844A", "#EAC890", "#F7EBCF"]
     readonly property var skyNight: ["#120A20", "#2A1438", "#5A2A3A"]
     readonly property bool sunBeam: true
@@ -35,7 +37,7 @@ Node {
             rampLow: -0.2
             rampHigh: 6
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // Tents: a striped drum under a cone, a pennant on top; instanced in the camp.
@@ -47,13 +49,13 @@ Node {
             count: 70
             seed: 7
             area: Qt.rect(-30, -40, 60, 52)
-            clearing: Qt.rect(-7.5, -7.5, 15, 20)
+            clearing: Qt.rect(-7.5, -7.5, 15, 16.5)
             ground: 0
             minScale: 1.0
             maxScale: 1.6
             tints: ["#FFFFFF", "#F0D8D0", "#E0E8F8", "#F8ECC8"]
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // Banners at the field's corners, shields and spear stacks along its sides: one draw.
@@ -77,7 +79,7 @@ Node {
                 colours: ["#6B3A1A", "#9AA0AC", "#C8CCD8"]; segments: 5; eulerRotation.z: 12
                 copies: [Qt.vector3d(-7, 0, 3.5), Qt.vector3d(-6.8, 0, 3.7), Qt.vector3d(7, 0, -3.5), Qt.vector3d(6.8, 0, -3.3)] }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Torches {

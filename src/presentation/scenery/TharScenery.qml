@@ -9,6 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
+    readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#E08A3C", "#F4C98A", "#FBEBD0"]
     readonly property var skyNight: ["#0C0822", "#1E1440", "#4A2A5A"]
     readonly property bool sunBeam: true
@@ -36,14 +38,14 @@ Node {
             rampLow: -0.2
             rampHigh: 8
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // The fort on the far dune: walls, round bastions and a domed palace, one draw.
     Model {
         castsShadows: false
         receivesShadows: false
-        position: Qt.vector3d(-18, scenery.ground(-18, -95) - 0.5, -95)
+        position: Qt.vector3d(-18, scenery.ground(-18, -95) - 6, -95)
         geometry: MergedMesh {
             RoundedBoxMesh { size: Qt.vector3d(26, 5, 10); radius: 0.3; offset.y: 2.5; colour: "#D08A4A" }
             RoundedBoxMesh { size: Qt.vector3d(26.6, 0.6, 10.6); radius: 0.2; offset.y: 5.1; colour: "#F6D06F" }
@@ -67,7 +69,7 @@ Node {
                 copies: [Qt.vector3d(-3.4, 9, -1), Qt.vector3d(3.4, 9, -1)]
             }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Model {
@@ -77,7 +79,7 @@ Node {
         instancing: ScatterInstances {
             points: Terrain.scatter(46, 13, Qt.rect(-30, -45, 60, 58), Qt.rect(-5.5, -6.5, 11, 18), scenery.ground, 0.1)
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Model {
@@ -87,7 +89,7 @@ Node {
         instancing: ScatterInstances {
             points: Terrain.scatter(80, 41, Qt.rect(-16, -18, 32, 30), Qt.rect(-4.6, -5.6, 9.2, 11.2), scenery.ground, 0.05)
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Torches {

@@ -47,7 +47,7 @@ Node {
             required property int index
             position: Qt.vector3d(torches.points[index].x, torches.points[index].y + torches.height + 0.4, torches.points[index].z)
             color: torches.flame
-            brightness: 1.3
+            brightness: 1.0
             linearFade: 200
             quadraticFade: 800
         }

@@ -10,6 +10,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
+    readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#5A9AC8", "#B8D8E0", "#F0E6CC"]
     readonly property var skyNight: ["#08081E", "#14163C", "#2A2A5A"]
     readonly property bool sunBeam: true
@@ -39,7 +41,7 @@ Node {
             rampLow: -3.5
             rampHigh: 22
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     // The river: a ribbon of water in each channel.
@@ -54,7 +56,7 @@ Node {
                 colours: ["#6A6A6A", "#8A8A80", "#E8F4F8"]; segments: 6
                 copies: [Qt.vector3d(-12, -2.2, -8), Qt.vector3d(-14, -2.2, 4), Qt.vector3d(12.5, -2.2, -14), Qt.vector3d(14, -2.2, 2), Qt.vector3d(-12.5, -2.2, -24), Qt.vector3d(13, -2.2, -30)] }
         }
-        materials: ToyMaterial { shadowed: 0; sheen: 0.5 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone; sheen: 0.5 }
     }
 
     // The temple's ruins: columns whole and broken, lintels and a fallen arch, one draw.
@@ -76,7 +78,7 @@ Node {
                 colours: ["#B89070", "#D8B48A", "#B89070"]; segments: 8; eulerRotation.z: 90
                 copies: [Qt.vector3d(6.8, 0.3, 6.5), Qt.vector3d(-6.5, 0.3, 5), Qt.vector3d(7.2, 0.3, -5.2)] }
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Model {
@@ -86,12 +88,36 @@ Node {
         instancing: ScatterInstances {
             points: Terrain.scatter(80, 9, Qt.rect(-60, -80, 120, 86), Qt.rect(-22, -90, 44, 120), scenery.ground, 0.3)
         }
-        materials: ToyMaterial { shadowed: 0 }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+    }
+
+    // Rubble, ferns and fallen stones on the ledge in front of the board.
+    Model {
+        castsShadows: false
+        receivesShadows: false
+        geometry: rubble
+        instancing: ScatterInstances {
+            count: 36
+            seed: 21
+            area: Qt.rect(-8.8, -8, 17.6, 22)
+            clearing: Qt.rect(-6.2, -9, 12.4, 15.4)
+            ground: 0.05
+            minScale: 0.6
+            maxScale: 1.4
+            tints: ["#FFFFFF", "#F0E0D0", "#E0E8D0"]
+        }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Torches {
         night: scenery.night
         points: [Qt.vector3d(-6.4, 0, -6.4), Qt.vector3d(6.4, 0, -6.4), Qt.vector3d(-6.4, 0, 6.4), Qt.vector3d(6.4, 0, 6.4)]
+    }
+
+    property MergedMesh rubble: MergedMesh {
+        RoundedBoxMesh { size: Qt.vector3d(0.9, 0.5, 0.6); radius: 0.08; colour: "#C8A07A"; eulerRotation.y: 20 }
+        RoundedBoxMesh { size: Qt.vector3d(0.5, 0.35, 0.45); radius: 0.06; colour: "#B89070"; offset: Qt.vector3d(0.7, 0, 0.4) }
+        ExtrusionMesh { outline: Terrain.star(6, 0.8, 0.25); height: 0.06; bevel: 0.02; sideColour: "#2F6B2A"; topColour: "#5BAA48"; offset: Qt.vector3d(-0.6, 0, 0.3) }
     }
 
     property MergedMesh tree: MergedMesh {
