@@ -7,8 +7,13 @@ Item {
     property bool night: false
     property var dayColours: ["#7EC0C0", "#CFE3CF", "#F7EBCF"]
     property var nightColours: ["#0E0A26", "#1B1440", "#3A2466"]
-    property bool sunBeam: true       // the sun's glow by day; some arenas have none
-    property bool clouds: true
+    property bool sunBeam: true       // the arena has the sun's glow
+    property bool clouds: true        // the arena has clouds
+    // What shows now; the sky manager sets these for the light setting.
+    property bool sunBeamShown: !night
+    property bool moonShown: night
+    property bool starsShown: night
+    property bool cloudsShown: true
     readonly property var colours: night ? nightColours : dayColours
 
     Rectangle {
@@ -22,7 +27,7 @@ Item {
 
     // The sun's beam: soft rings of light, upper left.
     Repeater {
-        model: !sky.night && sky.sunBeam ? 3 : 0
+        model: sky.sunBeamShown && sky.sunBeam ? 3 : 0
         Rectangle {
             required property int index
             readonly property real size: sky.width * (0.22 + index * 0.16)
@@ -37,7 +42,7 @@ Item {
     }
 
     Repeater {
-        model: sky.night ? 70 : 0
+        model: sky.starsShown ? 70 : 0
         Rectangle {
             required property int index
             readonly property real seed: Math.abs(Math.sin(index * 12.9898) * 43758.5453)
@@ -53,7 +58,8 @@ Item {
 
     // The moon: a halo, the disc and a few darker seas.
     Item {
-        visible: sky.night
+        objectName: "moon"
+        visible: sky.moonShown
         x: sky.width * 0.72
         y: sky.height * 0.025
         width: sky.width * 0.12
@@ -67,7 +73,7 @@ Item {
 
     // Flat clouds, lit gold by day and moon-grey by night.
     Repeater {
-        model: sky.clouds ? 4 : 0
+        model: sky.clouds && sky.cloudsShown ? 4 : 0
         Item {
             required property int index
             x: sky.width * [0.05, 0.52, 0.3, 0.78][index]

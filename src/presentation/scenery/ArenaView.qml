@@ -21,10 +21,22 @@ Item {
     readonly property var scenery: dressing.item
     readonly property size daisSize: scenery ? scenery.daisSize : Qt.size(10, 10)
     readonly property var daisColours: scenery ? scenery.daisColours : ["#6E1423", "#2B2160"]
+    // The key light's strength by day and by night, and now; the sky manager settles them.
+    property real dayLightBrightness: 1.25
+    property real nightLightBrightness: 0.6
+    property real keyBrightness: night ? nightLightBrightness : dayLightBrightness
     // Horizontal field of view kept on every screen, as the match's cameras keep it.
     property real horizontalFoV: 43
 
+    Behaviour {
+        kind: "SkyManager"
+        property real dayLightIntensityReduction: 0.1
+        property color arrowsColorDay: "#6E1423"
+        property color arrowsColorNight: "#F6D06F"
+    }
+
     ArenaSky {
+        id: sky
         anchors.fill: parent
         night: arena.night
         dayColours: arena.scenery ? arena.scenery.skyDay : ["#7EC0C0", "#CFE3CF", "#F7EBCF"]
@@ -55,6 +67,7 @@ Item {
 
         LightRig {
             night: arena.night
+            keyBrightness: arena.keyBrightness
             shadowSize: 12
         }
 
