@@ -76,10 +76,10 @@ Node {
         receivesShadows: false
         geometry: tuft
         instancing: ScatterInstances {
-            count: 90
+            count: 150
             seed: 43
-            area: Qt.rect(-12, -12, 24, 24)
-            clearing: Qt.rect(-4.8, -5.8, 9.6, 11.6)
+            area: Qt.rect(-12, -12, 24, 26)
+            clearing: Qt.rect(-3, -4.6, 6, 9.2)
             ground: -0.02
             minScale: 0.6
             maxScale: 1.4

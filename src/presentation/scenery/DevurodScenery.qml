@@ -72,6 +72,24 @@ Node {
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
+    // Closer puffs hugging the terrace, so that the top view sees cloud on every side.
+    Model {
+        castsShadows: false
+        receivesShadows: false
+        geometry: puff
+        instancing: ScatterInstances {
+            count: 70
+            seed: 12
+            area: Qt.rect(-22, -20, 44, 44)
+            clearing: Qt.rect(-5.5, -6.5, 11, 13)
+            ground: -3.2
+            minScale: 1.5
+            maxScale: 3.0
+            tints: ["#FFFFFF", "#F8F0F8", "#FFF4E8"]
+        }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+    }
+
     // Floating islands with shrines.
     Model {
         castsShadows: false

@@ -82,9 +82,35 @@ Node {
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
+    // The camp's clutter: water pots, supply chests and spent fire pits, near the field and in front.
+    Model {
+        castsShadows: false
+        receivesShadows: false
+        geometry: clutter
+        instancing: ScatterInstances {
+            count: 46
+            seed: 27
+            area: Qt.rect(-11, -11, 22, 24)
+            clearing: Qt.rect(-4.6, -4.6, 9.2, 9.2)
+            ground: -0.02
+            minScale: 0.7
+            maxScale: 1.2
+            tints: ["#FFFFFF", "#F0E0D0", "#E8E0F0"]
+        }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+    }
+
     Torches {
         night: scenery.night
         points: [Qt.vector3d(-4.4, 0, -4.4), Qt.vector3d(4.4, 0, -4.4), Qt.vector3d(-4.4, 0, 4.4), Qt.vector3d(4.4, 0, 4.4)]
+    }
+
+    property MergedMesh clutter: MergedMesh {
+        LatheMesh { profile: [Qt.vector2d(0.12, 0), Qt.vector2d(0.3, 0.2), Qt.vector2d(0.28, 0.42), Qt.vector2d(0.14, 0.55), Qt.vector2d(0.16, 0.62), Qt.vector2d(0, 0.6)]
+            colours: ["#8A3A1A", "#B8582A", "#C86A34", "#F29E1F", "#6B2A10"]; segments: 9 }
+        RoundedBoxMesh { size: Qt.vector3d(0.7, 0.45, 0.5); radius: 0.05; colour: "#6B3A1A"; offset: Qt.vector3d(0.75, 0.22, 0.1) }
+        RoundedBoxMesh { size: Qt.vector3d(0.74, 0.08, 0.54); radius: 0.02; steps: 1; colour: "#B7862C"; offset: Qt.vector3d(0.75, 0.46, 0.1) }
+        ExtrusionMesh { outline: Terrain.circle(0.35, 8); height: 0.12; bevel: 0.03; sideColour: "#5A5048"; topColour: "#2A1608"; offset: Qt.vector3d(-0.7, 0, 0.4) }
     }
 
     property MergedMesh tent: MergedMesh {

@@ -87,7 +87,7 @@ Node {
         receivesShadows: false
         geometry: shrub
         instancing: ScatterInstances {
-            points: Terrain.scatter(80, 41, Qt.rect(-16, -18, 32, 30), Qt.rect(-4.6, -5.6, 9.2, 11.2), scenery.ground, 0.05)
+            points: Terrain.scatter(120, 41, Qt.rect(-16, -18, 32, 32), Qt.rect(-3.4, -4.6, 6.8, 9.2), scenery.ground, 0.05)
         }
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
