@@ -25,34 +25,47 @@ Item {
         }
     }
 
-    // The sun's beam: soft rings of light, upper left.
+    // The sun's beam: soft rings of light, upper left. Delegates read only their own model data.
+    readonly property var sunRings: {
+        const out = []
+        for (let i = 0; i < 3; ++i)
+            out.push({ size: width * (0.22 + i * 0.16), cx: width * 0.2, cy: height * 0.02, opacity: 0.5 - i * 0.14 })
+        return out
+    }
     Repeater {
-        model: sky.sunBeamShown && sky.sunBeam ? 3 : 0
+        model: sky.sunBeamShown && sky.sunBeam ? sky.sunRings : []
         Rectangle {
-            required property int index
-            readonly property real size: sky.width * (0.22 + index * 0.16)
-            x: sky.width * 0.2 - size / 2
-            y: sky.height * 0.02 - size / 2
-            width: size
-            height: size
-            radius: size / 2
+            required property var modelData
+            x: modelData.cx - modelData.size / 2
+            y: modelData.cy - modelData.size / 2
+            width: modelData.size
+            height: modelData.size
+            radius: modelData.size / 2
             color: "#FFF4C8"
-            opacity: 0.5 - index * 0.14
+            opacity: modelData.opacity
         }
     }
 
+    readonly property var stars: {
+        const out = []
+        for (let i = 0; i < 70; ++i) {
+            const seed = Math.abs(Math.sin(i * 12.9898) * 43758.5453)
+            out.push({ x: (seed - Math.floor(seed)) * width, y: (seed * 7.13 - Math.floor(seed * 7.13)) * height * 0.2,
+                       size: 2 + (i % 3) * 1.5, gold: i % 5 === 0, opacity: 0.45 + (i % 4) * 0.15 })
+        }
+        return out
+    }
     Repeater {
-        model: sky.starsShown ? 70 : 0
+        model: sky.starsShown ? sky.stars : []
         Rectangle {
-            required property int index
-            readonly property real seed: Math.abs(Math.sin(index * 12.9898) * 43758.5453)
-            x: (seed - Math.floor(seed)) * sky.width
-            y: ((seed * 7.13) - Math.floor(seed * 7.13)) * sky.height * 0.2
-            width: 2 + (index % 3) * 1.5
-            height: width
-            radius: width / 2
-            color: index % 5 ? "#F7EBCF" : "#F6D06F"
-            opacity: 0.45 + (index % 4) * 0.15
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
+            width: modelData.size
+            height: modelData.size
+            radius: modelData.size / 2
+            color: modelData.gold ? "#F6D06F" : "#F7EBCF"
+            opacity: modelData.opacity
         }
     }
 
@@ -72,27 +85,27 @@ Item {
     }
 
     // Flat clouds, lit gold by day and moon-grey by night.
+    readonly property var cloudBanks: {
+        const xs = [0.05, 0.52, 0.3, 0.78], ys = [0.06, 0.1, 0.16, 0.19], ws = [0.3, 0.26, 0.22, 0.2], out = []
+        for (let i = 0; i < 4; ++i)
+            out.push({ x: width * xs[i], y: height * ys[i], width: width * ws[i], opacity: night ? 0.35 : 0.85,
+                       color: night ? "#5A4E8A" : "#FFF8E6" })
+        return out
+    }
     Repeater {
-        model: sky.clouds && sky.cloudsShown ? 4 : 0
+        model: sky.clouds && sky.cloudsShown ? sky.cloudBanks : []
         Item {
-            required property int index
-            x: sky.width * [0.05, 0.52, 0.3, 0.78][index]
-            y: sky.height * [0.06, 0.1, 0.16, 0.19][index]
-            width: sky.width * [0.3, 0.26, 0.22, 0.2][index]
+            id: bank
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
             height: width * 0.28
-            opacity: sky.night ? 0.35 : 0.85
-            Repeater {
-                model: 4
-                Rectangle {
-                    required property int index
-                    x: parent.width * [0, 0.22, 0.48, 0.7][index]
-                    y: parent.height * [0.4, 0.05, 0.2, 0.45][index]
-                    width: parent.width * [0.36, 0.4, 0.36, 0.3][index]
-                    height: parent.height * [0.6, 0.95, 0.8, 0.55][index]
-                    radius: height / 2
-                    color: sky.night ? "#5A4E8A" : "#FFF8E6"
-                }
-            }
+            opacity: modelData.opacity
+            Rectangle { x: 0; y: bank.height * 0.4; width: bank.width * 0.36; height: bank.height * 0.6; radius: height / 2; color: bank.modelData.color }
+            Rectangle { x: bank.width * 0.22; y: bank.height * 0.05; width: bank.width * 0.4; height: bank.height * 0.95; radius: height / 2; color: bank.modelData.color }
+            Rectangle { x: bank.width * 0.48; y: bank.height * 0.2; width: bank.width * 0.36; height: bank.height * 0.8; radius: height / 2; color: bank.modelData.color }
+            Rectangle { x: bank.width * 0.7; y: bank.height * 0.45; width: bank.width * 0.3; height: bank.height * 0.55; radius: height / 2; color: bank.modelData.color }
         }
     }
 }

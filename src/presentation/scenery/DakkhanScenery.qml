@@ -57,7 +57,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: column
+        geometry: scenery.column
         instancing: ScatterInstances {
             count: 120
             seed: 19
@@ -74,7 +74,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: tuft
+        geometry: scenery.tuft
         instancing: ScatterInstances {
             count: 150
             seed: 43

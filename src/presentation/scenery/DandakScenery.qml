@@ -44,7 +44,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: broadTree
+        geometry: scenery.broadTree
         instancing: ScatterInstances {
             count: 120
             seed: 11
@@ -62,7 +62,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: pine
+        geometry: scenery.pine
         instancing: ScatterInstances {
             count: 90
             seed: 5
@@ -81,7 +81,7 @@ Node {
         castsShadows: false
         receivesShadows: false
         scale: Qt.vector3d(2.6, 2.6, 2.6)
-        geometry: pine
+        geometry: scenery.pine
         instancing: ScatterInstances {
             points: Terrain.scatter(160, 3, Qt.rect(-90, -95, 180, 70), Qt.rect(-30, -36, 60, 60), scenery.ground, 0.3)
                 .map(p => Qt.vector3d(p.x / 2.6, p.y / 2.6, p.z / 2.6))
@@ -93,7 +93,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: bush
+        geometry: scenery.bush
         instancing: ScatterInstances {
             count: 70
             seed: 17
@@ -110,7 +110,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: rock
+        geometry: scenery.rock
         instancing: ScatterInstances {
             count: 26
             seed: 29

@@ -58,7 +58,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: puff
+        geometry: scenery.puff
         instancing: ScatterInstances {
             count: 260
             seed: 8
@@ -76,7 +76,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: puff
+        geometry: scenery.puff
         instancing: ScatterInstances {
             count: 70
             seed: 12

@@ -80,7 +80,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: boat
+        geometry: scenery.boat
         instancing: ScatterInstances {
             count: 16
             seed: 4
@@ -97,7 +97,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: palm
+        geometry: scenery.palm
         instancing: ScatterInstances {
             points: [Qt.vector3d(-4.3, -0.25, -5.3), Qt.vector3d(4.3, -0.25, -5.3), Qt.vector3d(-4.3, -0.25, 1.5), Qt.vector3d(4.3, -0.25, 2.5),
                 Qt.vector3d(-20, 0.4, -30), Qt.vector3d(-16, 0.4, -36), Qt.vector3d(18, 0.4, -30), Qt.vector3d(-20, 0.4, -5), Qt.vector3d(20, 0.4, 2), Qt.vector3d(8, 0.4, -36)]

@@ -70,7 +70,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: pine
+        geometry: scenery.pine
         instancing: ScatterInstances {
             count: 110
             seed: 23
@@ -87,7 +87,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: boulder
+        geometry: scenery.boulder
         instancing: ScatterInstances {
             count: 40
             seed: 31

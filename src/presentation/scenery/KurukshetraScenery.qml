@@ -44,7 +44,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: tent
+        geometry: scenery.tent
         instancing: ScatterInstances {
             count: 70
             seed: 7
@@ -86,7 +86,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: clutter
+        geometry: scenery.clutter
         instancing: ScatterInstances {
             count: 46
             seed: 27

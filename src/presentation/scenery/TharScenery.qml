@@ -75,7 +75,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: khejri
+        geometry: scenery.khejri
         instancing: ScatterInstances {
             points: Terrain.scatter(46, 13, Qt.rect(-30, -45, 60, 58), Qt.rect(-5.5, -6.5, 11, 18), scenery.ground, 0.1)
         }
@@ -85,7 +85,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: shrub
+        geometry: scenery.shrub
         instancing: ScatterInstances {
             points: Terrain.scatter(120, 41, Qt.rect(-16, -18, 32, 32), Qt.rect(-3.4, -4.6, 6.8, 9.2), scenery.ground, 0.05)
         }

@@ -10,7 +10,6 @@ Node {
     property bool night: false
     property var points: []         // bases of the posts, on the ground
     property real height: 1.6
-    readonly property color flame: "#FFB347"
 
     Model {
         castsShadows: false
@@ -41,12 +40,13 @@ Node {
         materials: ToyMaterial { shadowed: 0; emissionColor: "#F29E1F" }
     }
 
+    readonly property var lightPoints: points.slice(0, 4).map(p => Qt.vector3d(p.x, p.y + height + 0.4, p.z))
     Repeater3D {
-        model: torches.night ? Math.min(4, torches.points.length) : 0
+        model: torches.night ? torches.lightPoints : []
         PointLight {
-            required property int index
-            position: Qt.vector3d(torches.points[index].x, torches.points[index].y + torches.height + 0.4, torches.points[index].z)
-            color: torches.flame
+            required property vector3d modelData
+            position: modelData
+            color: "#FFB347"
             brightness: 1.0
             linearFade: 200
             quadraticFade: 800

@@ -84,7 +84,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: tree
+        geometry: scenery.tree
         instancing: ScatterInstances {
             points: Terrain.scatter(80, 9, Qt.rect(-60, -80, 120, 86), Qt.rect(-22, -90, 44, 120), scenery.ground, 0.3)
         }
@@ -95,7 +95,7 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: rubble
+        geometry: scenery.rubble
         instancing: ScatterInstances {
             count: 36
             seed: 21
