@@ -14,6 +14,11 @@ Node {
         property real rotateSpeed: 240
         property real stopDuration: 0.35
     }
+    Behaviour {
+        kind: "CameraPositionFinder"
+        property var cameraController: rig
+        property real camSpeed: 1.45
+    }
 
     PerspectiveCamera {
         id: camera

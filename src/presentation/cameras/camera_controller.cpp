@@ -5,6 +5,7 @@
 #include "core/event_manager.h"
 #include "engine/core/clock.h"
 #include "engine/time/delay.h"
+#include "presentation/cameras/camera_position_finder.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(CameraController);
@@ -42,6 +43,7 @@ void CameraController::RefreshInitialCamera(bool /*isAnimate*/) {
     rig().TweenPosition(pos, kReturnSeconds).Id(this).OnComplete([this, pos] {
         isResetComplete = true;
         rig().SetPosition(pos);
+        if (auto* closeUp = Get<CameraPositionFinder>()) closeUp->isAnimationComplete = false;
         // The rig holds still a moment after arriving, in real time, before swipes turn it again.
         engine::Delay(0.25f, [this] { isStopped = false; }, {.owner = watch()});
     });
