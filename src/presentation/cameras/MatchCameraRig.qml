@@ -19,6 +19,11 @@ Node {
         property var cameraController: rig
         property real camSpeed: 1.45
     }
+    Behaviour {
+        kind: "CameraZoomController"
+        property var cameraController: rig
+        property var cameraPositionFinder: rig
+    }
 
     PerspectiveCamera {
         id: camera

@@ -2,9 +2,11 @@
 // widens with their distance, swipes and the turn timer pause meanwhile, and a reset brings all back.
 #include <gtest/gtest.h>
 
+#include "core/event_manager.h"
 #include "engine/runtime/templates.h"
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/cameras/camera_position_finder.h"
+#include "presentation/cameras/camera_zoom_controller.h"
 #include "support/game.h"
 
 namespace {
@@ -67,6 +69,34 @@ TEST_F(CloseUp, ASecondRequestInPlaceChangesNothing) {
     game.Step(1.5);
     EXPECT_EQ(rig->rig().position(), at);
     EXPECT_NEAR(FieldOfView(), 60, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CloseUp, AZoomNarrowsTheViewStillsTheRigAndItsUndoBringsAllBack) {
+    auto* zoom = rigNode.Get<CameraZoomController>();
+    rig->isResetComplete = true;  // the rig is home
+    zoom->CamZoomAt(Warrior({1, 0, 1}), 35, 0.5f, true);
+    EXPECT_TRUE(rig->isStopped);
+    EXPECT_FALSE(rig->enabled());
+    game.Step(0.6);
+    EXPECT_NEAR(FieldOfView(), 35, 0.01f);
+    // The rig listens to no shake while the zoom lasts.
+    const QVector3D cameraAt = engine::Node3D(rigNode.Find("camera")).localPosition();
+    EventManager::OnDiceValue6EventCaller(0.45f, 0.25f, 20, 100);
+    game.Step(0.1);
+    EXPECT_EQ(engine::Node3D(rigNode.Find("camera")).localPosition(), cameraAt);
+
+    zoom->ResetCamZoom(35, 0.5f);
+    EXPECT_TRUE(rig->enabled());
+    game.Step(1.5);
+    EXPECT_NEAR(FieldOfView(), 60, 0.01f);
+    EXPECT_LT(rig->rig().position().distanceToPoint({0, 5, 8}), 0.001f);
+    EXPECT_TRUE(rig->isStopped);
+    game.Step(0.3);
+    EXPECT_FALSE(rig->isStopped);
 }
 
 }  // namespace
