@@ -31,6 +31,8 @@ public:
     static constexpr float kReturnSeconds = 1.45f;
 
     engine::Node3D rig() const { return engine::Node3D(node()); }
+    // The rig's local yaw in 0..360 (the node reads it in -180..180).
+    float Yaw() const;
 
 protected:
     void Start() override;
@@ -40,7 +42,6 @@ protected:
 private:
     void Swivel(SwivelDirection direction);
     static bool CameraToggled();
-    float Yaw() const;
 
     engine::Node3D _camera{this, "camera"};
     engine::Node3D positionTracker{this, "positionTracker", engine::optional};

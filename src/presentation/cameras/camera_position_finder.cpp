@@ -23,8 +23,7 @@ void CameraPositionFinder::WarriorsNearCaseCamView(const engine::Node3D& warrior
         FrameWarriors(warrior1.position(), warrior2.position(), warrior3 ? &third : nullptr);
     _finalFieldOfView = frame.fieldOfView;
     CameraController* rig = cameraController.get();
-    const float yaw = rig->rig().localEuler().y();
-    const float turn = CloseUpTurn(yaw < 0 ? yaw + 360 : yaw, frame);
+    const float turn = CloseUpTurn(rig->Yaw(), frame);
     Swipes(false);
     if (pauseTurnTimer) pauseTurnTimer(true);
     rig->rig().TweenPosition(frame.focus, camSpeed).Id(rig).OnComplete([this] {

@@ -18,11 +18,7 @@ protected:
         rig = node.Get<CameraController>();
     }
     engine::Node3D camera() const { return engine::Node3D(node.Find("camera")); }
-    // The rig's yaw in 0..360 (the node reads it in -180..180).
-    float Yaw() const {
-        const float yaw = rig->rig().localEuler().y();
-        return yaw < 0 ? yaw + 360 : yaw;
-    }
+    float Yaw() const { return rig->Yaw(); }
 
     test::Game game;
     engine::Node node;

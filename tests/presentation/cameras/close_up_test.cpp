@@ -28,10 +28,7 @@ protected:
         w.SetPosition(at);
         return w;
     }
-    float Yaw() const {
-        const float yaw = rig->rig().localEuler().y();
-        return yaw < 0 ? yaw + 360 : yaw;
-    }
+    float Yaw() const { return rig->Yaw(); }
     float FieldOfView() const { return engine::Camera(rigNode.Find("camera")).fieldOfView(); }
 
     test::Game game;
