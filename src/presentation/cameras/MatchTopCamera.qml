@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick3D
+import Tolvane
+import Tolvane.Engine
+
+// The match's top view: a perspective camera looking straight down (its field of view is tweened by
+// the close-ups), fitted to the screen when it starts.
+PerspectiveCamera {
+    eulerRotation.x: -90
+    clipNear: 0.1
+    clipFar: 400
+
+    Behaviour {
+        kind: "CameraController2d"
+        property real initalZoom: 7.5
+    }
+    Behaviour {
+        kind: "ResolutionHandler"
+        property real horizontalFoV: 43
+        property bool isPrespectiveView: true
+    }
+}

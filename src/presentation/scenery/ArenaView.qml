@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick3D
+import Tolvane
+import Tolvane.Engine
+
+// An arena round a board: the sky behind, the arena's scenery, the lights of its setting, and the board
+// laid under `boardRoot`. The camera looks at the board as the match's 3D rig does, and can be put
+// overhead for the top view.
+Item {
+    id: arena
+    width: parent ? parent.width : 540
+    height: parent ? parent.height : 1170
+
+    property string name: "Dandak"
+    property bool night: false
+    property bool topView: false
+    default property alias board: boardRoot.data
+    readonly property alias view: view
+    readonly property alias camera: camera
+    readonly property alias boardRoot: boardRoot
+    readonly property var scenery: dressing.item
+    readonly property size daisSize: scenery ? scenery.daisSize : Qt.size(10, 10)
+    readonly property var daisColours: scenery ? scenery.daisColours : ["#6E1423", "#2B2160"]
+    // The key light's strength by day and by night, and now; the sky manager settles them.
+    property real dayLightBrightness: 1.25
+    property real nightLightBrightness: 0.6
+    property real keyBrightness: night ? nightLightBrightness : dayLightBrightness
+    // Horizontal field of view kept on every screen, as the match's cameras keep it.
+    property real horizontalFoV: 43
+
+    Behaviour {
+        kind: "SkyManager"
+        property real dayLightIntensityReduction: 0.1
+        property color arrowsColorDay: "#6E1423"
+        property color arrowsColorNight: "#F6D06F"
+    }
+
+    ArenaSky {
+        id: sky
+        anchors.fill: parent
+        night: arena.night
+        dayColours: arena.scenery ? arena.scenery.skyDay : ["#7EC0C0", "#CFE3CF", "#F7EBCF"]
+        nightColours: arena.scenery ? arena.scenery.skyNight : ["#0E0A26", "#1B1440", "#3A2466"]
+        sunBeam: arena.scenery ? arena.scenery.sunBeam : true
+        clouds: arena.scenery ? arena.scenery.clouds : true
+    }
+
+    View3D {
+        id: view
+        anchors.fill: parent
+        camera: camera
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.High
+        }
+
+        PerspectiveCamera {
+            id: camera
+            readonly property real distance: arena.scenery ? arena.scenery.cameraDistance : 13
+            position: arena.topView ? Qt.vector3d(0, distance * 1.05, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
+            eulerRotation.x: arena.topView ? -90 : -34
+            fieldOfView: 2 * Math.atan(Math.tan(arena.horizontalFoV * Math.PI / 360) * arena.height / arena.width) * 180 / Math.PI
+            clipNear: 0.3
+            clipFar: 400
+        }
+
+        LightRig {
+            night: arena.night
+            keyBrightness: arena.keyBrightness
+            shadowSize: 12
+        }
+
+        Loader3D {
+            id: dressing
+            source: Qt.resolvedUrl(arena.name + "Scenery.qml")
+            onLoaded: item.night = Qt.binding(() => arena.night)
+        }
+
+        // The board's dais: a carved stage in the arena's own stone, with a gold band.
+        Model {
+            visible: arena.scenery !== null
+            castsShadows: false
+            geometry: MergedMesh {
+                RoundedBoxMesh {
+                    size: Qt.vector3d(arena.daisSize.width + 0.8, 0.6, arena.daisSize.height + 0.8)
+                    radius: 0.15
+                    offset.y: -0.5
+                    colour: arena.daisColours[0]
+                }
+                RoundedBoxMesh {
+                    size: Qt.vector3d(arena.daisSize.width + 0.95, 0.1, arena.daisSize.height + 0.95)
+                    radius: 0.05
+                    offset.y: -0.24
+                    colour: "#F6D06F"
+                }
+                RoundedBoxMesh {
+                    size: Qt.vector3d(arena.daisSize.width + 0.4, 0.12, arena.daisSize.height + 0.4)
+                    radius: 0.06
+                    offset.y: -0.14
+                    colour: arena.daisColours[1]
+                }
+            }
+            materials: ToyMaterial {}
+        }
+
+        Node {
+            id: boardRoot
+            objectName: "boardRoot"
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#include "presentation/scenery/sky_manager.h"
+
+ENGINE_BEHAVIOUR(SkyManager);
+
+void SkyManager::Configure(LightSetting chosen, bool inTutorial) {
+    setting = chosen;
+    tutorial = inTutorial;
+    configured = true;
+}
+
+void SkyManager::Start() {
+    if (!configured) setting = arena.Get("night").toBool() ? LightSetting::Night : LightSetting::Day;
+    if (!tutorial) AnimateSkyBox();
+    MakeEnviromentMatChanges();
+}
+
+// The sky's backcloth follows the setting; the clouds stay in both, the sun's beam only by day.
+void SkyManager::AnimateSkyBox() {
+    sky.Set("night", night());
+    sky.Set("cloudsShown", true);
+    sky.Set("moonShown", night());
+    if (night()) sky.Set("sunBeamShown", false);
+}
+
+// The scenery's torches and the light rig's colours follow the arena's night flag; the key light's
+// strength is set here, from the arena's two authored strengths.
+void SkyManager::MakeEnviromentMatChanges() {
+    arena.Set("night", night());
+    if (night()) {
+        arena.Set("keyBrightness", arena.Get("nightLightBrightness"));
+    } else {
+        sky.Set("starsShown", false);
+        if (!tutorial) {
+            const float day = arena.Get("dayLightBrightness").toFloat() + dayLightIntensityReduction;
+            arena.Set("dayLightBrightness", day);
+            arena.Set("nightLightBrightness", day);
+        }
+        arena.Set("keyBrightness", arena.Get("dayLightBrightness"));
+    }
+    if (setHomeDirectionArrowColor) setHomeDirectionArrowColor(arrowsColor());
+}

@@ -1,0 +1,103 @@
+// Every arena drawn round its own board, by day and by night, in the 3D and the top view: the scenery
+// fills the frame to its edges, the night is darker than the day, and the pictures are kept for a person
+// to look at (in $TOLVANE_SHOTS, else the temporary folder).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QSurfaceFormat>
+
+#include "engine/runtime/templates.h"
+#include "engine/scene3d/snapshot.h"
+#include "match/board/board_description.h"
+#include "match/board/level_board.h"
+#include "support/game.h"
+
+namespace {
+
+const QStringList kArenas = {"Dandak", "Himalaya", "Ziruri",      "Dwarka",
+                             "Thar",   "Dakkhan",  "Kurukshetra", "Devurod"};
+
+// Mean brightness of a band of rows, 0..1.
+double Brightness(const QImage& image, double fromRow, double toRow) {
+    double sum = 0;
+    int n = 0;
+    for (int y = int(fromRow * image.height()); y < int(toRow * image.height()); y += 4)
+        for (int x = 0; x < image.width(); x += 4) {
+            const QColor c = image.pixelColor(x, y);
+            sum += 0.3 * c.redF() + 0.59 * c.greenF() + 0.11 * c.blueF();
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+// Share of pixels that show the window's bare clear colour: nothing drawn there.
+double Bare(const QImage& image, QColor clear) {
+    int bare = 0, n = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3, ++n) bare += image.pixelColor(x, y).rgb() == clear.rgb();
+    return double(bare) / n;
+}
+
+class ArenaPictures : public ::testing::Test {
+protected:
+    static bool CanDraw() {
+        // Settles the renderer as OpenGL on the X display before the game's window is made, with the
+        // surface that Quick 3D's shaders ask for.
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        format.setDepthBufferSize(24);
+        format.setStencilBufferSize(8);
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        QSurfaceFormat::setDefaultFormat(format);
+        return !engine::RenderTemplate("src/presentation/scenery/ArenaSky.qml", QSize(8, 8)).noRenderer;
+    }
+
+    QImage Shoot(const QString& arena, bool night, bool top, QSize size) {
+        game.Resize(size);
+        engine::Node view = engine::Instantiate("ArenaView");
+        view.get()->setProperty("name", arena);
+        view.get()->setProperty("night", night);
+        view.get()->setProperty("topView", top);
+        engine::Node made = engine::Instantiate("LevelBoard", view.Find("boardRoot"));
+        made.Get<LevelBoard>()->Build(LoadBoard(arena));
+        game.Step(0.1);
+        QImage image = game.runtime().Grab();
+        const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
+        image.save(QDir(shots).filePath(QString("arena-%1-%2%3-%4x%5.png")
+                                            .arg(arena, night ? "night" : "day", top ? "-top" : "")
+                                            .arg(size.width())
+                                            .arg(size.height())));
+        view.Destroy();
+        game.Step(0.05);
+        return image;
+    }
+
+    bool drawable = CanDraw();
+    test::Game game;
+};
+
+TEST_F(ArenaPictures, EveryArenaFillsTheFrameAndIsDarkerByNight) {
+    if (!drawable) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    for (const QString& arena : kArenas) {
+        SCOPED_TRACE(arena.toStdString());
+        const QImage day = Shoot(arena, false, false, QSize(540, 1170));
+        const QImage night = Shoot(arena, true, false, QSize(540, 1170));
+        ASSERT_FALSE(day.isNull() || night.isNull());
+        EXPECT_LT(Bare(day, Qt::white), 0.01);
+        EXPECT_LT(Bare(night, Qt::white), 0.01);
+        // The sky and the scenery alike are darker by night.
+        EXPECT_LT(Brightness(night, 0, 0.1), Brightness(day, 0, 0.1) * 0.6);
+        EXPECT_LT(Brightness(night, 0.85, 1), Brightness(day, 0.85, 1) * 0.8);
+        Shoot(arena, false, true, QSize(540, 1170));
+        Shoot(arena, true, true, QSize(540, 1170));
+    }
+}
+
+TEST_F(ArenaPictures, ATabletSeesScenery) {
+    if (!drawable) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    const QImage image = Shoot("Ziruri", false, false, QSize(768, 1024));
+    EXPECT_LT(Bare(image, Qt::white), 0.01);
+}
+
+}  // namespace
