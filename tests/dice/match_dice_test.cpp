@@ -1,0 +1,91 @@
+// Whole matches on the real dice: each seat's turn start reaches the dice, a bot's throw comes on its own
+// schedule, the human's waits for the tap, the die lands on the face decided and the seat moves by it.
+#include <gtest/gtest.h>
+
+#include "core/event_manager.h"
+#include "dice/dice3d_events.h"
+#include "dice/match_dice.h"
+#include "engine/runtime/registry.h"
+#include "match/match_fixture.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+// Follows every throw of a match: the face thrown, the value the seat received at the first contact, and
+// the face the die comes to rest on.
+struct ThrowLog {
+    std::vector<int> thrown;
+    std::vector<int> handed;                   // the face the rolling seat received
+    std::vector<std::pair<int, int>> settled;  // (face thrown, face shown) once a die was seen at rest
+    MatchDice* dice = nullptr;
+    int lastSettled = -1;
+};
+
+ThrowLog* activeLog = nullptr;
+
+// Looks at the die after its own late update, once a frame.
+class ThrowWatcher : public engine::Behaviour {
+protected:
+    void LateUpdate() override {
+        ThrowLog* log = activeLog;
+        if (!log || !log->dice || log->thrown.empty()) return;
+        const Dice3D::DicePhysics* physics = log->dice->die()->dicePhysics();
+        if (!physics->Thrown() || !physics->_isDiceStopped || log->lastSettled == int(log->thrown.size()))
+            return;
+        log->lastSettled = int(log->thrown.size());
+        log->settled.emplace_back(log->thrown.back(), log->dice->die()->FaceShown());
+    }
+};
+ENGINE_BEHAVIOUR(ThrowWatcher);
+
+class MatchOnRealDice : public testing::Test {
+protected:
+    void SetUp() override {
+        activeLog = &log;
+        EventManager::Throw3dDiceEvent.Subscribe(this, nullptr,
+                                                 [this](int face) { log.thrown.push_back(face); });
+    }
+    void TearDown() override {
+        EventManager::Throw3dDiceEvent.Unsubscribe(this, nullptr);
+        EventManager::OnDiceDropEvent.Unsubscribe(this, nullptr);
+        activeLog = nullptr;
+    }
+
+    // The match's dice beside its driver; what a seat received is read right after the hand-over.
+    test::MatchOptions On(const char* arena, uint64_t seed) {
+        return {.arena = arena, .seed = seed, .beforeSetUp = [this](GameController& driver) {
+                    log.dice = driver.node().Add<MatchDice>();
+                    driver.activeDice = log.dice;
+                    driver.node().Add<ThrowWatcher>();
+                    // After the dice's own subscription, so that the hand-over has happened.
+                    EventManager::OnDiceDropEvent.Unsubscribe(this, nullptr);
+                    EventManager::OnDiceDropEvent.Subscribe(this, nullptr, [this] { NoteHandOver(); });
+                }};
+    }
+
+    void NoteHandOver() { log.handed.push_back(log.dice->lastHandedFace); }
+
+    ThrowLog log;
+};
+
+TEST_F(MatchOnRealDice, BotMatchesOnShippedBoardsPlayToAResultWithEveryFaceShownAndPlayed) {
+    for (auto [arena, seed] : {std::pair{"Thar", 3u}, std::pair{"Dandak", 11u}, std::pair{"Devurod", 4u}}) {
+        SCOPED_TRACE(arena);
+        log = {};
+        test::MatchStage match(On(arena, seed));
+        ASSERT_EQ(match.driver().activeDice, log.dice);
+        ASSERT_TRUE(match.PlayToEnd()) << match.failure.toStdString();
+        for (const QString& fault : match.inconsistencies) ADD_FAILURE() << fault.toStdString();
+        EXPECT_NE(match.driver().winner, nullptr);
+        ASSERT_GT(log.thrown.size(), 10u);
+        EXPECT_EQ(log.dice->throws, int(log.thrown.size()));
+        // A throw still in the air when the match ended was never handed over.
+        ASSERT_GE(log.handed.size() + 1, log.thrown.size());
+        for (size_t i = 0; i < log.handed.size(); ++i)
+            ASSERT_EQ(log.handed[i], log.thrown[i]) << "throw " << i;
+        EXPECT_GT(log.settled.size(), log.thrown.size() / 2) << "most dice are seen at rest";
+        for (auto [thrown, shown] : log.settled) EXPECT_EQ(shown, thrown);
+    }
+}
+
+}  // namespace
