@@ -88,4 +88,61 @@ TEST_F(MatchOnRealDice, BotMatchesOnShippedBoardsPlayToAResultWithEveryFaceShown
     }
 }
 
+// The human's seat played by a person: its turn waits for the tap on the dice.
+class HumanOnRealDice : public MatchOnRealDice {
+protected:
+    void SetUp() override {
+        MatchOnRealDice::SetUp();
+        EventManager::PlayerReminderTimerStartEvent.Subscribe(this, nullptr,
+                                                              [this](PromptType p) { prompts.push_back(p); });
+        match = std::make_unique<test::MatchStage>(On("Dandak", 2));
+        match->human()->WarriorSeat::isBot = false;
+    }
+    void TearDown() override {
+        match.reset();
+        EventManager::PlayerReminderTimerStartEvent.Unsubscribe(this, nullptr);
+        MatchOnRealDice::TearDown();
+    }
+    bool HumanOnTurn() {
+        return match->game().StepUntil(
+            [this] { return log.dice->currentPlayer() == match->human() && log.dice->interactable; }, 60);
+    }
+
+    std::unique_ptr<test::MatchStage> match;
+    std::vector<PromptType> prompts;
+};
+
+TEST_F(HumanOnRealDice, TheHumansTurnWaitsForTheTapAndTheButtonTakesOneTap) {
+    ASSERT_TRUE(HumanOnTurn());
+    match->game().Step(0.1);
+    // The reminder is asked for a card or the dice; with an empty hand it is first asked for the dice.
+    const PromptType first =
+        match->human()->availablePowers.empty() ? PromptType::UseDice : PromptType::UseCardOrDice;
+    EXPECT_EQ(prompts, (std::vector{first, PromptType::UseCardOrDice}));
+    const size_t before = log.thrown.size();
+    match->game().Step(20);
+    EXPECT_EQ(log.thrown.size(), before) << "nobody throws for the human";
+    log.dice->Tap();
+    log.dice->Tap();
+    ASSERT_EQ(log.thrown.size(), before + 1) << "the second tap finds the button off";
+    EXPECT_FALSE(log.dice->interactable);
+    ASSERT_TRUE(match->game().StepUntil([this] { return log.handed.size() == log.thrown.size(); }, 8));
+    EXPECT_EQ(log.handed.back(), log.thrown.back());
+}
+
+TEST_F(HumanOnRealDice, ARunOutTimerSkipsTheTurnWithoutAThrow) {
+    ASSERT_TRUE(HumanOnTurn());
+    const int reports = match->reports;
+    const size_t thrown = log.thrown.size();
+    log.dice->SkipTurn();
+    EXPECT_FALSE(log.dice->interactable);
+    EXPECT_EQ(match->reports, reports) << "the skip is handed over on the next tick";
+    ASSERT_TRUE(match->game().StepUntil([&] { return match->reports > reports; }, 5));
+    EXPECT_EQ(log.dice->lastHandedFace, -1);
+    EXPECT_EQ(log.thrown.size(), thrown);
+    EXPECT_NE(match->driver().GetCurrentPlayer(), match->human()) << "the turn went on";
+    log.dice->Tap();
+    EXPECT_EQ(log.thrown.size(), thrown) << "a tap outside the human's turn does nothing";
+}
+
 }  // namespace
