@@ -88,6 +88,47 @@ TEST_F(MatchOnRealDice, BotMatchesOnShippedBoardsPlayToAResultWithEveryFaceShown
     }
 }
 
+// A card handler whose bots always want to play their Doubler.
+class DoublerCards : public MatchCards {
+public:
+    bool HasAsset(PowerType type) const override { return type == PowerType::Doubler; }
+    bool BotUsePower(PowerType type, PlayerController&) override { return type == PowerType::Doubler; }
+};
+
+TEST_F(MatchOnRealDice, ABotPlaysItsChosenCardAndThenRollsTheDoubledPowerMove) {
+    DoublerCards cards;
+    test::MatchOptions options = On("Thar", 6);
+    auto addDice = options.beforeSetUp;
+    options.beforeSetUp = [&](GameController& driver) {
+        addDice(driver);
+        driver.powerupHandle = &cards;
+    };
+    test::MatchStage match(options);
+    PlayerController* bot = match.driver().ActiveSeats().back();
+    ASSERT_NE(bot, match.human());
+    for (PlayerController* seat : match.seats()) seat->availablePowers.clear();
+    bot->availablePowers = {PowerType::Doubler};
+    std::vector<std::pair<PowerType, int>> played;  // the card, and the throws made before it
+    auto play = log.dice->botPowerUpUsed;
+    log.dice->botPowerUpUsed = [&](PowerType card) {
+        played.emplace_back(card, int(log.thrown.size()));
+        EXPECT_EQ(log.dice->currentPlayer(), bot);
+        play(card);
+    };
+    bool doubled = false;
+    ASSERT_TRUE(match.game().StepUntil(
+        [&] {
+            doubled = doubled || (log.dice->currentPlayer() == bot && bot->doublerActive);
+            return log.thrown.size() > 12;
+        },
+        300));
+    ASSERT_EQ(played.size(), 1u) << "one Doubler, played once";
+    EXPECT_EQ(played[0].first, PowerType::Doubler);
+    EXPECT_TRUE(bot->availablePowers.empty());
+    EXPECT_TRUE(doubled) << "the roll after the card is doubled";
+    for (size_t i = 0; i < log.handed.size(); ++i) ASSERT_EQ(log.handed[i], log.thrown[i]);
+}
+
 // The human's seat played by a person: its turn waits for the tap on the dice.
 class HumanOnRealDice : public MatchOnRealDice {
 protected:
