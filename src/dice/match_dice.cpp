@@ -75,6 +75,7 @@ void MatchDice::Refresh() {
     if (!started) {
         started = true;
         Match().gamePhase = controller.diceManipulator.Start();
+        Match().isFavourable = controller.diceManipulator.isFavourable;
     }
 }
 
@@ -86,16 +87,18 @@ void MatchDice::Init(PlayerController& seat, bool skipTheSkipTurn) {
         target->OnDiceRolled(face, skip);
     };
     if (!started) Refresh();
-    if (seat.isBot(true)) {
+    if (seat.isBot(true))
         EventManager::PlayerReminderTimerStopEventCaller();
-    } else {
+    else
         StartHumanTurn(seat, skipTheSkipTurn);
-    }
-    if (seat.isBot(false)) ScheduleBot(seat, skipTheSkipTurn);
+    // A bot seat that the developer switch hands to the player is tapped like a human's.
+    if (seat.isBot(false))
+        ScheduleBot(seat, skipTheSkipTurn);
+    else
+        EnableDice(true);
 }
 
 void MatchDice::StartHumanTurn(PlayerController& seat, bool powerMove) {
-    EnableDice(true);
     auto prompt = [this](PromptType type) {
         engine::Delay(kPromptDelay, [type] { EventManager::PlayerReminderTimerStartEventCaller(type); },
                       {.owner = watch()});

@@ -129,6 +129,26 @@ TEST_F(MatchOnRealDice, ABotPlaysItsChosenCardAndThenRollsTheDoubledPowerMove) {
     for (size_t i = 0; i < log.handed.size(); ++i) ASSERT_EQ(log.handed[i], log.thrown[i]);
 }
 
+TEST_F(MatchOnRealDice, WithBotsSwitchedOffABotSeatWaitsForTheTap) {
+    test::MatchOptions options = On("Thar", 2);
+    auto addDice = options.beforeSetUp;
+    options.beforeSetUp = [&](GameController& driver) {
+        addDice(driver);
+        driver.DisableBot = true;
+    };
+    test::MatchStage match(options);
+    PlayerController* first = match.driver().GetCurrentPlayer();
+    ASSERT_TRUE(first->isPlayerBot());
+    ASSERT_TRUE(match.game().StepUntil([&] { return log.dice->interactable; }, 30));
+    match.game().Step(10);
+    ASSERT_TRUE(log.thrown.empty()) << "no bot throws while bots are switched off";
+    log.dice->Tap();
+    ASSERT_EQ(log.thrown.size(), 1u);
+    ASSERT_TRUE(match.game().StepUntil([&] { return log.handed.size() == 1; }, 8));
+    EXPECT_EQ(log.handed[0], log.thrown[0]);
+    EXPECT_EQ(log.dice->currentPlayer(), first);
+}
+
 // The human's seat played by a person: its turn waits for the tap on the dice.
 class HumanOnRealDice : public MatchOnRealDice {
 protected:
