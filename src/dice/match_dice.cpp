@@ -3,6 +3,7 @@
 #include "core/common_utilities.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
+#include "dice/bot_card_log.h"
 #include "dice/dice3d_events.h"
 #include "engine/runtime/registry.h"
 #include "engine/runtime/templates.h"
@@ -144,8 +145,26 @@ void MatchDice::ScheduleBot(PlayerController& seat, bool powerMove) {
         return;
     }
     controller.diceManipulator.powerUsed = card;
+    LogBotCard(seat, card);
     const int p = DrawDifferentDelay([&] { return delays.GetPowerUseDelay(); }, previousPowerUseDelay, true);
     engine::Delay(float(p), [this, card] { botPowerUpUsed(card); }, {.owner = watch()}).Id(botDelayRoll);
+}
+
+void MatchDice::LogBotCard(PlayerController& seat, PowerType card) {
+    ReleaseCounters c{seat.rollsForRelease, seat.releaseCount, seat.rollsForSubsequentRelease,
+                      seat.rollsForSubsequentRelease1, seat.subsequentReleaseRecord};
+    const auto cells =
+        BotCardLog(card, ReleaseLogSuffix(seat.isBotForAI, seat.botNum), int(seat.GetWarriorsInGame().size()),
+                   int(seat.GetLockWarriors().size()), c);
+    seat.rollsForRelease = c.rollsForRelease;
+    seat.releaseCount = c.releaseCount;
+    seat.rollsForSubsequentRelease = c.rollsForSubsequentRelease;
+    seat.rollsForSubsequentRelease1 = c.rollsForSubsequentRelease1;
+    seat.subsequentReleaseRecord = c.subsequentReleaseRecord;
+    const GameReRunData& rows = Match().reRunData;
+    for (const LogCell& cell : cells)
+        EventManager::SaveDataToSpecificColumnEventCaller(cell.summary ? rows.rowNumber : rows.csvRow,
+                                                          cell.column, cell.value, cell.summary);
 }
 
 void MatchDice::Tap() {

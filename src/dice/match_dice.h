@@ -82,6 +82,7 @@ private:
     void StartHumanTurn(PlayerController& seat, bool powerMove);
     void ScheduleBot(PlayerController& seat, bool powerMove);
     void OnDiceDrop();
+    void LogBotCard(PlayerController& seat, PowerType card);
     engine::Node AnchorOf(PlayerController& seat);
 
     DiceMatch snapshot;
