@@ -221,7 +221,7 @@ void MatchDice::Roll(int targetValue) {
 
 void MatchDice::OnDiceDrop() {
     // Without a re-roll booster the landing is settled at once.
-    if (!awaitingDrop || Tutorial()) return;
+    if (!awaitingDrop || !settleAtContact || Tutorial()) return;
     awaitingDrop = false;
     OnDiceThrowComplete();
 }

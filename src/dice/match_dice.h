@@ -56,6 +56,9 @@ public:
     std::function<void(PowerType)> botPowerUpUsed;
     // Set by the re-roll booster; cleared when the seat's turn ends.
     ReRollState reRoll;
+    // The landing is settled at the die's first contact; a re-roll booster clears this and calls
+    // OnDiceThrowComplete itself once its offer is settled.
+    bool settleAtContact = true;
     // The tutorial's scripted face.
     int FtueRollValue = 0;
 

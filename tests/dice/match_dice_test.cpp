@@ -207,4 +207,24 @@ TEST_F(HumanOnRealDice, ARunOutTimerSkipsTheTurnWithoutAThrow) {
     EXPECT_EQ(log.thrown.size(), thrown) << "a tap outside the human's turn does nothing";
 }
 
+TEST_F(HumanOnRealDice, ARerollBoosterSettlesTheLandingItselfAndHandsOverHalfASecondLater) {
+    ASSERT_TRUE(HumanOnTurn());
+    log.dice->settleAtContact = false;
+    log.dice->Tap();
+    ASSERT_EQ(log.thrown.size(), 1u);
+    PlayerController* you = match->human();
+    you->specialDicePowerEnable = true;
+    you->diceParityOverrideValue = 1;
+    match->game().Step(8);
+    EXPECT_EQ(log.dice->lastHandedFace, -1) << "the landing waits for the booster";
+    log.dice->reRoll.isRerollUsedInThisTurn = true;
+    log.dice->OnDiceThrowComplete();
+    EXPECT_FALSE(you->specialDicePowerEnable);
+    EXPECT_FALSE(you->diceParityOverrideValue.has_value());
+    match->game().Step(0.45);
+    EXPECT_EQ(log.dice->lastHandedFace, -1);
+    match->game().Step(0.1);
+    EXPECT_EQ(log.dice->lastHandedFace, log.thrown.back());
+}
+
 }  // namespace
