@@ -127,7 +127,9 @@ void MatchDice::ScheduleBot(PlayerController& seat, bool powerMove) {
     }
     const PowerType card = powerMove ? PowerType::NA : match.powerSelector.GetBotChosenPower();
     if (Tutorial()) {
-        const float wait = powerMove ? 0 : engine::rules().Range(0.1f, 0.5f);
+        // After a pending two-move banner, as the human's turn sound waits for it.
+        const float banner = seat.twoMoveActivateAnimation ? match.helperTextDuration() + 0.5f : 0.0001f;
+        const float wait = powerMove ? 0 : banner + engine::rules().Range(0.1f, 0.5f);
         if (card != PowerType::NA)
             engine::Delay(wait + 0.5f, [this, card] { botPowerUpUsed(card); }, {.owner = watch()})
                 .Id(botDelayRoll);
