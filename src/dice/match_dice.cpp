@@ -1,0 +1,256 @@
+#include "dice/match_dice.h"
+
+#include "core/common_utilities.h"
+#include "core/engagement_manager.h"
+#include "core/event_manager.h"
+#include "dice/bot_card_log.h"
+#include "dice/dice3d_events.h"
+#include "engine/runtime/registry.h"
+#include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "match/bot_action_delay.h"
+#include "match/game_controller.h"
+#include "match/match_flags.h"
+#include "match/player_controller.h"
+#include "warriors/warrior_controller.h"
+
+ENGINE_BEHAVIOUR(MatchDice);
+
+namespace {
+
+// The tray hangs this far below its anchor: an anchor this high over a seat puts the tray's floor on it.
+constexpr float kAnchorHeight = 8;
+constexpr float kPromptDelay = 0.00001f;
+
+void Analytics(const QString& name) {
+    if (EngagementManager* engagement = EngagementManager::instance()) engagement->LogFirebaseAnalytics(name);
+}
+
+}  // namespace
+
+MatchDice::MatchDice() {
+    controller.isGameRunning = [] { return GameController::isGameRunning(); };
+    botPowerUpUsed = [this](PowerType card) {
+        if (_currentplayerController) _currentplayerController->PlayerPowerUsed(card, true);
+    };
+}
+
+MatchDice::~MatchDice() = default;
+
+void MatchDice::Awake() {
+    die3d = GetInChildren<Dice3dEvents>(true);
+    if (!die3d) die3d = engine::Instantiate("Dice3d", node()).Get<Dice3dEvents>();
+    if (GameController* match = GameController::instance(); match && !match->activeDice)
+        match->activeDice = this;
+}
+
+void MatchDice::OnEnable() {
+    EventManager::OnDiceDropEvent.Subscribe(this, &MatchDice::OnDiceDrop);
+}
+
+void MatchDice::OnDisable() {
+    EventManager::OnDiceDropEvent.Unsubscribe(this, &MatchDice::OnDiceDrop);
+}
+
+GameController& MatchDice::Match() const {
+    return *GameController::instance();
+}
+
+bool MatchDice::Tutorial() const {
+    return Match().ftueManager != nullptr;
+}
+
+engine::Node MatchDice::AnchorOf(PlayerController& seat) {
+    engine::Node& anchor = anchors[&seat];
+    if (!anchor) {
+        anchor = engine::Instantiate("DiceAnchor", seat.node());
+        engine::Node3D(anchor).SetLocalPosition({0, kAnchorHeight, 0});
+    }
+    return anchor;
+}
+
+// The face choice reads the board as it stands now.
+void MatchDice::Refresh() {
+    snapshotTaker.Take(Match(), *_currentplayerController, snapshot);
+    if (!started) {
+        started = true;
+        Match().gamePhase = controller.diceManipulator.Start();
+        Match().isFavourable = controller.diceManipulator.isFavourable;
+    }
+}
+
+void MatchDice::Init(PlayerController& seat, bool skipTheSkipTurn) {
+    _currentplayerController = &seat;
+    seat.diceController = this;
+    controller.OnDiceRoll = [this, target = &seat](int face, bool skip) {
+        lastHandedFace = skip ? -1 : face;
+        target->OnDiceRolled(face, skip);
+    };
+    if (!started) Refresh();
+    if (seat.isBot(true))
+        EventManager::PlayerReminderTimerStopEventCaller();
+    else
+        StartHumanTurn(seat, skipTheSkipTurn);
+    // A bot seat that the developer switch hands to the player is tapped like a human's.
+    if (seat.isBot(false))
+        ScheduleBot(seat, skipTheSkipTurn);
+    else
+        EnableDice(true);
+}
+
+void MatchDice::StartHumanTurn(PlayerController& seat, bool powerMove) {
+    auto prompt = [this](PromptType type) {
+        engine::Delay(kPromptDelay, [type] { EventManager::PlayerReminderTimerStartEventCaller(type); },
+                      {.owner = watch()});
+    };
+    if (powerMove) {
+        prompt(PromptType::UseDice);
+        return;
+    }
+    CommonUtilities::VibrateDevice();
+    if (seat.availablePowers.empty()) {
+        seat.ColorBlinkMore();
+        prompt(PromptType::UseDice);
+    } else {
+        prompt(PromptType::UseCardOrDice);
+    }
+    // The idle reminder turns this into "use the dice" once every card is used.
+    prompt(PromptType::UseCardOrDice);
+}
+
+void MatchDice::ScheduleBot(PlayerController& seat, bool powerMove) {
+    GameController& match = Match();
+    if (!match.isTestRun) {
+        if (!powerMove) seat.ColorBlinkMore();
+        seat.FadeUIDetails(false);
+    }
+    const PowerType card = powerMove ? PowerType::NA : match.powerSelector.GetBotChosenPower();
+    if (Tutorial()) {
+        // After a pending two-move banner, as the human's turn sound waits for it.
+        const float banner = seat.twoMoveActivateAnimation ? match.helperTextDuration() + 0.5f : 0.0001f;
+        const float wait = powerMove ? 0 : banner + engine::rules().Range(0.1f, 0.5f);
+        if (card != PowerType::NA)
+            engine::Delay(wait + 0.5f, [this, card] { botPowerUpUsed(card); }, {.owner = watch()})
+                .Id(botDelayRoll);
+        else
+            engine::Delay(wait, [this] { DiceClicked(); }, {.owner = watch()}).Id(botDelayRoll);
+        return;
+    }
+    const BotActionDelay delays;
+    if (card == PowerType::NA) {
+        if (MatchFlags().BotCheatDice) return;
+        const bool afterCard = seat.isPowerUsedThisTurn;
+        float& previous = afterCard ? previousDicePostPowerDelay : previousDiceNoPowerDelay;
+        const int d = DrawDifferentDelay([&] { return delays.GetDiceThrowDelay(afterCard); }, previous);
+        engine::Delay(float(d), [this] { DiceClicked(); }, {.owner = watch()}).Id(botDelayRoll);
+        return;
+    }
+    controller.diceManipulator.powerUsed = card;
+    LogBotCard(seat, card);
+    const int p = DrawDifferentDelay([&] { return delays.GetPowerUseDelay(); }, previousPowerUseDelay, true);
+    engine::Delay(float(p), [this, card] { botPowerUpUsed(card); }, {.owner = watch()}).Id(botDelayRoll);
+}
+
+void MatchDice::LogBotCard(PlayerController& seat, PowerType card) {
+    ReleaseCounters c{seat.rollsForRelease, seat.releaseCount, seat.rollsForSubsequentRelease,
+                      seat.rollsForSubsequentRelease1, seat.subsequentReleaseRecord};
+    const auto cells =
+        BotCardLog(card, ReleaseLogSuffix(seat.isBotForAI, seat.botNum), int(seat.GetWarriorsInGame().size()),
+                   int(seat.GetLockWarriors().size()), c);
+    seat.rollsForRelease = c.rollsForRelease;
+    seat.releaseCount = c.releaseCount;
+    seat.rollsForSubsequentRelease = c.rollsForSubsequentRelease;
+    seat.rollsForSubsequentRelease1 = c.rollsForSubsequentRelease1;
+    seat.subsequentReleaseRecord = c.subsequentReleaseRecord;
+    const GameReRunData& rows = Match().reRunData;
+    for (const LogCell& cell : cells)
+        EventManager::SaveDataToSpecificColumnEventCaller(cell.summary ? rows.rowNumber : rows.csvRow,
+                                                          cell.column, cell.value, cell.summary);
+}
+
+void MatchDice::Tap() {
+    if (interactable && _currentplayerController && !_currentplayerController->isBot(false)) DiceClicked();
+}
+
+void MatchDice::DiceClicked() {
+    PlayerController* seat = _currentplayerController;
+    if (!seat) return;
+    if (Tutorial()) {
+        Roll(FtueRollValue);
+        return;
+    }
+    if (!seat->isBot(false)) Analytics("Dice_Button_Pressed");
+    Refresh();
+    const DiceRollRequest request{.cursePowerEnable = seat->cursePowerEnable,
+                                  .specialDicePowerEnable = seat->specialDicePowerEnable,
+                                  .diceParityOverrideValue = seat->diceParityOverrideValue,
+                                  .diceRangeOverrideValue = seat->diceRangeOverrideValue,
+                                  .isReRollUsed = reRoll.isReRollUsed};
+    const int face = controller.DecideFace(request);
+    snapshotTaker.WriteBack(Match());
+    Match().isFavourable = controller.diceManipulator.isFavourable;
+    Roll(face);
+}
+
+void MatchDice::Roll(int targetValue) {
+    PlayerController* seat = _currentplayerController;
+    if (!seat) return;
+    if (seat->playerUI) seat->playerUI->PauseTimer();
+    seat->moveCompleteCalls = 0;
+    EventManager::PlayerReminderTimerStopEventCaller();
+    if (!GameController::isGameRunning()) {
+        controller.prevDiceVal = controller.diceValue;
+        return;
+    }
+    const bool bot = seat->isBot(true);
+    OnRollDisable();
+    if (Tutorial()) {
+        controller.prevDiceVal = controller.diceValue;
+        if (targetValue >= 0) controller.Roll(targetValue, AnchorOf(*seat), bot, reRoll.isReRollUsed);
+        controller.diceValue = controller.prevDiceVal;  // the tutorial hands its own face over
+        engine::Delay(1,
+                      [this, targetValue] {
+                          if (controller.OnDiceRoll) controller.OnDiceRoll(targetValue, false);
+                      },
+                      {.owner = watch()});
+        return;
+    }
+    awaitingDrop = targetValue >= 0;
+    if (awaitingDrop) ++throws;
+    controller.Roll(targetValue, AnchorOf(*seat), bot, reRoll.isReRollUsed);
+}
+
+void MatchDice::OnDiceDrop() {
+    // Without a re-roll booster the landing is settled at once.
+    if (!awaitingDrop || !settleAtContact || Tutorial()) return;
+    awaitingDrop = false;
+    OnDiceThrowComplete();
+}
+
+void MatchDice::OnDiceThrowComplete() {
+    if (PlayerController* seat = _currentplayerController) {
+        seat->specialDicePowerEnable = false;
+        seat->diceParityOverrideValue.reset();
+        seat->diceRangeOverrideValue.reset();
+    }
+    controller.OnDiceThrowComplete(reRoll.isRerollUsedInThisTurn);
+}
+
+void MatchDice::SkipTurn() {
+    if (!GameController::isGameRunning()) return;
+    OnRollDisable();
+    awaitingDrop = false;
+    controller.SkipTurn();
+}
+
+void MatchDice::OnRollDisable() {
+    EnableDice(false);
+}
+
+void MatchDice::EnableDice(bool enable) {
+    const PlayerController* seat = _currentplayerController;
+    interactable = enable && !(seat && (seat->swapPowerEnable || seat->stealPowerEnable));
+    turnArrowShown = interactable;
+    engine::KillTweens(botDelayRoll);
+}
