@@ -6,9 +6,12 @@
 
 void SwipeManagerUI::Awake() {
     auto at = [this] { return swipeArea.Get("at").toPointF(); };
-    engine::Listeners(&swipeArea, "down()").Add([this, at](const QVariant&) { Down(at()); }, watch());
-    engine::Listeners(&swipeArea, "moved()").Add([this, at](const QVariant&) { Moved(at()); }, watch());
-    engine::Listeners(&swipeArea, "up()").Add([this, at](const QVariant&) { Up(at()); }, watch());
+    engine::Listeners("down()").Add(
+        swipeArea.object(), [this, at](const QVariant&) { Down(at()); }, watch());
+    engine::Listeners("moved()").Add(
+        swipeArea.object(), [this, at](const QVariant&) { Moved(at()); }, watch());
+    engine::Listeners("up()").Add(
+        swipeArea.object(), [this, at](const QVariant&) { Up(at()); }, watch());
 }
 
 bool SwipeManagerUI::Allowed() const {

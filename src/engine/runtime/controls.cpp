@@ -8,18 +8,18 @@
 
 namespace engine {
 
-int Listeners::Add(Fn fn, Watch owner) const {
-    SignalRelay* relay = SignalRelay::Of(widget->object(), signal);
+int Listeners::Add(QObject* item, Fn fn, Watch owner) const {
+    SignalRelay* relay = SignalRelay::Of(item, signal);
     return relay ? relay->Add(std::move(fn), std::move(owner)) : 0;
 }
-void Listeners::Remove(int id) const {
-    if (SignalRelay* relay = SignalRelay::Of(widget->object(), signal)) relay->Remove(id);
+void Listeners::Remove(QObject* item, int id) const {
+    if (SignalRelay* relay = SignalRelay::Of(item, signal)) relay->Remove(id);
 }
-void Listeners::RemoveAll() const {
-    if (SignalRelay* relay = SignalRelay::Of(widget->object(), signal)) relay->RemoveAll();
+void Listeners::RemoveAll(QObject* item) const {
+    if (SignalRelay* relay = SignalRelay::Of(item, signal)) relay->RemoveAll();
 }
-void Listeners::Fire(const QVariant& value) const {
-    if (SignalRelay* relay = SignalRelay::Of(widget->object(), signal)) relay->Fire(value);
+void Listeners::Fire(QObject* item, const QVariant& value) const {
+    if (SignalRelay* relay = SignalRelay::Of(item, signal)) relay->Fire(value);
 }
 
 QString Label::text() const {
@@ -69,7 +69,8 @@ void Button::SetLabel(const QString& text) const {
     labelProp.Write(Checked("SetLabel"), text);
 }
 int Button::AddListener(std::function<void()> fn, Watch owner) const {
-    return clicked.Add([fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
+    return clicked.Add(
+        object(), [fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
 }
 
 bool Toggle::isOn() const {
@@ -78,7 +79,7 @@ bool Toggle::isOn() const {
 void Toggle::SetIsOn(bool on, bool notify) const {
     if (!Checked("SetIsOn") || isOn() == on) return;
     isOnProp.Write(object(), on);
-    if (notify) toggled.Fire(on);
+    if (notify) toggled.Fire(object(), on);
 }
 bool Toggle::interactable() const {
     return interactableProp.Read(Checked("interactable")).toBool();
@@ -87,7 +88,8 @@ void Toggle::SetInteractable(bool on) const {
     interactableProp.Write(Checked("SetInteractable"), on);
 }
 int Toggle::AddListener(std::function<void(bool)> fn, Watch owner) const {
-    return toggled.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toBool()); }, std::move(owner));
+    return toggled.Add(
+        object(), [fn = std::move(fn)](const QVariant& v) { fn(v.toBool()); }, std::move(owner));
 }
 
 std::vector<Toggle> ToggleGroup::toggles() const {
@@ -131,7 +133,8 @@ void Slider::SetInteractable(bool on) const {
     interactableProp.Write(Checked("SetInteractable"), on);
 }
 int Slider::AddListener(std::function<void(float)> fn, Watch owner) const {
-    return moved.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toFloat()); }, std::move(owner));
+    return moved.Add(
+        object(), [fn = std::move(fn)](const QVariant& v) { fn(v.toFloat()); }, std::move(owner));
 }
 
 QStringList Dropdown::options() const {
@@ -147,7 +150,8 @@ void Dropdown::SetCurrentIndex(int index) const {
     indexProp.Write(Checked("SetCurrentIndex"), index);
 }
 int Dropdown::AddListener(std::function<void(int)> fn, Watch owner) const {
-    return chosen.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toInt()); }, std::move(owner));
+    return chosen.Add(
+        object(), [fn = std::move(fn)](const QVariant& v) { fn(v.toInt()); }, std::move(owner));
 }
 
 QString TextEntry::text() const {
@@ -163,10 +167,12 @@ void TextEntry::SetCharacterLimit(int limit) const {
     limitProp.Write(Checked("SetCharacterLimit"), limit);
 }
 int TextEntry::OnEdited(std::function<void(const QString&)> fn, Watch owner) const {
-    return edited.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toString()); }, std::move(owner));
+    return edited.Add(
+        object(), [fn = std::move(fn)](const QVariant& v) { fn(v.toString()); }, std::move(owner));
 }
 int TextEntry::OnSubmitted(std::function<void(const QString&)> fn, Watch owner) const {
-    return submitted.Add([fn = std::move(fn)](const QVariant& v) { fn(v.toString()); }, std::move(owner));
+    return submitted.Add(
+        object(), [fn = std::move(fn)](const QVariant& v) { fn(v.toString()); }, std::move(owner));
 }
 
 float ScrollView::normalizedPosition() const {
@@ -176,7 +182,8 @@ void ScrollView::SetNormalizedPosition(float position) const {
     positionProp.Write(Checked("SetNormalizedPosition"), double(std::clamp(position, 0.0f, 1.0f)));
 }
 int ScrollView::OnScrolled(std::function<void()> fn, Watch owner) const {
-    return scrolled.Add([fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
+    return scrolled.Add(
+        object(), [fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
 }
 
 float Group::groupAlpha() const {
@@ -248,7 +255,8 @@ bool VideoView::playing() const {
     return playingProp.Read(Checked("playing")).toBool();
 }
 int VideoView::OnFinished(std::function<void()> fn, Watch owner) const {
-    return finished.Add([fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
+    return finished.Add(
+        object(), [fn = std::move(fn)](const QVariant&) { fn(); }, std::move(owner));
 }
 
 }  // namespace engine

@@ -12,20 +12,20 @@
 
 namespace engine {
 
-// A signal of an item as a list of listeners.
+// A signal of an item as a list of listeners. It names only the signal, so that a copied handle shares the
+// listeners of the item it points at and never refers back to the handle it was copied from.
 class Listeners {
 public:
-    Listeners(const Widget* widget, const char* signal) : widget(widget), signal(signal) {}
+    explicit Listeners(const char* signal) : signal(signal) {}
     using Fn = std::function<void(const QVariant&)>;
     // Returns an id for Remove.
-    int Add(Fn fn, Watch owner = {}) const;
-    void Remove(int id) const;
-    void RemoveAll() const;
+    int Add(QObject* item, Fn fn, Watch owner = {}) const;
+    void Remove(QObject* item, int id) const;
+    void RemoveAll(QObject* item) const;
     // Calls every listener as the signal would.
-    void Fire(const QVariant& value = {}) const;
+    void Fire(QObject* item, const QVariant& value = {}) const;
 
 private:
-    const Widget* widget;
     const char* signal;
 };
 
@@ -69,14 +69,14 @@ public:
     void SetLabel(const QString& text) const;
     // Listeners of a press.
     int AddListener(std::function<void()> fn, Watch owner = {}) const;
-    void RemoveListener(int id) const { clicked.Remove(id); }
-    void RemoveAllListeners() const { clicked.RemoveAll(); }
+    void RemoveListener(int id) const { clicked.Remove(object(), id); }
+    void RemoveAllListeners() const { clicked.RemoveAll(object()); }
     // Runs the listeners as a press would.
-    void Invoke() const { clicked.Fire(); }
+    void Invoke() const { clicked.Fire(object()); }
 
 private:
     Prop interactableProp{"interactable"}, labelProp{"label"};
-    Listeners clicked{this, "clicked()"};
+    Listeners clicked{"clicked()"};
 };
 
 class Toggle : public Widget {
@@ -88,11 +88,11 @@ public:
     bool interactable() const;
     void SetInteractable(bool on) const;
     int AddListener(std::function<void(bool)> fn, Watch owner = {}) const;
-    void RemoveAllListeners() const { toggled.RemoveAll(); }
+    void RemoveAllListeners() const { toggled.RemoveAll(object()); }
 
 private:
     Prop isOnProp{"isOn"}, interactableProp{"interactable"};
-    Listeners toggled{this, "toggled(bool)"};
+    Listeners toggled{"toggled(bool)"};
 };
 
 // The toggles whose `group` is this item. Switching turns the old toggle off before the new one on.
@@ -118,7 +118,7 @@ public:
 
 private:
     Prop valueProp{"value"}, fromProp{"from"}, toProp{"to"}, interactableProp{"interactable"};
-    Listeners moved{this, "moved(double)"};
+    Listeners moved{"moved(double)"};
 };
 
 class Dropdown : public Widget {
@@ -132,7 +132,7 @@ public:
 
 private:
     Prop optionsProp{"options"}, indexProp{"currentIndex"};
-    Listeners chosen{this, "chosen(int)"};
+    Listeners chosen{"chosen(int)"};
 };
 
 class TextEntry : public Widget {
@@ -147,7 +147,7 @@ public:
 
 private:
     Prop textProp{"text"}, placeholderProp{"placeholder"}, limitProp{"characterLimit"};
-    Listeners edited{this, "edited(QString)"}, submitted{this, "submitted(QString)"};
+    Listeners edited{"edited(QString)"}, submitted{"submitted(QString)"};
 };
 
 class ScrollView : public Widget {
@@ -160,7 +160,7 @@ public:
 
 private:
     Prop positionProp{"normalizedPosition"};
-    Listeners scrolled{this, "scrolled()"};
+    Listeners scrolled{"scrolled()"};
 };
 
 // A group's alpha, its interactable flag and its blocking of touches are three separate things.
@@ -215,7 +215,7 @@ public:
 
 private:
     Prop sourceProp{"source"}, playingProp{"playing"};
-    Listeners finished{this, "finished()"};
+    Listeners finished{"finished()"};
 };
 
 }  // namespace engine

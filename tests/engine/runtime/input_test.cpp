@@ -39,6 +39,18 @@ TEST(Input, AListenerWithAnEndedOwnerIsSkippedAndListenersMayRemoveEachOther) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST(Input, ACopiedHandleSharesTheItemsListenersAfterTheOriginalIsGone) {
+    test::Game game;
+    engine::Node page = engine::Instantiate("TapFixture");
+    auto original = std::make_unique<engine::Button>(page.Find("open"));
+    const engine::Button copy = *original;
+    original.reset();
+    int calls = 0;
+    copy.AddListener([&] { ++calls; });
+    ASSERT_TRUE(game.Tap("open"));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Input, BackGoesToTheNewestHandlerThatTakesIt) {
     std::vector<int> seen;
     engine::Lifetime a, b, c;
