@@ -10,5 +10,6 @@ void RegisterScenes() {
         {"Demo", "DemoScene"},
         // The kit's own page, until the real screens exist.
         {"Kit", "KitPage"},
+        {"Thar", "TharLevel"},
     });
 }
