@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "core/shared_enums.h"
 #include "dice/match_dice.h"
 #include "engine/runtime/templates.h"
 #include "match/board/cells_manager.h"
@@ -15,24 +16,24 @@
 
 namespace {
 
-const WarriorType kSeatWarriors[] = {WarriorType::Red, WarriorType::Bue, WarriorType::Green};
-const char* const kSeatNames[] = {"You", "Arjun", "Devurodi"};
-const char* const kSeatColours[] = {"#C0262D", "#2F6FD0", "#3F9A3A"};
+// The seats in board order: the player's first, then the opponents.
+struct SeatLook {
+    WarriorType warrior;
+    const char* name;
+    const char* colour;
+};
+constexpr SeatLook kSeats[] = {
+    {WarriorType::Red, "You", "#C0262D"},
+    {WarriorType::Bue, "Arjun", "#2F6FD0"},
+    {WarriorType::Green, "Devurodi", "#3F9A3A"},
+};
 
-std::unique_ptr<PlayerData> SeatData(int i) {
+std::unique_ptr<PlayerData> SeatData(const SeatLook& look) {
     auto data = std::make_unique<PlayerData>();
-    data->warriorType = kSeatWarriors[i];
-    data->playerName = kSeatNames[i];
+    data->warriorType = look.warrior;
+    data->playerName = look.name;
     data->warriorPrefab = "Warrior";
     return data;
-}
-
-Battlefield ArenaOf(const QString& name) {
-    const char* names[] = {"Dandak", "Himalaya", "Ziruri",      "Dwarka",
-                           "Thar",   "Dakkhan",  "Kurukshetra", "Devurod"};
-    for (int i = 0; i < 8; ++i)
-        if (name == names[i]) return Battlefield(i);
-    return Battlefield::NA;
 }
 
 // What the hub leaves behind on its way to a match of this board.
@@ -40,11 +41,11 @@ void ChooseLevel(const QString& arena, const BoardLayoutData& layout) {
     UserData::ResetData();
     UserData::levelModeSelected = layout.mode;
     UserData::layoutSelected = layout.selectedLayout;
-    UserData::battlefieldSelected = ArenaOf(arena);
-    UserData::warriorTypeChoosen = kSeatWarriors[0];
+    UserData::battlefieldSelected = FromName(kBattlefieldNames, arena.toStdString(), Battlefield::NA);
+    UserData::warriorTypeChoosen = kSeats[0].warrior;
     UserData::opponentList.clear();
     for (int i = 1; i < SeatCount(layout.mode); ++i)
-        UserData::opponentList.emplace_back(kSeatWarriors[i], kSeatNames[i], QString::number(i));
+        UserData::opponentList.emplace_back(kSeats[i].warrior, kSeats[i].name, QString::number(i));
     LevelDetails level(arena);
     level.currentDiffculty = 1;
     UserData::leveldetails = level;
@@ -75,7 +76,7 @@ void LevelMatch::Awake() {
         seat->direction = place.direction;
         seats.push_back(seat);
     }
-    for (int i = 0; i < 3; ++i) data.push_back(SeatData(i));
+    for (const SeatLook& look : kSeats) data.push_back(SeatData(look));
 
     node().Add<TurnCounter>()->maxTurns = maxTurns;
     match = node().Add<GameController>();
@@ -102,7 +103,7 @@ void LevelMatch::Update() {
 // Each warrior wears its seat's figure and colour.
 void LevelMatch::DressWarriors(const PlayerController& seat) {
     const int type = int(seat.warriorType);
-    const QColor colour(type >= 0 && type < 3 ? kSeatColours[type] : "#F29E1F");
+    const QColor colour(type >= 0 && type < 3 ? kSeats[type].colour : "#F29E1F");
     for (WarriorController* warrior : seat.GetWarriors()) {
         QObject* piece = warrior->node().get();
         piece->setProperty("warriorType", type);
