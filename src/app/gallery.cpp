@@ -4,9 +4,13 @@
 #include <QImage>
 #include <cstdio>
 
+#include "core/shared_enums.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
+#include "engine/runtime/templates.h"
+#include "match/board/board_description.h"
+#include "match/board/level_board.h"
 
 namespace {
 
@@ -25,26 +29,59 @@ bool Shoot(engine::Runtime& runtime, const QString& file) {
     return true;
 }
 
+QString ShapeSuffix(QSize shape) {
+    return QString("%1x%2").arg(shape.width()).arg(shape.height());
+}
+
+bool ShootScenes(engine::Runtime& runtime, const QString& dir, QSize shape) {
+    bool ok = true;
+    for (int i = 0; i < int(engine::SceneList().size()); ++i) {
+        engine::LoadScene(i);
+        runtime.Step(kSettleSeconds);
+        const QString name = engine::SceneList()[size_t(i)].name;
+        ok &= Shoot(runtime, QString("%1/%2-%3.png").arg(dir, name, ShapeSuffix(shape)));
+    }
+    return ok;
+}
+
+// Each arena round its own board, laid over the last scene and filling the frame, by day and by night.
+bool ShootArenas(engine::Runtime& runtime, const QString& dir, QSize shape) {
+    bool ok = true;
+    for (size_t i = 0; i + 1 < kBattlefieldNames.size(); ++i) {  // the last name is "NA"
+        const QString arena =
+            QString::fromUtf8(kBattlefieldNames[i].data(), qsizetype(kBattlefieldNames[i].size()));
+        for (bool night : {false, true}) {
+            engine::Node view = engine::Instantiate("ArenaView");
+            view.get()->setProperty("name", arena);
+            view.get()->setProperty("night", night);
+            engine::Instantiate("LevelBoard", view.Find("boardRoot"))
+                .Get<LevelBoard>()
+                ->Build(LoadBoard(arena));
+            runtime.Step(kSettleSeconds);
+            ok &= Shoot(runtime, QString("%1/arena-%2-%3-%4.png")
+                                     .arg(dir, arena, night ? "night" : "day", ShapeSuffix(shape)));
+            view.Destroy();
+            runtime.Step(0.05);
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int RunGallery(engine::Runtime& runtime, const QString& dir) {
     if (!QDir().mkpath(dir)) return std::fprintf(stderr, "tolvane: cannot make %s\n", qPrintable(dir)), 1;
     runtime.Show();
     bool ok = true;
-    for (QSize shape : kShapes) {
-        runtime.Resize(shape);
-        for (int i = 0; i < int(engine::SceneList().size()); ++i) {
-            try {
-                engine::LoadScene(i);
-            } catch (const engine::BindError& e) {
-                std::fprintf(stderr, "tolvane: %s\n", e.what());
-                return 1;
-            }
-            runtime.Step(kSettleSeconds);
-            const QString name = engine::SceneList()[size_t(i)].name;
-            ok &= Shoot(runtime,
-                        QString("%1/%2-%3x%4.png").arg(dir, name).arg(shape.width()).arg(shape.height()));
+    try {
+        for (QSize shape : kShapes) {
+            runtime.Resize(shape);
+            ok &= ShootScenes(runtime, dir, shape);
+            ok &= ShootArenas(runtime, dir, shape);
         }
+    } catch (const engine::BindError& e) {
+        std::fprintf(stderr, "tolvane: %s\n", e.what());
+        return 1;
     }
     return ok ? 0 : 1;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The gallery: every scene of the list drawn by the real program at the phone shapes that matter, saved as
-// PNG files for a person to look at.
+// The gallery: every scene of the list and every arena by day and night drawn by the real program at the
+// phone shapes that matter, saved as PNG files for a person to look at.
 #include <QString>
 
 namespace engine {
 class Runtime;
 }
 
-// Writes DIR/<scene>-<width>x<height>.png for each scene and shape; returns the exit code.
+// Writes DIR/<scene>-<width>x<height>.png for each scene and shape, and
+// DIR/arena-<arena>-<day|night>-<width>x<height>.png for each arena; returns the exit code.
 int RunGallery(engine::Runtime& runtime, const QString& dir);

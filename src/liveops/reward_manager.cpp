@@ -1,12 +1,14 @@
 #include "liveops/reward_manager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/data/log.h"
 #include "liveops/achievements.h"
 #include "liveops/booster_manager.h"
 #include "liveops/live_ops_context.h"
 #include "liveops/shipped_json.h"
+#include "modes/story/story_reward_link.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(RewardManager);
@@ -50,6 +52,24 @@ void RewardManager::Awake() {
     SingletonBaseClass::Awake();
     if (!IsInstance()) return;
     LoadTables(LoadAchievementOrder().size());
+    LinkStoryBook();
+}
+
+void RewardManager::OnDestroy() {
+    // Without the manager the book turns on past a reward rather than calling into a dead object.
+    if (storyLinked) StoryRewardLink::Get() = {};
+}
+
+void RewardManager::LinkStoryBook() {
+    StoryRewardLink& link = StoryRewardLink::Get();
+    link.setRewardCounts = [this](int coins, int xp) {
+        storyCoinsCount = coins;
+        storyXpCount = xp;
+        SetRewardCounts(RewardSource::StoryPuzzle, coins);
+    };
+    link.giveReward = [this](int coins, int /*xp*/) { GiveReward(RewardSource::StoryPuzzle, coins); };
+    link.takeLastRewardStory = [this] { return std::exchange(islastRewardStory, false); };
+    storyLinked = true;
 }
 
 void RewardManager::LoadTables(size_t achievementCount) {

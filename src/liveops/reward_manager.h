@@ -55,8 +55,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // Lets the story book hand a solved page's reward to this manager without knowing it.
+    void LinkStoryBook();
     void Show(RewardName name, int amount);
     void CreditKind(RewardName name, int amount);
     void CreditBattleWin();
@@ -64,6 +67,7 @@ private:
     void CreditFromTable(RewardSource source, int index);
     const RewardTable& TableOf(RewardSource source) const;
 
+    bool storyLinked = false;
     engine::Tuned<int> ftueCoinCount{this, "ftueCoinCount", 5000};
     engine::Tuned<int> ftuePremiumCoinCount{this, "ftuePremiumCoinCount", 5000};
     engine::Tuned<int> ftueRewindCount{this, "ftueRewindCount", 2};

@@ -4,6 +4,7 @@
 #include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
 #include "liveops/reward_manager.h"
+#include "modes/story/story_reward_link.h"
 #include "shell/user_interface.h"
 
 namespace liveops_test {
@@ -165,6 +166,23 @@ TEST_F(Rewards, GiveRewardOpensTheChestWithItsWayBack) {
     EXPECT_FALSE(rewards().islastRewardOfGameStart) << "the chest took its first line";
     EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
     EXPECT_EQ(CountOf("Reward_Claimed_StoryPuzzle"), 1u);
+}
+
+TEST_F(Rewards, TheStoryBookHandsASolvedPageToTheManagerOnce) {
+    const StoryRewardLink& link = StoryRewardLink::Get();
+    ASSERT_TRUE(link.setRewardCounts && link.giveReward && link.takeLastRewardStory);
+    const int xpBefore = model()._xpScore;
+    switches.clear();
+    link.setRewardCounts(40, 6);
+    link.giveReward(40, 6);
+    EXPECT_EQ(rewards().storyCoinsCount, 40);
+    EXPECT_EQ(model()._xpScore, xpBefore + 6) << "the page's experience is credited once";
+    EXPECT_EQ(counts().coinCount, 0) << "a story page pays experience only";
+    EXPECT_EQ(Shown(XP), 6);
+    EXPECT_EQ(switches, std::vector<ScreenNames>{ScreenNames::Reward});
+    EXPECT_EQ(rewards().returnScreen, ScreenNames::StoryPuzzleScreen);
+    EXPECT_TRUE(link.takeLastRewardStory());
+    EXPECT_FALSE(link.takeLastRewardStory()) << "the flag is read once";
 }
 
 TEST_F(Rewards, ASourceWithoutATableIsRefused) {
