@@ -65,17 +65,7 @@ void LevelMatch::Awake() {
     auto* board = engine::Instantiate("LevelBoard", node()).Get<LevelBoard>();
     board->Build(std::move(layout));
     board->cellsManager()->levelDetails = &*UserData::leveldetails;
-    std::vector<PlayerController*> seats;
-    for (const LevelBoard::Seat& place : board->seats()) {
-        auto* seat = place.node.node().Add<PlayerController>();
-        seat->cellHolder = place.cellHolder;
-        seat->cellParent = place.cellParent;
-        seat->fortBase = place.fortBase;
-        seat->baseCells = place.baseCells;
-        seat->centerCell = place.centerCell;
-        seat->direction = place.direction;
-        seats.push_back(seat);
-    }
+    const std::vector<PlayerController*> seats = SeatPlayers(*board);
     for (const SeatLook& look : kSeats) data.push_back(SeatData(look));
 
     node().Add<TurnCounter>()->maxTurns = maxTurns;
@@ -112,3 +102,18 @@ void LevelMatch::DressWarriors(const PlayerController& seat) {
 }
 
 ENGINE_BEHAVIOUR(LevelMatch);
+
+std::vector<PlayerController*> SeatPlayers(const LevelBoard& board) {
+    std::vector<PlayerController*> seats;
+    for (const LevelBoard::Seat& place : board.seats()) {
+        auto* seat = place.node.node().Add<PlayerController>();
+        seat->cellHolder = place.cellHolder;
+        seat->cellParent = place.cellParent;
+        seat->fortBase = place.fortBase;
+        seat->baseCells = place.baseCells;
+        seat->centerCell = place.centerCell;
+        seat->direction = place.direction;
+        seats.push_back(seat);
+    }
+    return seats;
+}

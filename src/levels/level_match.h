@@ -36,3 +36,7 @@ private:
 
     bool setUp = false;
 };
+
+class LevelBoard;
+// Puts a seat on each of a built board's places, with the place's cells; the seats keep the board's order.
+std::vector<PlayerController*> SeatPlayers(const LevelBoard& board);

@@ -17,6 +17,7 @@
 #include "match/user_data.h"
 #include "platform/services.h"
 #include "support/game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -37,19 +38,7 @@ protected:
         UserData::leveldetails.reset();
     }
 
-    // Settles the renderer as OpenGL on the X display before the game's window is made, with the surface
-    // that Quick 3D's shaders ask for.
-    static bool CanDraw() {
-        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-        format.setDepthBufferSize(24);
-        format.setStencilBufferSize(8);
-        format.setVersion(3, 3);
-        format.setProfile(QSurfaceFormat::CoreProfile);
-        QSurfaceFormat::setDefaultFormat(format);
-        return !engine::RenderTemplate("src/presentation/scenery/ArenaSky.qml", QSize(8, 8)).noRenderer;
-    }
-
-    bool drawable = CanDraw();
+    bool drawable = test::PrepareDrawing();
     test::Game game;
     platform::Services services{{.dataFolder = game.dataFolder().path()}};
     engine::Scene scene;

@@ -5,6 +5,7 @@
 #include "core/event_manager.h"
 #include "engine/data/random.h"
 #include "engine/time/delay.h"
+#include "levels/level_match.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cells_manager.h"
 #include "match/board/level_board.h"
@@ -74,16 +75,7 @@ MatchStage::MatchStage(const MatchOptions& chosen) : options(chosen) {
         built.cellsManager()->levelDetails = &*UserData::leveldetails;  // as the driver does when it wakes
     });
     for (int i = 0; i < 3; ++i) data.push_back(SeatData(i));
-    for (const LevelBoard::Seat& place : board.seats()) {
-        auto* seat = place.node.node().Add<PlayerController>();
-        seat->cellHolder = place.cellHolder;
-        seat->cellParent = place.cellParent;
-        seat->fortBase = place.fortBase;
-        seat->baseCells = place.baseCells;
-        seat->centerCell = place.centerCell;
-        seat->direction = place.direction;
-        seatList.push_back(seat);
-    }
+    for (PlayerController* seat : SeatPlayers(board)) seatList.push_back(seat);
     engine::Node3D host = stage.Piece();
     counter = host.node().Add<TurnCounter>();
     counter->maxTurns = maxTurns;

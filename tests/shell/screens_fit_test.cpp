@@ -10,37 +10,16 @@
 #include "shell/presenter_view.h"
 #include "shell/screens/internet_unavailable_popup.h"
 #include "shell/user_interface.h"
+#include "support/pictures.h"
 
 namespace shell_test {
 namespace {
-
-void CollectPanels(QQuickItem* item, std::vector<QQuickItem*>& panels) {
-    if (!item->isVisible()) return;
-    if (QString(item->metaObject()->className()).startsWith("Panel_QMLTYPE")) panels.push_back(item);
-    for (QQuickItem* child : item->childItems()) CollectPanels(child, panels);
-}
 
 class ScreensFit : public HubTest, public testing::WithParamInterface<QSize> {
 protected:
     void Check(const QString& state) {
         game.Step(1);
-        QQuickWindow* window = game.runtime().window();
-        std::vector<QQuickItem*> panels;
-        CollectPanels(window->contentItem(), panels);
-        EXPECT_FALSE(panels.empty()) << state.toStdString();
-        const QRectF bounds(QPointF(0, 0), QSizeF(window->size()));
-        for (QQuickItem* panel : panels) {
-            const QRectF rect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
-            EXPECT_TRUE(bounds.adjusted(-1, -1, 1, 1).contains(rect))
-                << state.toStdString() << ": a panel at " << rect.x() << "," << rect.y() << " "
-                << rect.width() << "x" << rect.height();
-        }
-        if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
-            QDir().mkpath(dir);
-            const QSize size = GetParam();
-            window->grabWindow().save(
-                QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
-        }
+        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE"}, state, GetParam());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "match/board/board_description.h"
 #include "match/board/level_board.h"
 #include "support/game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -41,18 +42,6 @@ double Bare(const QImage& image, QColor clear) {
 
 class ArenaPictures : public ::testing::Test {
 protected:
-    static bool CanDraw() {
-        // Settles the renderer as OpenGL on the X display before the game's window is made, with the
-        // surface that Quick 3D's shaders ask for.
-        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-        format.setDepthBufferSize(24);
-        format.setStencilBufferSize(8);
-        format.setVersion(3, 3);
-        format.setProfile(QSurfaceFormat::CoreProfile);
-        QSurfaceFormat::setDefaultFormat(format);
-        return !engine::RenderTemplate("src/presentation/scenery/ArenaSky.qml", QSize(8, 8)).noRenderer;
-    }
-
     QImage Shoot(const QString& arena, bool night, bool top, QSize size) {
         game.Resize(size);
         engine::Node view = engine::Instantiate("ArenaView");
@@ -73,7 +62,7 @@ protected:
         return image;
     }
 
-    bool drawable = CanDraw();
+    bool drawable = test::PrepareDrawing();
     test::Game game;
 };
 

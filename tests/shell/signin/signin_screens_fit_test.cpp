@@ -6,38 +6,17 @@
 
 #include "shell/user_interface.h"
 #include "signin_fixture.h"
+#include "support/pictures.h"
 
 namespace signin_test {
 namespace {
-
-void CollectFramed(QQuickItem* item, std::vector<QQuickItem*>& found) {
-    if (!item->isVisible()) return;
-    const QString type = item->metaObject()->className();
-    if (type.startsWith("Panel_QMLTYPE") || type.startsWith("KitButton_QMLTYPE")) found.push_back(item);
-    for (QQuickItem* child : item->childItems()) CollectFramed(child, found);
-}
 
 class SigninScreensFit : public SigninTest, public testing::WithParamInterface<QSize> {
 protected:
     void Check(const QString& state) {
         game.Step(1.5);
-        QQuickWindow* window = game.runtime().window();
-        std::vector<QQuickItem*> framed;
-        CollectFramed(window->contentItem(), framed);
-        EXPECT_FALSE(framed.empty()) << state.toStdString();
-        const QRectF bounds(QPointF(0, 0), QSizeF(window->size()));
-        for (QQuickItem* item : framed) {
-            const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            EXPECT_TRUE(bounds.adjusted(-1, -1, 1, 1).contains(rect))
-                << state.toStdString() << ": " << item->objectName().toStdString() << " at " << rect.x()
-                << "," << rect.y() << " " << rect.width() << "x" << rect.height();
-        }
-        if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
-            QDir().mkpath(dir);
-            const QSize size = GetParam();
-            window->grabWindow().save(
-                QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
-        }
+        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, state,
+                                 GetParam());
     }
 };
 

@@ -1,0 +1,58 @@
+#include "support/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <vector>
+
+#include "engine/scene3d/snapshot.h"
+
+namespace test {
+namespace {
+
+void Collect(QQuickItem* item, const QStringList& prefixes, std::vector<QQuickItem*>& found) {
+    if (!item->isVisible()) return;
+    const QString type = item->metaObject()->className();
+    for (const QString& prefix : prefixes)
+        if (type.startsWith(prefix)) {
+            found.push_back(item);
+            break;
+        }
+    for (QQuickItem* child : item->childItems()) Collect(child, prefixes, found);
+}
+
+}  // namespace
+
+bool PrepareDrawing() {
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+    return !engine::RenderTemplate("src/presentation/scenery/ArenaSky.qml", QSize(8, 8)).noRenderer;
+}
+
+void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, const QString& state,
+                        QSize size) {
+    std::vector<QQuickItem*> framed;
+    Collect(window->contentItem(), typePrefixes, framed);
+    EXPECT_FALSE(framed.empty()) << state.toStdString();
+    const QRectF bounds(QPointF(0, 0), QSizeF(window->size()));
+    for (QQuickItem* item : framed) {
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(bounds.adjusted(-1, -1, 1, 1).contains(rect))
+            << state.toStdString() << ": " << item->objectName().toStdString() << " at " << rect.x() << ","
+            << rect.y() << " " << rect.width() << "x" << rect.height();
+    }
+    if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        window->grabWindow().save(
+            QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
+    }
+}
+
+}  // namespace test

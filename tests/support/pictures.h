@@ -1,0 +1,21 @@
+#pragma once
+// Checks shared by the tests that draw: preparing the renderer for 3D, and keeping framed items inside
+// the window at a phone's shape.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QQuickWindow;
+
+namespace test {
+
+// Settles the renderer as OpenGL on the X display, with the surface that Quick 3D's shaders ask for,
+// before the game's window is made. False where nothing can be drawn.
+bool PrepareDrawing();
+
+// Expects every visible item whose QML type starts with one of the prefixes to lie inside the window, and
+// saves a picture of the window under TOLVANE_SHOTS when that is set.
+void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, const QString& state,
+                        QSize size);
+
+}  // namespace test
