@@ -200,7 +200,8 @@ TEST_F(CloudTest, AUserReachesOnlyItsOwnNode) {
     EXPECT_EQ(Write(*phone, "users/" + first + "/userData", "{}"), Status::Failed);
     phone->services.auth().SignInAnonymously([](Result<AuthUser>) {});
     Frames();
-    EXPECT_EQ(Write(*phone, "users/" + first + "/userData", "{}"), Status::Failed) << "a new guest is another user";
+    EXPECT_EQ(Write(*phone, "users/" + first + "/userData", "{}"), Status::Failed)
+        << "a new guest is another user";
 }
 
 TEST_F(CloudTest, BadPathsBadJsonAndNoNetworkFail) {
