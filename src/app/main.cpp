@@ -5,6 +5,7 @@
 
 #include "app/bench.h"
 #include "app/command_line.h"
+#include "app/film.h"
 #include "app/gallery.h"
 #include "app/game_start.h"
 #include "app/scenes.h"
@@ -46,9 +47,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("Tolvane");
     QGuiApplication::setApplicationVersion(AppVersion());
 
-    // The gallery and the bench never touch the player's data.
+    // The gallery, the films and the bench never touch the player's data.
     QTemporaryDir scratch;
-    const bool tool = !line.galleryDir.isEmpty() || line.benchFrames > 0;
+    const bool tool = !line.galleryDir.isEmpty() || !line.filmDir.isEmpty() || line.benchFrames > 0;
     const QString dataDir = !line.dataDir.isEmpty() ? line.dataDir
                             : tool                  ? scratch.path()
                                                     : platform::DataFolder::DefaultPath();
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     if (!start.error.isEmpty()) return Fail(start.error);
     RegisterScenes();
     if (!line.galleryDir.isEmpty()) return RunGallery(runtime, line.galleryDir);
+    if (!line.filmDir.isEmpty()) return RunFilms(runtime, line.filmDir);
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
     try {
         engine::LoadScene(0);

@@ -79,6 +79,10 @@ struct Runtime::Impl {
     }
 };
 
+bool Runtime::headless() const {
+    return impl->options.headless;
+}
+
 Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>()) {
     impl->options = options;
     focusedNow = true;
