@@ -12,7 +12,7 @@ void UIBackground::LoadBackGroundVideo() {
         _isLoaded = false;
         return;
     }
-    _rawImage.Set("loops", -1);  // MediaPlayer.Infinite
+    _rawImage.Set("loops", -1);    // MediaPlayer.Infinite
     _rawImage.Set("fillMode", 2);  // VideoOutput.PreserveAspectCrop: the picture is never stretched
     _rawImage.SetSource(_videoClip);
     _rawImage.Play();
