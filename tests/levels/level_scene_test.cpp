@@ -169,4 +169,70 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(Name(info.param.arena)) + (info.param.bonus ? "Bonus" : "");
     });
 
+// A longer match on Thar, so that a raid is finished before the limit: the finisher ends the match.
+TEST_F(LevelScene, AFinishedRaidEndsTheMatch) {
+    Open(Battlefield::Thar, false, 17);
+    TurnCounter::instance()->maxTurns = 40;
+    ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
+    ExpectConsistent();
+    PlayerController* winner = Driver().winner;
+    ASSERT_NE(winner, nullptr);
+    EXPECT_TRUE(winner->isCompletedTolvane);
+    for (WarriorController* w : winner->GetWarriors()) EXPECT_EQ(w->state, WarriorState::TolvaneDone);
+    EXPECT_LT(TurnCounter::instance()->currentTurn, 40);
+    EXPECT_EQ(Driver().rankOrderList, std::vector<PlayerController*>{winner});
+}
+
+// Level leaders at the limit play tie-breaker rounds until one leads.
+TEST_F(LevelScene, LevelLeadersPlayATieBreaker) {
+    Open(Battlefield::Thar, false, 12);
+    TurnCounter::instance()->maxTurns = 3;
+    ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
+    ExpectConsistent();
+    EXPECT_EQ(TurnCounter::instance()->label, "Tie Breaker");
+    ASSERT_NE(Driver().winner, nullptr);
+    for (PlayerController* seat : Driver().ActiveSeats()) {
+        if (seat == Driver().winner) continue;
+        EXPECT_LT(seat->progressCalculator.GetPlayerProgress(),
+                  Driver().winner->progressCalculator.GetPlayerProgress());
+    }
+}
+
+// The player lets the turn timer run out (the panel's timer skips the turn): no die is thrown, the turn is
+// reported once and passes to the rival, and the match goes on to its result.
+TEST_F(LevelScene, ATimedOutTurnPassesWithoutAThrow) {
+    Open(Battlefield::Dwarka, false, 4);
+    ASSERT_TRUE(game.StepUntil([&] { return YourTurn() && level->dice()->interactable; }, 60));
+    const int throws = level->dice()->throws, reports = watch->reports, turns = You()->numberOfTurnsPlayed;
+    level->dice()->SkipTurn();
+    ASSERT_TRUE(game.StepUntil([&] { return watch->reports > reports; }, 5));
+    EXPECT_EQ(level->dice()->throws, throws);
+    EXPECT_EQ(You()->numberOfTurnsPlayed, turns);
+    EXPECT_NE(Driver().GetCurrentPlayer(), You()) << "the rival plays next";
+    ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
+    ExpectConsistent();
+}
+
+// A quit from the pause screen ends the match as quit; no turn starts after it.
+TEST_F(LevelScene, AQuitLeavesForTheResultsAsQuit) {
+    Open(Battlefield::Kurukshetra, false, 7);
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            PlayYourTurn();
+            return watch->reports >= 6;
+        },
+        300));
+    EXPECT_EQ(platform::services().preferences().GetInt("Reload"), 1)
+        << "a running match resumes after a restart";
+    Driver().GameOver(true, false);
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::QUIT);
+    ASSERT_TRUE(game.StepUntil([&] { return level->over; }, 5));
+    const int reports = watch->reports, throws = level->dice()->throws;
+    game.Step(30);
+    EXPECT_EQ(watch->reports, reports);
+    EXPECT_EQ(level->dice()->throws, throws);
+    EXPECT_EQ(platform::services().preferences().GetInt("Reload"), 0);
+    ExpectConsistent();
+}
+
 }  // namespace
