@@ -3,7 +3,11 @@
 // real board, warriors and die, until the match leaves the level for the results.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include "app/scenes.h"
+#include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
 #include "engine/data/random.h"
 #include "engine/runtime/scene.h"
@@ -233,6 +237,35 @@ TEST_F(LevelScene, AQuitLeavesForTheResultsAsQuit) {
     EXPECT_EQ(level->dice()->throws, throws);
     EXPECT_EQ(platform::services().preferences().GetInt("Reload"), 0);
     ExpectConsistent();
+}
+
+// A moment of a tapped match on Thar, with the die come to rest after a few throws, kept for a person to look
+// at; the same moment without the die differs, so the die at rest showed in the frame.
+TEST_F(LevelScene, DrawsTheDieOnTheMatchUnderWay) {
+    if (!drawable) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    Open(Battlefield::Thar, false, 3);
+    MatchDice& dice = *level->dice();
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            PlayYourTurn();
+            return dice.throws >= 3 && dice.die()->dicePhysics()->_isDiceStopped;
+        },
+        120));
+    const QImage image = game.runtime().Grab();
+    ASSERT_FALSE(image.isNull());
+    const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
+    EXPECT_TRUE(image.save(QDir(shots).filePath("thar-level.png")));
+    dice.die()->node().get()->setProperty("visible", false);
+    const QImage without = game.runtime().Grab();
+    int changed = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor a = image.pixelColor(x, y), b = without.pixelColor(x, y);
+            changed += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                           std::abs(a.blue() - b.blue()) >
+                       60;
+        }
+    EXPECT_GT(changed, 1000) << "no die drawn on the board";
 }
 
 }  // namespace
