@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
 
     // Video plays through FFmpeg; the default backend fails on this platform.
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Its probing of hardware decoders is no news to the player.
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "qt.multimedia*=false");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Tolvane");
     QGuiApplication::setApplicationVersion(AppVersion());
