@@ -38,7 +38,7 @@ Item {
     }
     Behaviour {
         kind: "AsyncScreenLoader"
-        property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
+        property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen", "LevelSelectionScreen:ArenaMapScreen",
             "LevelRoadScreen:LevelRoadScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
