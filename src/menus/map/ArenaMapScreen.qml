@@ -143,14 +143,13 @@ Group {
             anchors.topMargin: 30
             anchors.horizontalCenter: parent.horizontalCenter
             width: 1040
-            height: 260
+            height: 190
             padding: 26
 
-            Grid {
+            Row {
                 anchors.centerIn: parent
-                columns: 2
-                columnSpacing: 110
-                rowSpacing: 8
+                anchors.horizontalCenterOffset: -20
+                spacing: 50
                 WalletCounter {
                     id: coinCounter
 

@@ -11,15 +11,15 @@ Item {
     property alias buyButton: plus
     property alias lockButton: lock
 
-    width: 240
-    height: 110
+    width: 200
+    height: 100
 
     Rectangle {
         x: 40
         y: 14
         width: parent.width - 40
-        height: 82
-        radius: 41
+        height: 72
+        radius: 36
         color: Theme.indigo
         border.color: Theme.gold
         border.width: 5
@@ -35,8 +35,8 @@ Item {
         }
     }
     Picture {
-        width: 100
-        height: 100
+        width: 90
+        height: 90
         y: 5
         source: counter.icon
     }

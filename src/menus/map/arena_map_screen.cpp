@@ -58,7 +58,9 @@ void LevelSelectionScreen::Awake() {
                                   [&](const ArenaEntry& e) { return e.name == name; });
         if (arena == entries.end())
             throw engine::BindError(("arena map: no arena named " + name).toStdString());
-        EnvriromentStruct entry{*arena, marker, engine::Button(marker.node().Find("levelButton"))};
+        EnvriromentStruct entry{*arena, marker, engine::Button(marker.node().Find("arena" + name))};
+        if (!entry.levelButton)
+            throw engine::BindError(("arena map: " + name + " has no button arena" + name).toStdString());
         enviromentStruct.push_back(entry);
     }
 }

@@ -10,7 +10,7 @@ Group {
     property bool large: false
 
     width: large ? 620 : 470
-    height: large ? 720 : 600
+    height: large ? 800 : 640
 
     Behaviour {
         kind: "VersusCard"

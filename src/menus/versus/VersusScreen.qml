@@ -67,7 +67,7 @@ Group {
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: 80
-            width: 960
+            width: 760
             height: 200
             Panel {
                 anchors.fill: parent
@@ -78,7 +78,7 @@ Group {
 
                     anchors.centerIn: parent
                     font: "display"
-                    size: "title"
+                    size: "heading"
                     color: Theme.goldLight
                     outline: true
                     text: "Loading Battle..."
@@ -90,8 +90,7 @@ Group {
             id: playerGroup
 
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: versusRect.top
-            anchors.bottomMargin: 10
+            y: 320
             width: playerCard.width
             height: playerCard.height
             VersusCard {
@@ -104,8 +103,8 @@ Group {
         Group {
             id: versusGroup
 
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: 120
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1130
             width: 300
             height: 300
             Item {
@@ -158,16 +157,22 @@ Group {
             }
         }
 
-        Row {
+        // One opponent stands in the middle; two stand side by side.
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: enemiesGroup.bottom
             anchors.topMargin: 10
-            spacing: 40
+            width: 980
+            height: botCard1.height
             VersusCard {
                 id: botCard1
+
+                x: botCard2.visible ? 0 : (parent.width - width) / 2
             }
             VersusCard {
                 id: botCard2
+
+                x: parent.width - width
             }
         }
 
@@ -175,15 +180,14 @@ Group {
             id: infoText
 
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 90
+            y: 2190
             size: "heading"
             color: Theme.goldLight
             outline: true
         }
     }
 
-    // A first-time player with the default name is told where to change it.
+    // A first-time player with the default name is told where to change it; a shine runs across the line.
     Item {
         id: tipImage
 
@@ -191,19 +195,14 @@ Group {
 
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: infoText.top
-        anchors.bottomMargin: 30
+        y: 2275
         width: 900
-        height: 130
-        Panel {
-            anchors.fill: parent
-            style: "parchment"
-            padding: 20
-            Label {
-                anchors.centerIn: parent
-                text: "Tip: give yourself a name in your profile"
-                size: "small"
-            }
+        height: 56
+        Label {
+            anchors.centerIn: parent
+            text: "Tip: give yourself a name in your profile"
+            size: "small"
+            color: Theme.parchment
         }
         Rectangle {
             x: tipImage.shine * (tipImage.width - width)
@@ -267,7 +266,7 @@ Group {
         objectName: "versusBack"
         style: "icon"
         icon: "art/ui/icons/back"
-        x: 40
-        y: 300
+        x: 20
+        y: 120
     }
 }
