@@ -163,7 +163,10 @@ void ArenaPopup::BuyNightMode() {
     Celebrate("Night falls on " + arena.name);
 }
 
+// The panel rests during the celebration, so the second tap of a double tap neither pays nor travels.
 void ArenaPopup::Celebrate(const QString& line) {
+    busy = true;
+    engine::Delay(celebrationTime, [this] { busy = false; }, {.owner = watch()});
     if (auto* audio = AudioController::con()) {
         audio->PlayUISFX(engine::LoadClip(purchaseClip.get().toStdString()), false);
         audio->ShimmerSource.Play();
@@ -173,5 +176,5 @@ void ArenaPopup::Celebrate(const QString& line) {
     celebration.SetActive(true);
     celebrationText.SetText(line);
     celebration.SetAlpha(1);
-    celebration.TweenAlpha(0, 0.6f).Delay(1.6f).RealTime();
+    celebration.TweenAlpha(0, 0.6f).Delay(celebrationTime).RealTime();
 }

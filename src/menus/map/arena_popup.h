@@ -51,6 +51,7 @@ private:
         dayButton{this, "dayButton"}, nightButton{this, "nightButton"}, backButton{this, "backButton"},
         coinBalanceButton{this, "coinBalanceButton"};
     engine::Tuned<QString> purchaseClip{this, "purchaseClip", "sound/rewards/unlock"};
+    engine::Tuned<float> celebrationTime{this, "celebrationTime", 1.2f};
     engine::Tuned<QString> levelSelectedClip{this, "levelSelectedClip", "sound/ui/start"};
 
     LevelSelectionScreen* map = nullptr;
