@@ -7,6 +7,7 @@
 #include "menus/arena_tables.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_popup.h"
+#include "menus_shots.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 
@@ -90,6 +91,7 @@ TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
             game.Step(0.5);
             ASSERT_NE(Popup(), nullptr);
             ASSERT_EQ(Popup()->panelShown(), purchase.panel);
+            if (extra == 0) menus_test::Shot(game, QString("popup-") + purchase.panel);
             ASSERT_TRUE(game.Tap(purchase.button));
             game.Tap(purchase.button);  // the second tap of a double tap
             game.Step(0.5);
@@ -127,6 +129,7 @@ TEST_F(ArenaPurchase, ABoughtNightLeadsStraightToTheRoadByNight) {
     EXPECT_EQ(UserData::selectedLightSettings, DayNight::Night);
     EXPECT_EQ(UserData::LevelSelected, 7);
     EXPECT_EQ(Coins(), 0);
+    menus_test::Shot(game, "road-by-night");
 }
 
 TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
@@ -141,7 +144,31 @@ TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
     ASSERT_NE(ziruri, map->arenas().end());
     EXPECT_EQ(ziruri->currentRequiredWins, 15 - 8);
     EXPECT_TRUE(game.Find("Win 7 more"));
+    menus_test::Shot(game, "map-eight-wins");
+
     EXPECT_EQ(Coins(), 10000);
+}
+
+TEST_F(ArenaPurchase, TheSettingsOpenOnceAndStoreEachSwitchAtOnce) {
+    StorePlayer(Player());
+    Open(0);
+    ASSERT_TRUE(game.Tap("homeSettings"));
+    game.Tap("homeSettings");  // within a second: no second popup
+    game.Step(1);
+    ASSERT_EQ(UserInterface::instance()->OpenPopups().size(), 1u);
+    menus_test::Shot(game, "settings");
+    ASSERT_TRUE(game.Tap("settingsSound"));
+    ASSERT_TRUE(game.Tap("settingsQuality"));
+    ASSERT_TRUE(game.Tap("settingsVibration"));
+    game.Step(0.5);
+    const Model stored = UserInterface::instance()->playerSaveData();
+    EXPECT_TRUE(stored.sfxMuted);
+    EXPECT_FALSE(stored.musicMuted);
+    EXPECT_EQ(stored.QualitySettings, 5);
+    EXPECT_FALSE(stored.isVibrationActive);
+    ASSERT_TRUE(game.Tap("settingsClose"));
+    game.Step(1);
+    EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "menus/results/results_screen.h"
 #include "menus/versus/versus_card.h"
 #include "menus/versus/versus_screen.h"
+#include "menus_shots.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 
@@ -75,6 +76,7 @@ protected:
         ASSERT_TRUE(game.Tap("arenaThar"));
         game.Step(0.5);
         ASSERT_EQ(Popup()->panelShown(), "play");
+        menus_test::Shot(game, "popup-play");
         ASSERT_TRUE(game.Tap("arenaDay"));
         game.Step(1);
         ASSERT_NE(Shown(ScreenNames::LevelRoadScreen), nullptr);
@@ -110,6 +112,7 @@ TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) 
     EXPECT_EQ(Arena(Battlefield::Thar).look, ArenaLook::New);
     EXPECT_EQ(Arena(Battlefield::Dandak).look, ArenaLook::Locked);
     EXPECT_EQ(Arena(Battlefield::Dandak).currentRequiredWins, 3);
+    menus_test::Shot(game, "map-new-player");
     const int coinsBefore = Coins();
 
     EnterTharMatch();
@@ -122,9 +125,11 @@ TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) 
     EXPECT_EQ(versus->cards()[0]->shownName(), "Arvi");
     EXPECT_FALSE(versus->cards()[1]->revealed() && versus->cards()[1]->root().groupAlpha() > 0.5f);
     EXPECT_FALSE(LevelLoaded(7));  // loading, held back
+    menus_test::Shot(game, "versus-searching");
     // Two players: the reveal after 3 s, then 2 to 5 s and 1 s more before the level appears.
     ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
     EXPECT_EQ(versus->cards()[1]->shownName(), UserData::enemyProfiles1->name);
+    menus_test::Shot(game, "versus-found");
     game.Step(0.5);
     EXPECT_EQ(Shown(ScreenNames::Loading), nullptr);
 
@@ -136,6 +141,7 @@ TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) 
     EXPECT_GE(results->reward().coins, 200);
     EXPECT_FALSE(game.Find("resultsContinue"));  // shown after 4.5 s of real time, at time scale 0
     game.Step(5);
+    menus_test::Shot(game, "results-win");
     ASSERT_TRUE(game.Tap("resultsContinue"));
     game.Tap("resultsContinue");  // a second tap while the screen fades changes nothing
     game.Step(1);
@@ -157,6 +163,7 @@ TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) 
     EXPECT_EQ(Coins(), coinsAfter);
     EXPECT_EQ(Arena(Battlefield::Thar).look, ArenaLook::NextLevel);
     EXPECT_EQ(Arena(Battlefield::Thar).marker.Get("nextLevel").toInt(), 2);
+    menus_test::Shot(game, "map-after-a-win");
     ASSERT_FALSE(Saved()._levelPerModeData.empty());
 }
 
@@ -174,6 +181,7 @@ TEST_F(MenusFlow, ALostMatchPaysNothingAndGoesHome) {
     for (const auto& record : Saved()._levelPerModeData) losses += record._gameLost;
     EXPECT_EQ(losses, 1);
     game.Step(5);
+    menus_test::Shot(game, "results-lost");
     ASSERT_TRUE(game.Tap("resultsContinue"));
     ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
     EXPECT_FALSE(LevelLoaded(7));

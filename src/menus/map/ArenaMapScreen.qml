@@ -41,10 +41,12 @@ Group {
         Item {
             id: arenaLayer
 
+            // Between the wallet and the tab bar, with room at the sides for the home buttons.
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: 20
             width: 1080
             height: 2340
-            scale: Math.min(parent.width / width, parent.height / height) < 1 ? Math.min(parent.width / width, parent.height / height) : 1
+            scale: Math.min(0.82 * parent.width / width, (parent.height - 380) / height)
 
             Picture {
                 anchors.fill: parent
@@ -149,7 +151,7 @@ Group {
             Row {
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: -20
-                spacing: 50
+                spacing: 20
                 WalletCounter {
                     id: coinCounter
 
@@ -176,6 +178,10 @@ Group {
                 }
             }
         }
+    }
+
+    HomeButtons {
+        anchors.fill: parent
     }
 
     ArenaPopupPanel {

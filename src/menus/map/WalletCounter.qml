@@ -11,7 +11,7 @@ Item {
     property alias buyButton: plus
     property alias lockButton: lock
 
-    width: 200
+    width: 230
     height: 100
 
     Rectangle {
@@ -27,7 +27,7 @@ Item {
             id: countLabel
 
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: -8
+            anchors.horizontalCenterOffset: 2
             font: "display"
             size: "small"
             color: Theme.goldLight

@@ -45,7 +45,7 @@ Item {
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
-            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup"]
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup", "SettingPopup:SettingsPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
@@ -79,6 +79,10 @@ Item {
         id: screenParent
 
         anchors.fill: parent
+    }
+
+    MainMenuPanel {
+        id: homePanel
     }
 
     Rectangle {

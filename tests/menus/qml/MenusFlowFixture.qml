@@ -40,7 +40,7 @@ Item {
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen",
             "ChooseWarrior:MenusFixtureChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
             "Reward:RewardScreen"]
-        property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup"]
+        property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
