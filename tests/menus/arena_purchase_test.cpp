@@ -72,9 +72,11 @@ struct Purchase {
 
 TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
     const std::vector<Purchase> purchases = {
-        {"unlock Himalaya", Battlefield::Himalaya, "buy", "arenaBuy", Entry(Battlefield::Himalaya).arenaBuyPrice,
+        {"unlock Himalaya", Battlefield::Himalaya, "buy", "arenaBuy",
+         Entry(Battlefield::Himalaya).arenaBuyPrice,
          [](const Model&, const auto& record) { return record.isBought; }},
-        {"repair Dandak", Battlefield::Dandak, "repair", "arenaRepair", Entry(Battlefield::Dandak).arenaRepairPrice,
+        {"repair Dandak", Battlefield::Dandak, "repair", "arenaRepair",
+         Entry(Battlefield::Dandak).arenaRepairPrice,
          [](const Model& model, const auto& record) {
              return record.isAvailable && IsNightOpen(model, Battlefield::Thar) == false &&
                     std::ranges::count(model.repairedArenas, Battlefield::Dandak) == 1;
@@ -84,7 +86,8 @@ TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
     };
     for (const Purchase& purchase : purchases) {
         for (const int extra : {100, 0, -1}) {
-            SCOPED_TRACE(std::string(purchase.what) + " with " + std::to_string(purchase.price + extra) + " coins");
+            SCOPED_TRACE(std::string(purchase.what) + " with " + std::to_string(purchase.price + extra) +
+                         " coins");
             StorePlayer(Player());
             Open(purchase.price + extra);
             ASSERT_TRUE(game.Tap(QString("arena") + Name(purchase.arena).data()));

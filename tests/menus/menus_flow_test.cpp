@@ -41,8 +41,8 @@ protected:
         model._name = "Arvi";
         model.totalWins = totalWins;
         if (totalWins > 0) {
-            auto& thar = model._levelPerModeData.emplace_back(LevelMode::TwoPlayer, LayoutType::Circuit, totalWins,
-                                                              0, 0, 0, Model::GameResult::Win);
+            auto& thar = model._levelPerModeData.emplace_back(LevelMode::TwoPlayer, LayoutType::Circuit,
+                                                              totalWins, 0, 0, 0, Model::GameResult::Win);
             thar.isUnLocked = thar.isAvailable = thar.isOneGamePlayed = true;
         }
         return model;
@@ -68,7 +68,9 @@ protected:
     ArenaPopup* Popup() const { return engine::FindFirst<ArenaPopup>(); }
     const Model& Saved() const { return *UserInterface::instance()->runTimeData(); }
     int Coins() const { return BoosterManager::instance()->GetCoinCount(); }
-    void SetCoins(int coins) { BoosterManager::instance()->ModifyBoosterCounts(0, 0, 0, coins - Coins(), false); }
+    void SetCoins(int coins) {
+        BoosterManager::instance()->ModifyBoosterCounts(0, 0, 0, coins - Coins(), false);
+    }
 
     // From the map to the versus screen through Thar's popup, its road and the warrior choice.
     void EnterTharMatch() {

@@ -28,8 +28,8 @@ Item {
         property string label: title
         signal clicked
 
-        width: bar.width / 4
-        height: bar.height
+        width: parent ? parent.width / 4 : 0
+        height: parent ? parent.height : 0
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: tab.selected ? 4 : 40

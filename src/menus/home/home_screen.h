@@ -23,6 +23,7 @@ private:
         dailyMissionsButton{this, "dailyMissionsButton"}, achivementButton{this, "achivementButton"},
         tutorialButton{this, "tutorialButton"}, shareButton{this, "homeShareButton"};
     engine::Picture playerAvatar{this, "playerAvatar"};
-    engine::Label playerName{this, "playerName"}, playerLevel{this, "playerLevel"}, playerFlag{this, "playerFlag"};
+    engine::Label playerName{this, "playerName"}, playerLevel{this, "playerLevel"},
+        playerFlag{this, "playerFlag"};
     double lastSettingsTap = -10;
 };

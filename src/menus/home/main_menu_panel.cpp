@@ -16,7 +16,8 @@ void MainMenuPanel::Awake() {
             [this, screen = tab.screen] {
                 auto* hub = UserInterface::instance();
                 if (current == screen || !hub->screenData.HasScreen(screen)) return;
-                if (screen == ScreenNames::LevelSelectionScreen || screen == ScreenNames::JigSawLevelSelectionScreen)
+                if (screen == ScreenNames::LevelSelectionScreen ||
+                    screen == ScreenNames::JigSawLevelSelectionScreen)
                     UserData::defaultHomeScreen = screen;
                 SelectTab(screen);
                 hub->SwitchScreen(screen);

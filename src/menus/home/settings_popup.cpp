@@ -28,8 +28,8 @@ void SettingPopUp::Awake() {
         watch());
     mailButton.AddListener(
         [] {
-            UserInterface::instance()->_ShowAndroidToastMessage(
-                "Mail: " + platform::services().settings().supportEmail);
+            UserInterface::instance()->_ShowAndroidToastMessage("Mail: " +
+                                                                platform::services().settings().supportEmail);
         },
         watch());
     rateButton.AddListener(
@@ -40,11 +40,11 @@ void SettingPopUp::Awake() {
         },
         watch());
     // The social pages, each with its analytics name.
-    const std::pair<const engine::Button*, std::pair<const char*, QString platform::PublisherLinks::*>> socials[] = {
-        {&facebookButton, {"fb_pressed", &platform::PublisherLinks::facebook}},
-        {&instagramButton, {"insta_pressed", &platform::PublisherLinks::instagram}},
-        {&discordButton, {"discord_pressed", &platform::PublisherLinks::discord}},
-        {&twitterButton, {"twtr_pressed", &platform::PublisherLinks::twitter}}};
+    const std::pair<const engine::Button*, std::pair<const char*, QString platform::PublisherLinks::*>>
+        socials[] = {{&facebookButton, {"fb_pressed", &platform::PublisherLinks::facebook}},
+                     {&instagramButton, {"insta_pressed", &platform::PublisherLinks::instagram}},
+                     {&discordButton, {"discord_pressed", &platform::PublisherLinks::discord}},
+                     {&twitterButton, {"twtr_pressed", &platform::PublisherLinks::twitter}}};
     for (const auto& [button, social] : socials)
         button->AddListener(
             [event = social.first, link = social.second] {
@@ -52,11 +52,31 @@ void SettingPopUp::Awake() {
                 platform::services().links().Open(platform::services().settings().links.*link);
             },
             watch());
-    sfxToggle.AddListener([this](bool) { if (!drawing) MuteSound(); }, watch());
-    musicToggle.AddListener([this](bool) { if (!drawing) MuteMusic(); }, watch());
-    vibrationToggle.AddListener([this](bool) { if (!drawing) ToggleVibration(); }, watch());
-    fpsToggle.AddListener([this](bool) { if (!drawing) DisplayFps(); }, watch());
-    qualityToggle.AddListener([this](bool) { if (!drawing) ChangeQualitySettings(); }, watch());
+    sfxToggle.AddListener(
+        [this](bool) {
+            if (!drawing) MuteSound();
+        },
+        watch());
+    musicToggle.AddListener(
+        [this](bool) {
+            if (!drawing) MuteMusic();
+        },
+        watch());
+    vibrationToggle.AddListener(
+        [this](bool) {
+            if (!drawing) ToggleVibration();
+        },
+        watch());
+    fpsToggle.AddListener(
+        [this](bool) {
+            if (!drawing) DisplayFps();
+        },
+        watch());
+    qualityToggle.AddListener(
+        [this](bool) {
+            if (!drawing) ChangeQualitySettings();
+        },
+        watch());
 }
 
 void SettingPopUp::OnEnable() {
@@ -66,8 +86,8 @@ void SettingPopUp::OnEnable() {
 
 void SettingPopUp::Start() {
     CheckLoginState();
-    loginButton.AddListener([] { UserInterface::instance()->ShowPopup(ScreenNames::ProfileLoginScreen, {}, true); },
-                            watch());
+    loginButton.AddListener(
+        [] { UserInterface::instance()->ShowPopup(ScreenNames::ProfileLoginScreen, {}, true); }, watch());
     logoutButton.AddListener(
         [] { UserInterface::instance()->ShowPopup(ScreenNames::ProfileLogoutScreen, {}, true); }, watch());
 }

@@ -27,7 +27,8 @@ private:
     void LogSwitch(const char* event, bool nowOn) const;
 
     engine::Toggle sfxToggle{this, "sfxToggle"}, musicToggle{this, "musicToggle"},
-        vibrationToggle{this, "vibrationToggle"}, fpsToggle{this, "fpsToggle"}, qualityToggle{this, "qualityToggle"};
+        vibrationToggle{this, "vibrationToggle"}, fpsToggle{this, "fpsToggle"},
+        qualityToggle{this, "qualityToggle"};
     engine::Label qualityText{this, "qualityText"};
     engine::Button backButton{this, "backButton"}, loginButton{this, "loginButton"},
         logoutButton{this, "logoutButton"}, shareButton{this, "shareButton"}, mailButton{this, "mailButton"},

@@ -13,8 +13,8 @@ struct ArenaLookFacts {
 };
 struct ArenaLookResult {
     ArenaLook look = ArenaLook::Locked;
-    int nextLevel = 0;           // shown on the counter in the next-level look
-    bool counterShown = false;   // the counter's background
+    int nextLevel = 0;          // shown on the counter in the next-level look
+    bool counterShown = false;  // the counter's background
 };
 ArenaLookResult LookOf(const ArenaLookFacts& facts);
 const char* LookName(ArenaLook look);

@@ -22,9 +22,7 @@
 
 ENGINE_BEHAVIOUR(LevelSelectionScreen);
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 ArenaProgressManager::Hub MapHubLink() {
     return {[] { return UserInterface::instance()->runTimeData(); },
@@ -54,8 +52,8 @@ void LevelSelectionScreen::Awake() {
     const std::vector<ArenaEntry> entries = LoadArenaEntries();
     for (const engine::Widget& marker : arenaMarkers) {
         const QString name = marker.Get("battlefield").toString();
-        auto arena = std::find_if(entries.begin(), entries.end(),
-                                  [&](const ArenaEntry& e) { return e.name == name; });
+        auto arena =
+            std::find_if(entries.begin(), entries.end(), [&](const ArenaEntry& e) { return e.name == name; });
         if (arena == entries.end())
             throw engine::BindError(("arena map: no arena named " + name).toStdString());
         EnvriromentStruct entry{*arena, marker, engine::Button(marker.node().Find("arena" + name))};
@@ -66,9 +64,9 @@ void LevelSelectionScreen::Awake() {
 }
 
 void LevelSelectionScreen::OnEnable() {
-    const std::pair<const engine::Button*, RewardName> boosters[] = {
-        {&reRollBuyButton, RewardName::REROLL}, {&reCardBuyButton, RewardName::RECARD},
-        {&reWindBuyButton, RewardName::REWIND}};
+    const std::pair<const engine::Button*, RewardName> boosters[] = {{&reRollBuyButton, RewardName::REROLL},
+                                                                     {&reCardBuyButton, RewardName::RECARD},
+                                                                     {&reWindBuyButton, RewardName::REWIND}};
     for (const auto& [button, reward] : boosters)
         button->AddListener([this, reward = reward] { ShowBoosterBuyPopup(reward); }, watch());
     coinBuyButton.AddListener([this] { ShowShopPopup(); }, watch());
@@ -80,7 +78,8 @@ void LevelSelectionScreen::OnEnable() {
 }
 
 void LevelSelectionScreen::OnDisable() {
-    for (const engine::Button* button : {&reRollBuyButton, &reCardBuyButton, &reWindBuyButton, &coinBuyButton})
+    for (const engine::Button* button :
+         {&reRollBuyButton, &reCardBuyButton, &reWindBuyButton, &coinBuyButton})
         button->RemoveAllListeners();
     if (auto* wallet = BoosterManager::instance()) {
         for (EventList<>* event : {&wallet->updateRerollCounts, &wallet->updateRecardCounts,
@@ -98,9 +97,9 @@ void LevelSelectionScreen::Start() {
     UpdateResourceHUD();
     for (size_t i = 0; i < enviromentStruct.size(); ++i) {
         const EnvriromentStruct& entry = enviromentStruct[i];
-        entry.levelButton.AddListener(
-            [this, index = entry.arena.levelIndex, button = entry.levelButton] { ShowLevelPopUp(index, button); },
-            watch());
+        entry.levelButton.AddListener([this, index = entry.arena.levelIndex,
+                                       button = entry.levelButton] { ShowLevelPopUp(index, button); },
+                                      watch());
     }
     const auto& tip = MapTipLink::Get().showFirstTip;
     if (!model->ftueClass.firstStartFtue && tip) {
@@ -126,8 +125,9 @@ void LevelSelectionScreen::SetBoosterLocks() {
         const engine::Button& lock;
         bool locked;
     };
-    for (const Lock& lock : {Lock{reRollBuyButton, reRolllockButton, model->totalWins < model->reRollUnlockVal},
-                             Lock{reCardBuyButton, reCardlockButton, model->totalWins < model->reCardUnlockVal}}) {
+    for (const Lock& lock :
+         {Lock{reRollBuyButton, reRolllockButton, model->totalWins < model->reRollUnlockVal},
+          Lock{reCardBuyButton, reCardlockButton, model->totalWins < model->reCardUnlockVal}}) {
         lock.buy.SetActive(!lock.locked);
         lock.lock.SetActive(lock.locked);
         lock.lock.RemoveAllListeners();
@@ -173,7 +173,9 @@ void LevelSelectionScreen::CheckLevelStatus() {
             fingerPos.SetActive(true);
             fingerPos.SetParent(enviromentStruct[i].marker);
             fingerPos.SetAnchoredPosition(QVector2D(0, 0));
-            fingerPos.TweenScale(1.2f, 0.5f).Ease(engine::Ease::Linear).Loops(engine::kForever, engine::Loop::Yoyo);
+            fingerPos.TweenScale(1.2f, 0.5f)
+                .Ease(engine::Ease::Linear)
+                .Loops(engine::kForever, engine::Loop::Yoyo);
         }
     }
 }
@@ -184,13 +186,15 @@ void LevelSelectionScreen::SetLevelStatus(size_t index, bool isUnlocked, bool is
     entry.isAvailable = isAvailable;
     ArenaLookFacts facts{isUnlocked, isAvailable};
     if (isUnlocked) {
-        facts.playedOnce = progressManager.CheckEnviromentForPlayedOnce(entry.arena.layoutType, entry.arena.mode);
+        facts.playedOnce =
+            progressManager.CheckEnviromentForPlayedOnce(entry.arena.layoutType, entry.arena.mode);
         facts.wins = progressManager.GetArenaWins(entry.arena.layoutType, entry.arena.mode);
         for (const LevelDetails& level : LoadLevelTable(entry.arena.battlefield))
             facts.bonusLevels.push_back(level.isBonusLevel);
         facts.twoPlayerCollision = entry.arena.layoutType == LayoutType::Collision2P;
     } else {
-        entry.currentRequiredWins = progressManager.CheckRequiredWins(entry.arena.layoutType, entry.arena.mode);
+        entry.currentRequiredWins =
+            progressManager.CheckRequiredWins(entry.arena.layoutType, entry.arena.mode);
     }
     const ArenaLookResult look = LookOf(facts);
     entry.look = look.look;
@@ -209,8 +213,9 @@ void LevelSelectionScreen::UpdateLevelStatus(Battlefield repaired) {
 
 void LevelSelectionScreen::ShowLevelPopUp(int levelIndex, const engine::Button& button) {
     if (_selectionPopUp->isOpen()) return;
-    auto entry = std::find_if(enviromentStruct.begin(), enviromentStruct.end(),
-                              [&](const EnvriromentStruct& e) { return e.levelButton.object() == button.object(); });
+    auto entry =
+        std::find_if(enviromentStruct.begin(), enviromentStruct.end(),
+                     [&](const EnvriromentStruct& e) { return e.levelButton.object() == button.object(); });
     if (entry == enviromentStruct.end()) return;
     DofadeOnSelection(true);
     levelSelected = levelIndex;

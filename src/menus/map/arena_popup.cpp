@@ -8,6 +8,7 @@
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
 #include "menus/arena_progress.h"
+#include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/coin_purchase.h"
 #include "shell/user_interface.h"
@@ -15,6 +16,11 @@
 ENGINE_BEHAVIOUR(ArenaPopup);
 
 namespace {
+
+// The tab bar stays out of the way while the popup is open.
+void ShowTabBar(bool shown) {
+    if (auto* bar = engine::FindFirst<MainMenuPanel>(true)) bar->node().SetActive(shown);
+}
 
 const PlayerSaveData::LevelDataPerMode* RecordOf(const PlayerSaveData& model, const ArenaEntry& arena) {
     for (const auto& record : model._levelPerModeData)
@@ -30,11 +36,13 @@ void ArenaPopup::Awake() {
     buyArenaBtn.AddListener([this] { BuyArena(); }, watch());
     repairArenaBtn.AddListener([this] { RepairArena(); }, watch());
     coinBalanceButton.AddListener([] { OfferCoinShop(); }, watch());
-    if (auto* wallet = BoosterManager::instance()) wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
 
 void ArenaPopup::OnDestroy() {
-    if (auto* wallet = BoosterManager::instance()) wallet->updateCoinCounts.Unsubscribe(this, &ArenaPopup::UpdateCoinBalance);
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Unsubscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
 
 void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
@@ -54,8 +62,9 @@ void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
     levelDescription.SetText(marker.Get("description").toString());
     layoutName.SetText(marker.Get("layoutTitle").toString());
     const QString count = "<color=#A4FF00>" + QString::number(opening.requiredWins) + "</color>";
-    lockedText.SetText(opening.source == SourceofUnlock::BattleWins ? "Win " + count + " more to unlock"
-                                                                    : "Complete " + count + " more to unlock");
+    lockedText.SetText(opening.source == SourceofUnlock::BattleWins
+                           ? "Win " + count + " more to unlock"
+                           : "Complete " + count + " more to unlock");
     buyArenaBtn.SetLabel("Unlock  " + QString::number(arena.arenaBuyPrice));
     repairArenaBtn.SetLabel("Repair  " + QString::number(arena.arenaRepairPrice));
     celebration.SetActive(false);
@@ -64,7 +73,7 @@ void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
     panel.SetActive(true);
     panel.SetLocalScale(0.2f);
     panel.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
-    if (auto* hub = UserInterface::instance()) hub->EnableDisableTouchInput(true, false);
+    ShowTabBar(false);
 }
 
 void ArenaPopup::SetLevelStatusDetails() {
@@ -103,15 +112,21 @@ void ArenaPopup::SetLevelStatusDetails() {
 
 void ArenaPopup::UpdateCoinBalance() {
     if (const auto* wallet = BoosterManager::instance())
-        coinBalanceText.SetText(HelperScript::ModifyNumberFormat(QString::number(wallet->GetCoinCount()), true));
+        coinBalanceText.SetText(
+            HelperScript::ModifyNumberFormat(QString::number(wallet->GetCoinCount()), true));
 }
 
 void ArenaPopup::OnBackButtonPressed() {
     if (!panel.activeSelf()) return;
     busy = false;
+    ShowTabBar(true);
     if (map) map->DofadeOnSelection(false);
     panel.TweenScale(0, 0.2f).Delay(0.1f).RealTime();
-    engine::Delay(0.2f, [p = panel] { if (p) p.SetActive(false); }, {.owner = watch()});
+    engine::Delay(0.2f,
+                  [p = panel] {
+                      if (p) p.SetActive(false);
+                  },
+                  {.owner = watch()});
 }
 
 void ArenaPopup::OnDayNightSelected(DayNight dayNight) {
@@ -133,9 +148,9 @@ void ArenaPopup::BuyArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
     if (busy || (record && record->isBought)) return;
-    if (PayWithCoins({arena.arenaBuyPrice, "Arena_Unlock_" + arena.name},
-                     [&](PlayerSaveData& model) { ::BuyArena(model, arena.mode, arena.layoutType); }) !=
-        CoinPayment::Paid)
+    if (PayWithCoins({arena.arenaBuyPrice, "Arena_Unlock_" + arena.name}, [&](PlayerSaveData& model) {
+            ::BuyArena(model, arena.mode, arena.layoutType);
+        }) != CoinPayment::Paid)
         return;
     Celebrate(arena.name + " is yours!");
 }
@@ -156,8 +171,9 @@ void ArenaPopup::RepairArena() {
 void ArenaPopup::BuyNightMode() {
     const ArenaEntry arena = current.arena;
     if (busy || IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield)) return;
-    if (PayWithCoins({arena.arenaNightPrice, "NightMode_Unlock_" + arena.name},
-                     [&](PlayerSaveData& model) { ::BuyNightMode(model, arena.battlefield); }) != CoinPayment::Paid)
+    if (PayWithCoins({arena.arenaNightPrice, "NightMode_Unlock_" + arena.name}, [&](PlayerSaveData& model) {
+            ::BuyNightMode(model, arena.battlefield);
+        }) != CoinPayment::Paid)
         return;
     arenaPicture.Set("night", true);
     Celebrate("Night falls on " + arena.name);

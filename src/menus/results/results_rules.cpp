@@ -11,7 +11,8 @@ ResultsExit ContinueExit(const ResultsExitFacts& facts) {
 
 float ContinueTimeScale(const ResultsExitFacts& facts) {
     using State = UserData::GameState;
-    if (facts.gamestate == State::LOST || facts.gamestate == State::WIN) return facts.profileExists ? 0 : 0.1f;
+    if (facts.gamestate == State::LOST || facts.gamestate == State::WIN)
+        return facts.profileExists ? 0 : 0.1f;
     return 1;
 }
 
@@ -22,7 +23,8 @@ int ChallengeSecondsLeft(const QString& endDate, int endTime, const QDate& today
 }
 
 ScreenNames DefaultHomeScreen(const HomeTabFacts& facts) {
-    if (facts.streakSecondsLeft >= 1 && facts.streakStarted && !facts.bonusLevel) return ScreenNames::StreakChallenge;
+    if (facts.streakSecondsLeft >= 1 && facts.streakStarted && !facts.bonusLevel)
+        return ScreenNames::StreakChallenge;
     if (facts.gamestate == UserData::GameState::WIN && facts.levelNumber <= 4 && facts.oftueSceneEnabled &&
         facts.totalWins > 1)
         return ScreenNames::JigSawLevelSelectionScreen;

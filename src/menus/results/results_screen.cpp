@@ -85,13 +85,15 @@ FinishedMatch ResultsScreen::ReadMatch() const {
 void ResultsScreen::Start() {
     const GameController* driver = GameController::instance();
     tutorial = driver && driver->ftueManager;
-    bonusLevel = (driver && driver->isBonusLevel) || (UserData::leveldetails && UserData::leveldetails->isBonusLevel);
+    bonusLevel =
+        (driver && driver->isBonusLevel) || (UserData::leveldetails && UserData::leveldetails->isBonusLevel);
     engine::KillTweens("TimerTween");
     if (auto* ads = GoogleAdManger::instance()) ads->DestroyBannerView();
     countryFlagImage.SetActive(UserInterface::instance()->runTimeData()->isProfileCreated);
     if (tutorial) StarsParent.SetActive(false);
     SetData();
-    countryFlagImage.SetText(profile::Countries().GetFlag(UserInterface::instance()->runTimeData()->_country));
+    countryFlagImage.SetText(
+        profile::Countries().GetFlag(UserInterface::instance()->runTimeData()->_country));
     switch (match.gamestate) {
         case State::LOST: SetLostScreen(); break;
         case State::WIN: SetWinScreen(); break;
@@ -116,7 +118,8 @@ void ResultsScreen::SetData() {
     match = ReadMatch();
     recorded = RecordMatch(model, match, tuning, ResultsContext());
     if (match.gamestate == State::LOST || match.gamestate == State::QUIT) {
-        const StreakChange streak = UpdateStreak(model, match.gamestate, bonusLevel, model.streakChallengeStarted);
+        const StreakChange streak =
+            UpdateStreak(model, match.gamestate, bonusLevel, model.streakChallengeStarted);
         if (streak.tempWinStreak) hub->tempWinStreak = *streak.tempWinStreak;
     }
     hub->SetPlayerSaveData(model);
@@ -165,7 +168,8 @@ void ResultsScreen::SetWinScreen() {
     winEffect.SetActive(true);
     SetPanel(first ? "Victory!" : "Second Place", winClip, "win");
     subtitleText.SetText(first ? "The castle is yours" : "A hard-fought battle");
-    const bool fullStars = tutorial || bonusLevel || !UserInterface::instance()->runTimeData()->isFTUECompleted;
+    const bool fullStars =
+        tutorial || bonusLevel || !UserInterface::instance()->runTimeData()->isFTUECompleted;
     SetStars(fullStars ? 3 : first ? recorded.starsEarned : 0);
     if (tutorial || !UserInterface::instance()->runTimeData()->isFTUECompleted || bonusLevel)
         ContinueTakesOffersPlace();
@@ -184,7 +188,8 @@ void ResultsScreen::SetWinScreen() {
             avgMov = driver->gameAvgMOV;
         }
         const int difficulty = UserData::leveldetails ? UserData::leveldetails->initailDiffculty : 1;
-        coins = WinReward(tuning, difficulty, bonusLevel, opponents, avgMov, match.warriorsCaptured, collected);
+        coins =
+            WinReward(tuning, difficulty, bonusLevel, opponents, avgMov, match.warriorsCaptured, collected);
         if (auto* rewards = RewardManager::instance()) {
             rewards->battleCoinsCount = coins.coins;
             rewards->battleRerollCount = coins.rerolls;

@@ -44,7 +44,8 @@ private:
     engine::Label countryFlagImage{this, "countryFlagImage"};
     engine::List<engine::Widget> stars{this, "stars"};
     engine::Widget StarsParent{this, "starsParent"};
-    engine::Widget winEffect{this, "winEffect"}, loseEffect{this, "loseEffect"}, quitEffect{this, "quitEffect"};
+    engine::Widget winEffect{this, "winEffect"}, loseEffect{this, "loseEffect"},
+        quitEffect{this, "quitEffect"};
     engine::Widget tipText{this, "tipText"};
     engine::Button btnContinue{this, "btnContinue"}, tripleRVButton{this, "tripleRVButton"},
         shareButton{this, "shareButton"};

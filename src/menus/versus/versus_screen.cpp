@@ -124,16 +124,17 @@ void VersusScreen::ShowOpponentScreen() {
     auto* hub = UserInterface::instance();
     const auto& sprites = profile::Sprites();
     const auto* dev = DevSettings::instance();
-    const OpponentSetup setup{UserData::levelModeSelected, UserData::battlefieldSelected,
-                              UserData::warriorTypeChoosen, IsBonusLevel(), dev && dev->TestEnemySelection,
-                              hub->selectedWarrior};
+    const OpponentSetup setup{UserData::levelModeSelected,    UserData::battlefieldSelected,
+                              UserData::warriorTypeChoosen,   IsBonusLevel(),
+                              dev && dev->TestEnemySelection, hub->selectedWarrior};
     PlayerSaveData model = hub->playerSaveData();
     UserData::opponentList = ChooseRandomOpponent(setup, sprites.warriorData, model, engine::rules());
     botCount = int(UserData::opponentList.size());
     ShownIdentities shown;
-    if (UserData::enemyProfiles1) shown.enemyProfiles1 = FakeEnemyProfile{UserData::enemyProfiles1->name,
-                                                                          UserData::enemyProfiles1->countryName,
-                                                                          UserData::enemyProfiles1->countryFlag};
+    if (UserData::enemyProfiles1)
+        shown.enemyProfiles1 =
+            FakeEnemyProfile{UserData::enemyProfiles1->name, UserData::enemyProfiles1->countryName,
+                             UserData::enemyProfiles1->countryFlag};
     ChooseIdentities(setup, size_t(botCount), ProfileReader(), model, engine::rules(), shown);
     if (shown.enemyProfiles1) UserData::enemyProfiles1 = Shown(*shown.enemyProfiles1);
     if (shown.enemyProfiles2) UserData::enemyProfiles2 = Shown(*shown.enemyProfiles2);
@@ -216,7 +217,8 @@ void VersusScreen::Reveal(int card) {
 
 engine::Routine VersusScreen::StartSearchingOppo() {
     engine::Random& random = engine::rules();
-    const SearchFacts facts{FirstMatchDone(), IsBonusLevel(), UserData::levelModeSelected == LevelMode::TwoPlayer};
+    const SearchFacts facts{FirstMatchDone(), IsBonusLevel(),
+                            UserData::levelModeSelected == LevelMode::TwoPlayer};
     const bool oneBot = SearchShowsOneBot();
     auto checkConnection = [&] {
         if (!facts.bonusLevel && facts.firstMatchDone) CommonUtilities::CheckInternetConnectionInGame();
@@ -272,7 +274,8 @@ engine::Routine VersusScreen::CheckServerDate() {
     hub->dateFetched = false;
     if (auto* login = LoginManager::instance()) login->GetTimeFromServer(document.playerSaveData.userId);
     const double deadline = engine::clock().RealTime() + hub->dailyMissionResetOverrideTime;
-    co_await engine::Until([hub, deadline] { return hub->dateFetched || engine::clock().RealTime() >= deadline; });
+    co_await engine::Until(
+        [hub, deadline] { return hub->dateFetched || engine::clock().RealTime() >= deadline; });
     hub->dateFetched = false;
     if (auto* live = LiveFeatures::instance()) live->RunDailyReset();
 }
