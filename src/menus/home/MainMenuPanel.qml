@@ -96,7 +96,7 @@ Item {
 
             objectName: "tabPuzzles"
             title: "Puzzles"
-            icon: "art/story/line_piece"
+            icon: "art/story/slot_taken"
         }
         Tab {
             id: storyTab
