@@ -7,6 +7,7 @@
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
+#include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_popup.h"
 #include "menus/results/results_screen.h"
@@ -200,6 +201,29 @@ TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) 
     EXPECT_TRUE(UserInterface::instance()->isCancelled);
     EXPECT_FALSE(UserInterface::instance()->isGameStarted);
     EXPECT_EQ(engine::clock().TimeScale(), 1);
+}
+
+TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    auto* bar = engine::FindFirst<MainMenuPanel>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_EQ(bar->selected(), ScreenNames::JigSawLevelSelectionScreen);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    // Another screen's button leads back to the map: the Battle tab comes up with it and leads on.
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
+    EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    ASSERT_TRUE(game.Tap("tabBattle"));
+    game.Step(1);
+    EXPECT_NE(Map(), nullptr);
 }
 
 }  // namespace

@@ -29,10 +29,18 @@ void MainMenuPanel::OnEnable() {
     UpdateTabs();
 }
 
+// However a screen came up (a tab, a button of another screen, the way home), its tab is the selected one.
+void MainMenuPanel::Update() {
+    UpdateTabs();
+}
+
 void MainMenuPanel::UpdateTabs() {
     for (BaseScreen* screen : UserInterface::instance()->ShownScreens())
         for (const Tab& tab : tabs)
-            if (screen->screenName() == tab.screen) return SelectTab(tab.screen);
+            if (screen->screenName() == tab.screen) {
+                if (tab.screen != current) SelectTab(tab.screen);
+                return;
+            }
 }
 
 void MainMenuPanel::SelectTab(ScreenNames screen) {

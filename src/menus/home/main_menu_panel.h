@@ -18,6 +18,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     struct Tab {

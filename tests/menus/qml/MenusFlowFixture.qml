@@ -39,7 +39,7 @@ Item {
         property var initScreens: ["Login:ShellFixtureLogin", "ProfileEdit:ShellFixtureProfileEdit",
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen",
             "ChooseWarrior:MenusFixtureChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
-            "Reward:RewardScreen"]
+            "Reward:RewardScreen", "JigSawLevelSelectionScreen:MenusFixtureJigsaw"]
         property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup"]
         property var lineUps: [
             {
@@ -53,6 +53,9 @@ Item {
     Item {
         id: screenParent
         anchors.fill: parent
+    }
+    MainMenuPanel {
+        id: homePanel
     }
     Rectangle {
         id: blackPopupBlocker
