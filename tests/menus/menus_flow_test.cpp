@@ -15,6 +15,7 @@
 #include "menus/versus/versus_screen.h"
 #include "menus_shots.h"
 #include "shell/hub_fixture.h"
+#include "shell/match_link.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -201,6 +202,39 @@ TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) 
     EXPECT_TRUE(UserInterface::instance()->isCancelled);
     EXPECT_FALSE(UserInterface::instance()->isGameStarted);
     EXPECT_EQ(engine::clock().TimeScale(), 1);
+}
+
+TEST_F(MenusFlow, TheFirstMatchOfANewPlayerRunsThroughTheVersusAndEndsAtTheProfileEditor) {
+    Model guest;
+    guest.isFTUECompleted = true;  // signed in as a guest, the first match still to play
+    guest._name = "You";
+    StorePlayer(guest);
+    // The onboarding set-up, as the tutorials install it: Thar by day against one bot.
+    MatchLink::Get().setupOnboardingMatch = [] {
+        UserData::LevelSelected = 7;
+        UserData::battlefieldSelected = Battlefield::Thar;
+        UserData::levelModeSelected = LevelMode::TwoPlayer;
+        UserData::layoutSelected = LayoutType::Circuit;
+        UserData::warriorTypeChoosen = WarriorType::Teal;
+        UserData::leveldetails = LevelDetails("Dune Gate");
+    };
+    Open();
+    MatchLink::Get().setupOnboardingMatch = nullptr;
+    auto* versus = dynamic_cast<VersusScreen*>(Shown(ScreenNames::Loading));
+    ASSERT_NE(versus, nullptr);
+    EXPECT_FALSE(game.Find("versusBack"));  // no way back from the first match
+    EXPECT_EQ(versus->cards()[0]->shownFlag(), "");
+    ASSERT_EQ(UserData::opponentList.size(), 1u);
+    EXPECT_EQ(UserData::opponentList[0].oppoWarriorType, WarriorType::Red);  // the first rival is Red
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 14));
+    game.Step(0.5);
+    EndMatch(State::WIN, 1);
+    EXPECT_TRUE(Saved().oftueGameCompleted);
+    EXPECT_TRUE(Saved().oftueGameWon);
+    game.Step(5);
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ProfileEdit) != nullptr; }, 10));
+    EXPECT_FALSE(LevelLoaded(7));
 }
 
 TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {

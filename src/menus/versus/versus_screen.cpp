@@ -92,6 +92,8 @@ void VersusScreen::Start() {
         loading = StartRoutine(LoadHomeScreen());
         return;
     }
+    // The first match has no way back: it is the game's introduction.
+    backButton.SetActive(FirstMatchDone());
     StartLoadingLevel();
     ShowOpponentScreen();
     PlayIntro();
