@@ -5,6 +5,7 @@
 #include "match/user_data.h"
 #include "menus/arena_progress.h"
 #include "menus/arena_tables.h"
+#include "menus/home/rate_us_popup.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_popup.h"
 #include "menus_shots.h"
@@ -172,6 +173,36 @@ TEST_F(ArenaPurchase, TheSettingsOpenOnceAndStoreEachSwitchAtOnce) {
     ASSERT_TRUE(game.Tap("settingsClose"));
     game.Step(1);
     EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
+}
+
+TEST_F(ArenaPurchase, TheRatePopupShowsTheStarsChosenAndStaysOpenThroughTheReview) {
+    StorePlayer(Player());
+    Open(0);
+    ASSERT_TRUE(game.Tap("homeSettings"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("settingsRate"));
+    game.Step(1);
+    auto* rate = dynamic_cast<RateUS*>(OpenPopup(ScreenNames::RateUS));
+    ASSERT_NE(rate, nullptr);
+    ASSERT_TRUE(game.Tap("rateStar3"));
+    EXPECT_EQ(rate->starsLit(), 3);
+    ASSERT_TRUE(game.Tap("rateStar1"));
+    EXPECT_EQ(rate->starsLit(), 1);
+    menus_test::Shot(game, "rate-us");
+    ASSERT_TRUE(game.Tap("rateSubmit"));
+    game.Step(1);
+    EXPECT_TRUE(rate->reviewRunning());  // the store's review sheet is up
+    for (int sheet = 0; sheet < 3 && rate->reviewRunning(); ++sheet) {
+        services->headlessPresenter().Answer(0);
+        game.Step(0.5);
+    }
+    EXPECT_FALSE(rate->reviewRunning());
+    EXPECT_EQ(OpenPopup(ScreenNames::RateUS), rate);
+    const auto events = shell_test::AnalyticsEvents(*services);
+    EXPECT_NE(std::ranges::find(events, "app_ratebutton_pressed"), events.end());
+    ASSERT_TRUE(game.Tap("rateLater"));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::RateUS), nullptr);
 }
 
 }  // namespace

@@ -32,13 +32,8 @@ void SettingPopUp::Awake() {
                                                                 platform::services().settings().supportEmail);
         },
         watch());
-    rateButton.AddListener(
-        [] {
-            if (auto* engagement = EngagementManager::instance())
-                engagement->LogFirebaseAnalytics("app_ratebutton_pressed");
-            platform::services().links().Open(platform::services().settings().links.store);
-        },
-        watch());
+    rateButton.AddListener([] { UserInterface::instance()->ShowPopup(ScreenNames::RateUS, {}, true); },
+                           watch());
     // The social pages, each with its analytics name.
     const std::pair<const engine::Button*, std::pair<const char*, QString platform::PublisherLinks::*>>
         socials[] = {{&facebookButton, {"fb_pressed", &platform::PublisherLinks::facebook}},

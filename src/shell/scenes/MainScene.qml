@@ -45,7 +45,7 @@ Item {
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
-            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup", "SettingPopup:SettingsPopup"]
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
