@@ -110,43 +110,32 @@ void SettingPopUp::LogSwitch(const char* event, bool nowOn) const {
         engagement->LogFirebaseAnalyticsParams(event, "Value", nowOn ? 1 : 0);
 }
 
-// Each switch flips the stored setting (its toggle's new value is not used) and saves it at once.
-void SettingPopUp::MuteSound() {
+// Each switch flips the stored setting (its toggle's new value is not used) and saves it at once: through
+// the audio hub, which also applies a sound setting, or on the model when there is none.
+void SettingPopUp::FlipSetting(void (AudioController::*flip)(), bool PlayerSaveData::*field) {
     if (auto* audio = AudioController::con()) {
-        audio->SFXToggle();
+        (audio->*flip)();
     } else {
         PlayerSaveData model = UserInterface::instance()->playerSaveData();
-        model.sfxMuted = !model.sfxMuted;
+        model.*field = !(model.*field);
         UserInterface::instance()->SetPlayerSaveData(model);
     }
     Click();
     DrawSwitches();
+}
+
+void SettingPopUp::MuteSound() {
+    FlipSetting(&AudioController::SFXToggle, &PlayerSaveData::sfxMuted);
     LogSwitch("SFX_Set_MainMenu", !Model().sfxMuted);
 }
 
 void SettingPopUp::MuteMusic() {
-    if (auto* audio = AudioController::con()) {
-        audio->MusicToggle();
-    } else {
-        PlayerSaveData model = UserInterface::instance()->playerSaveData();
-        model.musicMuted = !model.musicMuted;
-        UserInterface::instance()->SetPlayerSaveData(model);
-    }
-    Click();
-    DrawSwitches();
+    FlipSetting(&AudioController::MusicToggle, &PlayerSaveData::musicMuted);
     LogSwitch("Music_Set_MainMenu", !Model().musicMuted);
 }
 
 void SettingPopUp::ToggleVibration() {
-    if (auto* audio = AudioController::con()) {
-        audio->ToggleVibration();
-    } else {
-        PlayerSaveData model = UserInterface::instance()->playerSaveData();
-        model.isVibrationActive = !model.isVibrationActive;
-        UserInterface::instance()->SetPlayerSaveData(model);
-    }
-    Click();
-    DrawSwitches();
+    FlipSetting(&AudioController::ToggleVibration, &PlayerSaveData::isVibrationActive);
     LogSwitch("Vibration_Set_MainMenu", Model().isVibrationActive);
 }
 

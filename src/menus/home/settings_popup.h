@@ -2,9 +2,11 @@
 // The settings over the map: sound, music, vibration, the frame-rate display and the graphics quality,
 // each stored in the player model the moment it is switched; signing in or out of the games account;
 // sharing the game; and the support address.
+#include "core/audio_controller.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
 #include "shell/base_screen.h"
+#include "shell/model/player_save_data.h"
 
 class SettingPopUp : public BaseScreen {
 public:
@@ -23,6 +25,7 @@ protected:
 
 private:
     void DrawSwitches();
+    void FlipSetting(void (AudioController::*flip)(), bool PlayerSaveData::*field);
     void Click();
     void LogSwitch(const char* event, bool nowOn) const;
 
