@@ -24,6 +24,7 @@ protected:
         model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
         model.ftueClass.firstStartFtue = true;
         model.totalWins = 8;
+        model.lastLoginTry = 8;  // offered sign-in at these wins already
         for (const ArenaEntry& arena : LoadArenaEntries()) {
             auto& record = model._levelPerModeData.emplace_back(arena.mode, arena.layoutType, 0, 0, 0, 0,
                                                                 Model::GameResult::NA);
@@ -151,6 +152,19 @@ TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
     menus_test::Shot(game, "map-eight-wins");
 
     EXPECT_EQ(Coins(), 10000);
+}
+
+TEST_F(ArenaPurchase, TheSignInOfferComesOncePerEvenWinCount) {
+    Model model = Player();
+    model.lastLoginTry = 6;
+    StorePlayer(model);
+    Open(0);
+    EXPECT_NE(OpenPopup(ScreenNames::AutoLoginPopup), nullptr);
+    EXPECT_EQ(Saved().lastLoginTry, 8);
+    scene.Destroy();
+    game.Step(0.1);
+    Open(0);
+    EXPECT_EQ(OpenPopup(ScreenNames::AutoLoginPopup), nullptr);
 }
 
 TEST_F(ArenaPurchase, TheSettingsOpenOnceAndStoreEachSwitchAtOnce) {

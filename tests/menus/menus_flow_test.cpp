@@ -42,6 +42,7 @@ protected:
         model.ftueClass.firstStartFtue = true;
         model._name = "Arvi";
         model.totalWins = totalWins;
+        model.lastLoginTry = totalWins;  // the sign-in offer of these wins is behind the player
         if (totalWins > 0) {
             auto& thar = model._levelPerModeData.emplace_back(LevelMode::TwoPlayer, LayoutType::Circuit,
                                                               totalWins, 0, 0, 0, Model::GameResult::Win);

@@ -16,6 +16,7 @@
 #include "menus/map/coin_purchase.h"
 #include "menus/map/map_tip_link.h"
 #include "platform/services.h"
+#include "shell/model/data_manager.h"
 #include "shell/signin/login_manager.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
@@ -111,6 +112,24 @@ void LevelSelectionScreen::Start() {
     CheckLevelStatus();
     PlayIconAnimation();
     if (auto* audio = AudioController::con()) audio->GameAudioInit();
+    ShowAutoLoginPopup();
+}
+
+// The games-account offer comes at most once per even win count from two wins on, and never to a player
+// who is signed in.
+void LevelSelectionScreen::ShowAutoLoginPopup() {
+    auto* hub = UserInterface::instance();
+    auto* data = DataManager::instance();
+    if (!data || data->_saveData().isGooglePlayAuthValid) return;
+    PlayerSaveData model = hub->playerSaveData();
+    if (model.lastLoginTry == model.totalWins) return;
+    if (model.totalWins % 2 == 1) {
+        hub->SetPlayerSaveData(model);
+        return;
+    }
+    hub->ShowPopup(ScreenNames::AutoLoginPopup, {}, true);
+    model.lastLoginTry = model.totalWins;
+    hub->SetPlayerSaveData(model);
 }
 
 void LevelSelectionScreen::DeleteResumeFiles() const {

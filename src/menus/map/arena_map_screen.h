@@ -36,6 +36,7 @@ public:
     void SetLevelStatus(size_t envriromentIndex, bool isUnlocked, bool isAvailable);
     // After a repair: the arena is unlocked and available again.
     void UpdateLevelStatus(Battlefield repaired);
+    void ShowAutoLoginPopup();
 
     const std::vector<EnvriromentStruct>& arenas() const { return enviromentStruct; }
     ArenaProgressManager& progress() { return progressManager; }

@@ -40,7 +40,7 @@ Item {
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen",
             "ChooseWarrior:MenusFixtureChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
             "Reward:RewardScreen", "JigSawLevelSelectionScreen:MenusFixtureJigsaw"]
-        property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup"]
+        property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView"]
         property var lineUps: [
             {
                 firstBatch: [],
