@@ -30,7 +30,7 @@ Group {
             anchors.fill: parent
             source: "art/ui/icons/star"
             color: star.isOn ? Theme.gold : Theme.ash
-            opacity: star.isOn ? 1 : 0.5
+            opacity: star.isOn ? 1 : 0.3
             scale: touch.pressed ? 0.9 : 1
         }
         TouchArea {

@@ -181,11 +181,19 @@ Group {
 
         width: 160
         height: width
+        // An empty star is a dark socket; an earned one shines in it.
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            height: width
+            radius: width / 2
+            color: Qt.rgba(0.05, 0.02, 0.1, 0.45)
+        }
         Picture {
             anchors.fill: parent
             source: "art/ui/icons/star"
             color: parent.earned ? Theme.gold : Theme.ash
-            opacity: parent.earned ? 1 : 0.45
+            opacity: parent.earned ? 1 : 0.22
         }
     }
 
