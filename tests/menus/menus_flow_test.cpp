@@ -7,6 +7,7 @@
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
+#include "menus/bot_decks.h"
 #include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_popup.h"
@@ -16,6 +17,7 @@
 #include "menus_shots.h"
 #include "shell/hub_fixture.h"
 #include "shell/match_link.h"
+#include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -130,6 +132,12 @@ TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) 
     EXPECT_EQ(versus->cards()[0]->shownName(), "Arvi");
     EXPECT_FALSE(versus->cards()[1]->revealed() && versus->cards()[1]->root().groupAlpha() > 0.5f);
     EXPECT_FALSE(LevelLoaded(7));  // loading, held back
+    // A level-1 warrior's rival holds each of its ordered cards twice.
+    const auto deck = BotDecks::For(UserData::opponentList[0].oppoWarriorType);
+    ASSERT_TRUE(deck.has_value());
+    EXPECT_EQ(deck->size(), 2 * profile::Sprites()
+                                    .GetWarriorData(UserData::opponentList[0].oppoWarriorType)
+                                    .powerupRumble.size());
     menus_test::Shot(game, "versus-searching");
     // Two players: the reveal after 3 s, then 2 to 5 s and 1 s more before the level appears.
     ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));

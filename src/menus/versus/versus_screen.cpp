@@ -13,6 +13,7 @@
 #include "engine/time/tween.h"
 #include "liveops/live_features.h"
 #include "match/user_data.h"
+#include "menus/bot_decks.h"
 #include "menus/opponent_choice.h"
 #include "menus/opponent_profiles.h"
 #include "menus/versus/versus_card.h"
@@ -155,6 +156,7 @@ void VersusScreen::ShowOpponentScreen() {
     opponentPannel.SetActive(true);
     infoText.SetText("Finding Opponents...");
     if (!cardList.empty()) cardList[0]->EnableProfileObject();
+    BotDecks::Deal(sprites, *hub->runTimeData(), engine::rules());
     search = StartRoutine(StartSearchingOppo());
 }
 
