@@ -38,14 +38,14 @@ Item {
     }
     Behaviour {
         kind: "AsyncScreenLoader"
-        property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
-            "LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
+        property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen", "LevelSelectionScreen:ArenaMapScreen",
+            "LevelRoadScreen:LevelRoadScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
-            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup"]
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
@@ -79,6 +79,10 @@ Item {
         id: screenParent
 
         anchors.fill: parent
+    }
+
+    MainMenuPanel {
+        id: homePanel
     }
 
     Rectangle {
