@@ -73,8 +73,8 @@ void PowerCards::SetActivate(bool on) {
     if (auto* bulldoze = Asset<BulldozePower>(PowerType::Bulldoze)) bulldoze->isActivate = on;
 }
 
-void PowerCards::PlayOnWarrior(PowerType type, WarriorController& warrior, bool isSelected,
-                               bool dirSelected) {
+void PowerCards::PlayCardOnWarrior(PowerType type, WarriorController& warrior, bool isSelected,
+                                   bool dirSelected) {
     switch (type) {
         case PowerType::Bulldoze:
             Asset<BulldozePower>(type)->BulldozeWarriors(&warrior, isSelected, dirSelected);

@@ -7,7 +7,8 @@
 // nothing and answers at once, so a match without a HUD plays every card.
 //
 // `CardPlays` is the handler's side, reached by the HUD through `CardPlays::current()` while a match runs:
-// a card has finished its play animation, an opponent was tapped, a laid-out card was picked.
+// a card has finished its play animation, a seat was tapped as a target, a laid-out card was picked. A
+// tapped warrior target goes to the warrior itself (`WarriorController::OnWarriorClicked`).
 //
 // The handler keeps the timing: every wait of an exchange is its own (game time), and the HUD animates each
 // step within the seconds it is given. The turn timers are paused and resumed through the seats' panels.
@@ -48,7 +49,7 @@ public:
     virtual void BotPowerupUsed(PlayerController& bot, PowerType card);
 
     // The human must tap an opponent for a Steal or Swap: each listed seat's panel shows its bobbing target
-    // button; a tap calls `CardPlays::OpponentChosen`.
+    // button; a tap calls `CardPlays::SeatChosen`.
     virtual void ShowOpponentTargets(const std::vector<PlayerController*>& /*seats*/, PowerType /*card*/) {}
     virtual void HideOpponentTargets() {}
     // The cards of `shown` laid out for the human's pick, in hand order (the handler has already left out
@@ -80,8 +81,9 @@ public:
     // A played card has finished its play animation (the hand slot for the human, the count slot for a
     // bot); the handler runs the card.
     virtual void PowerupClicked(PowerType power, bool isBot) = 0;
-    // The human tapped an opponent's target button in a Steal or Swap.
-    virtual void OpponentChosen(PlayerController& opponent) = 0;
+    // The human tapped a seat's target: the opponent of a Steal or Swap, or the seat that Backwards
+    // (`CardStage::ShowSeatTargets`) is to send backwards. A tap while no such choice is open does nothing.
+    virtual void SeatChosen(PlayerController& seat) = 0;
     // The human picked the laid-out card at `index` of the layout's list.
     virtual void CardPicked(PowerType kind, int index) = 0;
     // A Steal or a Swap is under way.
