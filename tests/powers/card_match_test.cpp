@@ -68,8 +68,8 @@ const CardCase kCards[] = {
     {PowerType::Tripler, [](const Seen& s) { return s.holder.triplerActive; }},
     {PowerType::Even, [](const Seen& s) { return s.holder.evenActive && (s.Face() + 1) % 2 == 0; }},
     {PowerType::Odd, [](const Seen& s) { return s.holder.oddActive && (s.Face() + 1) % 2 == 1; }},
-    {PowerType::High, [](const Seen& s) { return s.holder.highActive && s.Face() >= 3; }},
-    {PowerType::Low, [](const Seen& s) { return s.holder.lowActive && s.Face() <= 2; }},
+    {PowerType::High, [](const Seen& s) { return s.holder.highActive && s.Face() >= 4; }},
+    {PowerType::Low, [](const Seen& s) { return s.holder.lowActive && s.Face() <= 1; }},
     {PowerType::Fence, [](const Seen& s) { return s.holder.castleLocked; }},
     {PowerType::Revive,
      [](const Seen& s) {
@@ -101,7 +101,9 @@ const CardCase kCards[] = {
      [](const Seen& s) { return s.Any(s.enemy, [](const WarriorController* w) { return w->isFrozen; }); }},
     {PowerType::Crush, [](const Seen& s) { return s.PushedBack(); }},
     {PowerType::Bulldoze, [](const Seen& s) { return s.holder.isBulldoze; }},
-    {PowerType::Cheatdice, [](const Seen& s) { return s.holder.isCheatDice && s.Face() == 5; }},
+    // The player's choice on the face panel is a six; a bot throws the face its rules pick.
+    {PowerType::Cheatdice,
+     [](const Seen& s) { return s.holder.isCheatDice && (s.holder.isBot(true) || s.Face() == 5); }},
 };
 
 struct Play {
@@ -113,6 +115,18 @@ struct Play {
 std::string PlayName(const testing::TestParamInfo<Play>& info) {
     return std::string(Name(info.param.kind.card)) + (info.param.byBot ? "ByBot" : "ByTaps") +
            (info.param.timeOut ? "TimedOut" : "");
+}
+
+// A match of a few rounds rarely captures: on the enemy's turn one of the holder's warriors on the track is
+// sent home as a capture sends it, so that Revive has a warrior to bring back.
+bool CaptureOnEnemyTurn(CardMatch& m, PlayerController& holder, PlayerController& enemy) {
+    if (m.driver().GetCurrentPlayer() != &enemy) return false;
+    for (WarriorController* w : holder.GetWarriors())
+        if (w->state == WarriorState::Active && w->warCurrentIndex >= 2 && !w->isFrozen) {
+            w->MoveBackOnCapture(w->currentCell, {}, false, nullptr, false);
+            return true;
+        }
+    return false;
 }
 
 class CardInMatch : public testing::TestWithParam<Play> {
@@ -137,8 +151,8 @@ TEST_P(CardInMatch, PlaysWithItsEffectAndTheTurnGoesOn) {
 
     // Until the card is played and its effect shows (or, timing out, its choice has run out).
     std::unique_ptr<Moment> before = std::make_unique<Moment>(m.driver());
-    bool seen = false, timedOut = false;
-    const size_t held = holder.availablePowers.size();
+    bool seen = false, timedOut = false, arranged = false;
+    const int held = holder.powerData[card];
     auto act = [&] {
         const bool choice = m.ChoiceOpen();
         m.Act(card, play.timeOut && !timedOut);
@@ -147,13 +161,17 @@ TEST_P(CardInMatch, PlaysWithItsEffectAndTheTurnGoesOn) {
     ASSERT_TRUE(m.game().StepUntil(
         [&] {
             act();
-            if (holder.availablePowers.size() >= held && !seen) before = std::make_unique<Moment>(m.driver());
-            if (holder.availablePowers.size() < held && !seen)
+            if (holder.powerData[card] == held && !seen) before = std::make_unique<Moment>(m.driver());
+            if (holder.powerData[card] > held && !seen)
                 seen = play.kind.effect(Seen{m, holder, enemy, *before});
+            if (card == PowerType::Revive && !arranged) arranged = CaptureOnEnemyTurn(m, holder, enemy);
             return play.timeOut ? timedOut : seen;
         },
         900))
-        << Name(card) << " was not played with its effect; cards left " << holder.availablePowers.size();
+        << Name(card) << " was not played with its effect; cards left " << holder.availablePowers.size()
+        << ", turns " << holder.numberOfTurnsPlayed << ", match over " << m.over() << ", current "
+        << m.driver().GetCurrentPlayer()->userId.toStdString() << ", dice " << m.dice().interactable
+        << ", exchange " << m.handler().exchangeRunning() << ", pending " << m.handler().activationPending;
 
     // The turn goes on: the other seat plays, then the holder again.
     const int enemyTurns = enemy.numberOfTurnsPlayed, holderTurns = holder.numberOfTurnsPlayed;
@@ -165,6 +183,16 @@ TEST_P(CardInMatch, PlaysWithItsEffectAndTheTurnGoesOn) {
         },
         300))
         << "the match stalled after " << Name(card);
+    // And the match plays to its end, the player playing the card whenever its hand offers it again.
+    EXPECT_TRUE(m.game().StepUntil(
+        [&] {
+            m.Act(card, false);
+            return m.over();
+        },
+        1500))
+        << "the match stalled after the cards left " << holder.availablePowers.size() << ", current "
+        << m.driver().GetCurrentPlayer()->userId.toStdString() << ", dice " << m.dice().interactable
+        << ", exchange " << m.handler().exchangeRunning() << ", pending " << m.handler().activationPending;
     EXPECT_FALSE(m.handler().exchangeRunning());
     EXPECT_FALSE(holder.stealPowerEnable || holder.swapPowerEnable);
 }
