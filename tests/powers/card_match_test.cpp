@@ -5,6 +5,7 @@
 #include <map>
 
 #include "card_match.h"
+#include "match/board/cell_handler.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -153,9 +154,24 @@ TEST_P(CardInMatch, PlaysWithItsEffectAndTheTurnGoesOn) {
     std::unique_ptr<Moment> before = std::make_unique<Moment>(m.driver());
     bool seen = false, timedOut = false, arranged = false;
     const int held = holder.powerData[card];
+    // Left to time out, the card is played only when it will open a choice: several warriors fit it.
+    auto opensChoice = [&] {
+        auto onBoard = [](const PlayerController& seat) {
+            return std::ranges::count_if(seat.GetWarriors(), [](const WarriorController* w) {
+                return w->state == WarriorState::Active && w->currentCell->type != CellType::BASE &&
+                       w->currentCell->type != CellType::TOLVANE && !Runs(w, PowerType::Shield);
+            });
+        };
+        switch (card) {
+            case PowerType::Shield:
+            case PowerType::Immune: return onBoard(holder) > 1;
+            case PowerType::Crush: return onBoard(enemy) > 1;
+            default: return true;
+        }
+    };
     auto act = [&] {
         const bool choice = m.ChoiceOpen();
-        m.Act(card, play.timeOut && !timedOut);
+        m.Act(!play.timeOut || opensChoice() ? card : PowerType::NA, play.timeOut && !timedOut);
         if (choice && m.timeOuts > 0) timedOut = true;
     };
     ASSERT_TRUE(m.game().StepUntil(
@@ -173,6 +189,13 @@ TEST_P(CardInMatch, PlaysWithItsEffectAndTheTurnGoesOn) {
         << m.driver().GetCurrentPlayer()->userId.toStdString() << ", dice " << m.dice().interactable
         << ", exchange " << m.handler().exchangeRunning() << ", pending " << m.handler().activationPending;
 
+    if (play.timeOut) {
+        // No card is lost or made by the abandoned choice: only the played one has left the hands.
+        size_t cards = 0;
+        for (PlayerController* seat : m.driver().ActiveSeats()) cards += seat->availablePowers.size();
+        EXPECT_EQ(cards, 4u) << "cards in the hands after the choice of " << Name(card) << " ran out";
+        EXPECT_TRUE(m.hud().layout.empty());
+    }
     // The turn goes on: the other seat plays, then the holder again.
     const int enemyTurns = enemy.numberOfTurnsPlayed, holderTurns = holder.numberOfTurnsPlayed;
     EXPECT_TRUE(m.game().StepUntil(
@@ -202,6 +225,11 @@ std::vector<Play> AllPlays() {
     for (const CardCase& c : kCards) plays.push_back({c, false, false});
     for (const CardCase& c : kCards)
         if (c.card != PowerType::Immune) plays.push_back({c, true, false});
+    // The choices a card opens for the player in this two-seat match, left to run out.
+    for (const CardCase& c : kCards)
+        for (PowerType open :
+             {PowerType::Release, PowerType::Freeze, PowerType::Cheatdice, PowerType::Steal, PowerType::Swap})
+            if (c.card == open) plays.push_back({c, false, true});
     return plays;
 }
 

@@ -119,9 +119,9 @@ void PowerupHandler::SeatChosen(PlayerController& seat) {
         CardSelection(seat, playedExchange);
         return;
     }
-    if (holder->playerCurrentPowerClicked == PowerType::Backwards && &seat != holder && !seat.isBackwards &&
-        holder->isPowerupTurnMove)
-        PlayOnSeat(PowerType::Backwards, seat);
+    if (!backwardsChoice || &seat == holder || seat.isBackwards) return;
+    backwardsChoice = false;
+    PlayOnSeat(PowerType::Backwards, seat);
 }
 
 void PowerupHandler::CardSelection(PlayerController& opponent, PowerType type) {

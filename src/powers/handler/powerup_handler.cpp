@@ -14,6 +14,7 @@
 #include "powers/card_stage.h"
 #include "powers/card_waits.h"
 #include "powers/look_ahead.h"
+#include "powers/target_cards.h"
 
 ENGINE_BEHAVIOUR(PowerupHandler);
 
@@ -44,15 +45,15 @@ PowerupHandler::~PowerupHandler() {
 }
 
 void PowerupHandler::Awake() {
-    HookMatch();
+    Register();
 }
 
 void PowerupHandler::Start() {
-    HookMatch();
+    Register();
 }
 
 // The driver reaches the cards through this handler, and a bot's chosen card reaches it through the dice.
-void PowerupHandler::HookMatch() {
+void PowerupHandler::Register() {
     SetCurrent(this);
     GameController* match = Match();
     if (!match) return;
@@ -66,6 +67,12 @@ void PowerupHandler::OnDestroy() {
     if (GameController* match = Match(); match && match->powerupHandle == this) match->powerupHandle = nullptr;
     if (CardPlays::current() == this) SetCurrent(nullptr);
     ForgetMatch();
+}
+
+PlayerController* PowerupHandler::Playing() const {
+    GameController* match = Match();
+    PlayerController* seat = match ? match->GetCurrentPlayer() : nullptr;
+    return seat ? seat : currentPlayer;
 }
 
 MatchDice* PowerupHandler::Dice() const {
@@ -104,7 +111,7 @@ void PowerupHandler::InitPowersFTUE(PlayerController& seat, const std::vector<Po
 }
 
 void PowerupHandler::BotPowerUpUsed(PowerType type) {
-    PlayerController* seat = Match() ? Match()->GetCurrentPlayer() : nullptr;
+    PlayerController* seat = Playing();
     if (!seat) return;
     seat->ActivePowerups(false);
     CardHud::current().BotPowerupUsed(*seat, type);
@@ -131,8 +138,7 @@ float PowerupHandler::BotPause(PowerType power) const {
 }
 
 void PowerupHandler::PowerupClicked(PowerType power, bool isBot) {
-    GameController* match = Match();
-    PlayerController* seat = match ? match->GetCurrentPlayer() : nullptr;
+    PlayerController* seat = Playing();
     // One card per turn phase, and only one the seat holds: a stray or repeated play changes nothing.
     if (!seat || activationPending || !Holds(seat->availablePowers, power)) return;
     activationPending = true;
@@ -157,9 +163,15 @@ void PowerupHandler::RunCard(PlayerController& seat, PowerType power, bool isBot
             seat.swapPowerEnable = true;
             exchange = engine::Start(watch(), CardReDistribution(power));
             return;
+        case PowerType::Backwards:
+            if (auto* backwards = dynamic_cast<BackwardsPower*>(PowerAsset(power)); backwards && !isBot) {
+                backwards->SetTargetPlayer(&seat);
+                backwardsChoice = backwards->Candidates().size() > 1;  // the player taps the seat
+            }
+            UsePower(power, seat);
+            return;
         case PowerType::Freeze:
         case PowerType::Crush:
-        case PowerType::Backwards:
         case PowerType::Bulldoze:
         case PowerType::Cheatdice: UsePower(power, seat); return;
         default: return;  // the seat's bookkeeping carries the whole effect
@@ -167,7 +179,7 @@ void PowerupHandler::RunCard(PlayerController& seat, PowerType power, bool isBot
 }
 
 void PowerupHandler::ArrowStormPower() {
-    PlayerController* holder = Match()->GetCurrentPlayer();
+    PlayerController* holder = Playing();
     std::vector<WarriorController*> targets;
     for (PlayerController* other : Match()->GetOtherPlayers(holder->userId))
         for (WarriorController* w : other->GetWarriors())
@@ -213,6 +225,6 @@ void PowerupHandler::CancelChoice(PlayerController& seat) {
     CardStage::current().DestroySelectionArrows();
     CardStage::current().HideFacePanel();
     CardHud::current().HideOpponentTargets();
-    activationPending = false;
+    activationPending = backwardsChoice = false;
     if (exchange.Running() && &seat == currentPlayer) EndExchange();
 }

@@ -24,6 +24,9 @@ class PowerupHandler : public engine::Behaviour, public PowerCards, public CardP
 public:
     PowerupHandler();
     ~PowerupHandler() override;
+    // Installs this handler on the match driver and the dice (waking does it; a handler made in code may
+    // call it).
+    void Register();
 
     // The turn's cards (MatchCards).
     void InitPowers(PlayerController& seat, bool isPlayerOneCycleComplete) override;
@@ -72,8 +75,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HookMatch();
     MatchDice* Dice() const;
+    // The seat whose turn it is: the driver's, or the one the last turn start named.
+    PlayerController* Playing() const;
     void RunCard(PlayerController& seat, PowerType power, bool isBot);
 
     // The exchange (exchange.cpp).
@@ -104,6 +108,7 @@ private:
 
     bool doNotUsePowerFlag = false;
     bool stealing = false, swapping = false;
+    bool backwardsChoice = false;  // the player is to tap the seat that Backwards turns round
     // The seat whose exchange cards were laid out for the human's pick.
     PlayerController* shownSeat = nullptr;
     engine::RoutineHandle exchange, animation;
