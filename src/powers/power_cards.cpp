@@ -52,8 +52,11 @@ WarriorController* PowerCards::GetChosenPawn(PowerType type, PlayerController& s
     return power->GetChosenPawn();
 }
 
-void PowerCards::UsePower(PowerType type, PlayerController& /*seat*/) {
-    if (PowerBase* power = PowerAsset(type)) power->UsePower();
+void PowerCards::UsePower(PowerType type, PlayerController& seat) {
+    if (PowerBase* power = PowerAsset(type)) {
+        power->SetTargetPlayer(&seat);
+        power->UsePower();
+    }
 }
 
 void PowerCards::UnfreezeWarrior(WarriorController& warrior) {
