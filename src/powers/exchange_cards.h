@@ -9,11 +9,11 @@
 
 class ExchangePower : public PowerBase {
 public:
-    std::vector<PowerType> powerOptions;    // the kinds a bot may aim at, from the last trigger check
-    std::vector<PowerType> allEnemyPowers;  // every card of the opponents looked at
-    PowerType aimedPower = PowerType::NA;   // the kind a bot will take
+    std::vector<PowerType> powerOptions;     // the kinds a bot may aim at, from the last trigger check
+    std::vector<PowerType> allEnemyPowers;   // every card of the opponents looked at
+    PowerType aimedPower = PowerType::NA;    // the kind a bot will take
     PlayerController* aimedEnemy = nullptr;  // and from whom
-    bool reviveOverride = false;            // an opponent holds two or more Revive cards
+    bool reviveOverride = false;             // an opponent holds two or more Revive cards
     std::vector<PlayerController*> revivePlayers;
 
     bool IsPowerUsable() override;

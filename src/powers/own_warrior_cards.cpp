@@ -94,7 +94,9 @@ WarriorController* RevivePower::GetChosenPawn() {
     for (WarriorController* w : t.warriorControllers)
         if (w->captureData.isCapture && !w->isFrozen) candidates.push_back(w);
     if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates.front();
-    auto fell = [](const WarriorController& w) { return look::IndexOf(w.currentPath, w.captureData.cellIndex); };
+    auto fell = [](const WarriorController& w) {
+        return look::IndexOf(w.currentPath, w.captureData.cellIndex);
+    };
     // With every capture cell off its warrior's route nothing ranks them: the first is revived.
     WarriorController* picked = StagedPick(candidates, fell, look::EndIndex(t));
     return picked ? picked : candidates.front();
@@ -149,7 +151,8 @@ void ShieldPower::CheckPowerTriggers() {
         for (WarriorController* w : look::Movable(*p)) {
             const bool own = p == &t;
             if (own && look::Runs(*w, PowerType::Shield)) continue;
-            for (const CellPath* route : look::LiveRoutes(*w)) ScanRoute(*w, *route, own ? ownReach : 6, direction);
+            for (const CellPath* route : look::LiveRoutes(*w))
+                ScanRoute(*w, *route, own ? ownReach : 6, direction);
         }
 }
 
@@ -162,7 +165,8 @@ WarriorController* ShieldPower::GetChosenPawn() {
     if (capturablePawns.size() == 1) return capturablePawns.front();
     auto at = [](const WarriorController& w) { return w.warCurrentIndex; };
     const int end = look::EndIndex(*targetPlayer);
-    if (auto near = CastleAhead(capturablePawns, at, std::numeric_limits<int>::max()); !near.empty()) return terms::PickAny(near);
+    if (auto near = CastleAhead(capturablePawns, at, std::numeric_limits<int>::max()); !near.empty())
+        return terms::PickAny(near);
     std::vector<WarriorController*> close;
     for (WarriorController* w : capturablePawns)
         if (end - w->warCurrentIndex <= 6) close.push_back(w);

@@ -29,8 +29,8 @@ TEST_P(CardWeights, AreTheTabledPercentages) {
     EXPECT_EQ(card->botWeights, GetParam().weights);
 }
 
-const Weights kRaceWeights = {{"Trigg1Diff1", {20}}, {"Trigg2Diff1", {80}}, {"Trigg3Diff1", {60}},
-                              {"Trigg4Diff1", {33}}, {"Trigg5Diff1", {100}}, {"Trigg6Diff1", {100}},
+const Weights kRaceWeights = {{"Trigg1Diff1", {20}},      {"Trigg2Diff1", {80}},  {"Trigg3Diff1", {60}},
+                              {"Trigg4Diff1", {33}},      {"Trigg5Diff1", {100}}, {"Trigg6Diff1", {100}},
                               {"Trigg3Diff1Sprint", {35}}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WeightCase{PowerType::Revive, {{"Trigg1Diff1", {100}}}},
                     WeightCase{PowerType::Shield, {{"Trigg1Diff1", {100}}}},
                     WeightCase{PowerType::Steal, {{"Trigg1Diff1", {33}}, {"Trigg2Diff1", {100}}}},
-                    WeightCase{PowerType::Swap, {{"Trigg1Diff1", {33}}, {"Trigg2Diff1", {66}}, {"Trigg3Diff1", {100}}}}),
+                    WeightCase{PowerType::Swap,
+                               {{"Trigg1Diff1", {33}}, {"Trigg2Diff1", {66}}, {"Trigg3Diff1", {100}}}}),
     [](const testing::TestParamInfo<WeightCase>& info) { return std::string(Name(info.param.kind)); });
 
 class AimedCards : public testing::Test {

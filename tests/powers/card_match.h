@@ -21,13 +21,18 @@ namespace test {
 
 // What the cards asked of the HUD, and of the target choices, since the last answer.
 struct CardRecorder : CardStage, CardHud {
-    void ShowWarriorTargets(const std::vector<WarriorController*>& warriors) override { warriorTargets = warriors; }
-    void ShowSeatTargets(const std::vector<PlayerController*>& seats, PowerType) override { seatTargets = seats; }
+    void ShowWarriorTargets(const std::vector<WarriorController*>& warriors) override {
+        warriorTargets = warriors;
+    }
+    void ShowSeatTargets(const std::vector<PlayerController*>& seats, PowerType) override {
+        seatTargets = seats;
+    }
     void DestroySelectionArrows() override { warriorTargets.clear(), seatTargets.clear(); }
     void ShowFacePanel(PlayerController&) override { facePanel = true; }
     void HideFacePanel() override { facePanel = false; }
 
-    void EnableDisablePowers(PlayerController& seat, const std::vector<PowerType>& list, bool, bool) override {
+    void EnableDisablePowers(PlayerController& seat, const std::vector<PowerType>& list, bool,
+                             bool) override {
         offeredTo = &seat;
         playable = list;
         ++offers;
@@ -37,7 +42,9 @@ struct CardRecorder : CardStage, CardHud {
         if (onBotPlay) onBotPlay(bot, card);
         CardHud::BotPowerupUsed(bot, card);
     }
-    void ShowOpponentTargets(const std::vector<PlayerController*>& seats, PowerType) override { opponents = seats; }
+    void ShowOpponentTargets(const std::vector<PlayerController*>& seats, PowerType) override {
+        opponents = seats;
+    }
     void HideOpponentTargets() override { opponents.clear(); }
     void LayOutCards(PlayerController& shown, const std::vector<PowerType>& kinds, PowerType) override {
         laidOutFrom = &shown;
@@ -45,7 +52,9 @@ struct CardRecorder : CardStage, CardHud {
     }
     void DestroyCards() override { layout.clear(); }
     void FlyCard(const CardFlight& flight) override { flights.push_back(flight); }
-    void CardReceived(PlayerController& receiver, PlayerController&) override { received.push_back(&receiver); }
+    void CardReceived(PlayerController& receiver, PlayerController&) override {
+        received.push_back(&receiver);
+    }
 
     std::vector<WarriorController*> warriorTargets;
     std::vector<PlayerController*> seatTargets, opponents, received;

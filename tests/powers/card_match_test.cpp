@@ -79,11 +79,15 @@ const CardCase kCards[] = {
          });
      }},
     {PowerType::Immune,
-     [](const Seen& s) { return s.Any(s.holder, [](const WarriorController* w) { return Runs(w, PowerType::Immune); }); }},
+     [](const Seen& s) {
+         return s.Any(s.holder, [](const WarriorController* w) { return Runs(w, PowerType::Immune); });
+     }},
     {PowerType::Release,
      [](const Seen& s) { return int(s.holder.GetLockWarriors().size()) < s.before.inBase.at(&s.holder); }},
     {PowerType::Shield,
-     [](const Seen& s) { return s.Any(s.holder, [](const WarriorController* w) { return Runs(w, PowerType::Shield); }); }},
+     [](const Seen& s) {
+         return s.Any(s.holder, [](const WarriorController* w) { return Runs(w, PowerType::Shield); });
+     }},
     {PowerType::Steal,
      [](const Seen& s) {
          return s.holder.allAcquiredPowers.size() > s.before.gained.at(&s.holder) &&

@@ -53,7 +53,8 @@ engine::Routine PowerupHandler::CardReDistribution(PowerType power) {
         // The aim was taken earlier in the turn; a hand that no longer holds it gives any of its cards.
         if (!Holds(oppPlayer->availablePowers, gained)) gained = holder.GetRandomPower(*oppPlayer);
         if (oppPlayer->isBot(true) || stealing) {
-            const PowerType lost = swapping && swapSO ? swapSO->BotResponseToSwap(holder, *oppPlayer) : PowerType::NA;
+            const PowerType lost =
+                swapping && swapSO ? swapSO->BotResponseToSwap(holder, *oppPlayer) : PowerType::NA;
             SwapCards(*oppPlayer, gained, lost, power);
         } else {
             botSelectedPower = owedKind = gained;
@@ -69,7 +70,8 @@ engine::Routine PowerupHandler::CardReDistribution(PowerType power) {
         CardHud& hud = CardHud::current();
         // A hand emptied by the exchange has no newest card to mark.
         if (!holder.IsBotForAI() && !holder.availablePowers.empty()) hud.CardReceived(holder, *oppPlayer);
-        if (!oppPlayer->IsBotForAI() && !oppPlayer->availablePowers.empty()) hud.CardReceived(*oppPlayer, holder);
+        if (!oppPlayer->IsBotForAI() && !oppPlayer->availablePowers.empty())
+            hud.CardReceived(*oppPlayer, holder);
     }
     holder.OnWarriorMoveComplete(false);
     holder.swapPowerEnable = holder.stealPowerEnable = false;

@@ -64,7 +64,8 @@ void PowerupHandler::Register() {
 void PowerupHandler::OnDestroy() {
     exchange.Stop();
     animation.Stop();
-    if (GameController* match = Match(); match && match->powerupHandle == this) match->powerupHandle = nullptr;
+    if (GameController* match = Match(); match && match->powerupHandle == this)
+        match->powerupHandle = nullptr;
     if (CardPlays::current() == this) SetCurrent(nullptr);
     ForgetMatch();
 }
@@ -192,13 +193,15 @@ void PowerupHandler::ArrowStormPower() {
         storm.Join(w->MoveBackward(3));
     }
     auto settle = [this, holder, targets] {
-        if (std::ranges::any_of(targets, [](const WarriorController* w) { return w->IsPowerUpObstacleStart; })) {
+        if (std::ranges::any_of(targets,
+                                [](const WarriorController* w) { return w->IsPowerUpObstacleStart; })) {
             std::vector<WarriorController*> onOffer;
             for (WarriorController* w : targets)
                 if (w->currentCell && w->currentCell->specialCellType == SpecialCellType::POWERUP)
                     onOffer.push_back(w);
             WaitForPowerUpObstacleAnimation(*holder, onOffer);
-        } else if (std::ranges::none_of(targets, [](const WarriorController* w) { return w->isBoulderCapture; })) {
+        } else if (std::ranges::none_of(targets,
+                                        [](const WarriorController* w) { return w->isBoulderCapture; })) {
             holder->OnWarriorMoveComplete(false);
         }
         // Otherwise the boulder capture ends the move itself.

@@ -87,7 +87,8 @@ private:
     void CardSelection(PlayerController& opponent, PowerType type);
     void SetUpCards(PlayerController& shown, PowerType type);
     void InstantiateCards(PlayerController& shown, PowerType type);
-    void SwapCards(PlayerController& opponent, PowerType powerGained, PowerType powerLost, PowerType powerUsed);
+    void SwapCards(PlayerController& opponent, PowerType powerGained, PowerType powerLost,
+                   PowerType powerUsed);
     void ResetBool();
     void DestroyCards();
     void EndExchange();
