@@ -70,7 +70,7 @@ Item {
         id: backGroundImage
 
         anchors.fill: parent
-        KitBackdrop {
+        MenuBackground {
             anchors.fill: parent
         }
     }
