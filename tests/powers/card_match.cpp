@@ -26,7 +26,7 @@ WarriorController* FirstMovable(const PlayerController& seat) {
 
 }  // namespace
 
-CardMatch::CardMatch(unsigned seed, bool humanPlays) : human(humanPlays) {
+CardMatch::CardMatch(unsigned seed) {
     platform::Services::MakeCurrent(&services);
     RegisterScenes();
     engine::rules().Seed(seed);
@@ -35,11 +35,12 @@ CardMatch::CardMatch(unsigned seed, bool humanPlays) : human(humanPlays) {
     scene = engine::LoadScene("Thar");
     engine::Node match = scene.root().Find("match");
     level = match.Get<LevelMatch>();
-    cards = match.Get<PowerupHandler>();
-    matchDice = match.Get<MatchDice>();
-    headless.StepUntil([this] { return !driver().ActiveSeats().empty(); }, 5);
-    headless.Step(1.0 / 30);  // the level dresses the seats and hands the player's to a bot
-    if (human) seat(0).WarriorSeat::isBot = false;
+    headless.StepUntil(
+        [this] {
+            if (!cards) cards = scene.root().Find("match").Get<PowerupHandler>();
+            return ready();
+        },
+        5);
 }
 
 CardMatch::~CardMatch() {
@@ -58,7 +59,7 @@ bool CardMatch::ChoiceOpen() const {
         !recorder.opponents.empty() || !recorder.layout.empty())
         return true;
     const PlayerController& me = seat(0);
-    return human && driver().GetCurrentPlayer() == &me && me.PowerUpSelectionActive &&
+    return driver().GetCurrentPlayer() == &me && me.PowerUpSelectionActive &&
            PicksOwnWarrior(me.playerCurrentPowerClicked) && FirstMovable(me);
 }
 
@@ -75,7 +76,7 @@ void CardMatch::TimeOut() {
 }
 
 void CardMatch::Act(PowerType playCard, bool timeOut) {
-    if (!human || over() || !driver().GetCurrentPlayer()) return;
+    if (over() || !driver().GetCurrentPlayer()) return;
     PlayerController& me = seat(0);
     if (ChoiceOpen()) {
         if (timeOut) return TimeOut();
@@ -95,7 +96,8 @@ void CardMatch::Act(PowerType playCard, bool timeOut) {
         }
         if (!recorder.opponents.empty()) return handler().SeatChosen(*recorder.opponents.front());
         if (!recorder.layout.empty()) return handler().CardPicked(recorder.layout.front(), 0);
-        if (WarriorController* w = FirstMovable(me)) return w->OnPointerDown();
+        TapBoard(me);
+        return;
     }
     if (driver().GetCurrentPlayer() != &me) return;
     if (recorder.offeredTo == &me && recorder.offers != answeredOffer) {
@@ -106,8 +108,22 @@ void CardMatch::Act(PowerType playCard, bool timeOut) {
             return handler().PowerupClicked(playCard, false);
         }
     }
-    if (WarriorController* w = FirstMovable(me)) return w->OnPointerDown();
-    if (dice().interactable && answeredOffer == recorder.offers) dice().Tap();
+    if (answeredOffer == recorder.offers) TapBoard(me);
+}
+
+// A way offered at a fork, else a warrior that may move, else the die waiting for the roll.
+bool CardMatch::TapBoard(PlayerController& me) {
+    if ((tapClock -= 1.0 / 60) > 0) return false;
+    auto tap = [this](QVector2D at) {
+        headless.TapAt(at);
+        tapClock = 0.25;
+        return true;
+    };
+    for (PlayerController* seat : driver().ActiveSeats())
+        if (std::optional<QVector2D> way = level->DirectionPoint(*seat)) return tap(*way);
+    if (WarriorController* w = FirstMovable(me)) return tap(level->CanvasPointOf(*w));
+    if (dice().interactable) return tap(level->DieCanvasPoint());
+    return false;
 }
 
 }  // namespace test

@@ -1,8 +1,9 @@
 #pragma once
-// Thar's level scene with the card handler, played as a player would: the HUD and the target choices are
-// recorded, and the player's side answers them through the entry points its taps reach (a played card at
-// the end of its dissolve, a tapped target arrow, a tapped seat, a picked card, the dice button, a warrior).
-// A timed-out turn is what the panel's timer does when it runs out.
+// Thar's level scene with the card handler, played as a player would: the player taps its die, its warriors
+// and the ways at a fork on the board through real pointer events; the HUD and the target choices are
+// recorded, and the player answers them through the entry points the HUD's taps reach (a played card at the
+// end of its dissolve, a tapped target arrow, a tapped seat, a picked card). A timed-out turn is what the
+// panel's timer does when it runs out.
 #include <functional>
 #include <vector>
 
@@ -70,19 +71,21 @@ struct CardRecorder : CardStage, CardHud {
 
 class CardMatch {
 public:
-    // The Thar match with the card handler; `humanPlays` gives the player's seat to the player.
-    CardMatch(unsigned seed, bool humanPlays);
+    // The Thar match with the card handler: the player's seat against a bot.
+    explicit CardMatch(unsigned seed);
     ~CardMatch();
 
     GameController& driver() const { return *level->driver(); }
     PowerupHandler& handler() const { return *cards; }
-    MatchDice& dice() const { return *matchDice; }
-    PlayerController& you() const { return *driver().GetNonBotPlayer(); }
+    MatchDice& dice() const { return *level->dice(); }
+    PlayerController& you() const { return seat(0); }
     PlayerController& seat(int index) const { return *driver().ActiveSeats()[size_t(index)]; }
     PlayerController& other(const PlayerController& seat) const;
     Game& game() { return headless; }
     CardRecorder& hud() { return recorder; }
     bool over() const { return level->over; }
+    // The scene has set its match up.
+    bool ready() const { return level && cards && level->driver() && !driver().ActiveSeats().empty(); }
 
     // One frame of the player's side: answers whatever is open for the player, by what its taps reach.
     // `playCard` is played when the hand offers it; `timeOut` lets an open card choice run out instead.
@@ -101,10 +104,10 @@ private:
     engine::Scene scene;
     LevelMatch* level = nullptr;
     PowerupHandler* cards = nullptr;
-    MatchDice* matchDice = nullptr;
     CardRecorder recorder;
-    bool human = false;
     int answeredOffer = -1;
+    double tapClock = 0;  // taps on the board come no faster than a player's
+    bool TapBoard(PlayerController& me);
 };
 
 }  // namespace test

@@ -145,8 +145,9 @@ protected:
 TEST_P(CardInMatch, PlaysWithItsEffectAndTheTurnGoesOn) {
     const Play& play = GetParam();
     const PowerType card = play.kind.card;
-    match = std::make_unique<CardMatch>(7, !play.byBot);
+    match = std::make_unique<CardMatch>(7);
     CardMatch& m = *match;
+    ASSERT_TRUE(m.ready());
     PlayerController& holder = m.seat(play.byBot ? 1 : 0);
     PlayerController& enemy = m.other(holder);
     holder.availablePowers = {card, card, card};
