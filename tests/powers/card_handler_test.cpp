@@ -303,6 +303,51 @@ TEST_F(CardHandler, BackwardsTurnsRoundTheSeatThePlayerTapsOnce) {
     EXPECT_FALSE(board.b.isBackwards);
 }
 
+TEST_F(CardHandler, ATimedOutSeatChoiceTurnsNobodyRound) {
+    board.Put(board.b, 0, 4);
+    board.Put(board.c, 0, 5);
+    board.a.availablePowers = {PowerType::Backwards};
+    Play(board.a, PowerType::Backwards);
+    board.game().Step(0.1);
+    ASSERT_EQ(hud.seatTargets.size(), 2u);
+    TimeOut(board.a);
+    EXPECT_TRUE(hud.seatTargets.empty());
+    handler.SeatChosen(board.b);
+    EXPECT_FALSE(board.b.isBackwards || board.c.isBackwards);
+}
+
+TEST_F(CardHandler, ATimedOutReviveChoiceRevivesNobody) {
+    for (WarriorController* w : board.a.warriorControllers)
+        w->captureData =
+            WarriorController::WarriorCaptureData(true, &board.b, w->currentPath, board.At(board.a, 5));
+    board.a.availablePowers = {PowerType::Revive};
+    Play(board.a, PowerType::Revive);
+    board.game().Step(0.1);
+    ASSERT_TRUE(board.a.warriorControllers[0]->canMove && board.a.warriorControllers[1]->canMove);
+    TimeOut(board.a);
+    for (WarriorController* w : board.a.warriorControllers) w->OnPointerDown();
+    board.game().Step(3);
+    for (WarriorController* w : board.a.warriorControllers) EXPECT_EQ(w->state, WarriorState::None);
+}
+
+TEST_F(CardHandler, TheLaidOutCardsFlyOutBeforeThePlayersTimerGoesOn) {
+    struct Timer : SeatPanel {
+        void PauseTimer() override { running = false; }
+        void ResumeTimer() override { running = true; }
+        bool running = true;
+    } timer;
+    board.a.playerUI = &timer;
+    board.a.availablePowers = {PowerType::Steal};
+    board.b.availablePowers = {PowerType::Even, PowerType::Odd, PowerType::Low};
+    Play(board.a, PowerType::Steal);
+    ASSERT_TRUE(board.game().StepUntil([&] { return !hud.layout.empty(); }, 5));
+    board.game().Step(1.3);
+    EXPECT_FALSE(timer.running) << "three cards 0.2 s apart, then 0.8 s";
+    board.game().Step(0.2);
+    EXPECT_TRUE(timer.running);
+    board.a.playerUI = nullptr;
+}
+
 TEST_F(CardHandler, ATimedOutWarriorChoiceLeavesTheEnemiesAlone) {
     board.Put(board.b, 0, 4);
     board.Put(board.c, 0, 8);
