@@ -303,6 +303,16 @@ TEST_F(CardHandler, BackwardsTurnsRoundTheSeatThePlayerTapsOnce) {
     EXPECT_FALSE(board.b.isBackwards);
 }
 
+TEST_F(CardHandler, ABotsCardStillInItsPauseIsNotPlayedAfterATimeOut) {
+    board.b.availablePowers = {PowerType::Revive};
+    Play(board.b, PowerType::Revive);
+    board.game().Step(1);
+    TimeOut(board.b);
+    board.game().Step(3);
+    EXPECT_EQ(board.b.availablePowers, Hand{PowerType::Revive});
+    EXPECT_EQ(board.b.powerData[PowerType::Revive], 0);
+}
+
 TEST_F(CardHandler, ATimedOutSeatChoiceTurnsNobodyRound) {
     board.Put(board.b, 0, 4);
     board.Put(board.c, 0, 5);

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "card_match.h"
-#include "match/board/cell_handler.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -159,24 +158,9 @@ TEST_P(CardInMatch, PlaysWithItsEffectAndTheTurnGoesOn) {
     std::unique_ptr<Moment> before = std::make_unique<Moment>(m.driver());
     bool seen = false, timedOut = false, arranged = false;
     const int held = holder.powerData[card];
-    // Left to time out, the card is played only when it will open a choice: several warriors fit it.
-    auto opensChoice = [&] {
-        auto onBoard = [](const PlayerController& seat) {
-            return std::ranges::count_if(seat.GetWarriors(), [](const WarriorController* w) {
-                return w->state == WarriorState::Active && w->currentCell->type != CellType::BASE &&
-                       w->currentCell->type != CellType::TOLVANE && !Runs(w, PowerType::Shield);
-            });
-        };
-        switch (card) {
-            case PowerType::Shield:
-            case PowerType::Immune: return onBoard(holder) > 1;
-            case PowerType::Crush: return onBoard(enemy) > 1;
-            default: return true;
-        }
-    };
     auto act = [&] {
         const bool choice = m.ChoiceOpen();
-        m.Act(!play.timeOut || opensChoice() ? card : PowerType::NA, play.timeOut && !timedOut);
+        m.Act(card, play.timeOut && !timedOut);
         if (choice && m.timeOuts > 0) timedOut = true;
     };
     ASSERT_TRUE(m.game().StepUntil(
@@ -230,7 +214,8 @@ std::vector<Play> AllPlays() {
     for (const CardCase& c : kCards) plays.push_back({c, false, false});
     for (const CardCase& c : kCards)
         if (c.card != PowerType::Immune) plays.push_back({c, true, false});
-    // The choices a card opens for the player in this two-seat match, left to run out.
+    // The choices a card opens for the player in this two-seat match, left to run out (those that need two
+    // warriors in play, or two opponents, are timed out on the card handler's own board).
     for (const CardCase& c : kCards)
         for (PowerType open :
              {PowerType::Release, PowerType::Freeze, PowerType::Cheatdice, PowerType::Steal, PowerType::Swap})

@@ -147,7 +147,8 @@ void PowerupHandler::PowerupClicked(PowerType power, bool isBot) {
     if (MatchDice* dice = Dice()) dice->OnRollDisable();
     seat->isPowerUsedThisTurn = true;
     const float pause = isBot ? BotPause(power) : 0;
-    engine::Delay(pause, [this, seat, power, isBot] { RunCard(*seat, power, isBot); }, {.owner = watch()});
+    pendingCard = engine::Delay(pause, [this, seat, power, isBot] { RunCard(*seat, power, isBot); },
+                                {.owner = watch()});
 }
 
 void PowerupHandler::RunCard(PlayerController& seat, PowerType power, bool isBot) {
@@ -228,6 +229,7 @@ void PowerupHandler::CancelChoice(PlayerController& seat) {
     CardStage::current().DestroySelectionArrows();
     CardStage::current().HideFacePanel();
     CardHud::current().HideOpponentTargets();
+    pendingCard.Kill();  // a card still in its pause is not played after the turn has gone
     activationPending = backwardsChoice = false;
     if (exchange.Running() && &seat == currentPlayer) EndExchange();
 }

@@ -13,6 +13,7 @@
 
 #include "engine/runtime/behaviour.h"
 #include "engine/time/routine.h"
+#include "engine/time/tween_handle.h"
 #include "powers/handler/card_hud.h"
 #include "powers/power_cards.h"
 
@@ -113,6 +114,7 @@ private:
     // The seat whose exchange cards were laid out for the human's pick.
     PlayerController* shownSeat = nullptr;
     engine::RoutineHandle exchange, animation;
+    engine::Tween pendingCard;
     StealPower* stealSO = nullptr;
     SwapPower* swapSO = nullptr;
     PowerType playedExchange = PowerType::NA;
