@@ -2,9 +2,12 @@
 // seen on the board, and the turn going on afterwards. Each choice a card opens is also left to time out.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <map>
 
 #include "card_match.h"
+#include "support/pictures.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -224,5 +227,34 @@ std::vector<Play> AllPlays() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDealtCard, CardInMatch, testing::ValuesIn(AllPlays()), PlayName);
+
+}  // namespace
+
+namespace {
+
+// A moment after a bot's Freeze and Arrows in the real match, kept for a person to look at.
+TEST(CardPictures, DrawTheMatchAfterABotsCards) {
+    if (!test::PrepareDrawing()) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    for (PowerType card : {PowerType::Freeze, PowerType::Arrows}) {
+        CardMatch m(7);
+        ASSERT_TRUE(m.ready());
+        PlayerController& bot = m.seat(1);
+        bot.availablePowers = {card};
+        m.handler().InitPower(card);
+        m.handler().SetActivate(true);
+        ASSERT_TRUE(m.game().StepUntil(
+            [&] {
+                m.Act(PowerType::NA, false);
+                return bot.powerData[card] > 0;
+            },
+            600));
+        m.game().Step(card == PowerType::Freeze ? 2.5 : 1.2);
+        m.handler().SetActivate(false);
+        const QImage image = m.game().runtime().Grab();
+        ASSERT_FALSE(image.isNull());
+        const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
+        EXPECT_TRUE(image.save(QDir(shots).filePath(QString("cards-%1.png").arg(Name(card).data()))));
+    }
+}
 
 }  // namespace
