@@ -220,8 +220,8 @@ std::vector<Play> AllPlays() {
     // The choices a card opens for the player in this two-seat match, left to run out (those that need two
     // warriors in play, or two opponents, are timed out on the card handler's own board).
     for (const CardCase& c : kCards)
-        for (PowerType open :
-             {PowerType::Release, PowerType::Freeze, PowerType::Cheatdice, PowerType::Steal, PowerType::Swap})
+        for (PowerType open : {PowerType::Release, PowerType::Freeze, PowerType::Cheatdice, PowerType::Steal,
+                               PowerType::Swap, PowerType::Bulldoze})
             if (c.card == open) plays.push_back({c, false, true});
     return plays;
 }
