@@ -21,6 +21,7 @@
 #include "match/player_data.h"
 #include "match/turn_counter.h"
 #include "match/user_data.h"
+#include "powers/handler/powerup_handler.h"
 #include "shell/user_interface.h"
 #include "warriors/warrior_controller.h"
 
@@ -113,6 +114,7 @@ void LevelMatch::SetUpMatch() {
     TakeHubFlags();
     matchDice = node().Add<MatchDice>();
     match->activeDice = matchDice;
+    node().Add<PowerupHandler>();
 }
 
 // How the hub asks for the match to start: resumed after a restart, rewound after a loss, or a test run.
