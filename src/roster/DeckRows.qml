@@ -1,0 +1,17 @@
+import QtQuick
+
+// The two card rows of one warrior's deck.
+Column {
+    spacing: 30
+
+    Row {
+        objectName: "deckRow0"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 26
+    }
+    Row {
+        objectName: "deckRow1"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 26
+    }
+}

@@ -1,0 +1,194 @@
+// The warrior choice on the hub, by taps: the pick and the start, the refusals, the paid wake with enough,
+// exactly enough and too few coins, and the custom slots of a levelled deck. With TOLVANE_SHOTS set to a
+// folder, each state is also written there as a picture.
+#include <QDir>
+#include <QQuickWindow>
+
+#include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
+#include "match/player_data.h"
+#include "match/user_data.h"
+#include "roster/choose_warrior.h"
+#include "roster/warrior_decks.h"
+#include "shell/hub_fixture.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+using Model = PlayerSaveData;
+
+class WarriorChoice : public shell_test::HubTest {
+protected:
+    static Model Veteran(int totalWins) {
+        Model model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.totalWins = totalWins;
+        return model;
+    }
+
+    ChooseWarrior* Open(const Model& model, int coins) {
+        StorePlayer(model);
+        scene = engine::Instantiate("RosterFixture");
+        game.Step(0.5);
+        auto* wallet = BoosterManager::instance();
+        wallet->ModifyBoosterCounts(0, 0, 0, coins - wallet->GetCoinCount(), false);
+        UserData::leveldetails = LevelDetails("Forest Edge");
+        UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
+        game.Step(1);
+        UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
+        game.Step(1);
+        return dynamic_cast<ChooseWarrior*>(Shown(ScreenNames::ChooseWarrior));
+    }
+
+    int Coins() const { return BoosterManager::instance()->GetCoinCount(); }
+    Model Saved() const { return UserInterface::instance()->playerSaveData(); }
+
+    void Shot(const QString& state) {
+        const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        const QSize size = game.runtime().window()->size();
+        game.runtime().window()->grabWindow().save(
+            QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
+    }
+};
+
+TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
+    ChooseWarrior* screen = Open(Veteran(0), 500);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
+    EXPECT_TRUE(screen->startAllowed());
+    EXPECT_EQ(WarriorDeck(WarriorType::Red).availablePowers().size(), 6u);
+    Shot("warrior-choice");
+
+    // A locked warrior refuses the start, and a refused start does not count as started.
+    ASSERT_TRUE(game.Tap("chevronRight"));
+    game.Step(0.6);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::NavyBlue);
+    EXPECT_TRUE(game.Find("Win <color=#A4FF00>22</color>        more to unlock") || game.Find("lockedText"));
+    EXPECT_FALSE(screen->startAllowed());
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_FALSE(UserInterface::instance()->isGameStarted);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+    Shot("warrior-choice-locked");
+
+    ASSERT_TRUE(game.Tap("chevronLeft"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("warriorBrown"));
+    game.Step(0.3);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Brown);
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_TRUE(UserInterface::instance()->isGameStarted);
+    EXPECT_NE(Shown(ScreenNames::Loading), nullptr);
+}
+
+TEST_F(WarriorChoice, TheBackButtonReturnsToTheRoad) {
+    ASSERT_NE(Open(Veteran(0), 0), nullptr);
+    ASSERT_TRUE(game.Tap("warriorBack"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::LevelRoadScreen), nullptr);
+}
+
+// Five open warriors, Duryodhan resting after a win; each wake with enough, exactly enough and too few coins,
+// each tapped twice.
+TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
+    struct Case {
+        const char* button;
+        int coins;
+        bool wakes;
+    };
+    const int temp = Roster().Find(WarriorType::Red)->wakeTempPrice;
+    const int forever = Roster().Find(WarriorType::Red)->wakeForeverPrice;
+    for (const Case& c : {Case{"wakeTemp", temp + 40, true}, Case{"wakeTemp", temp, true},
+                          Case{"wakeTemp", temp - 1, false}, Case{"wakeForever", forever, true},
+                          Case{"wakeForever", forever - 1, false}}) {
+        SCOPED_TRACE(std::string(c.button) + " with " + std::to_string(c.coins));
+        Model model = Veteran(6);
+        model.warriorsUnlocked = 5;
+        auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 2, true);
+        red.isAvaiable = false;
+        red.resetValue = 3;
+        red.isUnlocked = true;
+        ChooseWarrior* screen = Open(model, c.coins);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->startAllowed());
+        ASSERT_TRUE(game.Find("Resting after a win<br> Win <color=#A4FF00>3</color>        more to wake"));
+        if (c.coins == temp + 40) Shot("warrior-choice-resting");
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Tap(c.button);  // a second tap at once
+        const bool forEver = std::string(c.button) == "wakeForever";
+        const int price = forEver ? forever : temp;
+        if (!c.wakes) {
+            game.Step(1);
+            EXPECT_EQ(Coins(), c.coins);
+            EXPECT_FALSE(Saved().FindWarrior(WarriorType::Red)->isAvaiable);
+            EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+        } else {
+            EXPECT_EQ(Coins(), c.coins - price);
+            game.Step(3);  // the wake animation ends
+            Model saved = Saved();
+            EXPECT_TRUE(saved.FindWarrior(WarriorType::Red)->isAvaiable);
+            EXPECT_EQ(saved.FindWarrior(WarriorType::Red)->isForeverUnlocked, forEver);
+            EXPECT_EQ(saved.FindWarrior(WarriorType::Red)->tempUnlockWins, forEver ? 0 : Roster().wakeTempTurns);
+            // Ready now: the start, the coins and the roster come back without picking it again.
+            EXPECT_TRUE(screen->startAllowed());
+            EXPECT_FALSE(game.Find("wakeTemp"));
+            EXPECT_TRUE(ButtonOf("warriorCoins").interactable());
+            EXPECT_TRUE(ButtonOf("warriorBrown").interactable());
+            ASSERT_TRUE(game.Tap("warriorStart"));
+            game.Step(1);
+            EXPECT_NE(Shown(ScreenNames::Loading), nullptr);
+        }
+        scene.Destroy();
+        game.Step(0.1);
+    }
+}
+
+// A warrior at level 4 holds each kind once and three custom slots; the start waits until all are filled.
+TEST_F(WarriorChoice, TheSlotsOfALevelledDeckFillTheDeckToSix) {
+    Model model = Veteran(0);
+    auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 10, true);
+    red.currentLevel = 4;
+    red.gamesWon = 20;
+    ChooseWarrior* screen = Open(model, 0);
+    ASSERT_NE(screen, nullptr);
+    PlayerData& deck = WarriorDeck(WarriorType::Red);
+    EXPECT_EQ(deck.availablePowers().size(), 3u);
+    EXPECT_FALSE(screen->startAllowed());
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+
+    ASSERT_TRUE(game.Tap("slotCrush"));
+    game.Step(0.6);
+    EXPECT_FALSE(game.Find("offerCrush"));  // the slot's own kind is in the deck already
+    Shot("warrior-choice-picker");
+    ASSERT_TRUE(game.Tap("offerFreeze"));
+    game.Step(0.6);
+    EXPECT_FALSE(screen->startAllowed());
+    ASSERT_TRUE(game.Tap("slotDoubler"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("offerHigh"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("slotOdd"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("offerEven"));
+    game.Step(0.6);
+    EXPECT_EQ(deck.availablePowers().size(), 6u);
+    EXPECT_TRUE(screen->startAllowed());
+    Shot("warrior-choice-deck");
+
+    // Picking again replaces the earlier pick.
+    ASSERT_TRUE(game.Tap("changeCrush"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("offerCheatdice"));
+    game.Step(0.6);
+    const auto& cards = deck.availablePowers();
+    EXPECT_EQ(cards.size(), 6u);
+    EXPECT_EQ(std::ranges::count(cards, PowerType::Freeze), 0);
+    EXPECT_EQ(std::ranges::count(cards, PowerType::Cheatdice), 1);
+}
+
+}  // namespace
