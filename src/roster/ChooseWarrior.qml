@@ -46,335 +46,345 @@ Group {
         opacity: 0.08
     }
 
-    // Header: the way back, the title, the coins and the puzzles.
-    Panel {
-        id: header
-
-        style: "lacquer"
-        anchors.top: parent.top
-        anchors.topMargin: 30
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 1040
-        height: 230
-        padding: 30
-        Label {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -30
-            text: "Choose your warrior"
-            font: "display"
-            size: 62
-            color: Theme.goldLight
-            outline: true
-        }
-        Label {
-            id: _tapToSelectTextDisplay
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 34
-            text: "Tap a warrior to pick"
-            size: "small"
-            color: Theme.parchment
-        }
-    }
-    KitButton {
-        id: _closeButton
-
-        objectName: "warriorBack"
-        style: "icon"
-        icon: "art/ui/icons/back"
-        x: 40
-        y: 70
-    }
-    KitButton {
-        id: _jigsawbutton
-
-        objectName: "warriorJigsaw"
-        style: "secondary"
-        label: "Puzzles"
-        labelSize: "small"
-        width: 210
-        height: 120
-        anchors.left: parent.left
-        anchors.leftMargin: 40
-        y: 290
-    }
+    // Everything sits in a phone-wide column; wider screens show more backdrop at the sides.
     Item {
-        id: coinBalanceParent
-
-        anchors.right: parent.right
-        anchors.rightMargin: 40
-        y: 290
-        width: 300
-        height: 120
-        KitButton {
-            id: coinBtn
-
-            objectName: "warriorCoins"
-            anchors.fill: parent
-            style: "icon"
-        }
-        Picture {
-            x: 14
-            anchors.verticalCenter: parent.verticalCenter
-            width: 90
-            height: 90
-            source: "art/ui/icons/coin"
-        }
-        Label {
-            id: coinCount
-
-            x: 110
-            width: 176
-            anchors.verticalCenter: parent.verticalCenter
-            font: "display"
-            size: "number"
-            fit: true
-            color: Theme.goldLight
-            outline: true
-        }
-    }
-
-    // The two tabs.
-    KitButton {
-        id: tab0
-
-        objectName: "tab0"
-        x: 290
-        y: 290
-        width: 240
-        height: 120
-        labelSize: "small"
-        style: "danger"
-        Picture {
-            id: tabMarker0
-
-            x: parent.width - 40
-            y: -20
-            width: 60
-            height: 60
-            source: "art/ui/sparkle"
-            visible: false
-        }
-    }
-    KitButton {
-        id: tab1
-
-        objectName: "tab1"
-        x: 550
-        y: 290
-        width: 240
-        height: 120
-        labelSize: "small"
-        style: "danger"
-        Picture {
-            id: tabMarker1
-
-            x: parent.width - 40
-            y: -20
-            width: 60
-            height: 60
-            source: "art/ui/sparkle"
-            visible: false
-        }
-    }
-
-    // The roster strip: one batch of three, slid by the chevrons or a swipe.
-    Item {
-        id: rosterStrip
+        id: column
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 440
         width: 1080
-        height: 480
-        clip: true
-        Row {
-            id: rosterRow
+        height: parent.height
 
-            x: (rosterStrip.width - width) / 2
-            spacing: 24
-        }
-        Item {
-            id: swipeManagerUI
+        // Header: the way back, the title, the coins and the puzzles.
+        Panel {
+            id: header
 
-            anchors.fill: parent
-            Behaviour {
-                kind: "SwipeManagerUI"
-            }
-            SwipeArea {
-                id: swipeArea
-            }
-        }
-    }
-    KitButton {
-        id: leftChevron
-
-        objectName: "chevronLeft"
-        style: "icon"
-        icon: "art/ui/chevron"
-        rotation: 90
-        x: 0
-        y: 600
-        width: 110
-        height: 150
-    }
-    KitButton {
-        id: rightChevron
-
-        objectName: "chevronRight"
-        style: "icon"
-        icon: "art/ui/chevron"
-        rotation: -90
-        x: 970
-        y: 600
-        width: 110
-        height: 150
-    }
-
-    // The stage of the picked warrior.
-    Panel {
-        id: stage
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 940
-        width: 1040
-        height: Math.max(900, root.height - 940 - 260)
-        padding: 40
-
-        Group {
-            id: _cardsCanvas
-
-            anchors.fill: parent
+            style: "lacquer"
+            anchors.top: parent.top
+            anchors.topMargin: 30
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1040
+            height: 230
+            padding: 30
             Label {
-                id: pickedName
-
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 20
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: 60
+                anchors.verticalCenterOffset: -30
+                text: "Choose your warrior"
                 font: "display"
-                size: 64
-                color: Theme.maroon
-            }
-            Item {
-                id: deckHolder
-
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 130
-                width: parent.width
-                height: 700
+                size: 62
+                color: Theme.goldLight
+                outline: true
             }
             Label {
-                id: deckTip
+                id: _tapToSelectTextDisplay
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                width: parent.width - 80
+                anchors.bottomMargin: 34
+                text: "Tap a warrior to pick"
                 size: "small"
-                color: Theme.inkSoft
+                color: Theme.parchment
+            }
+        }
+        KitButton {
+            id: _closeButton
+
+            objectName: "warriorBack"
+            style: "icon"
+            icon: "art/ui/icons/back"
+            x: 40
+            y: 70
+        }
+        KitButton {
+            id: _jigsawbutton
+
+            objectName: "warriorJigsaw"
+            style: "secondary"
+            label: "Puzzles"
+            labelSize: "small"
+            width: 210
+            height: 120
+            anchors.left: parent.left
+            anchors.leftMargin: 40
+            y: 290
+        }
+        Item {
+            id: coinBalanceParent
+
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            y: 290
+            width: 300
+            height: 120
+            KitButton {
+                id: coinBtn
+
+                objectName: "warriorCoins"
+                anchors.fill: parent
+                style: "icon"
+            }
+            Picture {
+                x: 14
+                anchors.verticalCenter: parent.verticalCenter
+                width: 90
+                height: 90
+                source: "art/ui/icons/coin"
+            }
+            Label {
+                id: coinCount
+
+                x: 110
+                width: 176
+                anchors.verticalCenter: parent.verticalCenter
+                font: "display"
+                size: "number"
+                fit: true
+                color: Theme.goldLight
+                outline: true
             }
         }
 
-        // Locked: what the warrior still needs, or its price in the shop.
-        Item {
-            id: lockedTextBg
+        // The two tabs.
+        KitButton {
+            id: tab0
 
-            anchors.fill: parent
-            visible: false
+            objectName: "tab0"
+            x: 260
+            y: 440
+            width: 260
+            height: 120
+            labelSize: "small"
+            style: "danger"
             Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 140
-                width: 180
-                height: 180
-                source: "art/ui/icons/lock"
-                color: Theme.maroon
-            }
-            Label {
-                id: lockedText
+                id: tabMarker0
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 360
-                width: parent.width - 80
-                font: "display"
-                size: "heading"
-                color: Theme.ink
+                x: parent.width - 40
+                y: -20
+                width: 60
+                height: 60
+                source: "art/ui/sparkle"
+                visible: false
             }
-            KitButton {
-                id: warriorPurchaseBtn
+        }
+        KitButton {
+            id: tab1
 
-                objectName: "warriorPurchase"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 520
-                width: 520
-                label: "Buy in the shop"
+            objectName: "tab1"
+            x: 560
+            y: 440
+            width: 260
+            height: 120
+            labelSize: "small"
+            style: "danger"
+            Picture {
+                id: tabMarker1
+
+                x: parent.width - 40
+                y: -20
+                width: 60
+                height: 60
+                source: "art/ui/sparkle"
                 visible: false
             }
         }
 
-        // Resting: the wins that wake it, or coins.
+        // The roster strip: one batch of three, slid by the chevrons or a swipe.
         Item {
-            id: warriorUnavailUI
+            id: rosterStrip
 
-            anchors.fill: parent
-            visible: false
-            Label {
-                id: sleepBed
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 590
+            width: 1080
+            height: 480
+            clip: true
+            Row {
+                id: rosterRow
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 120
-                text: "Zzz"
-                font: "display"
-                size: 140
-                color: Theme.indigoLight
+                x: (rosterStrip.width - width) / 2
+                spacing: 14
             }
-            Label {
-                id: unavailText
+            Item {
+                id: swipeManagerUI
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 320
-                width: parent.width - 80
-                font: "display"
-                size: "heading"
-                color: Theme.ink
-            }
-            Column {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 540
-                spacing: 30
-                KitButton {
-                    id: wakeTemp
-
-                    objectName: "wakeTemp"
-                    width: 720
-                    style: "secondary"
-                    labelSize: "body"
+                anchors.fill: parent
+                Behaviour {
+                    kind: "SwipeManagerUI"
                 }
-                KitButton {
-                    id: wakeForever
-
-                    objectName: "wakeForever"
-                    width: 720
-                    labelSize: "body"
+                SwipeArea {
+                    id: swipeArea
                 }
             }
         }
-    }
-
-    Group {
-        id: _startbutton
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 60
-        width: 640
-        height: 170
-        visible: false
         KitButton {
-            id: startButton
+            id: leftChevron
 
-            objectName: "warriorStart"
-            anchors.fill: parent
-            label: "Battle!"
-            icon: "art/ui/icons/play"
+            objectName: "chevronLeft"
+            style: "icon"
+            icon: "art/ui/chevron"
+            rotation: 90
+            x: 0
+            y: 750
+            width: 110
+            height: 150
+        }
+        KitButton {
+            id: rightChevron
+
+            objectName: "chevronRight"
+            style: "icon"
+            icon: "art/ui/chevron"
+            rotation: -90
+            x: 970
+            y: 750
+            width: 110
+            height: 150
+        }
+
+        // The stage of the picked warrior.
+        Panel {
+            id: stage
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1100
+            width: 1040
+            height: root.height - 1100 - 270
+            padding: 40
+
+            Group {
+                id: _cardsCanvas
+
+                anchors.fill: parent
+                Label {
+                    id: pickedName
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 20
+                    font: "display"
+                    size: 64
+                    color: Theme.maroon
+                }
+                Item {
+                    id: deckHolder
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 130
+                    width: parent.width
+                    height: 700
+                }
+                Label {
+                    id: deckTip
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 10
+                    width: parent.width - 80
+                    size: "small"
+                    color: Theme.inkSoft
+                }
+            }
+
+            // Locked: what the warrior still needs, or its price in the shop.
+            Item {
+                id: lockedTextBg
+
+                anchors.fill: parent
+                visible: false
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 140
+                    width: 180
+                    height: 180
+                    source: "art/ui/icons/lock"
+                    color: Theme.maroon
+                }
+                Label {
+                    id: lockedText
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 360
+                    width: parent.width - 80
+                    font: "display"
+                    size: "heading"
+                    color: Theme.ink
+                }
+                KitButton {
+                    id: warriorPurchaseBtn
+
+                    objectName: "warriorPurchase"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 520
+                    width: 520
+                    label: "Buy in the shop"
+                    visible: false
+                }
+            }
+
+            // Resting: the wins that wake it, or coins.
+            Item {
+                id: warriorUnavailUI
+
+                anchors.fill: parent
+                visible: false
+                Label {
+                    id: sleepBed
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 120
+                    text: "Zzz"
+                    font: "display"
+                    size: 140
+                    color: Theme.indigoLight
+                }
+                Label {
+                    id: unavailText
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 320
+                    width: parent.width - 80
+                    font: "display"
+                    size: "heading"
+                    color: Theme.ink
+                }
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 540
+                    spacing: 30
+                    KitButton {
+                        id: wakeTemp
+
+                        objectName: "wakeTemp"
+                        width: 720
+                        style: "secondary"
+                        labelSize: "body"
+                    }
+                    KitButton {
+                        id: wakeForever
+
+                        objectName: "wakeForever"
+                        width: 720
+                        labelSize: "body"
+                    }
+                }
+            }
+        }
+
+        Group {
+            id: _startbutton
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 60
+            width: 640
+            height: 170
+            visible: false
+            KitButton {
+                id: startButton
+
+                objectName: "warriorStart"
+                anchors.fill: parent
+                label: "Battle!"
+                icon: "art/ui/icons/play"
+            }
         }
     }
 
@@ -396,7 +406,7 @@ Group {
         Panel {
             anchors.centerIn: parent
             width: 1040
-            height: 760
+            height: 820
             title: "Choose a card"
             style: "lacquer"
             ScrollBox {
@@ -404,6 +414,7 @@ Group {
 
                 anchors.fill: parent
                 anchors.topMargin: 60
+                anchors.bottomMargin: 150
                 horizontal: true
                 vertical: false
                 Row {
@@ -419,9 +430,9 @@ Group {
                 style: "icon"
                 icon: "art/ui/chevron"
                 rotation: 90
-                x: -40
-                anchors.verticalCenter: parent.verticalCenter
-                width: 110
+                x: 40
+                anchors.bottom: parent.bottom
+                width: 130
             }
             KitButton {
                 id: customCardSelectionRightBtn
@@ -429,9 +440,9 @@ Group {
                 style: "icon"
                 icon: "art/ui/chevron"
                 rotation: -90
-                x: parent.width - 70
-                anchors.verticalCenter: parent.verticalCenter
-                width: 110
+                x: parent.width - 170
+                anchors.bottom: parent.bottom
+                width: 130
             }
         }
         KitButton {
@@ -440,7 +451,7 @@ Group {
             objectName: "closePicker"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: 500
+            anchors.verticalCenterOffset: 330
             style: "icon"
             icon: "art/ui/icons/close"
         }

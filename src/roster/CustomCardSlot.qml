@@ -9,8 +9,8 @@ Item {
 
     property int strength: 1
 
-    width: 230
-    height: 320
+    width: 240
+    height: 330
 
     Behaviour {
         kind: "CustomCard"
@@ -68,7 +68,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: -50
+        anchors.bottomMargin: -60
         width: 200
         height: 120
         style: "secondary"

@@ -10,8 +10,8 @@ Item {
     property int strength: 1
     property color tone: Theme.maroon
 
-    width: 230
-    height: 320
+    width: 240
+    height: 330
 
     Behaviour {
         kind: "PowerCardCharacter"

@@ -2,7 +2,8 @@ import QtQuick
 
 // The two card rows of one warrior's deck.
 Column {
-    spacing: 30
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    spacing: 40
 
     Row {
         objectName: "deckRow0"

@@ -12,7 +12,7 @@ Item {
     property bool resting: false
     property color tone: Theme.saffron
 
-    width: 300
+    width: 280
     height: 470
 
     Behaviour {
@@ -61,7 +61,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 282
-        width: 290
+        width: 270
         font: "display"
         size: 40
         fit: true

@@ -71,7 +71,7 @@ void ChooseWarrior::OpenCardSelection(CustomCard& slot) {
         const engine::Button button(node);
         const PowerBase* power = profile::Sprites().GetPower(kind);
         button.Set("emblem", power ? power->powerIcon : QString());
-        button.SetLabel(OfferedCardName(kind));
+        button.Set("title", OfferedCardName(kind));
         button.Set("objectName", "offer" + QString::fromUtf8(Name(kind)));
         CustomCard* target = &slot;
         button.AddListener([this, target, kind] { PickOffered(*target, kind); }, watch());

@@ -12,6 +12,7 @@
 #include "roster/warrior_decks.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -190,5 +191,49 @@ TEST_F(WarriorChoice, TheSlotsOfALevelledDeckFillTheDeckToSix) {
     EXPECT_EQ(std::ranges::count(cards, PowerType::Freeze), 0);
     EXPECT_EQ(std::ranges::count(cards, PowerType::Cheatdice), 1);
 }
+
+// Every state of the screen at the three shapes: a phone, a short phone and a tablet.
+class WarriorChoiceFits : public WarriorChoice, public testing::WithParamInterface<QSize> {
+protected:
+    void Check(const QString& state) {
+        game.Step(1);
+        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, state,
+                                 GetParam());
+    }
+};
+
+TEST_P(WarriorChoiceFits, EveryStateLiesInsideTheWindow) {
+    game.Resize(GetParam());
+    Model model = Veteran(6);
+    model.warriorsUnlocked = 5;
+    auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 2, true);
+    red.isAvaiable = false;
+    red.resetValue = 2;
+    auto& karn = model._warriorSelected.emplace_back(WarriorType::Brown, 9, true);
+    karn.currentLevel = 3;
+    karn.canLevelup = true;
+    karn.gamesWon = 16;
+    ASSERT_NE(Open(model, 1250), nullptr);
+    Check("roster-resting");
+    ASSERT_TRUE(game.Tap("warriorBrown"));
+    Check("roster-deck-slots");
+    ASSERT_TRUE(game.Tap("slotBulldoze"));
+    Check("roster-picker");
+    ASSERT_TRUE(game.Tap("closePicker"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("chevronRight"));
+    Check("roster-locked");
+    ASSERT_TRUE(game.Tap("warriorBlack"));
+    Check("roster-for-sale");
+    ASSERT_TRUE(game.Tap("tab1"));
+    Check("roster-second-tab");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WarriorChoiceFits,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 }  // namespace
