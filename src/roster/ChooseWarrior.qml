@@ -222,10 +222,10 @@ Group {
             style: "icon"
             icon: "art/ui/chevron"
             rotation: 90
-            x: 0
-            y: 750
+            x: 8
+            y: 770
             width: 110
-            height: 150
+            height: 110
         }
         KitButton {
             id: rightChevron
@@ -234,10 +234,10 @@ Group {
             style: "icon"
             icon: "art/ui/chevron"
             rotation: -90
-            x: 970
-            y: 750
+            x: 962
+            y: 770
             width: 110
-            height: 150
+            height: 110
         }
 
         // The stage of the picked warrior.
@@ -312,8 +312,8 @@ Group {
 
                     objectName: "warriorPurchase"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 520
-                    width: 520
+                    y: 620
+                    width: 560
                     label: "Buy in the shop"
                     visible: false
                 }

@@ -12,7 +12,7 @@ Item {
     property bool resting: false
     property color tone: Theme.saffron
 
-    width: 280
+    width: 270
     height: 470
 
     Behaviour {
@@ -61,7 +61,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 282
-        width: 270
+        width: 260
         font: "display"
         size: 40
         fit: true

@@ -46,6 +46,10 @@ public:
     void SetUpWarrior(WarriorInterface& warrior);
     void OpenCardSelection(CustomCard& slot);
     void CloseCardSelection();
+    // After a bought level: the warrior's cards fade out, are rebuilt for the new level and fade back in,
+    // and the roster, frozen by the purchase, is released.
+    void RebuildAfterLevelUp(WarriorType type);
+    void SetRosterInteractable(bool on);
 
     WarriorInterface* Find(WarriorType type);
     WarriorInterface* selected() { return Find(selectedType); }
@@ -71,7 +75,6 @@ private:
     void PickOffered(CustomCard& slot, PowerType kind);
     void PlayDisableSleepAnim();
     void StopDisableSleepAnim();
-    void SetRosterInteractable(bool on);
     void SetStartAlpha(float alpha);
     void OpenLevelPopup(WarriorInterface& warrior);
     void OpenPuzzles();

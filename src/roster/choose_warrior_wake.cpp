@@ -81,6 +81,21 @@ void ChooseWarrior::SetRosterInteractable(bool on) {
     if (auto* swipe = swipeManagerUI.get()) swipe->SetEnabled(on);
 }
 
+void ChooseWarrior::RebuildAfterLevelUp(WarriorType type) {
+    WarriorInterface* warrior = Find(type);
+    if (!warrior) return SetRosterInteractable(true);
+    warrior->deck.TweenAlpha(0, 0.5f).RealTime();
+    engine::Delay(0.6f, [this, type] {
+        WarriorInterface* levelled = Find(type);
+        if (!levelled) return;
+        SetupWarriors();
+        SetUpWarrior(*levelled);
+        SetPowerCards(*levelled, true);
+        PlayClip("sound/ui/shimmer");
+        levelled->deck.TweenAlpha(1, 0.6f).RealTime().OnComplete([this] { SetRosterInteractable(true); });
+    }, {.owner = watch()});
+}
+
 void ChooseWarrior::OpenLevelPopup(WarriorInterface& warrior) {
     if (warrior.type != selectedType) warrior.warriorModel->onPressed();
     auto* hub = UserInterface::instance();

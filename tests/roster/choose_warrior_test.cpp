@@ -217,6 +217,12 @@ TEST_P(WarriorChoiceFits, EveryStateLiesInsideTheWindow) {
     Check("roster-resting");
     ASSERT_TRUE(game.Tap("warriorBrown"));
     Check("roster-deck-slots");
+    ASSERT_TRUE(game.Tap("warriorBrownLevel"));
+    Check("roster-level-offer");
+    ASSERT_TRUE(game.Tap("levelSwitch"));
+    Check("roster-level-blackboard");
+    ASSERT_TRUE(game.Tap("levelBack"));
+    game.Step(1);
     ASSERT_TRUE(game.Tap("slotBulldoze"));
     Check("roster-picker");
     ASSERT_TRUE(game.Tap("closePicker"));

@@ -45,7 +45,8 @@ Item {
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
-            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup"]
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
+            "WarriorLevelPopup:WarriorLevelPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -27,7 +27,7 @@ Item {
         property var initScreens: ["Login:ShellFixtureLogin", "LevelSelectionScreen:ShellFixtureLevelSelectionScreen",
             "LevelRoadScreen:RosterLevelRoadScreen", "ChooseWarrior:ChooseWarrior", "Loading:RosterLoading",
             "JigSawLevelSelectionScreen:RosterJigSawLevelSelectionScreen"]
-        property var initPopups: ["ShopScreen:RosterShopScreen"]
+        property var initPopups: ["ShopScreen:RosterShopScreen", "WarriorLevelPopup:WarriorLevelPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
