@@ -34,7 +34,7 @@ Item {
                 id: warriorName
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 40
+                y: 100
                 font: "display"
                 size: "title"
                 color: Theme.maroon
@@ -49,8 +49,8 @@ Item {
                     id: warriorImage
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 190
-                    width: 520
+                    y: 230
+                    width: 500
                     height: 520
                 }
                 Burst {
@@ -64,7 +64,7 @@ Item {
                     id: warriorLevelText
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 740
+                    y: 750
                     font: "display"
                     size: 96
                     color: Theme.saffronDark
@@ -80,7 +80,7 @@ Item {
                 anchors.fill: parent
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 190
+                    y: 230
                     width: 820
                     height: 700
                     radius: 30
@@ -137,9 +137,9 @@ Item {
             Item {
                 id: coinBalanceParent
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 900
-                width: 300
+                anchors.right: parent.right
+                y: -10
+                width: 280
                 height: 110
                 Picture {
                     anchors.verticalCenter: parent.verticalCenter
