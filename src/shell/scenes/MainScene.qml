@@ -39,7 +39,7 @@ Item {
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
-            "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:ChooseWarrior", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
+            "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:ChooseWarrior", "CollectionScreen:CollectionScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",

@@ -26,7 +26,7 @@ Item {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:ShellFixtureLogin", "LevelSelectionScreen:ShellFixtureLevelSelectionScreen",
             "LevelRoadScreen:RosterLevelRoadScreen", "ChooseWarrior:ChooseWarrior", "Loading:RosterLoading",
-            "JigSawLevelSelectionScreen:RosterJigSawLevelSelectionScreen"]
+            "JigSawLevelSelectionScreen:RosterJigSawLevelSelectionScreen", "CollectionScreen:CollectionScreen"]
         property var initPopups: ["ShopScreen:RosterShopScreen", "WarriorLevelPopup:WarriorLevelPopup"]
         property var lineUps: [
             {
