@@ -14,6 +14,7 @@
 #include "roster/deck_cards.h"
 #include "roster/warrior_decks.h"
 #include "roster/warrior_model.h"
+#include "roster/warrior_store.h"
 #include "shell/model/turn_time.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/signin/login_manager.h"
@@ -87,6 +88,7 @@ void ChooseWarrior::OnDestroy() {
 }
 
 void ChooseWarrior::Start() {
+    warrior_store::GrantUnfinished();
     SetupWarriors();
     WarriorTabSelected(0, false);
 }

@@ -66,7 +66,10 @@ RosterWarrior ReadWarrior(const Json& record, const std::string& where) {
     }
     warrior.wakeTempPrice = Int(record, "wakeTempPrice", where);
     warrior.wakeForeverPrice = Int(record, "wakeForeverPrice", where);
-    if (record.contains("productID")) warrior.productID = QString::fromStdString(record["productID"].get<std::string>());
+    if (record.contains("productID")) {
+        warrior.productID = QString::fromStdString(record["productID"].get<std::string>());
+        warrior.price = QString::fromStdString(Field(record, "price", where).get<std::string>());
+    }
     if (record.contains("freeSkins")) {
         const Json& skins = record["freeSkins"];
         warrior.freeSkins.diceSkin = Kind(Field(skins, "dice", where), kDiceNames, DiceType::None, where);

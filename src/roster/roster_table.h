@@ -36,6 +36,7 @@ struct RosterWarrior {
     std::array<PowerType, 3> kinds{};  // the customisable kinds, in slot order
     int wakeTempPrice = 0, wakeForeverPrice = 0;
     QString productID;  // the shop item of a warrior bought in the shop
+    QString price;      // the shop's price text for it
     FreeSkins freeSkins;
 };
 

@@ -231,6 +231,10 @@ TEST_P(WarriorChoiceFits, EveryStateLiesInsideTheWindow) {
     Check("roster-locked");
     ASSERT_TRUE(game.Tap("warriorBlack"));
     Check("roster-for-sale");
+    ASSERT_TRUE(game.Tap("warriorPurchase"));
+    Check("roster-buy-popup");
+    ASSERT_TRUE(game.Tap("warriorBuyBack"));
+    game.Step(1);
     ASSERT_TRUE(game.Tap("tab1"));
     Check("roster-second-tab");
 }

@@ -46,7 +46,7 @@ Item {
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
             "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
-            "WarriorLevelPopup:WarriorLevelPopup"]
+            "WarriorLevelPopup:WarriorLevelPopup", "WarriorBuyPopup:WarriorBuyPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -27,7 +27,8 @@ Item {
         property var initScreens: ["Login:ShellFixtureLogin", "LevelSelectionScreen:ShellFixtureLevelSelectionScreen",
             "LevelRoadScreen:RosterLevelRoadScreen", "ChooseWarrior:ChooseWarrior", "Loading:RosterLoading",
             "JigSawLevelSelectionScreen:RosterJigSawLevelSelectionScreen", "CollectionScreen:CollectionScreen"]
-        property var initPopups: ["ShopScreen:RosterShopScreen", "WarriorLevelPopup:WarriorLevelPopup"]
+        property var initPopups: ["ShopScreen:RosterShopScreen", "WarriorLevelPopup:WarriorLevelPopup",
+            "WarriorBuyPopup:WarriorBuyPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
@@ -58,6 +59,10 @@ Item {
         id: touchShield
         anchors.fill: parent
         visible: false
+    }
+
+    PresenterLayer {
+        anchors.fill: parent
     }
 
     AdStatusLabels {

@@ -1,0 +1,87 @@
+// A warrior sold in the shop, bought by taps through the store's confirmation: granted once with its free
+// skins and its rest-free wins, or nothing at all when the purchase is cancelled.
+#include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
+#include "match/user_data.h"
+#include "roster/choose_warrior.h"
+#include "roster/warrior_buy_popup.h"
+#include "shell/hub_fixture.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+using Model = PlayerSaveData;
+
+class WarriorPurchase : public shell_test::HubTest {
+protected:
+    ChooseWarrior* OpenOnZuzuvid() {
+        Model model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.totalWins = 30;
+        StorePlayer(model);
+        scene = engine::Instantiate("RosterFixture");
+        game.Step(0.5);
+        UserData::leveldetails = LevelDetails("Forest Edge");
+        UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
+        game.Step(1);
+        EXPECT_TRUE(game.Tap("chevronRight"));
+        game.Step(0.6);
+        EXPECT_TRUE(game.Tap("warriorBlack"));
+        game.Step(0.5);
+        return dynamic_cast<ChooseWarrior*>(Shown(ScreenNames::ChooseWarrior));
+    }
+    Model Saved() const { return UserInterface::instance()->playerSaveData(); }
+};
+
+TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
+    ChooseWarrior* screen = OpenOnZuzuvid();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->startAllowed());
+    ASSERT_TRUE(game.Tap("warriorPurchase"));
+    game.Step(1);
+    ASSERT_NE(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
+    EXPECT_TRUE(game.Find("Volcano dice, Fire weapon, RedStone castle"));
+    const int coins = BoosterManager::instance()->GetCoinCount();
+    ASSERT_TRUE(game.Tap("warriorBuy"));
+    game.Tap("warriorBuy");
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("Buy"));  // the store's confirmation
+    game.Step(0.5);
+    EXPECT_FALSE(game.Find("Buy")) << "one purchase, one confirmation";
+    game.Step(3);
+    Model saved = Saved();
+    const auto* record = saved.FindWarrior(WarriorType::Black);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isUnlocked);
+    EXPECT_EQ(record->tempUnlockWins, 2);
+    EXPECT_EQ(saved.skinCollections.selectedDiceSkin, DiceType::Volcano);
+    EXPECT_EQ(saved.skinCollections.selectedWeaponSkin, WeaponType::Fire);
+    EXPECT_EQ(saved.skinCollections.selectedCastleSkin, CastleSkinType::RedStone);
+    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), coins) << "the store takes the price, not the wallet";
+    EXPECT_TRUE(screen->startAllowed());
+    ASSERT_TRUE(game.Tap("warriorBuyContinue"));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Black);
+    EXPECT_NE(Shown(ScreenNames::Loading), nullptr);
+}
+
+TEST_F(WarriorPurchase, ACancelledPurchaseGrantsNothing) {
+    ASSERT_NE(OpenOnZuzuvid(), nullptr);
+    ASSERT_TRUE(game.Tap("warriorPurchase"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("warriorBuy"));
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("Cancel"));
+    game.Step(1);
+    EXPECT_EQ(Saved().FindWarrior(WarriorType::Black), nullptr);
+    EXPECT_EQ(Saved().skinCollections.selectedDiceSkin, DiceType::Marble);
+    EXPECT_NE(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
+    ASSERT_TRUE(game.Tap("warriorBuyBack"));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
+}
+
+}  // namespace
