@@ -1,6 +1,5 @@
 import QtQuick
 import Tolvane
-import Tolvane.Engine
 
 // One card the picker offers for a custom slot: the emblem and the kind's short name on a lacquered card.
 KitButton {

@@ -53,7 +53,8 @@ Item {
         border.color: tile.edge
         border.width: 16
         Repeater {
-            model: [[0.28, 0.28], [0.72, 0.28], [0.5, 0.5], [0.28, 0.72], [0.72, 0.72]]
+            model: [[0.28, 0.28, tile.dots], [0.72, 0.28, tile.dots], [0.5, 0.5, tile.dots], [0.28, 0.72, tile.dots],
+                [0.72, 0.72, tile.dots]]
             delegate: Rectangle {
                 required property var modelData
                 x: modelData[0] * 190 - 17
@@ -61,7 +62,7 @@ Item {
                 width: 34
                 height: 34
                 radius: 17
-                color: tile.dots
+                color: modelData[2]
             }
         }
     }
@@ -84,11 +85,12 @@ Item {
             x: 10
             spacing: 24
             Repeater {
-                model: 5
+                model: [tile.body, tile.body, tile.body, tile.body, tile.body]
                 delegate: Rectangle {
+                    required property color modelData
                     width: 22
                     height: 40
-                    color: tile.body
+                    color: modelData
                     border.color: Theme.ink
                     border.width: 5
                 }

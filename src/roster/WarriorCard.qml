@@ -92,7 +92,6 @@ Item {
         id: sleepVfx
 
         x: card.width - 110
-        y: 90
         text: "Zzz"
         font: "display"
         size: 48
@@ -102,7 +101,7 @@ Item {
         SequentialAnimation on y {
             running: sleepVfx.visible
             loops: Animation.Infinite
-            NumberAnimation { to: 70; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 90; to: 70; duration: 900; easing.type: Easing.InOutSine }
             NumberAnimation { to: 90; duration: 900; easing.type: Easing.InOutSine }
         }
     }

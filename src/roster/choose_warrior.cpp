@@ -10,6 +10,7 @@
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
+#include "platform/services.h"
 #include "roster/coin_price.h"
 #include "roster/deck_cards.h"
 #include "roster/warrior_decks.h"
@@ -20,7 +21,6 @@
 #include "shell/signin/login_manager.h"
 #include "shell/swipe_manager.h"
 #include "shell/ui_tweens.h"
-#include "platform/services.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ChooseWarrior);
@@ -60,31 +60,35 @@ void ChooseWarrior::Awake() {
     pickerRight.AddListener([this] { pickerScroll.Set("horizontalPosition", 1.0); }, watch());
     for (size_t i = 0; i < tabButtons.size(); ++i) {
         tabButtons[i].SetLabel(Roster().tabs[i].title);
-        tabButtons[i].AddListener([this, i] {
-            WarriorTabSelected(int(i), false);
-            if (std::ranges::count(Roster().tabs[i].batch2, WarriorType::Teal) ||
-                std::ranges::count(Roster().tabs[i].batch1, WarriorType::Teal)) {
-                PlayerSaveData model = UserInterface::instance()->playerSaveData();
-                if (!model.pandavTabClickedOnce) {
-                    model.pandavTabClickedOnce = true;
-                    tabMarkers[i].SetActive(false);
-                    UserInterface::instance()->SetPlayerSaveData(model);
+        tabButtons[i].AddListener(
+            [this, i] {
+                WarriorTabSelected(int(i), false);
+                if (std::ranges::count(Roster().tabs[i].batch2, WarriorType::Teal) ||
+                    std::ranges::count(Roster().tabs[i].batch1, WarriorType::Teal)) {
+                    PlayerSaveData model = UserInterface::instance()->playerSaveData();
+                    if (!model.pandavTabClickedOnce) {
+                        model.pandavTabClickedOnce = true;
+                        tabMarkers[i].SetActive(false);
+                        UserInterface::instance()->SetPlayerSaveData(model);
+                    }
                 }
-            }
-        }, watch());
+            },
+            watch());
     }
     if (auto* swipe = swipeManagerUI.get()) {
         swipe->OnSwipeLeftEvent.push_back([this] { OnSwipedLeft(); });
         swipe->OnSwipeRightEvent.push_back([this] { OnSwipedRight(); });
     }
-    if (auto* wallet = BoosterManager::instance()) wallet->updateCoinCounts.Subscribe(this, &ChooseWarrior::UpdateCoins);
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Subscribe(this, &ChooseWarrior::UpdateCoins);
     UpdateCoins();
     customCardSelection.SetBlocksTouches(false);
     startbutton.SetActive(false);
 }
 
 void ChooseWarrior::OnDestroy() {
-    if (auto* wallet = BoosterManager::instance()) wallet->updateCoinCounts.Unsubscribe(this, &ChooseWarrior::UpdateCoins);
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Unsubscribe(this, &ChooseWarrior::UpdateCoins);
 }
 
 void ChooseWarrior::Start() {
@@ -127,7 +131,8 @@ void ChooseWarrior::BuildRoster() {
     const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
     for (size_t i = 0; i < tabMarkers.size() && i < Roster().tabs.size(); ++i) {
         const auto& t = Roster().tabs[i];
-        const bool holdsTeal = std::ranges::count(t.batch1, WarriorType::Teal) || std::ranges::count(t.batch2, WarriorType::Teal);
+        const bool holdsTeal = std::ranges::count(t.batch1, WarriorType::Teal) ||
+                               std::ranges::count(t.batch2, WarriorType::Teal);
         tabMarkers[i].SetActive(holdsTeal && !model.pandavTabClickedOnce);
     }
 }
@@ -152,7 +157,8 @@ void ChooseWarrior::SetupWarriors() {
         if (looks[i].badge)
             for (size_t t = 0; t < Roster().tabs.size() && t < tabMarkers.size(); ++t) {
                 const auto& rt = Roster().tabs[t];
-                if (std::ranges::count(rt.batch1, card.warriorType) || std::ranges::count(rt.batch2, card.warriorType))
+                if (std::ranges::count(rt.batch1, card.warriorType) ||
+                    std::ranges::count(rt.batch2, card.warriorType))
                     tabMarkers[t].SetActive(true);
             }
         card.SetupLevelButton(model);
@@ -162,19 +168,23 @@ void ChooseWarrior::SetupWarriors() {
 void ChooseWarrior::WarriorTabSelected(int index, bool isBatchChanged) {
     StopDisableSleepAnim();
     if (isBatchChanged) {
-        if (auto* picked = Find(tabs[size_t(tabIndex)].selectedWarriorType)) WarriorToggleChanged(*picked, true);
+        if (auto* picked = Find(tabs[size_t(tabIndex)].selectedWarriorType))
+            WarriorToggleChanged(*picked, true);
         return;
     }
-    if (auto* previous = Find(selectedType); previous && index != tabIndex) WarriorToggleChanged(*previous, false);
+    if (auto* previous = Find(selectedType); previous && index != tabIndex)
+        WarriorToggleChanged(*previous, false);
     tabIndex = index;
-    for (size_t i = 0; i < tabButtons.size(); ++i) tabButtons[i].Set("style", int(i) == index ? "primary" : "danger");
+    for (size_t i = 0; i < tabButtons.size(); ++i)
+        tabButtons[i].Set("style", int(i) == index ? "primary" : "danger");
     ShowBatch(false);
     PlayClip("sound/ui/slide");
     if (tabs[size_t(index)].selectedWarriorType == WarriorType::Purple) {
         // Logged once per installation, the first time the tab that opens on Kunti is shown.
         auto& prefs = platform::services().preferences();
         if (!prefs.HasKey("Tab_selected")) {
-            if (auto* analytics = EngagementManager::instance()) analytics->LogFirebaseAnalytics("Pandav_Tab_FirstClick");
+            if (auto* analytics = EngagementManager::instance())
+                analytics->LogFirebaseAnalytics("Pandav_Tab_FirstClick");
             prefs.SetInt("Tab_selected", 1);
         }
     }
@@ -194,7 +204,10 @@ void ChooseWarrior::ShowBatch(bool slide) {
     engine::KillTweens("CHEVSCALE");
     leftChevron.SetLocalScale(1);
     rightChevron.SetLocalScale(1);
-    (state.isBatch1Active ? rightChevron : leftChevron).TweenScale(1.2f, 0.5f).Loops(engine::kForever, engine::Loop::Yoyo).Id("CHEVSCALE");
+    (state.isBatch1Active ? rightChevron : leftChevron)
+        .TweenScale(1.2f, 0.5f)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .Id("CHEVSCALE");
     if (!slide) return;
     const float from = state.isBatch1Active ? -900.0f : 900.0f;
     rosterRow.SetLocalPosition(rosterRow.localPosition() + QVector2D(from, 0));
@@ -231,7 +244,8 @@ void ChooseWarrior::UnselectWarrior(WarriorType type) {
 
 void ChooseWarrior::WarriorToggleChanged(WarriorInterface& warrior, bool isOn) {
     wakeForever.SetLabel(WakeForeverText(warrior.wakeForeverPrice));
-    wakeTemp.SetLabel(QString("Wake for %1 wins          %2").arg(Roster().wakeTempTurns).arg(warrior.wakeTempPrice));
+    wakeTemp.SetLabel(
+        QString("Wake for %1 wins          %2").arg(Roster().wakeTempTurns).arg(warrior.wakeTempPrice));
     if (isOn) {
         if (_isWarriorSelected) {
             _isWarriorSelected = false;
@@ -299,10 +313,12 @@ void ChooseWarrior::ShowLockedText(const WarriorInterface& warrior) {
     if (entry->sourceofUnlock == SourceofUnlock::Purchase) {
         lockedText.SetText("Join the battle from the shop");
         warriorPurchaseBtn.RemoveAllListeners();
-        warriorPurchaseBtn.AddListener([] { UserInterface::instance()->ShowPopup(ScreenNames::WarriorBuyPopup, {}, true); }, watch());
+        warriorPurchaseBtn.AddListener(
+            [] { UserInterface::instance()->ShowPopup(ScreenNames::WarriorBuyPopup, {}, true); }, watch());
         return;
     }
-    const int have = entry->sourceofUnlock == SourceofUnlock::BattleWins ? model.totalWins : model.totalJigsawSolved;
+    const int have =
+        entry->sourceofUnlock == SourceofUnlock::BattleWins ? model.totalWins : model.totalJigsawSolved;
     lockedText.SetText(LockedText(entry->sourceofUnlock, entry->WinsToUnlock - have));
 }
 
@@ -312,7 +328,8 @@ void ChooseWarrior::ShowUnavailText(const WarriorInterface& warrior) {
     wakeForever.SetActive(true);
     sleepBed.SetActive(true);
     sleepBed.SetAlpha(1);
-    unavailText.SetText(RestingText(CheckWarriorAvailCountDown(*UserInterface::instance()->runTimeData(), warrior.type)));
+    unavailText.SetText(
+        RestingText(CheckWarriorAvailCountDown(*UserInterface::instance()->runTimeData(), warrior.type)));
     SetStartAlpha(0.3f);
 }
 
@@ -351,7 +368,8 @@ void ChooseWarrior::StartGameWithSelectedWarrior() {
         if (WarriorInterface* warrior = selected())
             for (CustomCard* slot : warrior->slots)
                 if (!slot->isCardSelected)
-                    engine::Widget(slot->node()).TweenShakePosition(QVector2D(customCardShakeVal, 0), 1, 10, 0);
+                    engine::Widget(slot->node())
+                        .TweenShakePosition(QVector2D(customCardShakeVal, 0), 1, 10, 0);
         return;
     }
     starting = true;

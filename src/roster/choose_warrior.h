@@ -116,7 +116,8 @@ private:
     engine::Group customCardSelection{this, "customCardSelection"};
     engine::ScrollView pickerScroll{this, "customCardSelectionScrollScroll"};
     engine::Widget pickerContent{this, "customCardSelectionScrollContent"};
-    engine::Button pickerLeft{this, "customCardSelectionLeftBtn"}, pickerRight{this, "customCardSelectionRightBtn"};
+    engine::Button pickerLeft{this, "customCardSelectionLeftBtn"},
+        pickerRight{this, "customCardSelectionRightBtn"};
     engine::Button closePicker{this, "closeCardSelection"};
     engine::Group cardsCanvas{this, "_cardsCanvas"};
 

@@ -97,7 +97,8 @@ void ChooseWarrior::PickOffered(CustomCard& slot, PowerType kind) {
             deckTip.SetText("TIP: " + power->tipText);
     };
     warrior->powerCards.push_back(card);
-    if (WarriorInterface* shown = Find(UserInterface::instance()->chooseWarriorSelection)) CanGameStart(*shown);
+    if (WarriorInterface* shown = Find(UserInterface::instance()->chooseWarriorSelection))
+        CanGameStart(*shown);
 }
 
 void ChooseWarrior::CloseCardSelection() {

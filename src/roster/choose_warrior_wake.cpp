@@ -50,21 +50,24 @@ void ChooseWarrior::PlayDisableSleepAnim() {
     warrior->deck.SetActive(true);
     warrior->deck.SetAlpha(0);
     const WarriorType woken = warrior->type;
-    engine::Delay(1, [this, woken] {
-        PlayClip("sound/ui/shimmer");
-        if (WarriorInterface* shown = Find(woken))
-            shown->deck.TweenAlpha(1, 1).Id(kWakeAnim).OnComplete([this, woken] {
-                // The wake is over: the warrior is ready, and everything the wake froze comes back.
-                waking = false;
-                warriorUnavailUI.SetActive(false);
-                unavailText.SetAlpha(1);
-                sleepBed.SetAlpha(1);
-                coinBalanceParent.SetActive(true);
-                coinBtn.SetInteractable(true);
-                SetRosterInteractable(true);
-                if (WarriorInterface* ready = Find(woken)) SetPowerCards(*ready, true);
-            });
-    }, {.owner = watch()});
+    engine::Delay(1,
+                  [this, woken] {
+                      PlayClip("sound/ui/shimmer");
+                      if (WarriorInterface* shown = Find(woken))
+                          shown->deck.TweenAlpha(1, 1).Id(kWakeAnim).OnComplete([this, woken] {
+                              // The wake is over: the warrior is ready, and everything the wake froze comes
+                              // back.
+                              waking = false;
+                              warriorUnavailUI.SetActive(false);
+                              unavailText.SetAlpha(1);
+                              sleepBed.SetAlpha(1);
+                              coinBalanceParent.SetActive(true);
+                              coinBtn.SetInteractable(true);
+                              SetRosterInteractable(true);
+                              if (WarriorInterface* ready = Find(woken)) SetPowerCards(*ready, true);
+                          });
+                  },
+                  {.owner = watch()});
 }
 
 void ChooseWarrior::StopDisableSleepAnim() {
@@ -85,15 +88,18 @@ void ChooseWarrior::RebuildAfterLevelUp(WarriorType type) {
     WarriorInterface* warrior = Find(type);
     if (!warrior) return SetRosterInteractable(true);
     warrior->deck.TweenAlpha(0, 0.5f).RealTime();
-    engine::Delay(0.6f, [this, type] {
-        WarriorInterface* levelled = Find(type);
-        if (!levelled) return;
-        SetupWarriors();
-        SetUpWarrior(*levelled);
-        SetPowerCards(*levelled, true);
-        PlayClip("sound/ui/shimmer");
-        levelled->deck.TweenAlpha(1, 0.6f).RealTime().OnComplete([this] { SetRosterInteractable(true); });
-    }, {.owner = watch()});
+    engine::Delay(
+        0.6f,
+        [this, type] {
+            WarriorInterface* levelled = Find(type);
+            if (!levelled) return;
+            SetupWarriors();
+            SetUpWarrior(*levelled);
+            SetPowerCards(*levelled, true);
+            PlayClip("sound/ui/shimmer");
+            levelled->deck.TweenAlpha(1, 0.6f).RealTime().OnComplete([this] { SetRosterInteractable(true); });
+        },
+        {.owner = watch()});
 }
 
 void ChooseWarrior::OpenLevelPopup(WarriorInterface& warrior) {

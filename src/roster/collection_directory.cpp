@@ -18,7 +18,8 @@ using Json = nlohmann::ordered_json;
 }
 
 QColor Colour(const Json& record, const char* name, const std::string& where) {
-    if (!record.contains(name) || !record[name].is_string()) Fail(where, fmt::format("has no colour \"{}\"", name));
+    if (!record.contains(name) || !record[name].is_string())
+        Fail(where, fmt::format("has no colour \"{}\"", name));
     const QColor colour = QColor::fromString(QString::fromStdString(record[name].get<std::string>()));
     if (!colour.isValid()) Fail(where, fmt::format("\"{}\" is not a colour", name));
     return colour;
@@ -66,7 +67,8 @@ CollectionDirectory LoadCollections(const QString& file) {
                  {SkinKind::Weapon, "weapons", int(WeaponType::None)},
                  {SkinKind::Castle, "castles", int(CastleSkinType::None)}};
     for (const auto& page : pages) {
-        if (!json.contains(page.list) || !json[page.list].is_array()) Fail(path, fmt::format("has no \"{}\"", page.list));
+        if (!json.contains(page.list) || !json[page.list].is_array())
+            Fail(path, fmt::format("has no \"{}\"", page.list));
         auto& tiles = directory.pages[size_t(page.kind)];
         for (size_t i = 0; i < json[page.list].size(); ++i) {
             const Json& record = json[page.list][i];
@@ -75,7 +77,8 @@ CollectionDirectory LoadCollections(const QString& file) {
             tile.skin = SkinOf(page.kind, record, page.none, where);
             if (std::ranges::find(tiles, tile.skin, &CollectionDirectory::Tile::skin) != tiles.end())
                 Fail(where, "repeats a skin");
-            if (!record.contains("price") || !record["price"].is_number_integer() || record["price"].get<int>() < 0)
+            if (!record.contains("price") || !record["price"].is_number_integer() ||
+                record["price"].get<int>() < 0)
                 Fail(where, "has no price");
             tile.buyValue = record["price"].get<int>();
             tile.isFree = record.value("free", false);
@@ -83,19 +86,22 @@ CollectionDirectory LoadCollections(const QString& file) {
             switch (page.kind) {
                 case SkinKind::Dice:
                     directory.diceSkins.push_back({DiceType(tile.skin), Colour(record, "body", where),
-                                                   Colour(record, "edge", where), Colour(record, "dots", where)});
+                                                   Colour(record, "edge", where),
+                                                   Colour(record, "dots", where)});
                     break;
                 case SkinKind::Weapon:
                     directory.weaponSkins.push_back({WeaponType(tile.skin), Colour(record, "colour", where)});
                     break;
                 case SkinKind::Castle:
-                    directory.castleSkins.push_back({CastleSkinType(tile.skin),
-                                                     {Colour(record, "Pentagon", where), Colour(record, "Octagon", where),
-                                                      Colour(record, "Square", where)}});
+                    directory.castleSkins.push_back(
+                        {CastleSkinType(tile.skin),
+                         {Colour(record, "Pentagon", where), Colour(record, "Octagon", where),
+                          Colour(record, "Square", where)}});
                     break;
             }
         }
-        if (int(tiles.size()) != page.none) Fail(path, fmt::format("\"{}\" must list every skin once", page.list));
+        if (int(tiles.size()) != page.none)
+            Fail(path, fmt::format("\"{}\" must list every skin once", page.list));
     }
     return directory;
 }

@@ -35,17 +35,22 @@ void CollectionScreen::Awake() {
     PlayerSaveData model = *UserInterface::instance()->runTimeData();
     for (size_t i = 0; i < collectionTabs.size() && i < 3; ++i) {
         notificationIcons[i].SetActive(!OpenedFlag(model, int(i)));
-        notificationIcons[i].TweenMoveBy(QVector2D(0, 20), 0.6f).Loops(engine::kForever, engine::Loop::Yoyo).RealTime();
-        collectionTabs[i].AddListener([this, i] {
-            FadeInTab(int(i), true);
-            auto* hub = UserInterface::instance();
-            PlayerSaveData saved = hub->playerSaveData();
-            if (!OpenedFlag(saved, int(i))) {
-                OpenedFlag(saved, int(i)) = true;
-                hub->SetPlayerSaveData(saved);
-                notificationIcons[i].SetActive(false);
-            }
-        }, watch());
+        notificationIcons[i]
+            .TweenMoveBy(QVector2D(0, 20), 0.6f)
+            .Loops(engine::kForever, engine::Loop::Yoyo)
+            .RealTime();
+        collectionTabs[i].AddListener(
+            [this, i] {
+                FadeInTab(int(i), true);
+                auto* hub = UserInterface::instance();
+                PlayerSaveData saved = hub->playerSaveData();
+                if (!OpenedFlag(saved, int(i))) {
+                    OpenedFlag(saved, int(i)) = true;
+                    hub->SetPlayerSaveData(saved);
+                    notificationIcons[i].SetActive(false);
+                }
+            },
+            watch());
     }
     FadeInTab(0, false);
 }
@@ -76,7 +81,8 @@ void CollectionScreen::BuildPage(SkinKind kind) {
             root.Set("edge", colours.EdgeMat);
             root.Set("dots", colours.dotsMat);
         } else if (kind == SkinKind::Castle) {
-            root.Set("body", directory.castleSkins[size_t(&entry - directory.pages[page].data())].material[0]);
+            root.Set("body",
+                     directory.castleSkins[size_t(&entry - directory.pages[page].data())].material[0]);
         } else {
             root.Set("weaponArt", "art/roster/weapons/" + name.toLower());
         }

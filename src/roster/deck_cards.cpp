@@ -16,7 +16,11 @@ int StrengthOf(PowerType type) {
 }
 
 void PowerCardCharacter::Awake() {
-    _selectButton.AddListener([this] { if (onTapped) onTapped(*this); }, watch());
+    _selectButton.AddListener(
+        [this] {
+            if (onTapped) onTapped(*this);
+        },
+        watch());
 }
 
 void PowerCardCharacter::SetupCard(PowerType kind, const PlayerData& playerData, const QColor& tone) {
@@ -38,8 +42,13 @@ void PowerCardCharacter::ChangeEnableDisableState(bool isEnable, bool locked) {
 
 void CustomCard::Awake() {
     for (const engine::Button& button : {plusButton, changeButton})
-        button.AddListener([this] { if (onOpen) onOpen(*this); }, watch());
-    plusButton.TweenScale(plusButtonAnimValue, plusButtonAnimDuration).Loops(engine::kForever, engine::Loop::Yoyo);
+        button.AddListener(
+            [this] {
+                if (onOpen) onOpen(*this);
+            },
+            watch());
+    plusButton.TweenScale(plusButtonAnimValue, plusButtonAnimDuration)
+        .Loops(engine::kForever, engine::Loop::Yoyo);
 }
 
 void CustomCard::SetCardParams(PowerType kind, WarriorType warrior) {

@@ -27,7 +27,8 @@ void OwnAndSelect(List& owned, Kind& selected, Kind skin, Kind none) {
 bool CheckWarriorUnlocked(PlayerSaveData& model, const WarriorProgressData::Warrior& entry, bool& changed) {
     WarriorData* record = model.FindWarrior(entry.warriorType);
     if (entry.sourceofUnlock == SourceofUnlock::Purchase) return record && record->isUnlocked;
-    const int total = entry.sourceofUnlock == SourceofUnlock::BattleWins ? model.totalWins : model.totalJigsawSolved;
+    const int total =
+        entry.sourceofUnlock == SourceofUnlock::BattleWins ? model.totalWins : model.totalJigsawSolved;
     const bool unlocked = total >= entry.WinsToUnlock;
     if (unlocked && record && !record->isUnlocked) {
         record->isUnlocked = true;
@@ -61,7 +62,8 @@ std::vector<RosterLook> RefreshRoster(PlayerSaveData& model, const RosterTable& 
         look.unlocked = entry && CheckWarriorUnlocked(model, *entry, changed);
         if (!look.unlocked) {
             // A warrior that is locked again (another progression table) loses its record.
-            if (std::erase_if(model._warriorSelected, [type](const WarriorData& r) { return r.warriorType == type; }))
+            if (std::erase_if(model._warriorSelected,
+                              [type](const WarriorData& r) { return r.warriorType == type; }))
                 changed = true;
             continue;
         }
@@ -75,7 +77,8 @@ std::vector<RosterLook> RefreshRoster(PlayerSaveData& model, const RosterTable& 
                             : !IsStarterPosition(position) && position != 1 && position != 7;
     }
     if (unlockedCount <= 3) {
-        const bool anyResting = std::ranges::any_of(model._warriorSelected, [](const WarriorData& r) { return !r.isAvaiable; });
+        const bool anyResting =
+            std::ranges::any_of(model._warriorSelected, [](const WarriorData& r) { return !r.isAvaiable; });
         SetStatutsToDefault(model);
         changed = changed || anyResting;
         return looks;
@@ -214,6 +217,7 @@ QString LevelUpEvent(WarriorType type, int level) {
 }
 
 QString UnlockEvent(WarriorType type) {
-    if (type == WarriorType::Green || type == WarriorType::Purple || int(type) > int(WarriorType::White)) return {};
+    if (type == WarriorType::Green || type == WarriorType::Purple || int(type) > int(WarriorType::White))
+        return {};
     return "WarriorUnlocked" + EventName(type);
 }

@@ -14,10 +14,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 13> kDiceNames = {"Marble",   "Teak",    "Sheesham", "Ivory", "Sapphire",
-                                                         "Ruby",     "Gold",    "Platinum", "Volcano", "Ice",
-                                                         "Regal",    "DarkMagic", "None"};
-constexpr std::array<std::string_view, 7> kWeaponNames = {"Gada", "Sword", "Trident", "Fire", "Blast", "Axe", "None"};
+constexpr std::array<std::string_view, 13> kDiceNames = {
+    "Marble",   "Teak",    "Sheesham", "Ivory", "Sapphire",  "Ruby", "Gold",
+    "Platinum", "Volcano", "Ice",      "Regal", "DarkMagic", "None"};
+constexpr std::array<std::string_view, 7> kWeaponNames = {"Gada",  "Sword", "Trident", "Fire",
+                                                          "Blast", "Axe",   "None"};
 constexpr std::array<std::string_view, 7> kCastleNames = {"Default", "GreyStone", "RedStone", "Marble",
                                                           "Ice",     "Emerald",   "None"};
 constexpr std::array<std::string_view, 4> kSourceNames = {"BattleWins", "Jigsaws", "NA", "Purchase"};
@@ -39,7 +40,8 @@ int Int(const Json& record, const char* name, const std::string& where) {
 }
 
 template <typename Enum, size_t N>
-Enum Kind(const Json& value, const std::array<std::string_view, N>& names, Enum none, const std::string& where) {
+Enum Kind(const Json& value, const std::array<std::string_view, N>& names, Enum none,
+          const std::string& where) {
     if (!value.is_string()) Fail(where, "names a kind that is not text");
     const std::string name = value.get<std::string>();
     const Enum kind = FromName(names, name, none);
@@ -73,7 +75,8 @@ RosterWarrior ReadWarrior(const Json& record, const std::string& where) {
     if (record.contains("freeSkins")) {
         const Json& skins = record["freeSkins"];
         warrior.freeSkins.diceSkin = Kind(Field(skins, "dice", where), kDiceNames, DiceType::None, where);
-        warrior.freeSkins.weaponSkin = Kind(Field(skins, "weapon", where), kWeaponNames, WeaponType::None, where);
+        warrior.freeSkins.weaponSkin =
+            Kind(Field(skins, "weapon", where), kWeaponNames, WeaponType::None, where);
         warrior.freeSkins.castleSkinType =
             Kind(Field(skins, "castle", where), kCastleNames, CastleSkinType::None, where);
     }

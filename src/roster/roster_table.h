@@ -1,8 +1,8 @@
 #pragma once
 // The roster as shipped in data/roster/roster.json: the twelve warriors in roster order with their three card
 // kinds and wake prices, the two tabs with their batches, the win counts that earn levels 2 to 4, and the two
-// progression tables (what unlocks each warrior and what its level-ups cost). A malformed file stops the start
-// with its path and the reason.
+// progression tables (what unlocks each warrior and what its level-ups cost). A malformed file stops the
+// start with its path and the reason.
 #include <QString>
 #include <array>
 #include <vector>

@@ -47,6 +47,8 @@ void OwnSkin(PlayerSaveData& model, SkinKind kind, int skin) {
 }
 
 QString SkinBoughtEvent(SkinKind kind, int skin) {
-    const char* prefix = kind == SkinKind::Dice ? "DICE_SKIN_BOUGHT_" : kind == SkinKind::Weapon ? "WEAPON_SKIN_BOUGHT_" : "CASTLE_SKIN_BOUGHT_";
+    const char* prefix = kind == SkinKind::Dice     ? "DICE_SKIN_BOUGHT_"
+                         : kind == SkinKind::Weapon ? "WEAPON_SKIN_BOUGHT_"
+                                                    : "CASTLE_SKIN_BOUGHT_";
     return prefix + SkinName(kind, skin);
 }

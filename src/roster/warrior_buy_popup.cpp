@@ -94,17 +94,21 @@ void WarriorBuyPopup::PlayBuyAnim() {
     warriorLevelText.SetText("Level 1");
     warriorLevelText.SetLocalScale(15);
     if (auto* audio = AudioController::con()) audio->RocketLaunch.Play();
-    engine::Delay(0.5f, [this] {
-        engine::To(shell::GroupAlpha(watch(), warriorLevelParent), 1.0f, 0.4f).RealTime();
-        warriorLevelText.TweenScale(1, 0.4f).RealTime();
-        if (auto* audio = AudioController::con()) audio->ShimmerSource.Play();
-        doneSparkleVfx.Play();
-    }, {.owner = watch()});
-    engine::Delay(2, [this] {
-        doneSparkleVfx.Stop();
-        backButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
-        continueButton.SetActive(true);
-    }, {.owner = watch()});
+    engine::Delay(0.5f,
+                  [this] {
+                      engine::To(shell::GroupAlpha(watch(), warriorLevelParent), 1.0f, 0.4f).RealTime();
+                      warriorLevelText.TweenScale(1, 0.4f).RealTime();
+                      if (auto* audio = AudioController::con()) audio->ShimmerSource.Play();
+                      doneSparkleVfx.Play();
+                  },
+                  {.owner = watch()});
+    engine::Delay(2,
+                  [this] {
+                      doneSparkleVfx.Stop();
+                      backButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
+                      continueButton.SetActive(true);
+                  },
+                  {.owner = watch()});
 }
 
 void WarriorBuyPopup::CloseWarriorBuyPopup() {

@@ -23,7 +23,8 @@ QString LevelText(int level) {
 }
 
 ChooseWarrior* RosterScreen() {
-    return dynamic_cast<ChooseWarrior*>(UserInterface::instance()->GetCurrentScreen(ScreenNames::ChooseWarrior));
+    return dynamic_cast<ChooseWarrior*>(
+        UserInterface::instance()->GetCurrentScreen(ScreenNames::ChooseWarrior));
 }
 
 void PlayClip(const char* clip) {
@@ -41,10 +42,12 @@ void WarriorLevelPopup::Start() {
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { CloseWarriorLevelPopup(); }, watch());
     continueButton.AddListener([this] { CloseWarriorLevelPopup(); }, watch());
-    switchButton.AddListener([this] {
-        PlayClip("sound/ui/slide");
-        SwitchDisplay();
-    }, watch());
+    switchButton.AddListener(
+        [this] {
+            PlayClip("sound/ui/slide");
+            SwitchDisplay();
+        },
+        watch());
 
     PlayerSaveData model = hub->playerSaveData();
     const PlayerSaveData::WarriorData* record = model.FindWarrior(warrior);
@@ -72,7 +75,8 @@ void WarriorLevelPopup::ShowBlackboard(int level, int wins) {
     const int thresholds[] = {0, hub->winsForLevel1, hub->winsForLevel2, hub->winsForLevel3};
     for (size_t i = 0; i < rowTexts.size() && i < 4; ++i) {
         const QString needs = i == 0 ? QString("from the start") : QString("%1 wins").arg(thresholds[i]);
-        const QString opens = i == 0 ? QString("6 cards") : QString("%1 custom %2").arg(i).arg(i == 1 ? "card" : "cards");
+        const QString opens =
+            i == 0 ? QString("6 cards") : QString("%1 custom %2").arg(i).arg(i == 1 ? "card" : "cards");
         rowTexts[i].SetText(QString("Level %1  -  %2  -  %3").arg(i + 1).arg(needs, opens));
         rowTexts[i].Set("current", int(i) == level - 1);
     }
@@ -137,15 +141,19 @@ void WarriorLevelPopup::PlayBuyAnim(int level) {
     warriorLevelText.SetLocalScale(15);
     warriorLevelText.TweenScale(1, 0.5f).RealTime();
     if (auto* audio = AudioController::con()) audio->RocketLaunch.Play();
-    engine::Delay(kSparkleDelay, [this] {
-        PlayClip("sound/ui/shimmer");
-        doneSparkleVfx.Play();
-    }, {.owner = watch()});
-    engine::Delay(kSparkleDelay + kSparkleTime, [this] {
-        doneSparkleVfx.Stop();
-        backButton.AddListener([this] { CloseWarriorLevelPopup(); }, watch());
-        continueButton.SetActive(true);
-    }, {.owner = watch()});
+    engine::Delay(kSparkleDelay,
+                  [this] {
+                      PlayClip("sound/ui/shimmer");
+                      doneSparkleVfx.Play();
+                  },
+                  {.owner = watch()});
+    engine::Delay(kSparkleDelay + kSparkleTime,
+                  [this] {
+                      doneSparkleVfx.Stop();
+                      backButton.AddListener([this] { CloseWarriorLevelPopup(); }, watch());
+                      continueButton.SetActive(true);
+                  },
+                  {.owner = watch()});
 }
 
 void WarriorLevelPopup::CloseWarriorLevelPopup() {

@@ -6,8 +6,16 @@
 ENGINE_BEHAVIOUR(WarriorModel);
 
 void WarriorModel::Awake() {
-    button.AddListener([this] { if (onPressed) onPressed(); }, watch());
-    levelButton.AddListener([this] { if (onLevelPressed) onLevelPressed(); }, watch());
+    button.AddListener(
+        [this] {
+            if (onPressed) onPressed();
+        },
+        watch());
+    levelButton.AddListener(
+        [this] {
+            if (onLevelPressed) onLevelPressed();
+        },
+        watch());
 }
 
 void WarriorModel::Dress(WarriorType type, const QString& name, const QString& portrait, const QColor& tone) {
@@ -51,12 +59,13 @@ void WarriorModel::SetupLevelButton(const PlayerSaveData& model) {
     levelButton.SetLocalScale(1);
     levelButton.SetActive(isUnlocked);
     if (!isUnlocked) return;
-    const LevelButtonLook look = LevelButtonFor(
-        const_cast<PlayerSaveData&>(model).FindWarrior(warriorType), isAvaiable);
+    const LevelButtonLook look =
+        LevelButtonFor(const_cast<PlayerSaveData&>(model).FindWarrior(warriorType), isAvaiable);
     levelButton.SetLabel(look.text);
     levelButton.Set("style", look.pulse ? "primary" : "secondary");
     if (look.pulse)
-        levelButton.TweenScale(levelButtonAnimValue, levelButtonAnimDuration).Loops(engine::kForever, engine::Loop::Yoyo);
+        levelButton.TweenScale(levelButtonAnimValue, levelButtonAnimDuration)
+            .Loops(engine::kForever, engine::Loop::Yoyo);
 }
 
 void WarriorModel::SetInteractable(bool on) const {

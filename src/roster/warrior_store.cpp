@@ -14,8 +14,9 @@ std::vector<platform::Product> Products() {
     std::vector<platform::Product> products;
     for (const RosterWarrior& warrior : Roster().warriors)
         if (!warrior.productID.isEmpty())
-            products.push_back({warrior.productID, "Warrior " + profile::Sprites().GetWarriorName(warrior.type),
-                                warrior.price, false});
+            products.push_back({warrior.productID,
+                                "Warrior " + profile::Sprites().GetWarriorName(warrior.type), warrior.price,
+                                false});
     return products;
 }
 
@@ -51,12 +52,13 @@ void Buy(WarriorType type, std::function<void()> granted) {
     const RosterWarrior* warrior = Roster().Find(type);
     if (!warrior || warrior->productID.isEmpty()) return;
     WhenReady([id = warrior->productID, type, granted = std::move(granted)] {
-        platform::services().purchases().Buy(id, [type, granted](platform::Result<platform::PurchaseReceipt> result) {
-            if (!result.ok()) return;
-            Grant(type);
-            platform::services().purchases().Finish(result.value.transactionId);
-            if (granted) granted();
-        });
+        platform::services().purchases().Buy(
+            id, [type, granted](platform::Result<platform::PurchaseReceipt> result) {
+                if (!result.ok()) return;
+                Grant(type);
+                platform::services().purchases().Finish(result.value.transactionId);
+                if (granted) granted();
+            });
     });
 }
 

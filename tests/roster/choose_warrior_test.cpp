@@ -1,16 +1,13 @@
 // The warrior choice on the hub, by taps: the pick and the start, the refusals, the paid wake with enough,
 // exactly enough and too few coins, and the custom slots of a levelled deck. With TOLVANE_SHOTS set to a
-// folder, each state is also written there as a picture.
-#include <QDir>
-#include <QQuickWindow>
-
+// folder, every state is also written there as a picture at each shape.
+#include "roster/choose_warrior.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/player_data.h"
 #include "match/user_data.h"
-#include "roster/choose_warrior.h"
+#include "roster/roster_fixture.h"
 #include "roster/warrior_decks.h"
-#include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
 
@@ -18,39 +15,14 @@ namespace {
 
 using Model = PlayerSaveData;
 
-class WarriorChoice : public shell_test::HubTest {
+class WarriorChoice : public roster_test::RosterTest {
 protected:
-    static Model Veteran(int totalWins) {
-        Model model;
-        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
-        model.totalWins = totalWins;
-        return model;
-    }
-
     ChooseWarrior* Open(const Model& model, int coins) {
-        StorePlayer(model);
-        scene = engine::Instantiate("RosterFixture");
-        game.Step(0.5);
-        auto* wallet = BoosterManager::instance();
-        wallet->ModifyBoosterCounts(0, 0, 0, coins - wallet->GetCoinCount(), false);
-        UserData::leveldetails = LevelDetails("Forest Edge");
-        UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
-        game.Step(1);
+        auto* road = RosterTest::Open(model, coins, ScreenNames::LevelRoadScreen);
+        EXPECT_NE(road, nullptr);
         UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
         game.Step(1);
         return dynamic_cast<ChooseWarrior*>(Shown(ScreenNames::ChooseWarrior));
-    }
-
-    int Coins() const { return BoosterManager::instance()->GetCoinCount(); }
-    Model Saved() const { return UserInterface::instance()->playerSaveData(); }
-
-    void Shot(const QString& state) {
-        const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        const QSize size = game.runtime().window()->size();
-        game.runtime().window()->grabWindow().save(
-            QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
     }
 };
 
@@ -60,7 +32,6 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
     EXPECT_TRUE(screen->startAllowed());
     EXPECT_EQ(WarriorDeck(WarriorType::Red).availablePowers().size(), 6u);
-    Shot("warrior-choice");
 
     // A locked warrior refuses the start, and a refused start does not count as started.
     ASSERT_TRUE(game.Tap("chevronRight"));
@@ -72,7 +43,6 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     game.Step(1);
     EXPECT_FALSE(UserInterface::instance()->isGameStarted);
     EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
-    Shot("warrior-choice-locked");
 
     ASSERT_TRUE(game.Tap("chevronLeft"));
     game.Step(0.6);
@@ -102,9 +72,9 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
     };
     const int temp = Roster().Find(WarriorType::Red)->wakeTempPrice;
     const int forever = Roster().Find(WarriorType::Red)->wakeForeverPrice;
-    for (const Case& c : {Case{"wakeTemp", temp + 40, true}, Case{"wakeTemp", temp, true},
-                          Case{"wakeTemp", temp - 1, false}, Case{"wakeForever", forever, true},
-                          Case{"wakeForever", forever - 1, false}}) {
+    for (const Case& c :
+         {Case{"wakeTemp", temp + 40, true}, Case{"wakeTemp", temp, true}, Case{"wakeTemp", temp - 1, false},
+          Case{"wakeForever", forever, true}, Case{"wakeForever", forever - 1, false}}) {
         SCOPED_TRACE(std::string(c.button) + " with " + std::to_string(c.coins));
         Model model = Veteran(6);
         model.warriorsUnlocked = 5;
@@ -116,7 +86,6 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(screen->startAllowed());
         ASSERT_TRUE(game.Find("Resting after a win<br> Win <color=#A4FF00>3</color>        more to wake"));
-        if (c.coins == temp + 40) Shot("warrior-choice-resting");
         ASSERT_TRUE(game.Tap(c.button));
         game.Tap(c.button);  // a second tap at once
         const bool forEver = std::string(c.button) == "wakeForever";
@@ -132,7 +101,8 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
             Model saved = Saved();
             EXPECT_TRUE(saved.FindWarrior(WarriorType::Red)->isAvaiable);
             EXPECT_EQ(saved.FindWarrior(WarriorType::Red)->isForeverUnlocked, forEver);
-            EXPECT_EQ(saved.FindWarrior(WarriorType::Red)->tempUnlockWins, forEver ? 0 : Roster().wakeTempTurns);
+            EXPECT_EQ(saved.FindWarrior(WarriorType::Red)->tempUnlockWins,
+                      forEver ? 0 : Roster().wakeTempTurns);
             // Ready now: the start, the coins and the roster come back without picking it again.
             EXPECT_TRUE(screen->startAllowed());
             EXPECT_FALSE(game.Find("wakeTemp"));
@@ -165,7 +135,6 @@ TEST_F(WarriorChoice, TheSlotsOfALevelledDeckFillTheDeckToSix) {
     ASSERT_TRUE(game.Tap("slotCrush"));
     game.Step(0.6);
     EXPECT_FALSE(game.Find("offerCrush"));  // the slot's own kind is in the deck already
-    Shot("warrior-choice-picker");
     ASSERT_TRUE(game.Tap("offerFreeze"));
     game.Step(0.6);
     EXPECT_FALSE(screen->startAllowed());
@@ -179,7 +148,6 @@ TEST_F(WarriorChoice, TheSlotsOfALevelledDeckFillTheDeckToSix) {
     game.Step(0.6);
     EXPECT_EQ(deck.availablePowers().size(), 6u);
     EXPECT_TRUE(screen->startAllowed());
-    Shot("warrior-choice-deck");
 
     // Picking again replaces the earlier pick.
     ASSERT_TRUE(game.Tap("changeCrush"));
@@ -239,11 +207,6 @@ TEST_P(WarriorChoiceFits, EveryStateLiesInsideTheWindow) {
     Check("roster-second-tab");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WarriorChoiceFits,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)),
-                         [](const testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, WarriorChoiceFits, roster_test::kShapes, roster_test::ShapeName);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "liveops/booster_manager.h"
 #include "roster/collection_directory.h"
 #include "roster/collection_screen.h"
-#include "shell/hub_fixture.h"
+#include "roster/roster_fixture.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
 
@@ -15,25 +15,11 @@ namespace {
 
 using Model = PlayerSaveData;
 
-class Collections_ : public shell_test::HubTest {
+class Collections_ : public roster_test::RosterTest {
 protected:
     CollectionScreen* Open(const Model& model, int coins) {
-        StorePlayer(model);
-        scene = engine::Instantiate("RosterFixture");
-        game.Step(0.5);
-        auto* wallet = BoosterManager::instance();
-        wallet->ModifyBoosterCounts(0, 0, 0, coins - wallet->GetCoinCount(), false);
-        UserInterface::instance()->SwitchScreen(ScreenNames::CollectionScreen);
-        game.Step(1);
-        return dynamic_cast<CollectionScreen*>(Shown(ScreenNames::CollectionScreen));
+        return dynamic_cast<CollectionScreen*>(RosterTest::Open(model, coins, ScreenNames::CollectionScreen));
     }
-    static Model Veteran() {
-        Model model;
-        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
-        return model;
-    }
-    Model Saved() const { return UserInterface::instance()->playerSaveData(); }
-    int Coins() const { return BoosterManager::instance()->GetCoinCount(); }
 };
 
 TEST_F(Collections_, ANewPlayerOwnsTheDefaultsAndOnlyOwnedSkinsCanBeSelected) {
@@ -78,7 +64,8 @@ TEST_F(Collections_, ASkinIsBoughtOnceWithEnoughCoins) {
         game.Tap("castleGreyStoneBuy");
         game.Step(0.5);
         const Model saved = Saved();
-        const bool owned = std::ranges::count(saved.skinCollections.castleSkins, CastleSkinType::GreyStone) == 1;
+        const bool owned =
+            std::ranges::count(saved.skinCollections.castleSkins, CastleSkinType::GreyStone) == 1;
         if (coins >= price) {
             EXPECT_EQ(Coins(), coins - price);
             EXPECT_TRUE(owned);
@@ -117,11 +104,6 @@ TEST_P(CollectionsFit, EveryPageLiesInsideTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CollectionsFit,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)),
-                         [](const testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, CollectionsFit, roster_test::kShapes, roster_test::ShapeName);
 
 }  // namespace

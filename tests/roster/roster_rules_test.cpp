@@ -81,7 +81,8 @@ TEST(RosterRules, UnlockComesFromWinsJigsawsOrAPurchaseMark) {
 TEST(RosterRules, EachLevelTradesASecondCopyForACustomSlot) {
     const std::array kinds{PowerType::Crush, PowerType::Doubler, PowerType::Odd};
     using P = PowerType;
-    EXPECT_EQ(AssembleDeck(kinds, 1), (std::vector{P::Crush, P::Crush, P::Doubler, P::Doubler, P::Odd, P::Odd}));
+    EXPECT_EQ(AssembleDeck(kinds, 1),
+              (std::vector{P::Crush, P::Crush, P::Doubler, P::Doubler, P::Odd, P::Odd}));
     EXPECT_EQ(AssembleDeck(kinds, 2), (std::vector{P::Crush, P::Doubler, P::Doubler, P::Odd, P::Odd}));
     EXPECT_EQ(AssembleDeck(kinds, 4), (std::vector{P::Crush, P::Doubler, P::Odd}));
     // Strength 3 without Crush, in descending order of the names.
@@ -135,7 +136,8 @@ TEST(ShippedRoster, EveryWarriorCanBeReachedAndEveryTopDeckFilled) {
         for (const RosterWarrior& warrior : roster.warriors) {
             const auto* entry = table->Find(warrior.type);
             ASSERT_TRUE(entry) << Name(warrior.type);
-            if (entry->sourceofUnlock == SourceofUnlock::BattleWins && entry->WinsToUnlock == 0) ++openAtStart;
+            if (entry->sourceofUnlock == SourceofUnlock::BattleWins && entry->WinsToUnlock == 0)
+                ++openAtStart;
             if (entry->sourceofUnlock == SourceofUnlock::Purchase) {
                 EXPECT_FALSE(warrior.productID.isEmpty());
             }

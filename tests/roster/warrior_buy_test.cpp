@@ -4,33 +4,24 @@
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
 #include "roster/choose_warrior.h"
+#include "roster/roster_fixture.h"
 #include "roster/warrior_buy_popup.h"
-#include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 
 namespace {
 
 using Model = PlayerSaveData;
 
-class WarriorPurchase : public shell_test::HubTest {
+class WarriorPurchase : public roster_test::RosterTest {
 protected:
     ChooseWarrior* OpenOnZuzuvid() {
-        Model model;
-        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
-        model.totalWins = 30;
-        StorePlayer(model);
-        scene = engine::Instantiate("RosterFixture");
-        game.Step(0.5);
-        UserData::leveldetails = LevelDetails("Forest Edge");
-        UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
-        game.Step(1);
+        EXPECT_NE(Open(Veteran(30), 0, ScreenNames::ChooseWarrior), nullptr);
         EXPECT_TRUE(game.Tap("chevronRight"));
         game.Step(0.6);
         EXPECT_TRUE(game.Tap("warriorBlack"));
         game.Step(0.5);
         return dynamic_cast<ChooseWarrior*>(Shown(ScreenNames::ChooseWarrior));
     }
-    Model Saved() const { return UserInterface::instance()->playerSaveData(); }
 };
 
 TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
@@ -41,7 +32,7 @@ TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
     game.Step(1);
     ASSERT_NE(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
     EXPECT_TRUE(game.Find("Volcano dice, Fire weapon, RedStone castle"));
-    const int coins = BoosterManager::instance()->GetCoinCount();
+    const int coins = Coins();
     ASSERT_TRUE(game.Tap("warriorBuy"));
     game.Tap("warriorBuy");
     game.Step(0.5);
@@ -57,7 +48,7 @@ TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
     EXPECT_EQ(saved.skinCollections.selectedDiceSkin, DiceType::Volcano);
     EXPECT_EQ(saved.skinCollections.selectedWeaponSkin, WeaponType::Fire);
     EXPECT_EQ(saved.skinCollections.selectedCastleSkin, CastleSkinType::RedStone);
-    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), coins) << "the store takes the price, not the wallet";
+    EXPECT_EQ(Coins(), coins) << "the store takes the price, not the wallet";
     EXPECT_TRUE(screen->startAllowed());
     ASSERT_TRUE(game.Tap("warriorBuyContinue"));
     game.Step(1);

@@ -5,41 +5,34 @@
 #include "match/player_data.h"
 #include "match/user_data.h"
 #include "roster/choose_warrior.h"
+#include "roster/roster_fixture.h"
 #include "roster/roster_rules.h"
 #include "roster/roster_table.h"
 #include "roster/warrior_decks.h"
 #include "roster/warrior_level_popup.h"
-#include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 
 namespace {
 
 using Model = PlayerSaveData;
 
-class WarriorLevel : public shell_test::HubTest {
+class WarriorLevel : public roster_test::RosterTest {
 protected:
     // Duryodhan at level 1 with `won` wins, the level due worked out as the results would.
     void OpenWith(int won, int coins) {
-        Model model;
-        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        Model model = Veteran();
         auto& red = model._warriorSelected.emplace_back(WarriorType::Red, won, true);
         red.gamesWon = won;
         const auto& levels = Roster().levelWins;
         model.CheckWarriorLevelStatus(WarriorType::Red, levels[2], levels[1], levels[0]);
-        StorePlayer(model);
-        scene = engine::Instantiate("RosterFixture");
-        game.Step(0.5);
-        auto* wallet = BoosterManager::instance();
-        wallet->ModifyBoosterCounts(0, 0, 0, coins - wallet->GetCoinCount(), false);
-        UserData::leveldetails = LevelDetails("Forest Edge");
-        UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
-        game.Step(1);
+        ASSERT_NE(Open(model, coins, ScreenNames::ChooseWarrior), nullptr);
     }
     WarriorLevelPopup* Popup() const {
         return dynamic_cast<WarriorLevelPopup*>(OpenPopup(ScreenNames::WarriorLevelPopup));
     }
-    int Coins() const { return BoosterManager::instance()->GetCoinCount(); }
-    int Level() const { return UserInterface::instance()->playerSaveData().FindWarrior(WarriorType::Red)->currentLevel; }
+    int Level() const {
+        return UserInterface::instance()->playerSaveData().FindWarrior(WarriorType::Red)->currentLevel;
+    }
 };
 
 TEST_F(WarriorLevel, OneWinShortOfTheFirstThresholdOffersNothing) {
@@ -75,7 +68,8 @@ TEST_F(WarriorLevel, ALevelIsBoughtOnceWithEnoughCoins) {
         } else {
             EXPECT_EQ(Coins(), coins - price);
             EXPECT_EQ(Level(), 2);
-            EXPECT_TRUE(UserInterface::instance()->playerSaveData().FindWarrior(WarriorType::Red)->canLevelup);
+            EXPECT_TRUE(
+                UserInterface::instance()->playerSaveData().FindWarrior(WarriorType::Red)->canLevelup);
             game.Step(3);
             ASSERT_TRUE(game.Tap("levelContinue"));
             game.Step(2);
@@ -88,7 +82,8 @@ TEST_F(WarriorLevel, ALevelIsBoughtOnceWithEnoughCoins) {
             ASSERT_TRUE(game.Tap("warriorRedLevel"));
             game.Step(1);
             ASSERT_NE(Popup(), nullptr);
-            EXPECT_TRUE(game.Find(LevelUpButtonText(WarriorProgression().Find(WarriorType::Red)->levelup2Price)));
+            EXPECT_TRUE(
+                game.Find(LevelUpButtonText(WarriorProgression().Find(WarriorType::Red)->levelup2Price)));
         }
         scene.Destroy();
         game.Step(0.1);
