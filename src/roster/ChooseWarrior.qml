@@ -388,6 +388,46 @@ Group {
         }
     }
 
+    // The developer's choice of the two opponents, shown only with its setting.
+    Column {
+        id: devPickers
+
+        anchors.left: parent.left
+        anchors.leftMargin: 40
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 250
+        spacing: 10
+        visible: false
+        Label {
+            id: enemy1Text
+
+            text: "opp1: "
+            size: "small"
+            color: Theme.goldLight
+            horizontalAlignment: Text.AlignLeft
+        }
+        Dropdown {
+            id: enemy1
+
+            objectName: "enemy1"
+            width: 420
+        }
+        Label {
+            id: enemy2Text
+
+            text: "opp2: "
+            size: "small"
+            color: Theme.goldLight
+            horizontalAlignment: Text.AlignLeft
+        }
+        Dropdown {
+            id: enemy2
+
+            objectName: "enemy2"
+            width: 420
+        }
+    }
+
     // The card picker of a custom slot.
     Group {
         id: customCardSelection

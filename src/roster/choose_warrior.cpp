@@ -4,6 +4,7 @@
 
 #include "core/audio_controller.h"
 #include "core/common_utilities.h"
+#include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
@@ -75,6 +76,10 @@ void ChooseWarrior::Awake() {
             },
             watch());
     }
+    const auto* dev = DevSettings::instance();
+    devPickers.SetActive(dev && dev->TestEnemySelection);
+    enemy1.AddListener([this](int index) { SetChosenOpp(0, index); }, watch());
+    enemy2.AddListener([this](int index) { SetChosenOpp(1, index); }, watch());
     if (auto* swipe = swipeManagerUI.get()) {
         swipe->OnSwipeLeftEvent.push_back([this] { OnSwipedLeft(); });
         swipe->OnSwipeRightEvent.push_back([this] { OnSwipedRight(); });
@@ -258,6 +263,8 @@ void ChooseWarrior::WarriorToggleChanged(WarriorInterface& warrior, bool isOn) {
         UserData::warriorTypeChoosen = warrior.type;
         tabs[size_t(tabIndex)].selectedWarriorType = warrior.type;
         PlayClip(kPickClip);
+        ChangeEnemyOptions(warrior.type);
+        SetupEnemyDropDowns();
         StopDisableSleepAnim();
         warrior.warriorModel->nameDisplay.SetColor(selectedTextColor);
         pickedName.SetText(warrior.warriorModel->nameDisplay.text());
@@ -375,6 +382,27 @@ void ChooseWarrior::StartGameWithSelectedWarrior() {
     starting = true;
     hub->isGameStarted = true;
     hub->SwitchScreen(ScreenNames::Loading, true);
+}
+
+void ChooseWarrior::ChangeEnemyOptions(WarriorType chosenType) {
+    availableEnemies.clear();
+    for (const auto& record : profile::Sprites().warriorData)
+        if (record.warriorType != chosenType) availableEnemies.push_back(record.warriorType);
+}
+
+void ChooseWarrior::SetupEnemyDropDowns() {
+    QStringList names;
+    for (WarriorType type : availableEnemies) names << profile::Sprites().GetWarriorName(type);
+    enemy1.SetOptions(names);
+    enemy2.SetOptions(names);
+}
+
+void ChooseWarrior::SetChosenOpp(int seat, int index) {
+    if (index < 0 || index >= int(availableEnemies.size())) return;
+    UserInterface::instance()->selectedWarrior.at(size_t(seat)) = index;
+    (seat == 0 ? enemy1Text : enemy2Text)
+        .SetText(QString(seat == 0 ? "opp1: " : "opp2: ") +
+                 profile::Sprites().GetWarriorName(availableEnemies[size_t(index)]));
 }
 
 void ChooseWarrior::BackBtnPressed() {

@@ -46,6 +46,10 @@ public:
     void SetUpWarrior(WarriorInterface& warrior);
     void OpenCardSelection(CustomCard& slot);
     void CloseCardSelection();
+    // The developer's opponent pickers: every other warrior kind, and the two picks the versus screen uses.
+    void ChangeEnemyOptions(WarriorType chosenType);
+    void SetupEnemyDropDowns();
+    void SetChosenOpp(int seat, int index);
     // After a bought level: the warrior's cards fade out, are rebuilt for the new level and fade back in,
     // and the roster, frozen by the purchase, is released.
     void RebuildAfterLevelUp(WarriorType type);
@@ -120,6 +124,10 @@ private:
         pickerRight{this, "customCardSelectionRightBtn"};
     engine::Button closePicker{this, "closeCardSelection"};
     engine::Group cardsCanvas{this, "_cardsCanvas"};
+    engine::Widget devPickers{this, "devPickers"};
+    engine::Dropdown enemy1{this, "enemy1"}, enemy2{this, "enemy2"};
+    engine::Label enemy1Text{this, "enemy1Text"}, enemy2Text{this, "enemy2Text"};
+    std::vector<WarriorType> availableEnemies;
 
     std::vector<WarriorInterface> warriorsInterface;
     std::vector<TabState> tabs;

@@ -2,6 +2,9 @@
 // exactly enough and too few coins, and the custom slots of a levelled deck. With TOLVANE_SHOTS set to a
 // folder, every state is also written there as a picture at each shape.
 #include "roster/choose_warrior.h"
+#include <QQuickItem>
+
+#include "core/dev_settings.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/player_data.h"
@@ -158,6 +161,21 @@ TEST_F(WarriorChoice, TheSlotsOfALevelledDeckFillTheDeckToSix) {
     EXPECT_EQ(cards.size(), 6u);
     EXPECT_EQ(std::ranges::count(cards, PowerType::Freeze), 0);
     EXPECT_EQ(std::ranges::count(cards, PowerType::Cheatdice), 1);
+}
+
+TEST_F(WarriorChoice, TheDeveloperPicksTheOpponentsAmongTheOtherWarriors) {
+    ASSERT_FALSE(DevSettings::SetOverrides(QStringList{"TestEnemySelection"}));
+    ASSERT_NE(Open(Veteran(0), 0), nullptr);
+    ASSERT_TRUE(game.Tap("enemy1"));
+    game.Step(0.3);
+    const QStringList options = game.Find("enemy1")->property("options").toStringList();
+    EXPECT_EQ(options.size(), 13);
+    EXPECT_FALSE(options.contains("Duryodhan")) << "the picked warrior is no opponent";
+    ASSERT_TRUE(game.Tap("Draupadi"));
+    game.Step(0.3);
+    EXPECT_EQ(UserInterface::instance()->selectedWarrior[0], 2);  // Arjun, Devurodi, Draupadi
+    EXPECT_TRUE(game.Find("opp1: Draupadi"));
+    DevSettings::SetOverrides(QStringList{});
 }
 
 // Every state of the screen at the three shapes: a phone, a short phone and a tablet.

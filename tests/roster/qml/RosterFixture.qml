@@ -10,6 +10,9 @@ Item {
     anchors.fill: parent
 
     Behaviour {
+        kind: "DevSettings"
+    }
+    Behaviour {
         kind: "DataManager"
     }
     Behaviour {
