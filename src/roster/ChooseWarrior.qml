@@ -271,16 +271,6 @@ Group {
                     width: parent.width
                     height: 700
                 }
-                Label {
-                    id: deckTip
-
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 10
-                    width: parent.width - 80
-                    size: "small"
-                    color: Theme.inkSoft
-                }
             }
 
             // Locked: what the warrior still needs, or its price in the shop.
@@ -385,6 +375,44 @@ Group {
                 label: "Battle!"
                 icon: "art/ui/icons/play"
             }
+        }
+    }
+
+    // A card of the deck lifted for a closer look, over a shade that returns it when tapped.
+    Group {
+        id: cardShade
+
+        anchors.fill: parent
+        alpha: 0
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0.06, 0.03, 0.12, 0.78)
+        }
+        KitButton {
+            id: cardShadeButton
+
+            objectName: "cardShade"
+            anchors.fill: parent
+            style: "icon"
+            opacity: 0.001
+        }
+        Label {
+            id: cardInfo
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 300
+            width: 900
+            font: "display"
+            size: "heading"
+            color: Theme.goldLight
+            outline: true
+        }
+        Item {
+            id: liftedCards
+
+            anchors.fill: parent
         }
     }
 

@@ -57,6 +57,7 @@ void ChooseWarrior::Awake() {
     leftChevron.AddListener([this] { PressChevron(false); }, watch());
     rightChevron.AddListener([this] { PressChevron(true); }, watch());
     closePicker.AddListener([this] { CloseCardSelection(); }, watch());
+    cardShadeButton.AddListener([this] { UnSelectCard(); }, watch());
     pickerLeft.AddListener([this] { pickerScroll.Set("horizontalPosition", 0.0); }, watch());
     pickerRight.AddListener([this] { pickerScroll.Set("horizontalPosition", 1.0); }, watch());
     for (size_t i = 0; i < tabButtons.size(); ++i) {
@@ -280,7 +281,6 @@ void ChooseWarrior::SetPowerCards(WarriorInterface& warrior, bool state) {
     card.ShowPicked(state);
     warrior.deck.SetActive(false);
     if (!state) return;
-    deckTip.SetText("");
     if (card.isUnlocked && card.isAvaiable) {
         warriorUnavailUI.SetActive(false);
         lockedTextBg.SetActive(false);

@@ -46,6 +46,10 @@ public:
     void SetUpWarrior(WarriorInterface& warrior);
     void OpenCardSelection(CustomCard& slot);
     void CloseCardSelection();
+    // Lifts a card of the deck to the middle of the screen with its tip, and puts it back.
+    void SelectCard(PowerCardCharacter& card);
+    void UnSelectCard();
+    PowerCardCharacter* liftedCard() const { return lifted; }
     // The developer's opponent pickers: every other warrior kind, and the two picks the versus screen uses.
     void ChangeEnemyOptions(WarriorType chosenType);
     void SetupEnemyDropDowns();
@@ -100,7 +104,7 @@ private:
     engine::Widget rosterRow{this, "rosterRow"}, rosterStrip{this, "rosterStrip"};
     engine::Button leftChevron{this, "leftChevron"}, rightChevron{this, "rightChevron"};
     engine::Ref<SwipeManagerUI> swipeManagerUI{this, "swipeManagerUI"};
-    engine::Label pickedName{this, "pickedName"}, deckTip{this, "deckTip"};
+    engine::Label pickedName{this, "pickedName"};
     engine::Widget deckHolder{this, "deckHolder"};
     engine::Widget lockedTextBg{this, "lockedTextBg"};
     engine::Label lockedText{this, "lockedText"};
@@ -124,6 +128,10 @@ private:
         pickerRight{this, "customCardSelectionRightBtn"};
     engine::Button closePicker{this, "closeCardSelection"};
     engine::Group cardsCanvas{this, "_cardsCanvas"};
+    engine::Group cardShade{this, "cardShade"};
+    engine::Button cardShadeButton{this, "cardShadeButton"};
+    engine::Label cardInfo{this, "cardInfo"};
+    engine::Widget liftedCards{this, "liftedCards"};
     engine::Widget devPickers{this, "devPickers"};
     engine::Dropdown enemy1{this, "enemy1"}, enemy2{this, "enemy2"};
     engine::Label enemy1Text{this, "enemy1Text"}, enemy2Text{this, "enemy2Text"};
@@ -136,4 +144,9 @@ private:
     bool _isWarriorSelected = true;  // no pick yet on this visit
     bool waking = false, paying = false, starting = false;
     std::vector<RosterLook> looks;
+    // The lifted card and where it came from.
+    PowerCardCharacter* lifted = nullptr;
+    engine::Widget liftedFrom;
+    int liftedIndex = 0;
+    QVector2D liftedAt;
 };

@@ -1,6 +1,8 @@
 // The warrior choice's decks: the cards of each warrior's level, its custom slots and the card picker.
+#include "core/engagement_manager.h"
 #include "core/sprite_directory.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "match/player_data.h"
 #include "powers/power_base.h"
@@ -44,8 +46,7 @@ void ChooseWarrior::SetUpWarrior(WarriorInterface& warrior) {
         card->SetupCard(entry->kinds[size_t(i)], deck, CardTone(warrior.type));
         card->onTapped = [this](PowerCardCharacter& tapped) {
             if (tapped.isLocked) return LockedCardsClicked();
-            if (const PowerBase* power = profile::Sprites().GetPower(tapped.powerType))
-                deckTip.SetText("TIP: " + power->tipText);
+            SelectCard(tapped);
         };
         warrior.powerCards.push_back(card);
     }
@@ -92,10 +93,7 @@ void ChooseWarrior::PickOffered(CustomCard& slot, PowerType kind) {
     CloseCardSelection();
     auto* card = powerCard.Instantiate(slot.pickedHolder.node()).Get<PowerCardCharacter>();
     card->SetupCard(kind, *warrior->playerData, CardTone(warrior->type));
-    card->onTapped = [this](PowerCardCharacter& tapped) {
-        if (const PowerBase* power = profile::Sprites().GetPower(tapped.powerType))
-            deckTip.SetText("TIP: " + power->tipText);
-    };
+    card->onTapped = [this](PowerCardCharacter& tapped) { SelectCard(tapped); };
     warrior->powerCards.push_back(card);
     if (WarriorInterface* shown = Find(UserInterface::instance()->chooseWarriorSelection))
         CanGameStart(*shown);
@@ -107,4 +105,46 @@ void ChooseWarrior::CloseCardSelection() {
     customCardSelection.KillTweens();
     engine::To(shell::GroupAlpha(watch(), customCardSelection), 0.0f, 0.5f);
     for (const engine::Node& child : pickerContent.node().children()) child.Destroy();
+}
+
+void ChooseWarrior::SelectCard(PowerCardCharacter& card) {
+    if (lifted) return UnSelectCard();
+    lifted = &card;
+    const engine::Widget view(card.node());
+    liftedFrom = view.parent();
+    liftedIndex = view.siblingIndex();
+    liftedAt = view.anchoredPosition();
+    if (auto* swipe = swipeManagerUI.get()) swipe->SetEnabled(false);
+    cardShade.SetActive(true);
+    cardShade.KillTweens();
+    engine::To(shell::GroupAlpha(watch(), cardShade), 1.0f, 0.25f);
+    const PowerBase* power = profile::Sprites().GetPower(card.powerType);
+    cardInfo.SetText(power ? "TIP: " + power->tipText : QString());
+    view.SetParent(liftedCards);
+    const engine::Widget screen(node());
+    view.TweenPosition(screen.canvasMin() + screen.canvasSize() * QVector2D(0.5f, 0.58f), 0.3f);
+    view.TweenScale(2.1f, 0.3f);
+    PlayClip("sound/ui/slide");
+    if (auto* analytics = EngagementManager::instance())
+        analytics->LogFirebaseAnalytics("PowerCard_enlarged");
+}
+
+void ChooseWarrior::UnSelectCard() {
+    PowerCardCharacter* card = std::exchange(lifted, nullptr);
+    if (!card) return;
+    const engine::Widget view(card->node());
+    view.KillTweens();
+    view.SetParent(liftedFrom);
+    view.SetSiblingIndex(liftedIndex);
+    view.TweenAnchoredPosition(liftedAt, 0.25f);
+    view.TweenScale(1, 0.25f);
+    cardShade.KillTweens();
+    engine::To(shell::GroupAlpha(watch(), cardShade), 0.0f, 0.25f).OnComplete([this] {
+        if (!lifted) cardShade.SetActive(false);
+    });
+    engine::Delay(1,
+                  [this] {
+                      if (auto* swipe = swipeManagerUI.get(); swipe && !lifted) swipe->SetEnabled(true);
+                  },
+                  {.owner = watch()});
 }

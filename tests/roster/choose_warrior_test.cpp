@@ -36,6 +36,21 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     EXPECT_TRUE(screen->startAllowed());
     EXPECT_EQ(WarriorDeck(WarriorType::Red).availablePowers().size(), 6u);
 
+    // A card of the deck is lifted for a closer look with its tip, and put back.
+    QQuickItem* crush = game.Find("cardCrush");
+    ASSERT_NE(crush, nullptr);
+    QQuickItem* holder = crush->parentItem()->parentItem();
+    ASSERT_TRUE(game.Tap("cardCrush"));
+    game.Step(0.5);
+    ASSERT_NE(screen->liftedCard(), nullptr);
+    EXPECT_NEAR(crush->parentItem()->scale(), 2.1, 0.01);
+    EXPECT_TRUE(game.Find("TIP: Crush: A mace knocks one enemy warrior 6 cells back."));
+    ASSERT_TRUE(game.Tap("cardCrush"));
+    game.Step(0.5);
+    EXPECT_EQ(screen->liftedCard(), nullptr);
+    EXPECT_EQ(crush->parentItem()->parentItem(), holder);
+    EXPECT_NEAR(crush->parentItem()->scale(), 1, 0.01);
+
     // A locked warrior refuses the start, and a refused start does not count as started.
     ASSERT_TRUE(game.Tap("chevronRight"));
     game.Step(0.6);
@@ -203,6 +218,10 @@ TEST_P(WarriorChoiceFits, EveryStateLiesInsideTheWindow) {
     Check("roster-resting");
     ASSERT_TRUE(game.Tap("warriorBrown"));
     Check("roster-deck-slots");
+    ASSERT_TRUE(game.Tap("cardBulldoze"));
+    Check("roster-card-lifted");
+    ASSERT_TRUE(game.Tap("cardBulldoze"));
+    game.Step(1);
     ASSERT_TRUE(game.Tap("warriorBrownLevel"));
     Check("roster-level-offer");
     ASSERT_TRUE(game.Tap("levelSwitch"));
