@@ -7,6 +7,7 @@
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
@@ -358,14 +359,17 @@ void ChooseWarrior::StartGameWithSelectedWarrior() {
     const bool bonus = UserData::leveldetails && UserData::leveldetails->isBonusLevel;
     if (!bonus) {
         if (!CommonUtilities::CheckInternetConnection()) return;
+        // The match's start, against which an interrupted match is later judged.
+        QDateTime start = engine::clock().Now();
         if (auto* login = LoginManager::instance()) {
             login->GetTimeFromServerMultiplayer(hub->runTimeData()->userId);
             login->CheckFetchSucess();
-            hub->turnStartTime = login->dateTime;
-            PlayerSaveData model = hub->playerSaveData();
-            model.turnTime = FormatTurnTime(login->dateTime);
-            hub->SetPlayerSaveData(model);
+            start = login->dateTime;
         }
+        hub->turnStartTime = start;
+        PlayerSaveData model = hub->playerSaveData();
+        model.turnTime = FormatTurnTime(start);
+        hub->SetPlayerSaveData(model);
     }
     if (!startAllowed()) {
         // A refused start is no start: sign-in stays as it was.

@@ -71,6 +71,47 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     game.Step(1);
     EXPECT_TRUE(UserInterface::instance()->isGameStarted);
     EXPECT_NE(Shown(ScreenNames::Loading), nullptr);
+    EXPECT_FALSE(Saved().turnTime.isEmpty()) << "the match's start time is recorded";
+}
+
+TEST_F(WarriorChoice, OfflineANormalLevelDoesNotStart) {
+    ASSERT_NE(Open(Veteran(0), 0), nullptr);
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+    EXPECT_FALSE(UserInterface::instance()->isGameStarted);
+    ASSERT_TRUE(game.Tap("warriorCoins"));  // nor does the shop open
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::ShopScreen), nullptr);
+    services->SetReachable(true);
+    ASSERT_TRUE(game.Tap("warriorCoins"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+}
+
+TEST_F(WarriorChoice, ASwipeSlidesTheNextBatchInAndThePuzzlesAreAShortcutAway) {
+    ChooseWarrior* screen = Open(Veteran(0), 0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Drag("warriorBrown", {-600, 0}));
+    game.Step(0.8);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::NavyBlue);
+    EXPECT_TRUE(game.Find("warriorBlack"));
+    EXPECT_FALSE(game.Find("warriorBrown"));
+    ASSERT_TRUE(game.Drag("warriorBlack", {600, 0}));
+    game.Step(0.8);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
+    ASSERT_TRUE(game.Tap("tab1"));
+    game.Step(0.5);
+    EXPECT_EQ(screen->currentTab(), 1);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Purple);
+    EXPECT_TRUE(Saved().pandavTabClickedOnce);
+
+    ASSERT_TRUE(game.Tap("warriorJigsaw"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    UserData::defaultHomeScreen = ScreenNames::LevelSelectionScreen;
 }
 
 TEST_F(WarriorChoice, TheBackButtonReturnsToTheRoad) {
