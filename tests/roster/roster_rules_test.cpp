@@ -151,6 +151,26 @@ TEST(ShippedRoster, EveryWarriorCanBeReachedAndEveryTopDeckFilled) {
             EXPECT_EQ(starter->WinsToUnlock, 0);
         }
     }
+    // A player who keeps winning (and solving puzzles) opens every warrior by counts; the shop opens the
+    // rest.
+    for (const WarriorProgressData* table : {&roster.production, &roster.test}) {
+        Model model;
+        int most = 0;
+        for (const auto& entry : table->Warriors) most = std::max(most, entry.WinsToUnlock);
+        for (int count = 0; count <= most; ++count) {
+            model.totalWins = model.totalJigsawSolved = count;
+            bool changed = false;
+            RefreshRoster(model, roster, *table, changed);
+        }
+        bool changed = false;
+        for (const RosterWarrior& warrior : roster.warriors)
+            if (table->Find(warrior.type)->sourceofUnlock == SourceofUnlock::Purchase)
+                ApplyPurchase(model, warrior.type, warrior.freeSkins, 2);
+        const auto looks = RefreshRoster(model, roster, *table, changed);
+        EXPECT_EQ(std::ranges::count_if(looks, &RosterLook::unlocked), 12);
+        EXPECT_EQ(model.warriorsUnlocked, 12);
+    }
+
     std::set<WarriorType> inTabs;
     for (const RosterTab& tab : roster.tabs)
         for (const auto* batch : {&tab.batch1, &tab.batch2}) inTabs.insert(batch->begin(), batch->end());
