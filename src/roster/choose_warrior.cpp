@@ -47,6 +47,9 @@ const RosterTab& ChooseWarrior::tab() const {
 
 void ChooseWarrior::Awake() {
     BaseScreen::Awake();
+    // Back on the warrior choice no match is under way, whatever a refused or aborted start left behind;
+    // sign-in depends on it.
+    UserInterface::instance()->isGameStarted = false;
     ApplyLevelThresholds();
     BuildRoster();
     closeButton.AddListener([this] { BackBtnPressed(); }, watch());

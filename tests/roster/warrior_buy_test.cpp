@@ -3,6 +3,7 @@
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
+#include "platform/services.h"
 #include "roster/choose_warrior.h"
 #include "roster/roster_fixture.h"
 #include "roster/warrior_buy_popup.h"
@@ -73,6 +74,43 @@ TEST_F(WarriorPurchase, ACancelledPurchaseGrantsNothing) {
     ASSERT_TRUE(game.Tap("warriorBuyBack"));
     game.Step(1);
     EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
+}
+
+// The game stopped between the store's confirmation and the grant: the next visit grants it, once.
+TEST_F(WarriorPurchase, APurchaseConfirmedButNotGrantedIsGrantedOnTheNextVisit) {
+    ASSERT_NE(OpenOnZuzuvid(), nullptr);
+    auto& store = services->purchases();
+    bool confirmed = false;
+    store.Initialize(
+        {{"warrior_zuzuvid", "Warrior Zuzuvid", "INR 249", false}}, [&](platform::Result<> ready) {
+            ASSERT_TRUE(ready.ok());
+            store.Buy("warrior_zuzuvid",
+                      [&](platform::Result<platform::PurchaseReceipt> r) { confirmed = r.ok(); });
+        });
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("Buy"));
+    game.Step(0.5);
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(Saved().FindWarrior(WarriorType::Black), nullptr);
+
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
+    game.Step(1);
+    UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
+    game.Step(1);
+    Model saved = Saved();
+    ASSERT_NE(saved.FindWarrior(WarriorType::Black), nullptr);
+    EXPECT_TRUE(saved.FindWarrior(WarriorType::Black)->isUnlocked);
+    EXPECT_TRUE(store.Unfinished().empty());
+}
+
+TEST_F(WarriorPurchase, ComingBackToTheWarriorChoiceMeansNoMatchIsUnderWay) {
+    ASSERT_NE(OpenOnZuzuvid(), nullptr);
+    UserInterface::instance()->isGameStarted = true;  // as an aborted start leaves it
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
+    game.Step(1);
+    UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
+    game.Step(1);
+    EXPECT_FALSE(UserInterface::instance()->isGameStarted);
 }
 
 }  // namespace
