@@ -50,7 +50,6 @@ void ChooseWarrior::Awake() {
     // Back on the warrior choice no match is under way, whatever a refused or aborted start left behind;
     // sign-in depends on it.
     UserInterface::instance()->isGameStarted = false;
-    ApplyLevelThresholds();
     BuildRoster();
     closeButton.AddListener([this] { BackBtnPressed(); }, watch());
     startButton.AddListener([this] { StartGameWithSelectedWarrior(); }, watch());

@@ -37,6 +37,9 @@ protected:
 
 TEST_F(WarriorLevel, OneWinShortOfTheFirstThresholdOffersNothing) {
     OpenWith(Roster().levelWins[0] - 1, 5000);
+    // The hub holds the thresholds from the start, for the results to judge a win by.
+    EXPECT_EQ(UserInterface::instance()->winsForLevel1, Roster().levelWins[0]);
+    EXPECT_EQ(UserInterface::instance()->winsForLevel3, Roster().levelWins[2]);
     ASSERT_TRUE(game.Tap("warriorRedLevel"));
     game.Step(1);
     ASSERT_NE(Popup(), nullptr);

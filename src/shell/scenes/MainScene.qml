@@ -33,13 +33,17 @@ Item {
         property string achievementOrder: "liveops/achievement_order.txt"
     }
     Behaviour {
+        kind: "WarriorLevelManager"
+    }
+    Behaviour {
         kind: "LoginManager"
         property string randomName: "You"
     }
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
-            "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:ChooseWarrior", "CollectionScreen:CollectionScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
+            "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:ChooseWarrior", "CollectionScreen:CollectionScreen",
+            "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",

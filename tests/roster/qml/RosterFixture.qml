@@ -26,6 +26,9 @@ Item {
         property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
     }
     Behaviour {
+        kind: "WarriorLevelManager"
+    }
+    Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:ShellFixtureLogin", "LevelSelectionScreen:ShellFixtureLevelSelectionScreen",
             "LevelRoadScreen:RosterLevelRoadScreen", "ChooseWarrior:ChooseWarrior", "Loading:RosterLoading",
