@@ -75,7 +75,7 @@ Item {
         id: backGroundImage
 
         anchors.fill: parent
-        KitBackdrop {
+        MenuBackground {
             anchors.fill: parent
         }
     }
