@@ -345,6 +345,7 @@ Group {
                         objectName: "wakeTemp"
                         width: 720
                         style: "secondary"
+                        icon: "art/ui/icons/coin"
                         labelSize: "body"
                     }
                     KitButton {
@@ -352,6 +353,7 @@ Group {
 
                         objectName: "wakeForever"
                         width: 720
+                        icon: "art/ui/icons/coin"
                         labelSize: "body"
                     }
                 }
