@@ -14,7 +14,6 @@ const QString kReset = QStringLiteral("Should_Reset");
 void PortraitAnimator::Bind(const engine::Widget& image, engine::Watch watch) {
     picture = image;
     owner = std::move(watch);
-    restPosition = picture.localPosition();
 }
 
 void PortraitAnimator::SetBool(const QString& name, bool value) {
@@ -28,10 +27,13 @@ void PortraitAnimator::SetTrigger(const QString& name) {
     if (name == kIdle || name == kLaugh) Play(name);
 }
 
+// Ends the running clip at its end pose, which is the rest: its moves are relative and return, so the
+// portrait's place stays wherever its layout has put it meanwhile.
 void PortraitAnimator::Rest() {
-    running.Kill();
+    stopping = true;
+    running.Kill(/*complete=*/true);
+    stopping = false;
     if (!picture) return;
-    picture.SetLocalPosition(restPosition);
     picture.SetLocalScale(1);
     picture.SetLocalRotation(0);
 }
@@ -69,7 +71,7 @@ void PortraitAnimator::Play(const QString& name) {
     }
     running = Laugh().RealTime().OnComplete([this] {
         // Without the reset flag the warrior keeps laughing now and then.
-        Play(GetBool(kReset) ? kIdle : kLaugh);
+        if (!stopping) Play(GetBool(kReset) ? kIdle : kLaugh);
     });
 }
 

@@ -30,7 +30,7 @@ private:
     engine::Sequence running;
     std::set<QString> flags;
     QString playing;
-    QVector2D restPosition;
+    bool stopping = false;
 };
 
 class WarrirorAnimationUI : public engine::Behaviour {

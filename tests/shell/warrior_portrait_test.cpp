@@ -54,6 +54,18 @@ TEST_F(WarriorPortraitTest, AResetAndPlayLaughsTwoSecondsLaterThenRests) {
     EXPECT_EQ(ui.animator().clip(), "warriorIdle") << "the reset flag sends it back to breathing";
 }
 
+TEST_F(WarriorPortraitTest, AClipEndsWhereTheLayoutPutTheFaceEvenWhenCutShort) {
+    game.Step(0.1);
+    const QVector2D laidOut = face.localPosition() + QVector2D(300, -480);
+    face.SetLocalPosition(laidOut);  // the card is laid out after the portrait woke
+    ui.PlayAnimation("warriorLaugh_Cut");
+    game.Step(0.2);
+    ASSERT_GT((face.localPosition() - laidOut).length(), 1) << "mid-hop";
+    ui.PlayAnimation("warriorIdle");
+    EXPECT_LT((face.localPosition() - laidOut).length(), 0.01f);
+    EXPECT_FLOAT_EQ(face.localRotation(), 0);
+}
+
 TEST_F(WarriorPortraitTest, NothingPlaysWhileAMatchRuns) {
     game.Step(0.1);
     SetMatchProbe([] { return std::optional<RunningMatch>(RunningMatch{}); });
