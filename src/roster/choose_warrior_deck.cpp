@@ -80,7 +80,7 @@ void ChooseWarrior::OpenCardSelection(CustomCard& slot) {
     pickerContent.Set("width", 264 * int(offer.size()));
     customCardSelection.SetBlocksTouches(true);
     customCardSelection.KillTweens();
-    pickerScroll.Set("horizontalPosition", 0.5);
+    pickerScroll.SetNormalizedPosition(0.5f);
     engine::To(shell::GroupAlpha(watch(), customCardSelection), 1.0f, 0.5f);
 }
 

@@ -27,6 +27,18 @@ protected:
         game.Step(1);
         return dynamic_cast<ChooseWarrior*>(Shown(ScreenNames::ChooseWarrior));
     }
+    // Scrolls the card picker to the offered kind, as a player's swipe would, and taps it.
+    bool PickOffer(const QString& kind) {
+        QQuickItem* offer = game.Find("offer" + kind);
+        QQuickItem* scroll = game.Find("customCardSelectionScrollScroll");
+        if (!offer || !scroll) return false;
+        const QList<QQuickItem*> row = offer->parentItem()->childItems();
+        const qsizetype index = row.indexOf(offer);
+        scroll->setProperty("normalizedPosition",
+                            row.size() > 1 ? double(index) / double(row.size() - 1) : 0.0);
+        game.Step(0.1);
+        return game.Tap("offer" + kind);
+    }
 };
 
 TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
@@ -194,16 +206,16 @@ TEST_F(WarriorChoice, TheSlotsOfALevelledDeckFillTheDeckToSix) {
     ASSERT_TRUE(game.Tap("slotCrush"));
     game.Step(0.6);
     EXPECT_FALSE(game.Find("offerCrush"));  // the slot's own kind is in the deck already
-    ASSERT_TRUE(game.Tap("offerFreeze"));
+    ASSERT_TRUE(PickOffer("Freeze"));
     game.Step(0.6);
     EXPECT_FALSE(screen->startAllowed());
     ASSERT_TRUE(game.Tap("slotDoubler"));
     game.Step(0.6);
-    ASSERT_TRUE(game.Tap("offerHigh"));
+    ASSERT_TRUE(PickOffer("High"));
     game.Step(0.6);
     ASSERT_TRUE(game.Tap("slotOdd"));
     game.Step(0.6);
-    ASSERT_TRUE(game.Tap("offerEven"));
+    ASSERT_TRUE(PickOffer("Even"));
     game.Step(0.6);
     EXPECT_EQ(deck.availablePowers().size(), 6u);
     EXPECT_TRUE(screen->startAllowed());
@@ -211,7 +223,7 @@ TEST_F(WarriorChoice, TheSlotsOfALevelledDeckFillTheDeckToSix) {
     // Picking again replaces the earlier pick.
     ASSERT_TRUE(game.Tap("changeCrush"));
     game.Step(0.6);
-    ASSERT_TRUE(game.Tap("offerCheatdice"));
+    ASSERT_TRUE(PickOffer("Cheatdice"));
     game.Step(0.6);
     const auto& cards = deck.availablePowers();
     EXPECT_EQ(cards.size(), 6u);

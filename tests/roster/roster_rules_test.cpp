@@ -87,7 +87,8 @@ TEST(RosterRules, EachLevelTradesASecondCopyForACustomSlot) {
     EXPECT_EQ(AssembleDeck(kinds, 4), (std::vector{P::Crush, P::Doubler, P::Odd}));
     // Strength 3 without Crush, in descending order of the names.
     EXPECT_EQ(OfferedKinds(3, AssembleDeck(kinds, 4), ShippedStrengths()),
-              (std::vector{P::Freeze, P::Cheatdice, P::Bulldoze, P::Backwards, P::Arrows}));
+              (std::vector{P::Tripler, P::Thrice, P::Steal, P::Freeze, P::Cheatdice, P::Bulldoze,
+                           P::Backwards, P::Arrows}));
     const auto two = OfferedKinds(2, {P::Doubler}, ShippedStrengths());
     EXPECT_LT(std::ranges::find(two, P::PlusThree), std::ranges::find(two, P::PlusSix));
     for (P never : {P::Immune, P::Release, P::Random}) {
