@@ -2,6 +2,8 @@
 
 #include "core/sprite_directory.h"
 #include "match/player_data.h"
+#include "menus/bot_decks.h"
+#include "roster/warrior_decks.h"
 
 namespace {
 
@@ -20,6 +22,18 @@ std::unique_ptr<PlayerData> Asset(const QString& name, WarriorType type, const Q
     return data;
 }
 
+// The hand a seat of that warrior is dealt: the player's own deck from the warrior choice, a bot's from the
+// versus screen, else the warrior's shipped cards.
+std::vector<PowerType> Deck(const CommonSpriteDirectiory::WarriorUIData& warrior, WarriorType human) {
+    if (warrior.warriorType == human) {
+        const std::vector<PowerType>& built = WarriorDeck(human).availablePowers();
+        if (!built.empty()) return built;
+    } else if (auto dealt = BotDecks::For(warrior.warriorType)) {
+        return *dealt;
+    }
+    return warrior.powerupRumble;
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<PlayerData>> SeatAssets(const CommonSpriteDirectiory& directory, bool bonusLevel,
@@ -28,7 +42,7 @@ std::vector<std::unique_ptr<PlayerData>> SeatAssets(const CommonSpriteDirectiory
     std::vector<std::unique_ptr<PlayerData>> assets;
     for (const CommonSpriteDirectiory::WarriorUIData& warrior : directory.warriorData) {
         auto data = Asset(warrior.name, warrior.warriorType, warrior.color);
-        data->rumbleAvailablePowers = warrior.powerupRumble;
+        data->rumbleAvailablePowers = Deck(warrior, human);
         data->customizablePowersOrder = warrior.powerupRumble;
         assets.push_back(std::move(data));
     }

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "app/scenes.h"
+#include "core/sprite_directory.h"
 #include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
 #include "engine/data/random.h"
@@ -19,7 +20,10 @@
 #include "match/player_controller.h"
 #include "match/turn_counter.h"
 #include "match/user_data.h"
+#include "menus/bot_decks.h"
 #include "platform/services.h"
+#include "roster/warrior_decks.h"
+#include "shell/model/player_save_data.h"
 #include "support/game.h"
 #include "support/pictures.h"
 #include "warriors/warrior_controller.h"
@@ -237,6 +241,24 @@ TEST_F(LevelScene, AQuitLeavesForTheResultsAsQuit) {
     EXPECT_EQ(level->dice()->throws, throws);
     EXPECT_EQ(platform::services().preferences().GetInt("Reload"), 0);
     ExpectConsistent();
+}
+
+// The player's seat holds the deck built at the warrior choice and a bot the deck the versus screen dealt it.
+TEST_F(LevelScene, TheSeatsAreDealtTheChosenAndTheDealtDecks) {
+    PlayerData::firstMatchCompleted = [] { return true; };
+    const std::vector<PowerType> built{PowerType::Crush,   PowerType::Freeze, PowerType::High,
+                                       PowerType::PlusSix, PowerType::Even,   PowerType::Odd};
+    WarriorDeck(kPlayer).rumbleAvailablePowers = built;
+    ChooseMatch(Battlefield::Thar, false);
+    PlayerSaveData veteran;
+    veteran.totalWins = 40;
+    BotDecks::Deal(*CommonSpriteDirectiory::FromDataFile(false), veteran, engine::rules());
+    const std::optional<std::vector<PowerType>> dealt = BotDecks::For(WarriorType::Red);
+    ASSERT_TRUE(dealt);
+    Open(Battlefield::Thar, false, 3);
+    PlayerData::firstMatchCompleted = {};
+    EXPECT_EQ(You()->availablePowers, built);
+    EXPECT_EQ(Driver().ActiveSeats()[1]->availablePowers, *dealt);
 }
 
 // A moment of a tapped match on Thar, with the die come to rest after a few throws, kept for a person to look
