@@ -11,6 +11,7 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
+#include "liveops/coin_payment.h"
 #include "match/user_data.h"
 #include "platform/services.h"
 #include "roster/coin_price.h"
@@ -53,7 +54,7 @@ void ChooseWarrior::Awake() {
     BuildRoster();
     closeButton.AddListener([this] { BackBtnPressed(); }, watch());
     startButton.AddListener([this] { StartGameWithSelectedWarrior(); }, watch());
-    coinBtn.AddListener([] { OfferShop(); }, watch());
+    coinBtn.AddListener([] { OfferCoinShop(); }, watch());
     jigsawButton.AddListener([this] { OpenPuzzles(); }, watch());
     wakeTemp.AddListener([this] { DisableSleep(Roster().wakeTempTurns); }, watch());
     wakeForever.AddListener([this] { DisableSleep(-1); }, watch());

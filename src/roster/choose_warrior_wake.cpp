@@ -2,6 +2,7 @@
 #include "core/engagement_manager.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "liveops/coin_payment.h"
 #include "match/user_data.h"
 #include "roster/choose_warrior.h"
 #include "roster/coin_price.h"
@@ -23,14 +24,13 @@ void ChooseWarrior::DisableSleep(int turnCount) {
     const bool forever = turnCount == -1;
     // A second tap while the first is being paid for never pays again.
     paying = true;
-    const bool paid = PayCoins(forever ? warrior->wakeForeverPrice : warrior->wakeTempPrice);
+    const WarriorType type = warrior->type;
+    const CoinPrice price{forever ? warrior->wakeForeverPrice : warrior->wakeTempPrice,
+                          WakeEvent(type, forever)};
+    const CoinPayment paid =
+        PayWithCoins(price, [type, turnCount](PlayerSaveData& model) { ApplyWake(model, type, turnCount); });
     paying = false;
-    if (!paid) return;
-    PlayerSaveData model = hub->playerSaveData();
-    ApplyWake(model, warrior->type, turnCount);
-    hub->SetPlayerSaveData(model);
-    if (const QString event = WakeEvent(warrior->type, forever); !event.isEmpty())
-        if (auto* analytics = EngagementManager::instance()) analytics->LogFirebaseAnalytics(event);
+    if (paid != CoinPayment::Paid) return;
     SetupWarriors();
     PlayDisableSleepAnim();
 }

@@ -6,6 +6,7 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
+#include "liveops/coin_payment.h"
 #include "roster/coin_price.h"
 #include "roster/skin_rules.h"
 #include "shell/user_interface.h"
@@ -27,7 +28,7 @@ bool& OpenedFlag(PlayerSaveData& model, int tab) {
 void CollectionScreen::Awake() {
     BaseScreen::Awake();
     backButton.AddListener([this] { GoBackScreen(); }, watch());
-    coinButton.AddListener([] { OfferShop(); }, watch());
+    coinButton.AddListener([] { OfferCoinShop(); }, watch());
     UpdateCoins();
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &CollectionScreen::UpdateCoins);
@@ -139,12 +140,10 @@ void CollectionScreen::BuySkin(CollectionPreview& tile) {
     PlayerSaveData model = hub->playerSaveData();
     if (OwnsSkin(model, tile.kind, tile.skin)) return AvatarSelectionChanged(tile, true);
     if (tile.isFree) return;
-    if (Coins() < tile.buyValue) return OfferShop();
-    OwnSkin(model, tile.kind, tile.skin);
-    hub->SetPlayerSaveData(model);
-    PayCoins(tile.buyValue);
-    if (auto* analytics = EngagementManager::instance())
-        analytics->LogFirebaseAnalytics(SkinBoughtEvent(tile.kind, tile.skin));
+    const CoinPrice price{tile.buyValue, SkinBoughtEvent(tile.kind, tile.skin)};
+    if (PayWithCoins(price, [&](PlayerSaveData& paid) { OwnSkin(paid, tile.kind, tile.skin); }) !=
+        CoinPayment::Paid)
+        return;
     PlayClip("sound/ui/stamp");
     if (auto* audio = AudioController::con()) audio->FirecrackerSource1.Play();
     crackerParent.Play();

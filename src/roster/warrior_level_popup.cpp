@@ -6,6 +6,7 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
+#include "liveops/coin_payment.h"
 #include "roster/choose_warrior.h"
 #include "roster/coin_price.h"
 #include "roster/roster_rules.h"
@@ -110,7 +111,15 @@ void WarriorLevelPopup::UpdateCoins() {
 
 void WarriorLevelPopup::LevelUp() {
     if (isBought) return;
-    if (Coins() < price) return OfferShop();
+    auto* hub = UserInterface::instance();
+    const PlayerSaveData::WarriorData* record = hub->playerSaveData().FindWarrior(warrior);
+    if (!record) return;
+    const int level = record->currentLevel + 1;
+    const auto raise = [&](PlayerSaveData& model) {
+        model.FindWarrior(warrior)->currentLevel = level;
+        model.CheckWarriorLevelStatus(warrior, hub->winsForLevel3, hub->winsForLevel2, hub->winsForLevel1);
+    };
+    if (PayWithCoins({price, LevelUpEvent(warrior, level)}, raise) != CoinPayment::Paid) return;
     isBought = true;
     warriorBuyButton.SetInteractable(false);
     switchButton.SetInteractable(false);
@@ -118,16 +127,6 @@ void WarriorLevelPopup::LevelUp() {
     ChooseWarrior* screen = RosterScreen();
     if (screen) screen->SetRosterInteractable(false);
 
-    auto* hub = UserInterface::instance();
-    PlayerSaveData model = hub->playerSaveData();
-    PlayerSaveData::WarriorData* record = model.FindWarrior(warrior);
-    const int level = record->currentLevel + 1;
-    record->currentLevel = level;
-    model.CheckWarriorLevelStatus(warrior, hub->winsForLevel3, hub->winsForLevel2, hub->winsForLevel1);
-    hub->SetPlayerSaveData(model);
-    PayCoins(price);
-    if (const QString event = LevelUpEvent(warrior, level); !event.isEmpty())
-        if (auto* analytics = EngagementManager::instance()) analytics->LogFirebaseAnalytics(event);
     PlayBuyAnim(level);
 }
 

@@ -13,7 +13,7 @@
 #include "liveops/booster_manager.h"
 #include "menus/level_table.h"
 #include "menus/map/arena_popup.h"
-#include "menus/map/coin_purchase.h"
+#include "liveops/coin_payment.h"
 #include "menus/map/map_tip_link.h"
 #include "platform/services.h"
 #include "shell/model/data_manager.h"

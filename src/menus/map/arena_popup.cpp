@@ -10,7 +10,7 @@
 #include "menus/arena_progress.h"
 #include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
-#include "menus/map/coin_purchase.h"
+#include "liveops/coin_payment.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ArenaPopup);

@@ -1,4 +1,4 @@
-#include "menus/map/coin_purchase.h"
+#include "liveops/coin_payment.h"
 
 #include "core/common_utilities.h"
 #include "core/engagement_manager.h"

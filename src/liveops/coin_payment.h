@@ -1,7 +1,7 @@
 #pragma once
-// Paying a price in coins, as every coin-priced action of the menus does it: equal is enough; when short,
-// the shop opens (or, offline, the connection check refuses); when enough, the change goes into the player
-// model first and the coins are taken after, so a failed save takes nothing.
+// Paying a price in coins, as every coin-priced action of the menus and the roster does it: equal is enough;
+// when short, the shop opens (or, offline, the connection check refuses); when enough, the change goes into
+// the player model first and the coins are taken after, so a failed save takes nothing.
 #include <QString>
 #include <functional>
 
