@@ -6,11 +6,11 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
+#include "liveops/coin_payment.h"
 #include "match/user_data.h"
 #include "menus/arena_progress.h"
 #include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
-#include "liveops/coin_payment.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ArenaPopup);
