@@ -12,6 +12,7 @@
 #include "match/player_data.h"
 #include "match/turn_counter.h"
 #include "match/user_data.h"
+#include "obstacles/match_obstacles.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -78,6 +79,7 @@ void LevelMatch::Awake() {
     for (int i : description.activePlayers3P) match->activePlayers3P.push_back(seats[size_t(i)]);
     match->onGameOver = [this] { over = true; };
     match->activeDice = node().Add<MatchDice>();
+    InstallObstacles(*board, *match);
 }
 
 // The driver sets the match up on its first frame; only then are the seats' warriors and the player's seat

@@ -1,0 +1,244 @@
+import QtQuick
+import QtQuick3D
+import Tolvane
+import Tolvane.Engine
+
+// What stands on a hazard or pick-up cell, modelled in the board's toy style: a stone boulder over a skull
+// and dust, a jail of iron bars whose gate slides shut, a coiled spring that squashes, spikes over an amber
+// glow, a card altar, and the bonus boosters that rise and bob. The obstacle kinds drive the properties.
+Node {
+    id: model
+    property int kind: 0  // SpecialCellType
+    // Boulder
+    property bool skullShown: true
+    property bool boulderShown: false
+    property real boulderHeight: 1  // 1 high above the cell, 0 on it
+    property real shatter: 0        // 0 whole, 1 flown apart
+    property real smokeScale: 0.6
+    // Jail
+    property real fenceClosed: 0  // 0 open, 1 shut over a prisoner
+    // Spikes
+    property real spikeRise: 0
+    property real spikeScale: 1
+    property real amberScale: 1
+    // Spring
+    property real springPress: 0  // 0 at rest, 1 pressed flat
+    // Pick-ups
+    property bool shown: true
+    property real lift: 1  // 0 hidden under the cell, 1 risen
+    property real bob: 0
+    property real facing: 0
+
+    readonly property real u: 0.01  // the primitives are 100 units across
+
+    // --- boulder: dust, a skull, and the stone that falls and bursts into chunks -------------------------
+    Node {
+        visible: model.kind === 5
+        Model {
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(0, 0), Qt.vector2d(0.2, 0), Qt.vector2d(0.17, 0.03), Qt.vector2d(0, 0.035)]
+                segments: 12
+            }
+            scale: Qt.vector3d(model.smokeScale / 0.6, 1, model.smokeScale / 0.6)
+            materials: PrincipledMaterial {
+                baseColor: "#C9B89A"
+                roughness: 1
+                opacity: 0.8
+            }
+        }
+        Node {
+            visible: model.skullShown
+            y: 0.05
+            Model {
+                source: "#Sphere"
+                scale: Qt.vector3d(0.09 * model.u, 0.08 * model.u, 0.085 * model.u)
+                materials: PrincipledMaterial { baseColor: "#F7EBCF"; roughness: 0.8 }
+            }
+            Repeater3D {
+                model: 2
+                delegate: Model {
+                    required property int index
+                    source: "#Sphere"
+                    x: (index - 0.5) * 0.035
+                    y: 0.005
+                    z: -0.035
+                    scale: Qt.vector3d(0.022 * model.u, 0.022 * model.u, 0.01 * model.u)
+                    materials: PrincipledMaterial { baseColor: "#2A1608" }
+                }
+            }
+        }
+        Repeater3D {
+            model: 6
+            delegate: Model {
+                required property int index
+                readonly property real angle: index * Math.PI / 3
+                visible: model.boulderShown
+                geometry: RoundedBoxMesh {
+                    size: Qt.vector3d(0.1, 0.09, 0.1)
+                    radius: 0.03
+                }
+                x: Math.cos(angle) * (0.035 + model.shatter * 0.35)
+                z: Math.sin(angle) * (0.035 + model.shatter * 0.35)
+                y: 0.09 + model.boulderHeight * 2.2 + (index % 2) * 0.06 - model.shatter * 0.05
+                eulerRotation: Qt.vector3d(index * 37 + model.shatter * 160, index * 53, index * 21)
+                materials: PrincipledMaterial {
+                    baseColor: index % 2 ? "#6B5E52" : "#7D6E60"
+                    roughness: 1
+                }
+            }
+        }
+    }
+
+    // --- jail: four iron bars on a ring, a gate that slides down over a prisoner -------------------------
+    Node {
+        visible: model.kind === 2
+        Repeater3D {
+            model: 8
+            delegate: Model {
+                required property int index
+                readonly property real angle: index * Math.PI / 4
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.012, 0), Qt.vector2d(0.012, 0.26), Qt.vector2d(0, 0.28)]
+                    segments: 6
+                }
+                x: Math.cos(angle) * 0.19
+                z: Math.sin(angle) * 0.19
+                y: -0.22 + model.fenceClosed * 0.22
+                materials: PrincipledMaterial { baseColor: "#4A3A2A"; metalness: 0.8; roughness: 0.4 }
+            }
+        }
+        Model {
+            y: 0.02
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(0.17, 0), Qt.vector2d(0.21, 0), Qt.vector2d(0.21, 0.025), Qt.vector2d(0.17, 0.025)]
+                segments: 16
+            }
+            materials: PrincipledMaterial { baseColor: "#6E1423"; roughness: 0.6 }
+        }
+        Model {
+            y: 0.04 + model.fenceClosed * 0.26
+            visible: model.fenceClosed > 0.05
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(0.17, 0), Qt.vector2d(0.21, 0), Qt.vector2d(0.21, 0.02), Qt.vector2d(0.17, 0.02)]
+                segments: 16
+            }
+            materials: PrincipledMaterial { baseColor: "#F6D06F"; metalness: 0.6; roughness: 0.35 }
+        }
+    }
+
+    // --- spring: a green coil on a plate, squashed when pressed ------------------------------------------
+    Node {
+        visible: model.kind === 3
+        scale: Qt.vector3d(1, 1 - model.springPress * 0.7, 1)
+        Repeater3D {
+            model: 4
+            delegate: Model {
+                required property int index
+                y: 0.02 + index * 0.035
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0.1, 0), Qt.vector2d(0.13, 0.008), Qt.vector2d(0.1, 0.016)]
+                    segments: 14
+                }
+                materials: PrincipledMaterial { baseColor: "#4C9A3F"; metalness: 0.5; roughness: 0.35 }
+            }
+        }
+        Model {
+            y: 0.16
+            geometry: RoundedBoxMesh {
+                size: Qt.vector3d(0.3, 0.03, 0.3)
+                radius: 0.012
+            }
+            materials: PrincipledMaterial { baseColor: "#F29E1F"; roughness: 0.5 }
+        }
+    }
+
+    // --- spikes: a ring of steel points over an amber glow, stabbing up now and then ---------------------
+    Node {
+        visible: model.kind === 4
+        Model {
+            y: 0.005
+            scale: Qt.vector3d(0.32 * model.u * model.amberScale, 0.004 * model.u, 0.32 * model.u * model.amberScale)
+            source: "#Cylinder"
+            materials: PrincipledMaterial {
+                baseColor: "#F29E1F"
+                emissiveFactor: Qt.vector3d(0.55, 0.3, 0.05)
+                opacity: 0.8
+            }
+        }
+        Node {
+            y: -0.05 + model.spikeRise * 0.07
+            scale: Qt.vector3d(model.spikeScale, model.spikeScale, model.spikeScale)
+            Repeater3D {
+                model: 7
+                delegate: Model {
+                    required property int index
+                    readonly property real angle: index * Math.PI * 2 / 6
+                    source: "#Cone"
+                    x: index === 6 ? 0 : Math.cos(angle) * 0.12
+                    z: index === 6 ? 0 : Math.sin(angle) * 0.12
+                    scale: Qt.vector3d(0.06 * model.u, (index === 6 ? 0.2 : 0.14) * model.u, 0.06 * model.u)
+                    materials: PrincipledMaterial { baseColor: "#B9B2A6"; metalness: 0.9; roughness: 0.25 }
+                }
+            }
+        }
+    }
+
+    // --- card altar, and the three bonus boosters ---------------------------------------------------------
+    Node {
+        visible: model.kind === 6 || (model.kind >= 8 && model.shown)
+        y: -0.25 + model.lift * 0.37 - model.bob * 0.1
+        eulerRotation.y: model.kind === 9 ? model.facing : 0
+        // Re-roll: a die
+        Model {
+            visible: model.kind === 8
+            geometry: RoundedBoxMesh {
+                size: Qt.vector3d(0.16, 0.16, 0.16)
+                radius: 0.03
+            }
+            eulerRotation: Qt.vector3d(30, 45, 0)
+            materials: PrincipledMaterial { baseColor: "#F7EBCF"; emissiveFactor: Qt.vector3d(0.1, 0.08, 0.03) }
+        }
+        // Wild card (and the card altar): a standing card with a gold frame
+        Model {
+            visible: model.kind === 9 || model.kind === 6
+            geometry: RoundedBoxMesh {
+                size: Qt.vector3d(0.16, 0.23, 0.02)
+                radius: 0.015
+            }
+            materials: PrincipledMaterial { baseColor: "#0E8C8C"; emissiveFactor: Qt.vector3d(0.05, 0.15, 0.15) }
+        }
+        Model {
+            visible: model.kind === 9 || model.kind === 6
+            z: -0.012
+            geometry: RoundedBoxMesh {
+                size: Qt.vector3d(0.19, 0.26, 0.01)
+                radius: 0.02
+            }
+            materials: PrincipledMaterial { baseColor: "#F6D06F"; metalness: 0.6; roughness: 0.3 }
+        }
+        // Rewind: an hourglass
+        Node {
+            visible: model.kind === 10
+            Model {
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0, -0.1), Qt.vector2d(0.08, -0.1), Qt.vector2d(0.02, 0),
+                        Qt.vector2d(0.08, 0.1), Qt.vector2d(0, 0.1)]
+                    segments: 14
+                }
+                materials: PrincipledMaterial { baseColor: "#F29E1F"; emissiveFactor: Qt.vector3d(0.2, 0.1, 0.02) }
+            }
+            Repeater3D {
+                model: 2
+                delegate: Model {
+                    required property int index
+                    y: index ? 0.11 : -0.11
+                    geometry: RoundedBoxMesh {
+                        size: Qt.vector3d(0.2, 0.025, 0.2)
+                        radius: 0.01
+                    }
+                    materials: PrincipledMaterial { baseColor: "#6E1423" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#include "obstacles/match_obstacles.h"
+
+#include "match/board/level_board.h"
+#include "match/game_controller.h"
+#include "obstacles/obstacle_kinds.h"
+
+void InstallObstacles(const LevelBoard& board, GameController& match) {
+    for (size_t seat = 0; seat < board.seats().size(); ++seat)
+        ObstacleKinds::Shared().Install(board.holderCells(int(seat)));
+    match.prison = &ObstacleKinds::Shared();
+}
