@@ -3,9 +3,11 @@
 #include "match/board/level_board.h"
 #include "match/game_controller.h"
 #include "obstacles/obstacle_kinds.h"
+#include "obstacles/resume/rewind_controller.h"
 
 void InstallObstacles(const LevelBoard& board, GameController& match) {
     for (size_t seat = 0; seat < board.seats().size(); ++seat)
         ObstacleKinds::Shared().Install(board.holderCells(int(seat)));
     match.prison = &ObstacleKinds::Shared();
+    match.node().Add<ReWindController>()->Attach(match);
 }
