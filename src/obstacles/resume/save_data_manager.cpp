@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/runtime/scene.h"
 #include "platform/services.h"
 #include "platform/store/safe_file.h"
 
@@ -282,6 +283,12 @@ void LevelData::ToUserData() const {
 
 namespace resume_files {
 
+bool IsLevelScene(int buildIndex) {
+    const std::vector<engine::SceneInfo>& scenes = engine::SceneList();
+    return buildIndex >= 0 && buildIndex < int(scenes.size()) &&
+           scenes[size_t(buildIndex)].templateName.endsWith(QStringLiteral("Level"));
+}
+
 QString PathOf(const char* file) {
     return QDir(platform::services().dataFolder()).filePath(file);
 }
@@ -350,8 +357,7 @@ std::optional<LevelData> ReadLevelData(const QByteArray& text, QString* why) {
         l.battlefieldSelected = EnumIn<Battlefield>(r.at("battlefieldSelected"), int(kBattlefieldNames.size()) - 1);
         l.selectedLightSettings = EnumIn<DayNight>(r.at("selectedLightSettings"), 2);
         l.LevelSelected = r.at("LevelSelected").get<int>();
-        Require(l.LevelSelected >= kFirstLevelScene && l.LevelSelected <= kLastLevelScene,
-                "the scene index names no level");
+        Require(IsLevelScene(l.LevelSelected), "the scene index names no level");
         for (const Json& t : r.at("oppoWarriorType"))
             l.oppoWarriorType.push_back(EnumIn<WarriorType>(t, int(kWarriorTypeNames.size()) - 1));
         for (const Json& n : r.at("oppoName")) l.oppoName.push_back(Q(n));

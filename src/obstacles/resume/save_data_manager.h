@@ -36,8 +36,8 @@ namespace resume_files {
 inline constexpr const char* kTurnFile = "turndata.json";
 inline constexpr const char* kLevelFile = "leveldata.json";
 inline constexpr const char* kReloadKey = "Reload";
-// The level scenes' build indexes.
-inline constexpr int kFirstLevelScene = 3, kLastLevelScene = 10;
+// True when the scene list holds a level scene (a template named "...Level") at that build index.
+bool IsLevelScene(int buildIndex);
 
 QString PathOf(const char* file);
 bool Exists(const char* file);
