@@ -107,6 +107,8 @@ public:
     // A rewind: drops the snapshots numbered from `first` to the last, gives the last one left the seats'
     // present hands, and writes the history and the match set-up file again.
     virtual void DropFrom(int /*first*/, const std::vector<PlayerController*>& /*seats*/) {}
+    // The match has its result: a win empties the history, a loss keeps it for the rewind offer.
+    virtual void MatchOver(bool /*humanWon*/) {}
 };
 
 // The obstacles' prison: releases a warrior whose term is over.

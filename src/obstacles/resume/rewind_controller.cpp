@@ -215,3 +215,7 @@ void ReWindController::DropFrom(int first, const std::vector<PlayerController*>&
     WriteHistory();
     resume_files::SaveLvlData(LevelData::FromUserData());
 }
+
+void ReWindController::MatchOver(bool humanWon) {
+    if (humanWon) History().entries.clear();
+}

@@ -26,6 +26,7 @@ public:
     std::vector<WarriorPlace> Places(const PlayerController& seat) const override;
     void RestoreWarriors(PlayerController& seat) override;
     void DropFrom(int first, const std::vector<PlayerController*>& seats) override;
+    void MatchOver(bool humanWon) override;
 
     // The snapshot a rewind or resume restores, and the reference turn of its Fence and jail terms.
     const ReWindData* Restored() const;

@@ -1,0 +1,113 @@
+// Snapshots in a played match: a match closed at some round and opened again from its files has what its last
+// snapshot records and plays to its end; a rewind restores the snapshot five entries back and cuts the rest.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "app/scenes.h"
+#include "match/board/cell_handler.h"
+#include "match/match_fixture.h"
+#include "obstacles/resume/rewind_controller.h"
+#include "obstacles/resume/save_data_manager.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+struct Files {
+    QByteArray turns, level;
+};
+
+QByteArray Read(const char* file) {
+    QFile f(resume_files::PathOf(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void Write(const char* file, const QByteArray& text) {
+    QFile f(resume_files::PathOf(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+// Plays a new Thar match with snapshots until it has taken `snapshots` of them, and returns its files.
+Files PlayUntil(int snapshots, uint64_t seed) {
+    TurnHistory::Instance().entries.clear();
+    test::MatchStage match({.arena = "Thar", .seed = seed, .beforeSetUp = [](GameController& driver) {
+                                driver.node().Add<ReWindController>()->Attach(driver);
+                            }});
+    EXPECT_EQ(TurnHistory::Instance().entries.size(), 1u) << "a new match records its start";
+    EXPECT_TRUE(resume_files::Exists(resume_files::kLevelFile));
+    EXPECT_TRUE(match.game().StepUntil(
+        [&] { return int(TurnHistory::Instance().entries.size()) >= snapshots || !GameController::isGameRunning(); },
+        900));
+    EXPECT_EQ(int(TurnHistory::Instance().entries.size()), snapshots);
+    return {Read(resume_files::kTurnFile), Read(resume_files::kLevelFile)};
+}
+
+// The warriors of every seat stand where the snapshot puts them.
+void ExpectSnapshotOnBoard(const ReWindData& snapshot, const GameController& driver) {
+    for (PlayerController* seat : driver.ActiveSeats()) {
+        const auto* cells = snapshot.rewindWarrirorCells.Find(seat->userId);
+        ASSERT_NE(cells, nullptr) << seat->userId.toStdString();
+        ASSERT_EQ(seat->warriorControllers.size(), cells->size());
+        for (size_t i = 0; i < cells->size(); ++i) {
+            const WarriorController* w = seat->warriorControllers[i];
+            EXPECT_EQ(w->currentCell->cellId, cells->at(i)) << w->warriorId.toStdString();
+            EXPECT_EQ(w->state, snapshot.rewindWarrirorState.Find(seat->userId)->at(i));
+            EXPECT_EQ(w->turnsAfterImprision, snapshot.imprisonTurn.Find(seat->userId)->at(i));
+        }
+        EXPECT_EQ(seat->availablePowers, *snapshot.rewindPowers.Find(seat->userId));
+    }
+}
+
+TEST(ResumeMatch, AMatchClosedAndReopenedHasItsLastSnapshotAndPlaysToItsEnd) {
+    RegisterScenes();
+    const Files files = PlayUntil(4, 11);
+    std::optional<std::vector<ReWindData>> saved = resume_files::ReadTurnData(files.turns);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 4u) << "the file holds the whole history";
+    TurnHistory::Instance().entries.clear();  // a fresh start of the application
+
+    test::MatchStage resumed({.arena = "Thar", .seed = 12, .beforeSetUp = [&](GameController& driver) {
+                                  Write(resume_files::kTurnFile, files.turns);
+                                  Write(resume_files::kLevelFile, files.level);
+                                  driver.isReload = true;
+                                  driver.node().Add<ReWindController>()->Attach(driver);
+                              }});
+    ExpectSnapshotOnBoard(saved->back(), resumed.driver());
+    for (PlayerController* seat : resumed.driver().ActiveSeats()) EXPECT_EQ(seat->numberOfTurnsPlayed, 3);
+    EXPECT_EQ(TurnHistory::Instance().entries.size(), 4u);
+    EXPECT_TRUE(resumed.PlayToEnd()) << resumed.failure.toStdString();
+    EXPECT_TRUE(resumed.inconsistencies.empty()) << resumed.inconsistencies.front().toStdString();
+}
+
+TEST(ResumeMatch, ADamagedHistoryStartsTheLevelAfresh) {
+    RegisterScenes();
+    TurnHistory::Instance().entries.clear();
+    test::MatchStage match({.arena = "Thar", .seed = 13, .beforeSetUp = [](GameController& driver) {
+                                Write(resume_files::kTurnFile, "{\"turnData\":[{\"rewindPos\":");
+                                driver.isReload = true;
+                                driver.node().Add<ReWindController>()->Attach(driver);
+                            }});
+    EXPECT_FALSE(match.driver().isReload);
+    EXPECT_EQ(TurnHistory::Instance().entries.size(), 1u) << "the new match's first snapshot";
+    for (PlayerController* seat : match.driver().ActiveSeats())
+        for (const WarriorController* w : seat->warriorControllers) EXPECT_EQ(w->state, WarriorState::None);
+}
+
+TEST(ResumeMatch, ARewindRestoresTheFifthSnapshotFromTheEndAndDropsTheRest) {
+    RegisterScenes();
+    PlayUntil(7, 21);
+    const std::vector<ReWindData> before = TurnHistory::Instance().entries;
+    test::MatchStage rewound({.arena = "Thar", .seed = 22, .beforeSetUp = [](GameController& driver) {
+                                  driver.isRewind = true;
+                                  driver.node().Add<ReWindController>()->Attach(driver);
+                              }});
+    ExpectSnapshotOnBoard(before[2], rewound.driver());
+    EXPECT_EQ(TurnHistory::Instance().entries.size(), 3u) << "entries 4 to 7 are gone";
+    for (PlayerController* seat : rewound.driver().ActiveSeats()) EXPECT_EQ(seat->numberOfTurnsPlayed, 2);
+    std::optional<std::vector<ReWindData>> file = resume_files::LoadTurnData();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 3u);
+    EXPECT_TRUE(rewound.PlayToEnd()) << rewound.failure.toStdString();
+}
+
+}  // namespace
