@@ -93,7 +93,8 @@ struct WarriorPlace {
 class TurnSnapshots {
 public:
     virtual ~TurnSnapshots() = default;
-    // A new match: the history restarts with a snapshot of the given seats, and both resume files are written.
+    // A new match: the history restarts with a snapshot of the given seats, and both resume files are
+    // written.
     virtual void StartHistory(const std::vector<PlayerController*>& /*seats*/) {}
     // Stores a snapshot of the given seats as the next turn entry and writes the history.
     virtual void SaveTurn(const std::vector<PlayerController*>& /*seats*/) {}

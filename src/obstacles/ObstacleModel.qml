@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import Tolvane
@@ -7,7 +9,7 @@ import Tolvane.Engine
 // and dust, a jail of iron bars whose gate slides shut, a coiled spring that squashes, spikes over an amber
 // glow, a card altar, and the bonus boosters that rise and bob. The obstacle kinds drive the properties.
 Node {
-    id: model
+    id: obstacle
     property int kind: 0  // SpecialCellType
     // Boulder
     property bool skullShown: true
@@ -33,13 +35,13 @@ Node {
 
     // --- boulder: dust, a skull, and the stone that falls and bursts into chunks -------------------------
     Node {
-        visible: model.kind === 5
+        visible: obstacle.kind === 5
         Model {
             geometry: LatheMesh {
                 profile: [Qt.vector2d(0, 0), Qt.vector2d(0.2, 0), Qt.vector2d(0.17, 0.03), Qt.vector2d(0, 0.035)]
                 segments: 12
             }
-            scale: Qt.vector3d(model.smokeScale / 0.6, 1, model.smokeScale / 0.6)
+            scale: Qt.vector3d(obstacle.smokeScale / 0.6, 1, obstacle.smokeScale / 0.6)
             materials: PrincipledMaterial {
                 baseColor: "#C9B89A"
                 roughness: 1
@@ -47,11 +49,11 @@ Node {
             }
         }
         Node {
-            visible: model.skullShown
+            visible: obstacle.skullShown
             y: 0.05
             Model {
                 source: "#Sphere"
-                scale: Qt.vector3d(0.09 * model.u, 0.08 * model.u, 0.085 * model.u)
+                scale: Qt.vector3d(0.09 * obstacle.u, 0.08 * obstacle.u, 0.085 * obstacle.u)
                 materials: PrincipledMaterial { baseColor: "#F7EBCF"; roughness: 0.8 }
             }
             Repeater3D {
@@ -62,7 +64,7 @@ Node {
                     x: (index - 0.5) * 0.035
                     y: 0.005
                     z: -0.035
-                    scale: Qt.vector3d(0.022 * model.u, 0.022 * model.u, 0.01 * model.u)
+                    scale: Qt.vector3d(0.022 * obstacle.u, 0.022 * obstacle.u, 0.01 * obstacle.u)
                     materials: PrincipledMaterial { baseColor: "#2A1608" }
                 }
             }
@@ -70,19 +72,20 @@ Node {
         Repeater3D {
             model: 6
             delegate: Model {
+                id: chunk
                 required property int index
                 readonly property real angle: index * Math.PI / 3
-                visible: model.boulderShown
+                visible: obstacle.boulderShown
                 geometry: RoundedBoxMesh {
                     size: Qt.vector3d(0.1, 0.09, 0.1)
                     radius: 0.03
                 }
-                x: Math.cos(angle) * (0.035 + model.shatter * 0.35)
-                z: Math.sin(angle) * (0.035 + model.shatter * 0.35)
-                y: 0.09 + model.boulderHeight * 2.2 + (index % 2) * 0.06 - model.shatter * 0.05
-                eulerRotation: Qt.vector3d(index * 37 + model.shatter * 160, index * 53, index * 21)
+                x: Math.cos(angle) * (0.035 + obstacle.shatter * 0.35)
+                z: Math.sin(angle) * (0.035 + obstacle.shatter * 0.35)
+                y: 0.09 + obstacle.boulderHeight * 2.2 + (index % 2) * 0.06 - obstacle.shatter * 0.05
+                eulerRotation: Qt.vector3d(index * 37 + obstacle.shatter * 160, index * 53, index * 21)
                 materials: PrincipledMaterial {
-                    baseColor: index % 2 ? "#6B5E52" : "#7D6E60"
+                    baseColor: chunk.index % 2 ? "#6B5E52" : "#7D6E60"
                     roughness: 1
                 }
             }
@@ -91,7 +94,7 @@ Node {
 
     // --- jail: four iron bars on a ring, a gate that slides down over a prisoner -------------------------
     Node {
-        visible: model.kind === 2
+        visible: obstacle.kind === 2
         Repeater3D {
             model: 8
             delegate: Model {
@@ -103,7 +106,7 @@ Node {
                 }
                 x: Math.cos(angle) * 0.19
                 z: Math.sin(angle) * 0.19
-                y: -0.22 + model.fenceClosed * 0.22
+                y: -0.22 + obstacle.fenceClosed * 0.22
                 materials: PrincipledMaterial { baseColor: "#4A3A2A"; metalness: 0.8; roughness: 0.4 }
             }
         }
@@ -116,8 +119,8 @@ Node {
             materials: PrincipledMaterial { baseColor: "#6E1423"; roughness: 0.6 }
         }
         Model {
-            y: 0.04 + model.fenceClosed * 0.26
-            visible: model.fenceClosed > 0.05
+            y: 0.04 + obstacle.fenceClosed * 0.26
+            visible: obstacle.fenceClosed > 0.05
             geometry: LatheMesh {
                 profile: [Qt.vector2d(0.17, 0), Qt.vector2d(0.21, 0), Qt.vector2d(0.21, 0.02), Qt.vector2d(0.17, 0.02)]
                 segments: 16
@@ -128,8 +131,8 @@ Node {
 
     // --- spring: a green coil on a plate, squashed when pressed ------------------------------------------
     Node {
-        visible: model.kind === 3
-        scale: Qt.vector3d(1, 1 - model.springPress * 0.7, 1)
+        visible: obstacle.kind === 3
+        scale: Qt.vector3d(1, 1 - obstacle.springPress * 0.7, 1)
         Repeater3D {
             model: 4
             delegate: Model {
@@ -154,10 +157,10 @@ Node {
 
     // --- spikes: a ring of steel points over an amber glow, stabbing up now and then ---------------------
     Node {
-        visible: model.kind === 4
+        visible: obstacle.kind === 4
         Model {
             y: 0.005
-            scale: Qt.vector3d(0.32 * model.u * model.amberScale, 0.004 * model.u, 0.32 * model.u * model.amberScale)
+            scale: Qt.vector3d(0.32 * obstacle.u * obstacle.amberScale, 0.004 * obstacle.u, 0.32 * obstacle.u * obstacle.amberScale)
             source: "#Cylinder"
             materials: PrincipledMaterial {
                 baseColor: "#F29E1F"
@@ -166,8 +169,8 @@ Node {
             }
         }
         Node {
-            y: -0.05 + model.spikeRise * 0.07
-            scale: Qt.vector3d(model.spikeScale, model.spikeScale, model.spikeScale)
+            y: -0.05 + obstacle.spikeRise * 0.07
+            scale: Qt.vector3d(obstacle.spikeScale, obstacle.spikeScale, obstacle.spikeScale)
             Repeater3D {
                 model: 7
                 delegate: Model {
@@ -176,7 +179,7 @@ Node {
                     source: "#Cone"
                     x: index === 6 ? 0 : Math.cos(angle) * 0.12
                     z: index === 6 ? 0 : Math.sin(angle) * 0.12
-                    scale: Qt.vector3d(0.06 * model.u, (index === 6 ? 0.2 : 0.14) * model.u, 0.06 * model.u)
+                    scale: Qt.vector3d(0.06 * obstacle.u, (index === 6 ? 0.2 : 0.14) * obstacle.u, 0.06 * obstacle.u)
                     materials: PrincipledMaterial { baseColor: "#B9B2A6"; metalness: 0.9; roughness: 0.25 }
                 }
             }
@@ -185,12 +188,12 @@ Node {
 
     // --- card altar, and the three bonus boosters ---------------------------------------------------------
     Node {
-        visible: model.kind === 6 || (model.kind >= 8 && model.shown)
-        y: -0.25 + model.lift * 0.37 - model.bob * 0.1
-        eulerRotation.y: model.kind === 9 ? model.facing : 0
+        visible: obstacle.kind === 6 || (obstacle.kind >= 8 && obstacle.shown)
+        y: -0.25 + obstacle.lift * 0.37 - obstacle.bob * 0.1
+        eulerRotation.y: obstacle.kind === 9 ? obstacle.facing : 0
         // Re-roll: a die
         Model {
-            visible: model.kind === 8
+            visible: obstacle.kind === 8
             geometry: RoundedBoxMesh {
                 size: Qt.vector3d(0.16, 0.16, 0.16)
                 radius: 0.03
@@ -200,7 +203,7 @@ Node {
         }
         // Wild card (and the card altar): a standing card with a gold frame
         Model {
-            visible: model.kind === 9 || model.kind === 6
+            visible: obstacle.kind === 9 || obstacle.kind === 6
             geometry: RoundedBoxMesh {
                 size: Qt.vector3d(0.16, 0.23, 0.02)
                 radius: 0.015
@@ -208,7 +211,7 @@ Node {
             materials: PrincipledMaterial { baseColor: "#0E8C8C"; emissiveFactor: Qt.vector3d(0.05, 0.15, 0.15) }
         }
         Model {
-            visible: model.kind === 9 || model.kind === 6
+            visible: obstacle.kind === 9 || obstacle.kind === 6
             z: -0.012
             geometry: RoundedBoxMesh {
                 size: Qt.vector3d(0.19, 0.26, 0.01)
@@ -218,7 +221,7 @@ Node {
         }
         // Rewind: an hourglass
         Node {
-            visible: model.kind === 10
+            visible: obstacle.kind === 10
             Model {
                 geometry: LatheMesh {
                     profile: [Qt.vector2d(0, -0.1), Qt.vector2d(0.08, -0.1), Qt.vector2d(0.02, 0),

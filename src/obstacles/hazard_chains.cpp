@@ -31,15 +31,16 @@ int Throw(const CellPath& route, int at) {
 
 // "Red_5 (spring 7)": a cell of a chain with its kind and obstacle index.
 QString Link(const CellHandler* cell) {
-    const char* kind = cell->specialCellType == SpecialCellType::SPRING  ? "spring"
-                       : cell->specialCellType == SpecialCellType::SPIKE ? "spikes"
+    const char* kind = cell->specialCellType == SpecialCellType::SPRING   ? "spring"
+                       : cell->specialCellType == SpecialCellType::SPIKE  ? "spikes"
                        : cell->specialCellType == SpecialCellType::CAUGHT ? "boulder"
-                                                                           : "cell";
+                                                                          : "cell";
     return QString("%1 (%2 %3)").arg(cell->cellId, kind).arg(cell->obstacleCellIndex);
 }
 
 bool IsThrowing(SpecialCellType kind) {
-    return kind == SpecialCellType::SPRING || kind == SpecialCellType::SPIKE || kind == SpecialCellType::CAUGHT;
+    return kind == SpecialCellType::SPRING || kind == SpecialCellType::SPIKE ||
+           kind == SpecialCellType::CAUGHT;
 }
 
 }  // namespace
@@ -73,10 +74,11 @@ std::vector<BoardFault> CheckHazardChains(const CheckedBoard& board, const Level
                     const QString where = route[size_t(at)]->cellId;
                     if (next >= int(route.size())) {
                         if (named.insert(where).second)
-                            faults.Add(route[size_t(at)], QString("the spring %1 throws the warriors of %2 past "
-                                                                  "the end of their route")
-                                                              .arg(route[size_t(at)]->obstacleCellIndex)
-                                                              .arg(board.seat(size_t(warrior.seat)).name));
+                            faults.Add(route[size_t(at)],
+                                       QString("the spring %1 throws the warriors of %2 past "
+                                               "the end of their route")
+                                           .arg(route[size_t(at)]->obstacleCellIndex)
+                                           .arg(board.seat(size_t(warrior.seat)).name));
                         break;
                     }
                     chain << Link(route[size_t(next)]);

@@ -1,7 +1,7 @@
 #include "obstacles/obstacle_kinds.h"
 
-#include "obstacles/hazards/hazard_kinds.h"
 #include "match/board/cell_handler.h"
+#include "obstacles/hazards/hazard_kinds.h"
 #include "obstacles/pickups/pickup_kinds.h"
 #include "warriors/warrior_controller.h"
 

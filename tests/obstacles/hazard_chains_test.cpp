@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "match/board/board_check.h"
-#include "match/board/cell_handler.h"
 #include "match/board/board_fixture.h"
+#include "match/board/cell_handler.h"
 #include "obstacles/hazard_chains.h"
 
 namespace {
@@ -35,7 +35,9 @@ struct Chain {
 };
 
 const Chain kChains[] = {
-    {"a spring three cells before spikes", {{8, SpecialCellType::SPRING}, {11, SpecialCellType::SPIKE}}, true},
+    {"a spring three cells before spikes",
+     {{8, SpecialCellType::SPRING}, {11, SpecialCellType::SPIKE}},
+     true},
     {"two springs onto a boulder",
      {{8, SpecialCellType::SPRING}, {11, SpecialCellType::SPRING}, {14, SpecialCellType::CAUGHT}},
      true},

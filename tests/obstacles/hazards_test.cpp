@@ -92,7 +92,8 @@ TEST_F(Hazards, TheBoulderFallsOnceForTwoWarriorsOfOneRunAndFlattensBoth) {
 }
 
 TEST_F(Hazards, AnImmuneWarriorIsHeldTwoSecondsAndNothingElseHappens) {
-    for (SpecialCellType kind : {SpecialCellType::IMPRISION, SpecialCellType::SPIKE, SpecialCellType::CAUGHT}) {
+    for (SpecialCellType kind :
+         {SpecialCellType::IMPRISION, SpecialCellType::SPIKE, SpecialCellType::CAUGHT}) {
         for (CellHandler* cell : warrior->currentPath) Dress(cell, SpecialCellType::NA);
         Dress(At(kLanding), kind);
         warrior->isImmune = true;
@@ -114,8 +115,8 @@ TEST_F(Hazards, AnImmuneWarriorIsHeldTwoSecondsAndNothingElseHappens) {
 // only shuts its fence over its prisoner.
 TEST_F(Hazards, ARestoreMovesNobodyAndTheJailOnlyShowsItsPrisoner) {
     match.driver().isReload = true;
-    for (SpecialCellType kind :
-         {SpecialCellType::SPIKE, SpecialCellType::CAUGHT, SpecialCellType::SPRING, SpecialCellType::IMPRISION}) {
+    for (SpecialCellType kind : {SpecialCellType::SPIKE, SpecialCellType::CAUGHT, SpecialCellType::SPRING,
+                                 SpecialCellType::IMPRISION}) {
         for (CellHandler* cell : warrior->currentPath) Dress(cell, SpecialCellType::NA);
         Dress(At(kLanding), kind);
         Land(warrior, kLanding);

@@ -68,12 +68,35 @@ TEST_F(ResumeFiles, TheHistoryHasTheFileFormAndReadsBackTheSame) {
     const QString all = QString::fromUtf8(text);
     // Members in declaration order, one per line, enumerations as numbers, card kinds by name.
     QStringList order;
-    for (const char* key : {"rewindPos", "rewindCells", "dir", "target", "warCap", "warCapTarget", "warCapCell",
-                            "rewindState", "rewindPow", "cardVar", "warShielded", "warShieldTurn", "isFenced",
-                            "fenceTurn", "warFrozen", "warFreezeTurn", "imprisonTurn", "backwardsTurn",
-                            "warriorsCaptured", "warriorsLost", "powData", "collectedCoinIndex", "rewardIndexes",
-                            "totalCollectedCoin", "rerollCollected", "rewindCollected", "recardCollected",
-                            "fakeEnemyProfile1", "fakeEnemyProfile2"})
+    for (const char* key : {"rewindPos",
+                            "rewindCells",
+                            "dir",
+                            "target",
+                            "warCap",
+                            "warCapTarget",
+                            "warCapCell",
+                            "rewindState",
+                            "rewindPow",
+                            "cardVar",
+                            "warShielded",
+                            "warShieldTurn",
+                            "isFenced",
+                            "fenceTurn",
+                            "warFrozen",
+                            "warFreezeTurn",
+                            "imprisonTurn",
+                            "backwardsTurn",
+                            "warriorsCaptured",
+                            "warriorsLost",
+                            "powData",
+                            "collectedCoinIndex",
+                            "rewardIndexes",
+                            "totalCollectedCoin",
+                            "rerollCollected",
+                            "rewindCollected",
+                            "recardCollected",
+                            "fakeEnemyProfile1",
+                            "fakeEnemyProfile2"})
         order << QString("\"%1\"").arg(key);
     int at = 0;
     for (const QString& key : order) {
@@ -83,8 +106,9 @@ TEST_F(ResumeFiles, TheHistoryHasTheFileFormAndReadsBackTheSame) {
     }
     EXPECT_TRUE(all.startsWith("{\n    \"turnData\": [")) << all.left(40).toStdString();
     EXPECT_TRUE(all.contains("\"Id\": \"Doubler\"")) << "card-use counts are keyed by the kind's name";
-    EXPECT_TRUE(all.contains("\"isFenced\": [\n                {\n                    \"Id\": \"You\",\n"
-                             "                    \"data\": [\n                        false\n"));
+    EXPECT_TRUE(
+        all.contains("\"isFenced\": [\n                {\n                    \"Id\": \"You\",\n"
+                     "                    \"data\": [\n                        false\n"));
 
     QString why;
     std::optional<std::vector<ReWindData>> read = resume_files::ReadTurnData(text, &why);
@@ -119,6 +143,11 @@ struct Damage {
 QByteArray Edited(const char* from, const char* to) {
     return resume_files::TurnDataText({Snapshot()}).replace(from, to);
 }
+QByteArray Written(const std::function<void(ReWindData&)>& damage) {
+    ReWindData d = Snapshot();
+    damage(d);
+    return resume_files::TurnDataText({d});
+}
 QByteArray LevelEdited(const char* from, const char* to) {
     return resume_files::LevelDataText(Level()).replace(from, to);
 }
@@ -130,15 +159,21 @@ const Damage kDamages[] = {
     {"an empty history file", [] { return QByteArray(); }, false},
     {"a truncated history", [] { return Truncated(resume_files::TurnDataText({Snapshot()})); }, false},
     {"a history without snapshots", [] { return QByteArray("{\"turnData\":[]}"); }, false},
-    {"a seat id missing from one table", [] { return Edited("\"Id\": \"Arjun\",\n                    \"data\": [\n                        -1\n                    ]", "\"Id\": \"Bhim\",\n                    \"data\": [\n                        -1\n                    ]"); }, false},
-    {"a warrior list of another length", [] { return Edited("\"data\": [\n                        3,", "\"data\": [\n"); }, false},
-    {"an empty cell id", [] { return Edited("\"You_19\"", "\"\""); }, false},
+    {"a seat missing from one table",
+     [] { return Written([](ReWindData& d) { d.warriorsLost = {}, d.warriorsLost["You"] = 1; }); }, false},
+    {"a warrior list of another length",
+     [] { return Written([](ReWindData& d) { d.dirSelected["You"].pop_back(); }); }, false},
+    {"an empty cell id",
+     [] { return Written([](ReWindData& d) { d.rewindWarrirorCells["You"][1].clear(); }); }, false},
     {"an unknown card kind", [] { return Edited("\"Id\": \"Doubler\"", "\"Id\": \"Dubler\""); }, false},
     {"an empty set-up file", [] { return QByteArray(); }, true},
     {"a truncated set-up", [] { return Truncated(resume_files::LevelDataText(Level())); }, true},
-    {"a scene index that is no level", [] { return LevelEdited("\"LevelSelected\":5", "\"LevelSelected\":2"); }, true},
-    {"a scene index past the list", [] { return LevelEdited("\"LevelSelected\":5", "\"LevelSelected\":99"); }, true},
-    {"opponent lists of unequal length", [] { return LevelEdited("\"oppoName\":[\"Arjun\"]", "\"oppoName\":[]"); }, true},
+    {"a scene index that is no level",
+     [] { return LevelEdited("\"LevelSelected\":5", "\"LevelSelected\":2"); }, true},
+    {"a scene index past the list", [] { return LevelEdited("\"LevelSelected\":5", "\"LevelSelected\":99"); },
+     true},
+    {"opponent lists of unequal length",
+     [] { return LevelEdited("\"oppoName\":[\"Arjun\"]", "\"oppoName\":[]"); }, true},
 };
 
 TEST_F(ResumeFiles, DamagedOrInconsistentFilesAreRefused) {

@@ -36,7 +36,10 @@ Files PlayUntil(int snapshots, uint64_t seed) {
     EXPECT_EQ(TurnHistory::Instance().entries.size(), 1u) << "a new match records its start";
     EXPECT_TRUE(resume_files::Exists(resume_files::kLevelFile));
     EXPECT_TRUE(match.game().StepUntil(
-        [&] { return int(TurnHistory::Instance().entries.size()) >= snapshots || !GameController::isGameRunning(); },
+        [&] {
+            return int(TurnHistory::Instance().entries.size()) >= snapshots ||
+                   !GameController::isGameRunning();
+        },
         900));
     EXPECT_EQ(int(TurnHistory::Instance().entries.size()), snapshots);
     return {Read(resume_files::kTurnFile), Read(resume_files::kLevelFile)};

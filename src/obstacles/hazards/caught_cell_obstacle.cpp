@@ -60,8 +60,9 @@ void CaughtCellObstacle::InCell(CellOccupant& occupant, CellHandler& cell) {
     const float flatY = WarriorFlatYScale;
     After(cell, FlattenWariorDelay, [w, alive, flatY] {
         if (!alive.Alive() || !w->warriorTransform) return;
-        engine::To(engine::AxisOf(warrior_tweens::LocalScale(w->watch(), w->warriorTransform), engine::Axis::Y),
-                   flatY * w->originalScale.y(), 0.1f)
+        engine::To(
+            engine::AxisOf(warrior_tweens::LocalScale(w->watch(), w->warriorTransform), engine::Axis::Y),
+            flatY * w->originalScale.y(), 0.1f)
             .Ease(engine::Ease::OutElastic);
     });
     After(cell, WarriorScreamDelay, [w, alive] {

@@ -52,7 +52,8 @@ void ImprisonCellObstacle::OnExitCell(CellOccupant& occupant, CellHandler& cell)
         After(cell, 1, [w, alive] {
             if (!alive.Alive()) return;
             warrior_sounds::Play(warrior_sounds::Channel::Extra1, w->VoiceClip("yes"));
-            w->player->DisplayInfo("FREE", w->infoPosition ? w->infoPosition.position() : w->self().position(),
+            w->player->DisplayInfo("FREE",
+                                   w->infoPosition ? w->infoPosition.position() : w->self().position(),
                                    QString(), {}, 0.75f);
         });
     }

@@ -20,7 +20,8 @@ void Clear(CellHandler& cell) {
 }
 
 void Record(CellHandler& cell) {
-    if (CellsManager* manager = cell.cellsManager()) manager->collectedRewardIndexes.push_back(cell.obstacleCellIndex);
+    if (CellsManager* manager = cell.cellsManager())
+        manager->collectedRewardIndexes.push_back(cell.obstacleCellIndex);
 }
 
 }  // namespace
@@ -35,9 +36,8 @@ void CoinObstacle::InCell(CellOccupant& occupant, CellHandler& cell) {
     Clear(cell);
     WarriorController& warrior = Warrior(occupant);
     if (CellsManager* manager = cell.cellsManager()) ++manager->totalCoinsCollected;
-    EventManager::CoinObstacleCollectedEventCaller(1, warrior.warriorTransform
-                                                          ? warrior.warriorTransform.position()
-                                                          : warrior.self().position());
+    EventManager::CoinObstacleCollectedEventCaller(
+        1, warrior.warriorTransform ? warrior.warriorTransform.position() : warrior.self().position());
     Record(cell);
 }
 
@@ -58,7 +58,9 @@ void BoosterPickup::InitObstacle(CellHandler& cell) {
         SetModel(*at, "shown", true);
         RotateCard(*at);
         warrior_sounds::Play(warrior_sounds::Channel::Game, kPickup);
-        TweenModel(*at, "lift", 1, riseDuration).Ease(engine::Ease::InOutSine).OnComplete([this, at] { Bob(*at); });
+        TweenModel(*at, "lift", 1, riseDuration).Ease(engine::Ease::InOutSine).OnComplete([this, at] {
+            Bob(*at);
+        });
     });
 }
 
@@ -79,8 +81,9 @@ void BoosterPickup::RotateCard(CellHandler& cell) {
 void BoosterPickup::InCell(CellOccupant& occupant, CellHandler& cell) {
     if (Restoring()) return;
     WarriorController& warrior = Warrior(occupant);
-    warrior.player->DisplayInfo(icon, warrior.infoPosition ? warrior.infoPosition.position() : warrior.self().position(),
-                                QString(), {}, 0.75f);
+    warrior.player->DisplayInfo(
+        icon, warrior.infoPosition ? warrior.infoPosition.position() : warrior.self().position(), QString(),
+        {}, 0.75f);
     warrior_sounds::Play(warrior_sounds::Channel::Game, kPickup);
     engine::KillTweensOf(cell.node().Find("obstacleModel").get());
     Clear(cell);

@@ -38,15 +38,14 @@ void BlackScreen::LoadGame() {
     engine::SceneLoad load =
         engine::LoadSceneAsync(engine::SceneList()[size_t(gameSceneIndex)].name, engine::LoadMode::Additive);
     load.OnDone([this](engine::Scene) {
-        engine::Delay(
-            kSettleWait,
-            [this] {
-                UserInterface* hub = UserInterface::instance();
-                if (hub && hub->screenData.HasScreen(ScreenNames::GameScreen))
-                    hub->SwitchScreen(ScreenNames::GameScreen);
-                else
-                    Hide(true);  // the level shows itself until the in-match screen exists
-            },
-            {.owner = watch(), .clock = engine::Timing::Game});
+        engine::Delay(kSettleWait,
+                      [this] {
+                          UserInterface* hub = UserInterface::instance();
+                          if (hub && hub->screenData.HasScreen(ScreenNames::GameScreen))
+                              hub->SwitchScreen(ScreenNames::GameScreen);
+                          else
+                              Hide(true);  // the level shows itself until the in-match screen exists
+                      },
+                      {.owner = watch(), .clock = engine::Timing::Game});
     });
 }

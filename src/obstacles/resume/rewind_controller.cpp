@@ -71,18 +71,22 @@ void ReWindController::RecordSeat(ReWindData& d, const PlayerController& seat) {
     }
     if (UserData::enemyProfiles1) d.fakeEnemyProfile1 = *UserData::enemyProfiles1;
     if (UserData::enemyProfiles2) d.fakeEnemyProfile2 = *UserData::enemyProfiles2;
-    if (!seat.isBot(true) || !seat.IsBotForAI()) d.powData.assign(seat.powerData.begin(), seat.powerData.end());
+    if (!seat.isBot(true) || !seat.IsBotForAI())
+        d.powData.assign(seat.powerData.begin(), seat.powerData.end());
     auto& cellIds = d.rewindWarrirorCells[id];
     for (const WarriorController* w : seat.warriorControllers) {
-        const CellHandler* pathCell = w->warCurrentIndex >= 0 && w->warCurrentIndex < int(w->currentPath.size())
-                                          ? w->currentPath[size_t(w->warCurrentIndex)]
-                                          : w->currentCell;
+        const CellHandler* pathCell =
+            w->warCurrentIndex >= 0 && w->warCurrentIndex < int(w->currentPath.size())
+                ? w->currentPath[size_t(w->warCurrentIndex)]
+                : w->currentCell;
         const QString cellId = pathCell ? pathCell->cellId : QString();
         d.targetPlayerId[id].push_back(w->targetPlayer ? w->targetPlayer->userId : QString());
         d.dirSelected[id].push_back(w->dirSelected);
         d.warCapture[id].push_back(w->captureData.isCapture);
-        d.warCaptureTarget[id].push_back(w->captureData.targetPlayer ? w->captureData.targetPlayer->userId : id);
-        d.warCaptureCellId[id].push_back(w->captureData.cellIndex ? w->captureData.cellIndex->cellId : cellId);
+        d.warCaptureTarget[id].push_back(w->captureData.targetPlayer ? w->captureData.targetPlayer->userId
+                                                                     : id);
+        d.warCaptureCellId[id].push_back(w->captureData.cellIndex ? w->captureData.cellIndex->cellId
+                                                                  : cellId);
         d.rewindWarrirorPos[id].push_back(w->warCurrentIndex);
         cellIds.push_back(cellId);
         d.rewindWarrirorState[id].push_back(w->state);
@@ -158,10 +162,10 @@ std::vector<WarriorPlace> ReWindController::Places(const PlayerController& seat)
     for (size_t i = 0; i < cells->size(); ++i) {
         // A cell that this board lacks leaves the seat as a new match would set it.
         if (!match->CellNamed((*cells)[i])) return {};
-        places.push_back({(*cells)[i], d->rewindWarrirorState.Find(id)->at(i), d->rewindWarrirorPos.Find(id)->at(i),
-                          d->targetPlayerId.Find(id)->at(i), d->dirSelected.Find(id)->at(i),
-                          bool(d->warCapture.Find(id)->at(i)), d->warCaptureTarget.Find(id)->at(i),
-                          d->warCaptureCellId.Find(id)->at(i)});
+        places.push_back({(*cells)[i], d->rewindWarrirorState.Find(id)->at(i),
+                          d->rewindWarrirorPos.Find(id)->at(i), d->targetPlayerId.Find(id)->at(i),
+                          d->dirSelected.Find(id)->at(i), bool(d->warCapture.Find(id)->at(i)),
+                          d->warCaptureTarget.Find(id)->at(i), d->warCaptureCellId.Find(id)->at(i)});
     }
     return places;
 }
@@ -199,7 +203,8 @@ void ReWindController::RestoreWarriors(PlayerController& seat) {
         if (r - term < 2) {
             w.turnsAfterImprision = term;
         } else if (w.currentCell) {
-            if (CellObstacles* kind = w.currentCell->ApplicableObstacle()) kind->OnExitCell(w, *w.currentCell);
+            if (CellObstacles* kind = w.currentCell->ApplicableObstacle())
+                kind->OnExitCell(w, *w.currentCell);
         }
     }
 }

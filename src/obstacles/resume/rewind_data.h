@@ -1,8 +1,8 @@
 #pragma once
 // One turn snapshot of a running match: per seat (by seat id, in the order the seats were recorded) where
-// each warrior stands and on which path, its state, capture record and running powers, the seat's hand, castle
-// lock, Backwards effect and capture totals; and, match-wide, the human's card-use counts, the bonus level's
-// pick-ups and the opponents' shown identities.
+// each warrior stands and on which path, its state, capture record and running powers, the seat's hand,
+// castle lock, Backwards effect and capture totals; and, match-wide, the human's card-use counts, the bonus
+// level's pick-ups and the opponents' shown identities.
 #include <QString>
 #include <map>
 #include <utility>

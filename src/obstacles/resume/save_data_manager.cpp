@@ -162,7 +162,8 @@ void Check(const ReWindData& d) {
     Require(!ids.empty(), "a snapshot holds no seat");
     for (const QString& id : ids) {
         Require(!id.isEmpty(), "a seat id is empty");
-        for (const QString& cell : *d.rewindWarrirorCells.Find(id)) Require(!cell.isEmpty(), "a cell id is empty");
+        for (const QString& cell : *d.rewindWarrirorCells.Find(id))
+            Require(!cell.isEmpty(), "a cell id is empty");
     }
     WarriorList(d.rewindWarrirorPos, ids, d);
     WarriorList(d.dirSelected, ids, d);
@@ -181,7 +182,8 @@ void Check(const ReWindData& d) {
     SameSeats(d.isFenced, ids);
     SameSeats(d.fenceTurn, ids);
     SameSeats(d.backwardsTurn, ids);
-    for (const QString& id : ids) Require(d.backwardsTurn.Find(id)->size() == 1, "a Backwards turn is missing");
+    for (const QString& id : ids)
+        Require(d.backwardsTurn.Find(id)->size() == 1, "a Backwards turn is missing");
     SameSeats(d.warriorsCaptured, ids);
     SameSeats(d.warriorsLost, ids);
 }
@@ -317,9 +319,12 @@ QByteArray LevelDataText(const LevelData& l) {
     for (const QString& n : l.oppoName) names.push_back(S(n));
     for (const QString& a : l.avatarId) avatars.push_back(S(a));
     const LevelDetails& d = l.levelDetails;
-    Json details = {{"LevelName", S(d.LevelName)},         {"lightSettings", int(d.lightSettings)},
-                    {"initailDiffculty", d.initailDiffculty}, {"currentDiffculty", d.currentDiffculty},
-                    {"lossMark", d.lossMark},               {"isBonusLevel", d.isBonusLevel},
+    Json details = {{"LevelName", S(d.LevelName)},
+                    {"lightSettings", int(d.lightSettings)},
+                    {"initailDiffculty", d.initailDiffculty},
+                    {"currentDiffculty", d.currentDiffculty},
+                    {"lossMark", d.lossMark},
+                    {"isBonusLevel", d.isBonusLevel},
                     {"obstaclesData", obstacles}};
     Json root = {{"levelModeSelected", int(l.levelModeSelected)},
                  {"layoutSelected", int(l.layoutSelected)},
@@ -353,8 +358,10 @@ std::optional<LevelData> ReadLevelData(const QByteArray& text, QString* why) {
         LevelData l;
         l.levelModeSelected = EnumIn<LevelMode>(r.at("levelModeSelected"), 2);
         l.layoutSelected = EnumIn<LayoutType>(r.at("layoutSelected"), 6);
-        l.warriorTypeChoosen = EnumIn<WarriorType>(r.at("warriorTypeChoosen"), int(kWarriorTypeNames.size()) - 1);
-        l.battlefieldSelected = EnumIn<Battlefield>(r.at("battlefieldSelected"), int(kBattlefieldNames.size()) - 1);
+        l.warriorTypeChoosen =
+            EnumIn<WarriorType>(r.at("warriorTypeChoosen"), int(kWarriorTypeNames.size()) - 1);
+        l.battlefieldSelected =
+            EnumIn<Battlefield>(r.at("battlefieldSelected"), int(kBattlefieldNames.size()) - 1);
         l.selectedLightSettings = EnumIn<DayNight>(r.at("selectedLightSettings"), 2);
         l.LevelSelected = r.at("LevelSelected").get<int>();
         Require(IsLevelScene(l.LevelSelected), "the scene index names no level");
