@@ -53,7 +53,7 @@ Node {
             y: 0.05
             Model {
                 source: "#Sphere"
-                scale: Qt.vector3d(0.09 * obstacle.u, 0.08 * obstacle.u, 0.085 * obstacle.u)
+                scale: Qt.vector3d(0.14 * obstacle.u, 0.12 * obstacle.u, 0.13 * obstacle.u)
                 materials: PrincipledMaterial { baseColor: "#F7EBCF"; roughness: 0.8 }
             }
             Repeater3D {
@@ -61,9 +61,9 @@ Node {
                 delegate: Model {
                     required property int index
                     source: "#Sphere"
-                    x: (index - 0.5) * 0.035
-                    y: 0.005
-                    z: -0.035
+                    x: (index - 0.5) * 0.055
+                    y: 0.01
+                    z: -0.055
                     scale: Qt.vector3d(0.022 * obstacle.u, 0.022 * obstacle.u, 0.01 * obstacle.u)
                     materials: PrincipledMaterial { baseColor: "#2A1608" }
                 }
@@ -92,40 +92,68 @@ Node {
         }
     }
 
-    // --- jail: four iron bars on a ring, a gate that slides down over a prisoner -------------------------
+    // --- jail: a ring of iron bars with a gold cap; the gate's bars drop in front when it holds a prisoner ---
     Node {
         visible: obstacle.kind === 2
         Repeater3D {
-            model: 8
+            model: 7
             delegate: Model {
                 required property int index
-                readonly property real angle: index * Math.PI / 4
+                readonly property real angle: (index + 1.5) * Math.PI / 5
                 geometry: LatheMesh {
-                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.012, 0), Qt.vector2d(0.012, 0.26), Qt.vector2d(0, 0.28)]
+                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.014, 0), Qt.vector2d(0.014, 0.26), Qt.vector2d(0, 0.28)]
                     segments: 6
                 }
                 x: Math.cos(angle) * 0.19
                 z: Math.sin(angle) * 0.19
-                y: -0.22 + obstacle.fenceClosed * 0.22
-                materials: PrincipledMaterial { baseColor: "#4A3A2A"; metalness: 0.8; roughness: 0.4 }
+                materials: PrincipledMaterial {
+                    baseColor: "#4A3A2A"
+                    metalness: 0.3
+                    roughness: 0.5
+                }
             }
         }
-        Model {
-            y: 0.02
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0.17, 0), Qt.vector2d(0.21, 0), Qt.vector2d(0.21, 0.025), Qt.vector2d(0.17, 0.025)]
-                segments: 16
+        Repeater3D {
+            model: 3
+            delegate: Model {
+                required property int index
+                readonly property real angle: (index - 1) * Math.PI / 5 - Math.PI / 2
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.014, 0), Qt.vector2d(0.014, 0.26), Qt.vector2d(0, 0.28)]
+                    segments: 6
+                }
+                x: Math.cos(angle) * 0.19
+                z: Math.sin(angle) * 0.19
+                y: (1 - obstacle.fenceClosed) * 0.3
+                visible: obstacle.fenceClosed > 0.02
+                materials: PrincipledMaterial {
+                    baseColor: "#6E1423"
+                    metalness: 0.3
+                    roughness: 0.5
+                }
             }
-            materials: PrincipledMaterial { baseColor: "#6E1423"; roughness: 0.6 }
         }
-        Model {
-            y: 0.04 + obstacle.fenceClosed * 0.26
-            visible: obstacle.fenceClosed > 0.05
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0.17, 0), Qt.vector2d(0.21, 0), Qt.vector2d(0.21, 0.02), Qt.vector2d(0.17, 0.02)]
-                segments: 16
+        // The gold cap and the maroon sill: short bevelled beams round the circle of bars.
+        Repeater3D {
+            model: 20
+            delegate: Model {
+                id: beam
+                required property int index
+                readonly property real angle: (beam.index % 10) * Math.PI / 5
+                geometry: RoundedBoxMesh {
+                    size: Qt.vector3d(0.13, 0.03, 0.035)
+                    radius: 0.01
+                }
+                x: Math.cos(angle) * 0.19
+                z: Math.sin(angle) * 0.19
+                y: beam.index < 10 ? 0.28 : 0.015
+                eulerRotation.y: -angle * 180 / Math.PI + 90
+                materials: PrincipledMaterial {
+                    baseColor: beam.index < 10 ? "#F6D06F" : "#6E1423"
+                    metalness: beam.index < 10 ? 0.5 : 0
+                    roughness: 0.4
+                }
             }
-            materials: PrincipledMaterial { baseColor: "#F6D06F"; metalness: 0.6; roughness: 0.35 }
         }
     }
 
@@ -139,7 +167,7 @@ Node {
                 required property int index
                 y: 0.02 + index * 0.035
                 geometry: LatheMesh {
-                    profile: [Qt.vector2d(0.1, 0), Qt.vector2d(0.13, 0.008), Qt.vector2d(0.1, 0.016)]
+                    profile: [Qt.vector2d(0.12, 0), Qt.vector2d(0.16, 0.01), Qt.vector2d(0.12, 0.02)]
                     segments: 14
                 }
                 materials: PrincipledMaterial { baseColor: "#4C9A3F"; metalness: 0.5; roughness: 0.35 }
@@ -148,7 +176,7 @@ Node {
         Model {
             y: 0.16
             geometry: RoundedBoxMesh {
-                size: Qt.vector3d(0.3, 0.03, 0.3)
+                size: Qt.vector3d(0.17, 0.03, 0.17)
                 radius: 0.012
             }
             materials: PrincipledMaterial { baseColor: "#F29E1F"; roughness: 0.5 }
@@ -179,8 +207,9 @@ Node {
                     source: "#Cone"
                     x: index === 6 ? 0 : Math.cos(angle) * 0.12
                     z: index === 6 ? 0 : Math.sin(angle) * 0.12
-                    scale: Qt.vector3d(0.06 * obstacle.u, (index === 6 ? 0.2 : 0.14) * obstacle.u, 0.06 * obstacle.u)
-                    materials: PrincipledMaterial { baseColor: "#B9B2A6"; metalness: 0.9; roughness: 0.25 }
+                    y: (index === 6 ? 0.1 : 0.07)
+                    scale: Qt.vector3d(0.07 * obstacle.u, (index === 6 ? 0.2 : 0.14) * obstacle.u, 0.07 * obstacle.u)
+                    materials: PrincipledMaterial { baseColor: "#D8D2C4"; metalness: 0.25; roughness: 0.3 }
                 }
             }
         }
