@@ -15,9 +15,9 @@ namespace {
 TEST(ObstacleLooks, EachKindStandsOnItsCell) {
     const bool drawable = test::PrepareDrawing();
     test::BoardStage stage;
-    const SpecialCellType kinds[] = {SpecialCellType::IMPRISION, SpecialCellType::SPRING, SpecialCellType::SPIKE,
-                                     SpecialCellType::CAUGHT,    SpecialCellType::Reroll, SpecialCellType::Recard,
-                                     SpecialCellType::Rewind,    SpecialCellType::Coin};
+    const SpecialCellType kinds[] = {
+        SpecialCellType::IMPRISION, SpecialCellType::SPRING, SpecialCellType::SPIKE,  SpecialCellType::CAUGHT,
+        SpecialCellType::Reroll,    SpecialCellType::Recard, SpecialCellType::Rewind, SpecialCellType::Coin};
     std::vector<CellHandler*> row;
     LevelBoard& board = stage.Build(LoadBoard("Thar"), [&](LevelBoard& built) {
         const std::vector<CellHandler*>& cells = built.holderCells(0);
