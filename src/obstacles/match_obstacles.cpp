@@ -1,7 +1,9 @@
 #include "obstacles/match_obstacles.h"
 
+#include "dice/match_dice.h"
 #include "match/board/level_board.h"
 #include "match/game_controller.h"
+#include "obstacles/boosters/reroll_controller.h"
 #include "obstacles/obstacle_kinds.h"
 #include "obstacles/resume/rewind_controller.h"
 
@@ -10,4 +12,6 @@ void InstallObstacles(const LevelBoard& board, GameController& match) {
         ObstacleKinds::Shared().Install(board.holderCells(int(seat)));
     match.prison = &ObstacleKinds::Shared();
     match.node().Add<ReWindController>()->Attach(match);
+    if (auto* dice = dynamic_cast<MatchDice*>(match.activeDice))
+        dice->node().Add<ReRollController>()->Attach(*dice, match);
 }
