@@ -4,6 +4,7 @@
 #include "match/board/level_board.h"
 #include "match/game_controller.h"
 #include "obstacles/boosters/reroll_controller.h"
+#include "obstacles/hazards/power_up_offer.h"
 #include "obstacles/obstacle_kinds.h"
 #include "obstacles/resume/rewind_controller.h"
 
@@ -12,6 +13,7 @@ void InstallObstacles(const LevelBoard& board, GameController& match) {
         ObstacleKinds::Shared().Install(board.holderCells(int(seat)));
     match.prison = &ObstacleKinds::Shared();
     match.node().Add<ReWindController>()->Attach(match);
+    match.node().Add<PowerUpObstacleHandler>();
     if (auto* dice = dynamic_cast<MatchDice*>(match.activeDice))
         dice->node().Add<ReRollController>()->Attach(*dice, match);
 }
