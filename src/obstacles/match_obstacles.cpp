@@ -3,6 +3,7 @@
 #include "dice/match_dice.h"
 #include "match/board/level_board.h"
 #include "match/game_controller.h"
+#include "obstacles/boosters/recard_controller.h"
 #include "obstacles/boosters/reroll_controller.h"
 #include "obstacles/hazards/power_up_offer.h"
 #include "obstacles/obstacle_kinds.h"
@@ -14,6 +15,7 @@ void InstallObstacles(const LevelBoard& board, GameController& match) {
     match.prison = &ObstacleKinds::Shared();
     match.node().Add<ReWindController>()->Attach(match);
     match.node().Add<PowerUpObstacleHandler>();
+    match.node().Add<ReCardController>();
     if (auto* dice = dynamic_cast<MatchDice*>(match.activeDice))
         dice->node().Add<ReRollController>()->Attach(*dice, match);
 }
