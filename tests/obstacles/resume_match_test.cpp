@@ -6,6 +6,7 @@
 
 #include "app/scenes.h"
 #include "match/board/cell_handler.h"
+#include "match/board/cells_manager.h"
 #include "match/match_fixture.h"
 #include "obstacles/resume/rewind_controller.h"
 #include "obstacles/resume/save_data_manager.h"
@@ -46,8 +47,10 @@ Files PlayUntil(int snapshots, uint64_t seed) {
 }
 
 // The warriors of every seat stand where the snapshot puts them.
-void ExpectSnapshotOnBoard(const ReWindData& snapshot, const GameController& driver) {
+void ExpectSnapshotOnBoard(const ReWindData& snapshot, const GameController& driver,
+                           bool firstSeatOnly = false) {
     for (PlayerController* seat : driver.ActiveSeats()) {
+        if (firstSeatOnly && seat != driver.ActiveSeats().front()) continue;
         const auto* cells = snapshot.rewindWarrirorCells.Find(seat->userId);
         ASSERT_NE(cells, nullptr) << seat->userId.toStdString();
         ASSERT_EQ(seat->warriorControllers.size(), cells->size());
@@ -111,6 +114,47 @@ TEST(ResumeMatch, ARewindRestoresTheFifthSnapshotFromTheEndAndDropsTheRest) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->size(), 3u);
     EXPECT_TRUE(rewound.PlayToEnd()) << rewound.failure.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A bonus level records the human's seat only, and a resume puts its pick-ups and coins back.
+TEST(ResumeMatch, ABonusLevelResumesWithItsPickUpsAndCoins) {
+    RegisterScenes();
+    TurnHistory::Instance().entries.clear();
+    Files files;
+    std::vector<int> boosters;
+    {
+        test::MatchStage match(
+            {.arena = "Thar", .seed = 31, .bonusLevel = true, .beforeSetUp = [](GameController& driver) {
+                 driver.node().Add<ReWindController>()->Attach(driver);
+             }});
+        ASSERT_TRUE(match.game().StepUntil([] { return TurnHistory::Instance().entries.size() >= 3; }, 600));
+        for (const ReWindData& d : TurnHistory::Instance().entries) EXPECT_EQ(d.SeatIds().size(), 1u);
+        boosters = match.driver().cellsManager->rewardIndexes;
+        files = {Read(resume_files::kTurnFile), Read(resume_files::kLevelFile)};
+    }
+    const ReWindData last = resume_files::ReadTurnData(files.turns)->back();
+    EXPECT_EQ(last.rewardIndexes, boosters);
+    test::MatchStage resumed(
+        {.arena = "Thar", .seed = 32, .bonusLevel = true, .beforeSetUp = [&](GameController& driver) {
+             Write(resume_files::kTurnFile, files.turns);
+             driver.isReload = true;
+             driver.node().Add<ReWindController>()->Attach(driver);
+         }});
+    resumed.game().Step(0.2);
+    const CellsManager& cells = *resumed.driver().cellsManager;
+    EXPECT_EQ(cells.rewardIndexes, boosters);
+    EXPECT_EQ(cells.totalCoinsCollected, last.totalCollectedCoin);
+    EXPECT_EQ(cells.collectedRewardIndexes, last.collectedRewardIndex);
+    for (const CellHandler* cell : cells.allCells) {
+        const bool taken = std::ranges::find(last.collectedRewardIndex, cell->obstacleCellIndex) !=
+                           last.collectedRewardIndex.end();
+        EXPECT_TRUE(!taken || cell->specialCellType == SpecialCellType::NA) << cell->cellId.toStdString();
+    }
+    ExpectSnapshotOnBoard(last, resumed.driver(), true);
 }
 
 }  // namespace

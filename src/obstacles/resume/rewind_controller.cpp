@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/event_manager.h"
+#include "engine/time/delay.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cell_obstacles.h"
 #include "match/board/cells_manager.h"
@@ -49,6 +51,46 @@ void ReWindController::Attach(GameController& driver) {
         }
     }
     if (driver.isRewind && History().entries.empty()) driver.isRewind = false;
+    resumedBonus = driver.isReload && UserData::leveldetails && UserData::leveldetails->isBonusLevel;
+    if (resumedBonus && driver.cellsManager) {
+        const ReWindData& d = History().reloadData;
+        CellsManager& cells = *driver.cellsManager;
+        cells.collectedRewardIndexes = d.collectedRewardIndex;
+        cells.rewardIndexes = d.rewardIndexes;
+        cells.totalCoinsCollected = d.totalCollectedCoin;
+        cells.rerollCollected = d.rerollCollected;
+        cells.rewindCollected = d.rewindCollected;
+        cells.recardCollected = d.recardCollected;
+    }
+}
+
+void ReWindController::Start() {
+    if (!resumedBonus || !match || !match->cellsManager) return;
+    // The booster pick-ups stand where they stood: the set-up's fresh draw gives way to the saved cells.
+    CellsManager& cells = *match->cellsManager;
+    const std::vector<int> saved = History().reloadData.rewardIndexes;
+    const SpecialCellType kinds[] = {SpecialCellType::Rewind, SpecialCellType::Reroll,
+                                     SpecialCellType::Recard};
+    auto dress = [](CellHandler* cell, SpecialCellType kind) {
+        cell->specialCellType = kind;
+        if (CellObstacles* obstacle = cell->ApplicableObstacle()) obstacle->InitObstacle(*cell);
+    };
+    const bool wasReload = std::exchange(match->isReload, true);  // the pick-ups show at once
+    if (!saved.empty()) {
+        for (CellHandler* cell : cells.allCells)
+            if (std::ranges::find(kinds, cell->specialCellType) != std::end(kinds))
+                dress(cell, SpecialCellType::Coin);
+        for (size_t k = 0; k < saved.size() && k < std::size(kinds); ++k)
+            for (CellHandler* cell : cells.allCells)
+                if (cell->obstacleCellIndex == saved[k] && cell->type != CellType::TOLVANE)
+                    dress(cell, kinds[k]);
+        cells.rewardIndexes = saved;
+    }
+    match->isReload = wasReload;
+    for (CellHandler* cell : cells.allCells) cell->UpdateCoins();
+    const int coins = match->cellsManager->totalCoinsCollected;
+    engine::Delay(1, [coins] { EventManager::ReloadPreviousCoinValueEventCaller(coins); },
+                  {.owner = watch()});
 }
 
 ReWindData ReWindController::Record(const std::vector<PlayerController*>& seats) {
@@ -73,7 +115,11 @@ void ReWindController::RecordSeat(ReWindData& d, const PlayerController& seat) {
     if (UserData::enemyProfiles2) d.fakeEnemyProfile2 = *UserData::enemyProfiles2;
     if (!seat.isBot(true) || !seat.IsBotForAI())
         d.powData.assign(seat.powerData.begin(), seat.powerData.end());
+    // Every per-seat table names the seat, even one without warriors.
     auto& cellIds = d.rewindWarrirorCells[id];
+    d.rewindWarrirorPos[id], d.dirSelected[id], d.targetPlayerId[id], d.rewindWarrirorState[id];
+    d.warCapture[id], d.warCaptureTarget[id], d.warCaptureCellId[id], d.warriorsShielded[id];
+    d.warriorsShieldTurn[id], d.warriorsFrozen[id], d.warriorsFreezeTurn[id], d.imprisonTurn[id];
     for (const WarriorController* w : seat.warriorControllers) {
         const CellHandler* pathCell =
             w->warCurrentIndex >= 0 && w->warCurrentIndex < int(w->currentPath.size())
@@ -115,7 +161,9 @@ void ReWindController::WriteHistory() const {
 }
 
 void ReWindController::StartHistory(const std::vector<PlayerController*>& seats) {
-    History().entries = {Record(seats)};
+    // A bonus level plays the first seat alone, and every snapshot of it holds that seat only.
+    const bool bonus = match && match->isBonusLevel && !seats.empty();
+    History().entries = {Record(bonus ? std::vector<PlayerController*>{seats.front()} : seats)};
     WriteHistory();
     resume_files::SaveLvlData(LevelData::FromUserData());
 }

@@ -35,9 +35,14 @@ public:
     // Builds one snapshot of the seats, as the history stores it.
     static ReWindData Record(const std::vector<PlayerController*>& seats);
 
+protected:
+    // After the driver's set-up: a resumed bonus level takes back what its pick-ups had given.
+    void Start() override;
+
 private:
     static void RecordSeat(ReWindData& data, const PlayerController& seat);
     static bool IsGoldRival(const QString& id) { return id == "Gold1" || id == "Gold2"; }
     void WriteHistory() const;
     GameController* match = nullptr;
+    bool resumedBonus = false;
 };
