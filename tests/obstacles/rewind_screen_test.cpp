@@ -9,6 +9,7 @@
 #include "obstacles/resume/rewind_data.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
+#include "support/pictures.h"
 
 namespace liveops_test {
 namespace {
@@ -53,6 +54,18 @@ TEST_F(RewindOffer, WithoutBoostersTheButtonSellsThemAndThenRewinds) {
     EXPECT_EQ(wallet().GetReWindCount(), 1) << "one booster is spent";
     EXPECT_TRUE(hub().isRewind);
 }
+
+// The offer at each checked shape: its panel lies inside the window (a picture under TOLVANE_SHOTS).
+class RewindOfferFits : public RewindOffer, public testing::WithParamInterface<QSize> {};
+
+TEST_P(RewindOfferFits, ThePanelLiesInsideTheWindow) {
+    game.Resize(GetParam());
+    OpenOffer(3);
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE"}, "rewind-offer", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RewindOfferFits,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
 
 TEST_F(RewindOffer, OfflineTheLostMatchStaysLostAndNothingIsSpent) {
     OpenOffer(2);

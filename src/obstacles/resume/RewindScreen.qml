@@ -35,19 +35,19 @@ Item {
 
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 20
+                y: 40
                 text: "Turn back time?"
                 font: "display"
-                size: "title"
+                size: "heading"
                 color: Theme.maroon
             }
             Item {
                 id: iconArea
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 150
-                width: 440
-                height: 440
+                y: 140
+                width: 420
+                height: 420
 
                 Picture {
                     id: vuvuvavShine
@@ -83,8 +83,8 @@ Item {
                 id: description
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 640
-                width: parent.width - 100
+                y: 590
+                width: parent.width - 140
                 horizontalAlignment: Text.AlignHCenter
                 text: "Battle will re-start\n5 turns back"
                 size: "heading"
@@ -95,7 +95,7 @@ Item {
 
                 objectName: "rewindButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 860
+                y: 790
                 width: 520
                 label: "Rewind"
                 icon: "art/liveops/rewind"
@@ -105,7 +105,7 @@ Item {
 
                 objectName: "giveUpButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 1040
+                y: 960
                 width: 420
                 style: "secondary"
                 label: "Give up"
