@@ -6,6 +6,7 @@
 
 #include "app/scenes.h"
 #include "match/board/cell_handler.h"
+#include "match/board/cell_obstacles.h"
 #include "match/board/cells_manager.h"
 #include "match/match_fixture.h"
 #include "obstacles/resume/rewind_controller.h"
@@ -155,6 +156,75 @@ TEST(ResumeMatch, ABonusLevelResumesWithItsPickUpsAndCoins) {
         EXPECT_TRUE(!taken || cell->specialCellType == SpecialCellType::NA) << cell->cellId.toStdString();
     }
     ExpectSnapshotOnBoard(last, resumed.driver(), true);
+}
+
+}  // namespace
+
+#include "match/board/board_description.h"
+#include "menus/level_table.h"
+#include "obstacles/obstacle_kinds.h"
+
+namespace {
+
+// The arena's hardest level puts its hazards on the board, as a level of the road does.
+void DressWithLevel(test::MatchStage& match, const LevelDetails& level) {
+    UserData::leveldetails->obstaclesData = level.obstaclesData;
+    for (CellHandler* cell : match.driver().cellsManager->allCells) {
+        cell->obstacles = ObstacleKinds::Shared().all();
+        if (cell->obstacleCellIndex == 0 || cell->type == CellType::TOLVANE) continue;
+        cell->specialCellType = SpecialCellType::NA;
+        for (const auto& entry : level.obstaclesData)
+            if (entry.indexNumber == cell->obstacleCellIndex) {
+                cell->specialCellType = entry.specialCell;
+                break;
+            }
+        if (CellObstacles* kind = cell->ApplicableObstacle()) kind->InitObstacle(*cell);
+    }
+}
+
+// In every arena, with its hazards: a match closed at its third snapshot and opened again from its files has
+// what that snapshot records, and plays to its end with every turn consistent.
+TEST(ResumeMatch, EveryArenaWithItsHazardsResumesAndPlaysToItsEnd) {
+    RegisterScenes();
+    uint64_t seed = 40;
+    size_t resumedArenas = 0;
+    for (const QString& arena : ShippedBoards()) {
+        SCOPED_TRACE(arena.toStdString());
+        const std::vector<LevelDetails> levels =
+            LoadLevelTable(FromName(kBattlefieldNames, arena.toStdString(), Battlefield::NA));
+        const LevelDetails& hardest = levels.back().isBonusLevel ? levels[levels.size() - 2] : levels.back();
+        TurnHistory::Instance().entries.clear();
+        Files files;
+        {
+            test::MatchStage first(
+                {.arena = arena, .seed = ++seed, .beforeSetUp = [](GameController& driver) {
+                     driver.node().Add<ReWindController>()->Attach(driver);
+                 }});
+            DressWithLevel(first, hardest);
+            ASSERT_TRUE(first.game().StepUntil(
+                [] {
+                    return TurnHistory::Instance().entries.size() >= 3 || !GameController::isGameRunning();
+                },
+                900));
+            if (!GameController::isGameRunning()) continue;  // over before its third round
+            EXPECT_TRUE(first.inconsistencies.empty()) << first.inconsistencies.front().toStdString();
+            files = {Read(resume_files::kTurnFile), Read(resume_files::kLevelFile)};
+        }
+        std::optional<std::vector<ReWindData>> saved = resume_files::ReadTurnData(files.turns);
+        ASSERT_TRUE(saved);
+        TurnHistory::Instance().entries.clear();
+        test::MatchStage resumed({.arena = arena, .seed = ++seed, .beforeSetUp = [&](GameController& driver) {
+                                      Write(resume_files::kTurnFile, files.turns);
+                                      driver.isReload = true;
+                                      driver.node().Add<ReWindController>()->Attach(driver);
+                                  }});
+        ExpectSnapshotOnBoard(saved->back(), resumed.driver());
+        ++resumedArenas;
+        DressWithLevel(resumed, hardest);
+        EXPECT_TRUE(resumed.PlayToEnd()) << resumed.failure.toStdString();
+        EXPECT_TRUE(resumed.inconsistencies.empty()) << resumed.inconsistencies.front().toStdString();
+    }
+    EXPECT_EQ(resumedArenas, ShippedBoards().size()) << "every arena reached its third snapshot";
 }
 
 }  // namespace
