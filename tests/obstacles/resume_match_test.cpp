@@ -228,3 +228,48 @@ TEST(ResumeMatch, EveryArenaWithItsHazardsResumesAndPlaysToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// In every arena, with its hazards: a match rewound after its sixth snapshot restores the second one, drops
+// the rest, and plays to its end.
+TEST(ResumeMatch, EveryArenaRewindsToTheSnapshotFiveBackAndPlaysToItsEnd) {
+    RegisterScenes();
+    uint64_t seed = 70;
+    size_t rewound = 0;
+    for (const QString& arena : ShippedBoards()) {
+        SCOPED_TRACE(arena.toStdString());
+        const std::vector<LevelDetails> levels =
+            LoadLevelTable(FromName(kBattlefieldNames, arena.toStdString(), Battlefield::NA));
+        const LevelDetails& level = levels[levels.size() / 2];
+        TurnHistory::Instance().entries.clear();
+        {
+            test::MatchStage first(
+                {.arena = arena, .seed = ++seed, .beforeSetUp = [](GameController& driver) {
+                     driver.node().Add<ReWindController>()->Attach(driver);
+                 }});
+            DressWithLevel(first, level);
+            ASSERT_TRUE(first.game().StepUntil(
+                [] {
+                    return TurnHistory::Instance().entries.size() >= 6 || !GameController::isGameRunning();
+                },
+                900));
+            if (TurnHistory::Instance().entries.size() < 6) continue;  // over before its sixth round
+        }
+        const ReWindData restored = TurnHistory::Instance().entries[1];
+        test::MatchStage again({.arena = arena, .seed = ++seed, .beforeSetUp = [](GameController& driver) {
+                                    driver.isRewind = true;
+                                    driver.node().Add<ReWindController>()->Attach(driver);
+                                }});
+        ++rewound;
+        ExpectSnapshotOnBoard(restored, again.driver());
+        EXPECT_EQ(TurnHistory::Instance().entries.size(), 2u);
+        for (PlayerController* seat : again.driver().ActiveSeats()) EXPECT_EQ(seat->numberOfTurnsPlayed, 1);
+        DressWithLevel(again, level);
+        EXPECT_TRUE(again.PlayToEnd()) << again.failure.toStdString();
+        EXPECT_TRUE(again.inconsistencies.empty()) << again.inconsistencies.front().toStdString();
+    }
+    EXPECT_EQ(rewound, ShippedBoards().size()) << "every arena reached its sixth snapshot";
+}
+
+}  // namespace
