@@ -3,6 +3,8 @@
 // timed-out offer spends nothing; a player below the unlock never sees it.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "app/scenes.h"
 #include "core/player_link.h"
 #include "dice/match_dice.h"
@@ -16,6 +18,7 @@
 #include "obstacles/boosters/reroll_controller.h"
 #include "platform/services.h"
 #include "support/game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ protected:
         return dice->throws == before + 1 && game.StepUntil([&] { return reroll->offering(); }, 6);
     }
 
+    bool drawable = test::PrepareDrawing();
     test::Game game;
     platform::Services services{{.dataFolder = game.dataFolder().path()}};
     engine::Node holder;
@@ -77,6 +81,19 @@ TEST_F(ReRoll, APressSpendsOneAndThrowsAgainWithoutASecondOffer) {
         << "the mace ends in a new throw";
     EXPECT_FALSE(game.StepUntil([&] { return reroll->offering(); }, 4)) << "one re-roll per roll";
     EXPECT_EQ(wallet->GetReRollCount(), 1);
+}
+
+// The mace at the top of its swing over the die, kept for a person to look at.
+TEST_F(ReRoll, DrawsTheMaceOverTheDie) {
+    Open(3, 2);
+    if (!drawable) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    ASSERT_TRUE(ThrowForHuman());
+    reroll->OnReRollButtonPressed();
+    game.Step(0.3);
+    const QImage image = game.runtime().Grab();
+    ASSERT_FALSE(image.isNull());
+    const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
+    EXPECT_TRUE(image.save(QDir(shots).filePath("reroll-mace.png")));
 }
 
 TEST_F(ReRoll, ATimedOutOfferSpendsNothingAndTheRollReachesTheSeat) {

@@ -13,12 +13,12 @@ Node {
     property real dissolve: 1  // 1 gone, 0 whole
 
     visible: mace.dissolve < 0.99
-    y: 0.9
-    z: -0.5
-    eulerRotation.x: mace.swing
 
+    // The grip stands behind and above the die; the club swings down onto it.
     Node {
-        y: 0.05
+        y: 0.45
+        z: -0.35
+        eulerRotation.x: mace.swing
         Model {
             geometry: LatheMesh {
                 profile: [Qt.vector2d(0, 0), Qt.vector2d(0.05, 0), Qt.vector2d(0.045, 0.55), Qt.vector2d(0, 0.56)]

@@ -23,7 +23,7 @@ void ReRollController::Attach(MatchDice& matchDice, GameController& driver) {
     if (auto* wallet = BoosterManager::instance())
         wallet->updateRerollCounts.Subscribe(this, &ReRollController::UpdateReRollCount);
     driver.withdrawReRoll = [this] { SetReRollToUnavail(); };
-    if (dice->die()) dice->node().Add<DiceReRollAnimation>()->Attach(engine::Node3D(dice->die()->node()));
+    if (dice->die()) dice->node().Add<DiceReRollAnimation>()->Attach(dice->die()->diceView());
     reRollLocked = !Unlocked();
     if (!reRollLocked) UpdateReRollCount();
 }

@@ -50,7 +50,8 @@ void DiceReRollAnimation::AnimateReRoll() {
     isRerollAnimActive = true;
     mace.Set("swing", 0.0);
     if (!die) die = engine::Node3D(node());
-    mace.SetPosition(die.position());
+    mace.node().SetParent(die.node().parent());
+    mace.SetLocalPosition(die.localPosition());
     const QVector3D rest = die.localScale();
     engine::Sequence smash(watch());
     smash.AppendInterval(kAppearDelay)
