@@ -24,6 +24,8 @@ public:
     const DiceCollisonControl& collisonControl() const { return _diceCollisonControl; }
     // The face the die's node shows now.
     int FaceShown() const;
+    // The visible die, which the re-roll's mace squashes.
+    engine::Node3D diceView() const { return dice_3D; }
     // Puts the die's node where its physics is, and notices the stop; every frame, after the physics.
     void Follow();
 

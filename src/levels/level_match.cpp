@@ -21,6 +21,7 @@
 #include "match/player_data.h"
 #include "match/turn_counter.h"
 #include "match/user_data.h"
+#include "obstacles/match_obstacles.h"
 #include "powers/handler/powerup_handler.h"
 #include "shell/user_interface.h"
 #include "warriors/warrior_controller.h"
@@ -114,6 +115,7 @@ void LevelMatch::SetUpMatch() {
     TakeHubFlags();
     matchDice = node().Add<MatchDice>();
     match->activeDice = matchDice;
+    InstallObstacles(*board, *match);
     node().Add<PowerupHandler>();
 }
 

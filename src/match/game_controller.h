@@ -166,6 +166,11 @@ public:
                            bool dirSelected) override;
     // The first active seat that is not a bot.
     PlayerController* GetUser() const;
+    // A warrior was chosen: a running re-roll offer ends (the re-roll booster installs it).
+    std::function<void()> withdrawReRoll;
+    void WithdrawReRoll() override {
+        if (withdrawReRoll) withdrawReRoll();
+    }
 
 protected:
     void Awake() override;

@@ -98,6 +98,9 @@ struct WarriorPlace {
 class TurnSnapshots {
 public:
     virtual ~TurnSnapshots() = default;
+    // A new match: the history restarts with a snapshot of the given seats, and both resume files are
+    // written.
+    virtual void StartHistory(const std::vector<PlayerController*>& /*seats*/) {}
     // Stores a snapshot of the given seats as the next turn entry and writes the history.
     virtual void SaveTurn(const std::vector<PlayerController*>& /*seats*/) {}
     virtual int count() const { return 0; }
@@ -105,9 +108,13 @@ public:
     virtual void RestoreSeat(PlayerController& /*seat*/) {}
     // The seat's warriors in the last snapshot, by warrior index; empty when it holds none.
     virtual std::vector<WarriorPlace> Places(const PlayerController& /*seat*/) const { return {}; }
+    // After the seat's warriors are placed: their shields, freezes, castle lock, Backwards and jail terms.
+    virtual void RestoreWarriors(PlayerController& /*seat*/) {}
     // A rewind: drops the snapshots numbered from `first` to the last, gives the last one left the seats'
     // present hands, and writes the history and the match set-up file again.
     virtual void DropFrom(int /*first*/, const std::vector<PlayerController*>& /*seats*/) {}
+    // The match has its result: a win empties the history, a loss keeps it for the rewind offer.
+    virtual void MatchOver(bool /*humanWon*/) {}
 };
 
 // The obstacles' prison: releases a warrior whose term is over.

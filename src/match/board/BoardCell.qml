@@ -20,6 +20,7 @@ Node {
     property bool glowing: false
     property color glowColor: "black"
     property real coinDrop: 0
+    property bool modelled: false  // an obstacle model stands on the cell and replaces its token
 
     // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
     // red castle, deep peacock castle centre.
@@ -107,7 +108,7 @@ Node {
     }
     // Jail: four bars.
     Repeater3D {
-        model: cell.special === 2 ? 4 : 0
+        model: cell.special === 2 && !cell.modelled ? 4 : 0
         delegate: Model {
             required property int index
             source: "#Cube"
@@ -122,7 +123,7 @@ Node {
     }
     // Spring: a coil of three rings.
     Repeater3D {
-        model: cell.special === 3 ? 3 : 0
+        model: cell.special === 3 && !cell.modelled ? 3 : 0
         delegate: Model {
             required property int index
             source: "#Cylinder"
@@ -136,7 +137,7 @@ Node {
     }
     // Spikes: three cones.
     Repeater3D {
-        model: cell.special === 4 ? 3 : 0
+        model: cell.special === 4 && !cell.modelled ? 3 : 0
         delegate: Model {
             required property int index
             source: "#Cone"
@@ -151,7 +152,7 @@ Node {
     }
     // Falling boulder: a rough stone ball.
     Model {
-        visible: cell.special === 5
+        visible: cell.special === 5 && !cell.modelled
         source: "#Sphere"
         y: 0.08
         scale: Qt.vector3d(0.16 * cell.unit, 0.14 * cell.unit, 0.16 * cell.unit)
@@ -162,7 +163,7 @@ Node {
     }
     // Card offer and the three boosters: a tilted card in the booster's colour.
     Model {
-        visible: cell.special === 6 || cell.special >= 8
+        visible: !cell.modelled && (cell.special === 6 || cell.special >= 8)
         source: "#Cube"
         y: 0.12
         eulerRotation: Qt.vector3d(0, 45, 20)

@@ -49,6 +49,7 @@ void GameController::GameOver(bool isQuit, bool isCheat) {
         }
         if (isQuit) UserData::gamestate = UserData::GameState::QUIT;
     }
+    if (reWindController) reWindController->MatchOver(UserData::gamestate == UserData::GameState::WIN);
     engine::Delay(kCanvasFade,
                   [this] {
                       engine::clock().SetTimeScale(1);

@@ -106,10 +106,12 @@ void GameController::SetUpMatch() {
     current = currentPlayingPlayers.empty() ? nullptr : currentPlayingPlayers.front();
     if (current) currentPlayingPlayers.pop_front();
     cards().SetTargetPlayer(current);
-    if (isRewind || isReload)
+    if (isRewind || isReload) {
         ResumeStart();
-    else
+    } else {
         PrepareForAnimation();
+        if (reWindController) reWindController->StartHistory(ActiveSeats());
+    }
     // An interrupted match is resumed at the next launch; the end of the match clears the mark.
     if (!ftueManager) platform::services().preferences().SetInt(kReloadKey, 1);
 }

@@ -135,6 +135,7 @@ void PlayerController::SetupWarriors() {
         SetWarriorAudioSource(int(i));
     }
     progressCalculator.Init(*this);
+    if (restoring) match.reWindController->RestoreWarriors(*this);
 }
 
 void PlayerController::ResetPlayer() {

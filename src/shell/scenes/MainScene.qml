@@ -44,7 +44,8 @@ Item {
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:ChooseWarrior",
             "CollectionScreen:CollectionScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen",
-            "StoryPuzzleScreen:StoryScreen"]
+            "StoryPuzzleScreen:StoryScreen", "Black:BlackScreen",
+            "ReWind:RewindScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",

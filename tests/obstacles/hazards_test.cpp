@@ -1,0 +1,182 @@
+// The hazards and pick-ups on a set-up Thar board, before the first turn: a warrior of the human's seat is
+// landed on a cell of its route and the cell's kind takes the move over.
+#include <gtest/gtest.h>
+
+#include "engine/runtime/node.h"
+#include "match/board/cell_handler.h"
+#include "match/board/cell_obstacles.h"
+#include "match/board/cells_manager.h"
+#include "match/match_fixture.h"
+#include "obstacles/obstacle_kinds.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+constexpr int kLanding = 10;  // the route index a warrior lands on
+
+class Hazards : public testing::Test {
+protected:
+    Hazards() : match({.arena = "Thar", .seed = 4}) {
+        for (PlayerController* each : match.driver().players) ObstacleKinds::Shared().Install(each->cells);
+        seat = match.human();
+        seat->OnPlayerTurnComplete = [this](PlayerController*) { ++turnsOver; };
+        warrior = seat->warriorControllers.at(0);
+        for (CellHandler* cell : warrior->currentPath) Dress(cell, SpecialCellType::NA);
+    }
+    CellHandler* At(int index) const { return warrior->currentPath.at(size_t(index)); }
+    static void Dress(CellHandler* cell, SpecialCellType kind) {
+        if (cell->type != CellType::NORMAL) return;
+        cell->specialCellType = kind;
+        if (CellObstacles* obstacle = cell->ApplicableObstacle()) obstacle->InitObstacle(*cell);
+    }
+    // The warrior arrives on the cell as the end of a forward move leaves it.
+    void Land(WarriorController* w, int index) {
+        w->currentCell->RemoveWarriorFromCell(w, false);
+        w->state = WarriorState::Active;
+        w->warCurrentIndex = index - 1;
+        w->currentCell = At(index);
+        seat->moveCompleteCalls = 0;
+        At(index)->AddWarriorToCell(w, false);
+    }
+    bool MoveEnded() const { return seat->moveCompleteCalls == 1; }
+    QVariant Model(CellHandler* cell, const char* property) const {
+        return engine::Node3D(cell->node().Find("obstacleModel")).Get(property);
+    }
+
+    test::MatchStage match;
+    PlayerController* seat = nullptr;
+    WarriorController* warrior = nullptr;
+    int turnsOver = 0;
+};
+
+// Where each hazard leaves a warrior, and that the move then ends.
+struct Landing {
+    SpecialCellType kind;
+    int endsAt;  // route index
+    bool imprisoned;
+};
+const Landing kLandings[] = {
+    {SpecialCellType::SPIKE, kLanding - 3, false},
+    {SpecialCellType::CAUGHT, kLanding - 6, false},
+    {SpecialCellType::SPRING, kLanding + 3, false},
+    {SpecialCellType::IMPRISION, kLanding, true},
+};
+
+TEST_F(Hazards, EachHazardSendsTheWarriorOnAndEndsTheMove) {
+    for (const Landing& landing : kLandings) {
+        for (CellHandler* cell : warrior->currentPath) Dress(cell, SpecialCellType::NA);
+        Dress(At(kLanding), landing.kind);
+        Land(warrior, kLanding);
+        EXPECT_TRUE(match.game().StepUntil([&] { return MoveEnded(); }, 10)) << int(landing.kind);
+        EXPECT_EQ(warrior->currentCell, At(landing.endsAt)) << int(landing.kind);
+        EXPECT_EQ(warrior->isImprisoned, landing.imprisoned) << int(landing.kind);
+        if (landing.imprisoned) {
+            EXPECT_EQ(warrior->turnsAfterImprision, seat->numberOfTurnsPlayed);
+        }
+        match.game().Step(3);
+        warrior->isImprisoned = false;
+        warrior->warriorTransform.SetLocalScale(warrior->originalScale);
+    }
+}
+
+TEST_F(Hazards, TheBoulderFallsOnceForTwoWarriorsOfOneRunAndFlattensBoth) {
+    Dress(At(kLanding), SpecialCellType::CAUGHT);
+    WarriorController* second = seat->warriorControllers.at(1);
+    Land(warrior, kLanding);
+    match.game().Step(0.3);
+    EXPECT_TRUE(At(kLanding)->isCaptureActive);
+    Land(second, kLanding);
+    ASSERT_TRUE(match.game().StepUntil([&] { return second->currentCell != At(kLanding); }, 4));
+    EXPECT_TRUE(match.game().StepUntil([&] { return warrior->currentCell == At(kLanding - 6); }, 4));
+    EXPECT_EQ(second->currentCell, At(kLanding - 6));
+}
+
+TEST_F(Hazards, AnImmuneWarriorIsHeldTwoSecondsAndNothingElseHappens) {
+    for (SpecialCellType kind :
+         {SpecialCellType::IMPRISION, SpecialCellType::SPIKE, SpecialCellType::CAUGHT}) {
+        for (CellHandler* cell : warrior->currentPath) Dress(cell, SpecialCellType::NA);
+        Dress(At(kLanding), kind);
+        warrior->isImmune = true;
+        Land(warrior, kLanding);
+        match.game().Step(1.0);
+        EXPECT_FALSE(MoveEnded()) << int(kind);
+        EXPECT_TRUE(match.game().StepUntil([&] { return MoveEnded(); }, 2)) << int(kind);
+        EXPECT_EQ(warrior->currentCell, At(kLanding)) << int(kind);
+        EXPECT_FALSE(warrior->isImprisoned);
+        EXPECT_FALSE(warrior->isBoulderCapture);
+        if (kind == SpecialCellType::SPIKE) {
+            EXPECT_DOUBLE_EQ(Model(At(kLanding), "spikeScale").toDouble(), 1.25);
+        }
+        warrior->isImmune = false;
+    }
+}
+
+// A restore puts warriors back where the snapshot says: no hazard throws them, no move ends, and a jail
+// only shuts its fence over its prisoner.
+TEST_F(Hazards, ARestoreMovesNobodyAndTheJailOnlyShowsItsPrisoner) {
+    match.driver().isReload = true;
+    for (SpecialCellType kind : {SpecialCellType::SPIKE, SpecialCellType::CAUGHT, SpecialCellType::SPRING,
+                                 SpecialCellType::IMPRISION}) {
+        for (CellHandler* cell : warrior->currentPath) Dress(cell, SpecialCellType::NA);
+        Dress(At(kLanding), kind);
+        Land(warrior, kLanding);
+        match.game().Step(5);
+        EXPECT_EQ(warrior->currentCell, At(kLanding)) << int(kind);
+        EXPECT_FALSE(MoveEnded()) << int(kind);
+        EXPECT_FALSE(warrior->isSprung);
+    }
+    EXPECT_TRUE(warrior->isImprisoned);
+    EXPECT_DOUBLE_EQ(Model(At(kLanding), "fenceClosed").toDouble(), 1.0);
+}
+
+TEST_F(Hazards, TheFenceOpensOnlyWhenTheLastPrisonerIsReleased) {
+    Dress(At(kLanding), SpecialCellType::IMPRISION);
+    WarriorController* second = seat->warriorControllers.at(1);
+    Land(warrior, kLanding);
+    Land(second, kLanding);
+    match.game().Step(3);
+    ObstacleKinds::Shared().Release(*warrior, *At(kLanding));
+    match.game().Step(1);
+    EXPECT_FALSE(warrior->isImprisoned);
+    EXPECT_EQ(warrior->turnsAfterImprision, -1);
+    EXPECT_DOUBLE_EQ(Model(At(kLanding), "fenceClosed").toDouble(), 1.0) << "one prisoner is left";
+    ObstacleKinds::Shared().Release(*second, *At(kLanding));
+    match.game().Step(1);
+    EXPECT_DOUBLE_EQ(Model(At(kLanding), "fenceClosed").toDouble(), 0.0);
+}
+
+TEST_F(Hazards, ACoinIsCountedAtOnceAndTheMoveGoesOnAsOnAPlainCell) {
+    CellHandler* cell = At(kLanding);
+    cell->obstacleCellIndex = 40;
+    Dress(cell, SpecialCellType::Coin);
+    Land(warrior, kLanding);
+    EXPECT_EQ(cell->specialCellType, SpecialCellType::Coin) << "coins wait until the opening has played";
+    match.driver().canCollectCoin = true;
+    Land(warrior, kLanding);
+    CellsManager& cells = *match.driver().cellsManager;
+    EXPECT_EQ(cell->specialCellType, SpecialCellType::NA);
+    EXPECT_EQ(cells.totalCoinsCollected, 1);
+    EXPECT_EQ(cells.collectedRewardIndexes, std::vector<int>{40});
+    EXPECT_FALSE(cell->IsReturn());
+}
+
+TEST_F(Hazards, ABoosterPickUpRisesAfterNineSecondsAndIsTakenOnce) {
+    CellHandler* cell = At(kLanding);
+    cell->obstacleCellIndex = 41;
+    Dress(cell, SpecialCellType::Rewind);
+    match.game().Step(5);
+    EXPECT_FALSE(Model(cell, "shown").toBool());
+    match.game().Step(6);
+    EXPECT_TRUE(Model(cell, "shown").toBool());
+    Land(warrior, kLanding);
+    EXPECT_EQ(match.driver().cellsManager->rewindCollected, 1);
+    EXPECT_EQ(cell->specialCellType, SpecialCellType::NA);
+    EXPECT_FALSE(Model(cell, "shown").toBool());
+}
+
+TEST_F(Hazards, APowerUpCellLeavesTheEndOfTheMoveToItsOffer) {
+    Dress(At(kLanding), SpecialCellType::POWERUP);
+    EXPECT_TRUE(At(kLanding)->IsReturn());
+}
+
+}  // namespace

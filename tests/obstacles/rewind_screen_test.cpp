@@ -1,0 +1,221 @@
+// The rewind offer after a loss, by taps: with no booster the button sells some and turns into the rewind
+// once they are bought; offline nothing is spent; a rewind spends one booster, gives the streak back and goes
+// to the black screen; giving up forgets the snapshots and returns to the menus.
+#include <QFile>
+
+#include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
+#include "liveops/live_ops_fixture.h"
+#include "obstacles/resume/rewind_data.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+#include "support/pictures.h"
+
+namespace liveops_test {
+namespace {
+
+class RewindOffer : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        StorePlayer(Veteran());
+        Open();
+        // The same hub with the rewind screen beside the live ones.
+        scene.Destroy();
+        game.Step(0.1);
+        scene = engine::Instantiate("RewindHubFixture");
+        hub().OnScreenSwitched = [this](ScreenNames screen) { switches.push_back(screen); };
+        game.Step(0.5);
+        TurnHistory::Instance().entries.assign(3, ReWindData());
+    }
+    void OpenOffer(int boosters) {
+        wallet().boosterCounts = {0, 0, boosters, 0};
+        hub().SwitchScreen(ScreenNames::ReWind);
+        game.Step(1);
+    }
+    bool PopupOpen(ScreenNames name) const {
+        for (BaseScreen* popup : hub().OpenPopups())
+            if (popup->screenName() == name) return true;
+        return false;
+    }
+};
+
+TEST_F(RewindOffer, WithoutBoostersTheButtonSellsThemAndThenRewinds) {
+    OpenOffer(0);
+    ASSERT_TRUE(hub().IsScreenShown(ScreenNames::ReWind));
+    ASSERT_TRUE(game.Tap("rewindButton"));
+    game.Step(1);
+    EXPECT_TRUE(PopupOpen(ScreenNames::BoosterBuyPopup));
+    EXPECT_EQ(hub().rewardToBuy, RewardName::REWIND);
+    for (BaseScreen* popup : hub().OpenPopups()) popup->ClosePopup();  // as a purchase closes it
+    wallet().ModifyBoosterCounts(0, 0, 2, 0, false);
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("rewindButton"));
+    game.Step(0.5);
+    EXPECT_EQ(wallet().GetReWindCount(), 1) << "one booster is spent";
+    EXPECT_TRUE(hub().isRewind);
+}
+
+// The offer at each checked shape: its panel lies inside the window (a picture under TOLVANE_SHOTS).
+class RewindOfferFits : public RewindOffer, public testing::WithParamInterface<QSize> {};
+
+TEST_P(RewindOfferFits, ThePanelLiesInsideTheWindow) {
+    game.Resize(GetParam());
+    OpenOffer(3);
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE"}, "rewind-offer", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RewindOfferFits,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+
+TEST_F(RewindOffer, OfflineTheLostMatchStaysLostAndNothingIsSpent) {
+    OpenOffer(2);
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("rewindButton"));
+    game.Step(1);
+    EXPECT_EQ(wallet().GetReWindCount(), 2);
+    EXPECT_FALSE(hub().isRewind);
+    services->SetReachable(true);
+}
+
+TEST_F(RewindOffer, ARewindGivesTheStreakBackAndGoesToTheBlackScreen) {
+    hub().tempWinStreak = 4;
+    OpenOffer(1);
+    ASSERT_TRUE(game.Tap("rewindButton"));
+    game.Step(1);
+    EXPECT_EQ(model().totalWinStreak, 4);
+    EXPECT_EQ(wallet().GetReWindCount(), 0);
+    ASSERT_FALSE(switches.empty());
+    EXPECT_EQ(switches.back(), ScreenNames::Black);
+    EXPECT_EQ(TurnHistory::Instance().entries.size(), 3u) << "the history waits for the reloaded level";
+}
+
+TEST_F(RewindOffer, GivingUpForgetsTheSnapshotsAndGoesToTheMenus) {
+    OpenOffer(1);
+    ASSERT_TRUE(game.Tap("giveUpButton"));
+    game.Step(1);
+    EXPECT_TRUE(TurnHistory::Instance().entries.empty());
+    EXPECT_EQ(wallet().GetReWindCount(), 1);
+    ASSERT_FALSE(switches.empty());
+    EXPECT_EQ(switches.back(), ScreenNames::Loading);
+}
+
+}  // namespace
+}  // namespace liveops_test
+
+#include "app/scenes.h"
+#include "obstacles/resume/resume_loader.h"
+#include "obstacles/resume/save_data_manager.h"
+#include "platform/services.h"
+
+namespace liveops_test {
+namespace {
+
+LevelData TharSetUp() {
+    LevelData l;
+    l.levelModeSelected = LevelMode::TwoPlayer;
+    l.layoutSelected = LayoutType::Circuit;
+    l.battlefieldSelected = Battlefield::Thar;
+    l.LevelSelected = 5;
+    l.oppoWarriorType = {WarriorType::Bue};
+    l.oppoName = {"Arjun"};
+    l.avatarId = {"1"};
+    return l;
+}
+
+ReWindData OneSeat() {
+    ReWindData d;
+    for (auto* table : {&d.rewindWarrirorPos, &d.dirSelected, &d.warriorsShieldTurn, &d.warriorsFreezeTurn,
+                        &d.imprisonTurn})
+        (*table)["You"] = {0};
+    d.rewindWarrirorCells["You"] = {"You_19"};
+    d.targetPlayerId["You"] = {"Arjun"};
+    d.warCaptureTarget["You"] = {"You"};
+    d.warCaptureCellId["You"] = {"You_0"};
+    d.rewindWarrirorState["You"] = {WarriorState::None};
+    d.warCapture["You"] = d.warriorsShielded["You"] = d.warriorsFrozen["You"] = {false};
+    d.rewindPowers["You"] = {};
+    d.rewindCardVar["You"] = {};
+    d.isFenced["You"] = false;
+    d.fenceTurn["You"] = d.warriorsCaptured["You"] = d.warriorsLost["You"] = 0;
+    d.backwardsTurn["You"] = {-1};
+    return d;
+}
+
+// What a start with "Reload" set finds in the data folder.
+struct Start {
+    const char* what;
+    QByteArray level, turns;  // empty: the file is absent
+    bool resumes;
+};
+
+std::vector<Start> Starts() {
+    const QByteArray level = resume_files::LevelDataText(TharSetUp());
+    const QByteArray turns = resume_files::TurnDataText({OneSeat()});
+    LevelData badScene = TharSetUp();
+    badScene.LevelSelected = 2;
+    return {{"whole files", level, turns, true},
+            {"no set-up", {}, turns, false},
+            {"an empty set-up", " ", turns, false},
+            {"a truncated set-up", level.left(level.size() / 2), turns, false},
+            {"a set-up naming the main scene", resume_files::LevelDataText(badScene), turns, false},
+            {"no history", level, {}, false},
+            {"a truncated history", level, turns.left(turns.size() - 40), false},
+            {"an empty history", level, "{\"turnData\":[]}", false}};
+}
+
+class ResumeStart : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        RegisterScenes();
+        StorePlayer(Veteran());
+    }
+    static void Put(const char* file, const QByteArray& text) {
+        QFile::remove(resume_files::PathOf(file));
+        if (text.isEmpty()) return;
+        QFile f(resume_files::PathOf(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+TEST_F(ResumeStart, OnlyWholeAndConsistentFilesAreResumed) {
+    for (const Start& start : Starts()) {
+        Put(resume_files::kLevelFile, start.level);
+        Put(resume_files::kTurnFile, start.turns);
+        platform::services().preferences().SetInt(resume_files::kReloadKey, 1);
+        UserData::LevelSelected = 0;
+        const ResumePlan plan = PrepareResume();
+        EXPECT_EQ(plan.resume, start.resumes) << start.what << ": " << plan.why.toStdString();
+        EXPECT_EQ(platform::services().preferences().GetInt(resume_files::kReloadKey), start.resumes ? 1 : 0)
+            << start.what;
+        EXPECT_EQ(resume_files::Exists(resume_files::kLevelFile), start.resumes) << start.what;
+        if (start.resumes) {
+            EXPECT_EQ(UserData::LevelSelected, 5);
+        }
+    }
+}
+
+// A start after a damaged resume lands on the arena map with the player's progress as it was.
+TEST_F(ResumeStart, ADamagedResumeOpensTheArenaMapWithTheProgressWhole) {
+    PlayerSaveData veteran = Veteran();
+    veteran.totalWins = 7;
+    StorePlayer(veteran);
+    Put(resume_files::kLevelFile, resume_files::LevelDataText(TharSetUp()).left(30));
+    Put(resume_files::kTurnFile, resume_files::TurnDataText({OneSeat()}));
+    platform::services().preferences().SetInt(resume_files::kReloadKey, 1);
+    Open();
+    scene.Destroy();
+    game.Step(0.1);
+    scene = engine::Instantiate("RewindHubFixture");
+    hub().OnScreenSwitched = [this](ScreenNames screen) { switches.push_back(screen); };
+    game.Step(2);
+    ASSERT_GE(switches.size(), 2u);
+    EXPECT_EQ(switches[0], ScreenNames::Black);
+    EXPECT_EQ(switches.back(), ScreenNames::LevelSelectionScreen);
+    EXPECT_EQ(platform::services().preferences().GetInt(resume_files::kReloadKey), 0);
+    EXPECT_FALSE(hub().isReload);
+    EXPECT_EQ(model().totalWins, 7);
+}
+
+}  // namespace
+}  // namespace liveops_test
