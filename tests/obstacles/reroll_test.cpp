@@ -35,10 +35,16 @@ protected:
         wallet = holder.Add<BoosterManager>();
         wallet->boosterCounts.reRollCount = rerolls;
         scene = engine::LoadScene("Thar", engine::LoadMode::Additive);
-        dice = scene.root().Find("match").Get<MatchDice>();
-        reroll = scene.root().Find("match").Get<ReRollController>();
-        game.Step(0.1);
-        human = scene.root().Find("match").Get<LevelMatch>()->driver()->GetNonBotPlayer();
+        const engine::Node match = scene.root().Find("match");
+        auto* level = match.Get<LevelMatch>();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(
+            game.StepUntil([&] { return level->driver() && !level->driver()->ActiveSeats().empty(); }, 1));
+        dice = match.Get<MatchDice>();
+        reroll = match.Get<ReRollController>();
+        ASSERT_TRUE(dice && reroll);
+        human = level->driver()->GetNonBotPlayer();
+        ASSERT_NE(human, nullptr);
         human->WarriorSeat::isBot = false;
     }
     void TearDown() override {

@@ -49,7 +49,7 @@ LevelData Level() {
     l.levelModeSelected = LevelMode::TwoPlayer;
     l.layoutSelected = LayoutType::Circuit;
     l.battlefieldSelected = Battlefield::Thar;
-    l.LevelSelected = 5;  // Thar's scene
+    l.LevelSelected = 5;  // a level scene (Ziruri)
     l.oppoWarriorType = {WarriorType::Bue};
     l.oppoName = {"Arjun"};
     l.avatarId = {"1"};

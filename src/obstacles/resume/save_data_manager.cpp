@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/runtime/scene.h"
+#include "levels/level_scenes.h"
 #include "platform/services.h"
 #include "platform/store/safe_file.h"
 
@@ -288,7 +289,7 @@ namespace resume_files {
 bool IsLevelScene(int buildIndex) {
     const std::vector<engine::SceneInfo>& scenes = engine::SceneList();
     return buildIndex >= 0 && buildIndex < int(scenes.size()) &&
-           scenes[size_t(buildIndex)].templateName.endsWith(QStringLiteral("Level"));
+           scenes[size_t(buildIndex)].templateName == QLatin1String(kLevelTemplate);
 }
 
 QString PathOf(const char* file) {
