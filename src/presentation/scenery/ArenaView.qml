@@ -27,6 +27,37 @@ Item {
     property real keyBrightness: night ? nightLightBrightness : dayLightBrightness
     // Horizontal field of view kept on every screen, as the match's cameras keep it.
     property real horizontalFoV: 43
+    // The graphics level: high draws shadows, smoothing and one of three finishing looks over the whole
+    // arena (sunlit by day, scorched on the desert and the plateau by day, moonlit by night); low draws
+    // neither shadows nor smoothing nor the finishing pass. GraphicsLevel keeps it on the stored level.
+    property bool highQuality: true
+    readonly property string look: night ? "moonlit" : name === "Thar" || name === "Dakkhan" ? "scorched" : "sunlit"
+    readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
+
+    Behaviour {
+        kind: "GraphicsLevel"
+    }
+
+    layer.enabled: finished
+    layer.effect: ShaderEffect {
+        readonly property var grades: ({
+            sunlit: {lift: Qt.vector4d(0.02, 0.01, -0.01, 0), gain: Qt.vector4d(1.04, 1.0, 0.95, 1),
+                     saturation: 1.12, contrast: 1.06, vignette: Qt.vector4d(0.43, 0.08, 0.14, 1), strength: 0.28},
+            scorched: {lift: Qt.vector4d(0.03, 0.0, -0.03, 0), gain: Qt.vector4d(1.06, 0.98, 0.88, 1),
+                       saturation: 1.18, contrast: 1.1, vignette: Qt.vector4d(0.42, 0.15, 0.03, 1), strength: 0.35},
+            moonlit: {lift: Qt.vector4d(-0.01, 0.0, 0.03, 0), gain: Qt.vector4d(0.92, 0.97, 1.1, 1),
+                      saturation: 0.9, contrast: 1.08, vignette: Qt.vector4d(0.05, 0.04, 0.16, 1), strength: 0.5}
+        })
+        readonly property var grade: grades[arena.look]
+        property vector4d lift: grade.lift
+        property vector4d gain: grade.gain
+        property real saturation: grade.saturation
+        property real contrast: grade.contrast
+        property vector4d vignetteColor: grade.vignette
+        property real vignetteStrength: grade.strength
+        property real aspect: arena.height / Math.max(1, arena.width)
+        fragmentShader: Theme.shaderUrl("arena_grade")
+    }
 
     Behaviour {
         kind: "SkyManager"
@@ -51,7 +82,7 @@ Item {
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
             antialiasingQuality: SceneEnvironment.High
         }
 
@@ -66,9 +97,15 @@ Item {
         }
 
         LightRig {
+            id: lights
             night: arena.night
             keyBrightness: arena.keyBrightness
             shadowSize: 12
+        }
+        Binding {
+            target: lights.key
+            property: "castsShadow"
+            value: arena.highQuality
         }
 
         Loader3D {
