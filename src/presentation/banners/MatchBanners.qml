@@ -4,12 +4,17 @@ import Tolvane.Engine
 
 // The match's text overlays over the board and the HUD: the power banner across the middle, the human's
 // speech bubble above its panel, the stomp banners (castle raid, finish, last turns) and the match-start
-// title. None of them takes a touch; the bubble only watches for the press that closes it.
+// title. None of them takes a touch; the bubble only watches for the press that closes it. The match's
+// music plays while they live.
 Item {
     id: banners
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2340
+
+    Behaviour {
+        kind: "MatchMusic"
+    }
 
     // The power banner.
     Item {
