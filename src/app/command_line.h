@@ -15,6 +15,7 @@ struct CommandLine {
     QStringList devSettings;  // NAME or NAME=VALUE, in the order given
     QString galleryDir;       // set: draw every scene to PNG files there and quit
     int benchFrames = 0;      // above 0: time that many frames of the first scene and quit
+    QString benchArena;       // set: time an arena's drawing at both graphics levels and a level's steps
     bool help = false, version = false;
     QString helpText;
     QString error;  // one line when the arguments are bad

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
 
     // The gallery and the bench never touch the player's data.
     QTemporaryDir scratch;
-    const bool tool = !line.galleryDir.isEmpty() || line.benchFrames > 0;
+    const bool tool = !line.galleryDir.isEmpty() || line.benchFrames > 0 || !line.benchArena.isEmpty();
     const QString dataDir = !line.dataDir.isEmpty() ? line.dataDir
                             : tool                  ? scratch.path()
                                                     : platform::DataFolder::DefaultPath();
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     RegisterScenes();
     if (!line.galleryDir.isEmpty()) return RunGallery(runtime, line.galleryDir);
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
+    if (!line.benchArena.isEmpty()) return RunArenaBench(runtime, line.benchArena);
     try {
         engine::LoadScene(0);
     } catch (const engine::BindError& e) {
