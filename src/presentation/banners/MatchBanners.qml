@@ -210,7 +210,7 @@ Item {
             property vector2d backgroundInitSize: Qt.vector2d(1080, 0)
             property vector2d backgroundFinalSize: Qt.vector2d(1080, 330)
             property vector2d backgroundFinalSizegoHeaven: Qt.vector2d(1080, 330)
-            property vector2d backgroundFinalSizeturnAnim: Qt.vector2d(1080, 260)
+            property vector2d backgroundFinalSizeturnAnim: Qt.vector2d(1080, 320)
             property real backgroundAnimDuraton: 0.3
             property real backgroundAnimDuratonTurnText: 0.4
             property real animSpeed: 0.35

@@ -30,6 +30,8 @@ Item {
         size: "heading"
         font: "display"
         horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.NoWrap
+        fit: true
     }
     Label {
         id: stateLabel
