@@ -57,8 +57,8 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
             QCoreApplication::quit();
         });
         runtime.Exec();
-        std::printf("arena %s: %.1f frames a second at the low level, %.1f at the high level\n", qPrintable(arena),
-                    low, high);
+        std::printf("arena %s: %.1f frames a second at the low level, %.1f at the high level\n",
+                    qPrintable(arena), low, high);
         view.Destroy();
         runtime.Step(0.05);
 
@@ -74,9 +74,10 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
         }
         const Times t = Summarise(ms);
         const int turns = GameController::instance() ? GameController::instance()->turnCount : 0;
-        std::printf("game step on Thar's bot match, %zu frames (%d turns): mean %.3f ms, p99 %.3f ms, "
-                    "worst %.3f ms\n",
-                    ms.size(), turns, t.mean, t.p99, t.worst);
+        std::printf(
+            "game step on Thar's bot match, %zu frames (%d turns): mean %.3f ms, p99 %.3f ms, "
+            "worst %.3f ms\n",
+            ms.size(), turns, t.mean, t.p99, t.worst);
         level.Destroy();
     } catch (const engine::BindError& e) {
         return std::fprintf(stderr, "tolvane: %s\n", e.what()), 1;

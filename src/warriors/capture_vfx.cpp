@@ -54,14 +54,14 @@ void CaptureVfx::ScheduleSounds(WarriorController* enemy) {
     const bool flames = weaponType() == WeaponType::Fire || weaponType() == WeaponType::Blast;
     PlayOn(&AudioController::reRollSource, flames ? "sound/cards/lightning" : "sound/cards/thunder");
     if (!flames)
-        engine::Delay(0.05f, [] { PlayOn(&AudioController::reRollSource, "sound/cards/swing"); }, {.owner = watch()});
-    engine::Delay(
-        strikeDuration + (flames ? 0.3f : 0.0f),
-        [enemy = enemy ? enemy->watch() : engine::Watch(), warrior = enemy] {
-            PlayOn(&AudioController::backupAudioSource1, "sound/cards/smash");
-            if (enemy) warrior->PlayScreamSFX(warrior->player);
-        },
-        {.owner = watch()});
+        engine::Delay(0.05f, [] { PlayOn(&AudioController::reRollSource, "sound/cards/swing"); },
+                      {.owner = watch()});
+    engine::Delay(strikeDuration + (flames ? 0.3f : 0.0f),
+                  [enemy = enemy ? enemy->watch() : engine::Watch(), warrior = enemy] {
+                      PlayOn(&AudioController::backupAudioSource1, "sound/cards/smash");
+                      if (enemy) warrior->PlayScreamSFX(warrior->player);
+                  },
+                  {.owner = watch()});
 }
 
 engine::Sequence CaptureVfx::AnimateGada(WarriorController* enemy) {

@@ -19,27 +19,38 @@ Item {
             GradientStop { position: 1; color: Qt.darker(ribbon.body, 1.6) }
         }
     }
-    Repeater {
-        model: 2
-        Rectangle {
-            width: parent.width
-            height: Math.min(14, ribbon.height * 0.08)
-            y: index === 0 ? ribbon.height * 0.06 : ribbon.height * 0.94 - height
-            color: Theme.gold
-            border.color: Theme.goldDark
-            border.width: 2
-        }
+    Rectangle {
+        width: parent.width
+        height: Math.min(14, ribbon.height * 0.08)
+        y: ribbon.height * 0.06
+        color: Theme.gold
+        border.color: Theme.goldDark
+        border.width: 2
     }
-    Repeater {
-        model: 2
-        Picture {
-            width: Math.min(ribbon.height * 0.9, 280)
-            height: width
-            anchors.verticalCenter: parent.verticalCenter
-            x: index === 0 ? -width * 0.35 : ribbon.width - width * 0.65
-            source: "art/ui/mandala"
-            color: Theme.gold
-            opacity: 0.55
-        }
+    Rectangle {
+        width: parent.width
+        height: Math.min(14, ribbon.height * 0.08)
+        y: ribbon.height * 0.94 - height
+        color: Theme.gold
+        border.color: Theme.goldDark
+        border.width: 2
+    }
+    Picture {
+        width: Math.min(ribbon.height * 0.9, 280)
+        height: width
+        anchors.verticalCenter: parent.verticalCenter
+        x: -width * 0.35
+        source: "art/ui/mandala"
+        color: Theme.gold
+        opacity: 0.55
+    }
+    Picture {
+        width: Math.min(ribbon.height * 0.9, 280)
+        height: width
+        anchors.verticalCenter: parent.verticalCenter
+        x: ribbon.width - width * 0.65
+        source: "art/ui/mandala"
+        color: Theme.gold
+        opacity: 0.55
     }
 }

@@ -43,7 +43,8 @@ void DialogueTextManager::Start() {
     if (auto* match = GameController::instance(); match && match->ftueManager)
         dialougeTextDictionary[DialougeType::UserUseCardOrDice] =
             dialougeTextDictionary[DialougeType::UserUseDice];
-    if (!matchStarted) matchStarted = [] {
+    if (!matchStarted)
+        matchStarted = [] {
             auto* match = GameController::instance();
             return match && match->isGameStarted;
         };
@@ -53,7 +54,8 @@ void DialogueTextManager::Start() {
 void DialogueTextManager::OnEnable() {
     EventManager::UserdialougeTextAnimEvent.Subscribe(this, &DialogueTextManager::Init);
     if (pressWatcher && pressListener < 0)
-        pressListener = pressed.Add(pressWatcher.object(), [this](const QVariant&) { OnPress(); }, watch());
+        pressListener = pressed.Add(
+            pressWatcher.object(), [this](const QVariant&) { OnPress(); }, watch());
 }
 
 void DialogueTextManager::OnDisable() {
@@ -93,7 +95,8 @@ void DialogueTextManager::PlayHelperTextAnime() {
     textMP.SetColor(Qt::white);
     background.SetAlpha(0);
     textMP.SetAlpha(0);
-    for (const engine::Widget& w : {engine::Widget(background), engine::Widget(textMP), engine::Widget(textMPShadow)})
+    for (const engine::Widget& w :
+         {engine::Widget(background), engine::Widget(textMP), engine::Widget(textMPShadow)})
         w.SetActive(true);
     const float hold = dialougeDisplayDur;
     tweenSeq = engine::Sequence(watch());

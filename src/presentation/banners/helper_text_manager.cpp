@@ -83,8 +83,8 @@ void HelperTextManager::PlayHelperTextAnime(PowerType power, int varient) {
     }
     isAnimComplete = false;
     // Shown on the next update, as the game has always done it.
-    for (const engine::Widget& w : {engine::Widget(backgroundImg), engine::Widget(helperText),
-                                    engine::Widget(helperTextShadow)})
+    for (const engine::Widget& w :
+         {engine::Widget(backgroundImg), engine::Widget(helperText), engine::Widget(helperTextShadow)})
         engine::Delay(0, [w] {
             if (w) w.SetActive(true);
         });

@@ -14,22 +14,24 @@ void StompEffectTextAnimationController::Start() {
 }
 
 void StompEffectTextAnimationController::OnEnable() {
-    EventManager::StompEffectTextAnimEvent.Subscribe(this, &StompEffectTextAnimationController::PlayTolvaneAnimation);
-    EventManager::GoHeavenTextAnimEvent.Subscribe(this, &StompEffectTextAnimationController::PlayGotoHeavenAnimation);
+    EventManager::StompEffectTextAnimEvent.Subscribe(
+        this, &StompEffectTextAnimationController::PlayTolvaneAnimation);
+    EventManager::GoHeavenTextAnimEvent.Subscribe(
+        this, &StompEffectTextAnimationController::PlayGotoHeavenAnimation);
     EventManager::TurnTextAnimEvent.Subscribe(this, &StompEffectTextAnimationController::PlayTurnAnimation);
 }
 
 void StompEffectTextAnimationController::OnDisable() {
-    EventManager::StompEffectTextAnimEvent.Unsubscribe(this,
-                                                       &StompEffectTextAnimationController::PlayTolvaneAnimation);
-    EventManager::GoHeavenTextAnimEvent.Unsubscribe(this,
-                                                    &StompEffectTextAnimationController::PlayGotoHeavenAnimation);
+    EventManager::StompEffectTextAnimEvent.Unsubscribe(
+        this, &StompEffectTextAnimationController::PlayTolvaneAnimation);
+    EventManager::GoHeavenTextAnimEvent.Unsubscribe(
+        this, &StompEffectTextAnimationController::PlayGotoHeavenAnimation);
     EventManager::TurnTextAnimEvent.Unsubscribe(this, &StompEffectTextAnimationController::PlayTurnAnimation);
 }
 
 void StompEffectTextAnimationController::PlayTolvaneAnimation() {
-    Play({tolvanePos, tolvaneShineMat, tolvaneSprite, tolvanePos, _backgroundSprite, _backgroundFinalSize, 0.8f,
-          animSpeed, swordsSfx, true, 1.25f, _backgroundAnimDuraton});
+    Play({tolvanePos, tolvaneShineMat, tolvaneSprite, tolvanePos, _backgroundSprite, _backgroundFinalSize,
+          0.8f, animSpeed, swordsSfx, true, 1.25f, _backgroundAnimDuraton});
 }
 
 void StompEffectTextAnimationController::PlayGotoHeavenAnimation() {

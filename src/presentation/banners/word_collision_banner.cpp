@@ -60,10 +60,11 @@ void WordCollisionTextAnimationView::AnimateIn() {
         .Insert(drift, _flash.TweenAlpha(flashAplhaMax, flashAplhaAnimDuration))
         .InsertCallback(drift, [left, f] { LerpCustomMatPara(left, "_ShineLocation", 0, 1, f); })
         .InsertCallback(f, [right, f] { LerpCustomMatPara(right, "_ShineLocation", 0, 1, f); })
-        .InsertCallback(b + f, [this] {
-            _leftFadeTextImgObj.SetAlpha(0);
-            _rightFadeTextImgObj.SetAlpha(0);
-        })
+        .InsertCallback(b + f,
+                        [this] {
+                            _leftFadeTextImgObj.SetAlpha(0);
+                            _rightFadeTextImgObj.SetAlpha(0);
+                        })
         .AppendInterval(t - f - b)
         .AppendCallback([this] { AnimeOut(); });
 }
@@ -72,11 +73,13 @@ void WordCollisionTextAnimationView::AnimeOut() {
     const float g = ghostMatAnimDuraton;
     const engine::ShaderValues flash = _flashMaterial;
     engine::Sequence seq(watch());
-    seq.InsertCallback(0, [this, flash, g] {
-           LerpCustomMatPara(flash, "_GhostColorBoost", ghostBoostMax, ghostBoostMin, g);
-           LerpCustomMatPara(flash, "_GhostBlend", ghostBlendMin, ghostBlendMax, g);
-           LerpCustomMatPara(flash, "_GhostTransparency", ghostTransparencyMin, ghostTransparencyMax, g);
-       })
+    seq.InsertCallback(0,
+                       [this, flash, g] {
+                           LerpCustomMatPara(flash, "_GhostColorBoost", ghostBoostMax, ghostBoostMin, g);
+                           LerpCustomMatPara(flash, "_GhostBlend", ghostBlendMin, ghostBlendMax, g);
+                           LerpCustomMatPara(flash, "_GhostTransparency", ghostTransparencyMin,
+                                             ghostTransparencyMax, g);
+                       })
         .AppendInterval(g)
         .Append(_flash.TweenAlpha(flashAplhaMin, 0.2f))
         .Insert(flashDieAnimDuration, _background.TweenSize(backgroundInitSize, backgroundAnimDuraton))
@@ -86,9 +89,9 @@ void WordCollisionTextAnimationView::AnimeOut() {
 }
 
 float WordCollisionTextAnimationView::Length() const {
-    const float out = std::max({ghostMatAnimDuraton + 0.2f,
-                                flashDieAnimDuration + std::max(backgroundAnimDuraton.get(),
-                                                                msgAlphaAnimDuration / 1.5f)});
+    const float out =
+        std::max({ghostMatAnimDuraton + 0.2f,
+                  flashDieAnimDuration + std::max(backgroundAnimDuraton.get(), msgAlphaAnimDuration / 1.5f)});
     return textDisplayDuration + out;
 }
 

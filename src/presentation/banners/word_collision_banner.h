@@ -32,7 +32,8 @@ private:
     engine::ShaderValues _rightMaterial{this, "rightMaterial"};
 
     engine::Tuned<QVector2D> leftTextSize{this, "leftTextSize"}, rightTextSize{this, "rightTextSize"};
-    engine::Tuned<QVector2D> leftTextInitPos{this, "leftTextInitPos"}, leftTextFinalPos{this, "leftTextFinalPos"};
+    engine::Tuned<QVector2D> leftTextInitPos{this, "leftTextInitPos"},
+        leftTextFinalPos{this, "leftTextFinalPos"};
     engine::Tuned<QVector2D> rightTextInitPos{this, "rightTextInitPos"},
         rightTextFinalPos{this, "rightTextFinalPos"};
     engine::Tuned<QVector2D> flashInitSize{this, "flashInitSize"};

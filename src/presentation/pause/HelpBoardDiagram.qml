@@ -48,41 +48,56 @@ Item {
         color: Theme.parchmentDark
         opacity: 0.6
     }
+    // The delegates see only their own data: the drawing's measures are handed to each as it is made.
     Repeater {
         model: diagram.cells
+        onItemAdded: (index, item) => {
+            item.at = Qt.binding(() => diagram.place(diagram.cells[index]));
+            item.size = Qt.binding(() => diagram.stone);
+            item.colour = Qt.binding(() => diagram.seatColours[diagram.cells[index].seat % 4]);
+        }
         Rectangle {
+            id: cellStone
+
             required property var modelData
-            readonly property point at: diagram.place(modelData)
-            width: diagram.stone
+            property point at
+            property real size
+            property color colour
+            width: cellStone.size
             height: width
-            radius: modelData.kind === 0 ? width / 2 : width * 0.2
-            x: at.x - width / 2
-            y: at.y - height / 2
-            color: modelData.lane ? Qt.lighter(diagram.seatColours[modelData.seat % 4], 1.25) : Theme.parchmentDark
+            radius: cellStone.modelData.kind === 0 ? width / 2 : width * 0.2
+            x: cellStone.at.x - width / 2
+            y: cellStone.at.y - height / 2
+            color: cellStone.modelData.lane ? Qt.lighter(cellStone.colour, 1.25) : Theme.parchmentDark
             border.color: Theme.ink
             border.width: 3
         }
     }
     Repeater {
         model: diagram.animation === "duel" ? 2 : 1
+        onItemAdded: (index, item) => {
+            item.route = Qt.binding(() => diagram.lane(index));
+            item.size = Qt.binding(() => diagram.stone * 1.3);
+            item.at = Qt.binding(() => item.route.length > 0
+                                 ? diagram.place(item.route[Math.min(item.step, item.route.length - 1)])
+                                 : Qt.point(diagram.width / 2, diagram.height / 2));
+        }
         Rectangle {
             id: token
 
             required property int index
-            readonly property var route: diagram.lane(index)
+            property var route: []
+            property real size
             property int step: 0
-            readonly property point at: route.length > 0 ? diagram.place(route[Math.min(step, route.length - 1)])
-                                                         : Qt.point(diagram.width / 2, diagram.height / 2)
-            width: diagram.stone * 1.3
+            property point at
+            width: token.size
             height: width
             radius: width / 2
-            x: at.x - width / 2
-            y: at.y - height / 2
-            color: index === 0 ? Theme.gold : Theme.peacockLight
+            x: token.at.x - width / 2
+            y: token.at.y - height / 2
+            color: token.index === 0 ? Theme.gold : Theme.peacockLight
             border.color: Theme.ink
             border.width: 5
-            Behavior on x { NumberAnimation { duration: 260; easing.type: Easing.OutQuad } }
-            Behavior on y { NumberAnimation { duration: 260; easing.type: Easing.OutQuad } }
             Rectangle {
                 anchors.centerIn: parent
                 width: parent.width * 0.4

@@ -11,8 +11,8 @@
 #include "match/board/board_description.h"
 #include "match/game_controller.h"
 #include "match/user_data.h"
-#include "shell/user_interface.h"
 #include "presentation/effects/common_vfx_effect.h"
+#include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(HelpScreen);
 
@@ -60,7 +60,8 @@ void HelpScreen::Start() {
 }
 
 void HelpScreen::InAnim() {
-    if (UserData::levelModeSelected == LevelMode::ThreePlayer && UserData::layoutSelected == LayoutType::Circuit)
+    if (UserData::levelModeSelected == LevelMode::ThreePlayer &&
+        UserData::layoutSelected == LayoutType::Circuit)
         root.SetSize(root.size() * 1.05f);
     Play(pauseScreenCloseClip);
     _blurBackGround.TweenAlpha(1, animationDuration);

@@ -53,7 +53,8 @@ void PauseHud::OnHamburgerPressed() {
     const engine::Button tint = blackTint;
     tint.SetActive(true);
     tint.TweenAlpha(0.75f, 0.25f).OnComplete([tint] { tint.SetInteractable(true); });
-    if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(buttonSfx->toStdString()), false);
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(buttonSfx->toStdString()), false);
     open = true;
 }
 

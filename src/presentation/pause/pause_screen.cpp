@@ -29,7 +29,8 @@ PlayerSaveData Model() {
 }
 
 void LogSetting(const char* event, bool on) {
-    if (auto* analytics = EngagementManager::instance()) analytics->LogFirebaseAnalyticsParams(event, "Value", on);
+    if (auto* analytics = EngagementManager::instance())
+        analytics->LogFirebaseAnalyticsParams(event, "Value", on);
 }
 
 }  // namespace
@@ -205,7 +206,8 @@ void PauseScreen::DisplayFps() {
 }
 
 void PauseScreen::ChangeQualitySettings() {
-    const int level = Model().QualitySettings == GraphicsQuality::kLow ? GraphicsQuality::kHigh : GraphicsQuality::kLow;
+    const int level =
+        Model().QualitySettings == GraphicsQuality::kLow ? GraphicsQuality::kHigh : GraphicsQuality::kLow;
     const bool high = level == GraphicsQuality::kHigh;
     AnimateButton(qualityToggle, qualityText, high, high ? "Hi" : "Lo");
     GraphicsQuality::ChangeQualitySetting(level);

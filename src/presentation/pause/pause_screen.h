@@ -22,7 +22,8 @@ private:
     void InAnim();
     void OutAnim(std::function<void()> callback, bool isQuit);
     void SwitchPannel(bool showQuitMennu, float delayDisapper);
-    void AnimateButton(const engine::Toggle& toggle, const engine::Label& label, bool isOn, const QString& text);
+    void AnimateButton(const engine::Toggle& toggle, const engine::Label& label, bool isOn,
+                       const QString& text);
     void GoBackFromPause();
     void QuitGame();
     void Click(const QString& clip) const;
@@ -33,9 +34,10 @@ private:
     void ChangeQualitySettings();
 
     engine::Toggle sfxToggle{this, "sfxToggle"}, musicToggle{this, "musicToggle"},
-        vibrationToggle{this, "vibrationToggle"}, fpsToggle{this, "fpsToggle"}, qualityToggle{this, "qualityToggle"};
-    engine::Label sfxText{this, "sfxText"}, musicText{this, "musicText"}, VibrationText{this, "vibrationText"},
-        fpsText{this, "fpsText"}, qualityText{this, "qualityText"};
+        vibrationToggle{this, "vibrationToggle"}, fpsToggle{this, "fpsToggle"},
+        qualityToggle{this, "qualityToggle"};
+    engine::Label sfxText{this, "sfxText"}, musicText{this, "musicText"},
+        VibrationText{this, "vibrationText"}, fpsText{this, "fpsText"}, qualityText{this, "qualityText"};
     engine::Group optionsPanel{this, "optionsPanel"}, quitPanel{this, "quitPanel"};
     engine::Widget root{this, "root"};
     engine::Widget _blurBackGround{this, "blurBackGround"};

@@ -40,8 +40,104 @@ Item {
         kind: "GraphicsLevel"
     }
 
-    layer.enabled: finished
-    layer.effect: ShaderEffect {
+    Item {
+        id: content
+
+        anchors.fill: parent
+
+        ArenaSky {
+            id: sky
+            anchors.fill: parent
+            night: arena.night
+            dayColours: arena.scenery ? arena.scenery.skyDay : ["#7EC0C0", "#CFE3CF", "#F7EBCF"]
+            nightColours: arena.scenery ? arena.scenery.skyNight : ["#0E0A26", "#1B1440", "#3A2466"]
+            sunBeam: arena.scenery ? arena.scenery.sunBeam : true
+            clouds: arena.scenery ? arena.scenery.clouds : true
+        }
+
+        View3D {
+            id: view
+            anchors.fill: parent
+            camera: camera
+            environment: SceneEnvironment {
+                backgroundMode: SceneEnvironment.Transparent
+                antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+                antialiasingQuality: SceneEnvironment.High
+            }
+
+            PerspectiveCamera {
+                id: camera
+                readonly property real distance: arena.scenery ? arena.scenery.cameraDistance : 13
+                position: arena.topView ? Qt.vector3d(0, distance * 1.05, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
+                eulerRotation.x: arena.topView ? -90 : -34
+                fieldOfView: 2 * Math.atan(Math.tan(arena.horizontalFoV * Math.PI / 360) * arena.height / arena.width) * 180 / Math.PI
+                clipNear: 0.3
+                clipFar: 400
+            }
+
+            LightRig {
+                id: lights
+                night: arena.night
+                keyBrightness: arena.keyBrightness
+                shadowSize: 12
+            }
+            Binding {
+                target: lights.key
+                property: "castsShadow"
+                value: arena.highQuality
+            }
+
+            Loader3D {
+                id: dressing
+                active: arena.dressed
+                source: Qt.resolvedUrl(arena.name + "Scenery.qml")
+                onLoaded: item.night = Qt.binding(() => arena.night)
+            }
+
+            // The board's dais: a carved stage in the arena's own stone, with a gold band.
+            Model {
+                visible: arena.scenery !== null
+                castsShadows: false
+                geometry: MergedMesh {
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(arena.daisSize.width + 0.8, 0.6, arena.daisSize.height + 0.8)
+                        radius: 0.15
+                        offset.y: -0.5
+                        colour: arena.daisColours[0]
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(arena.daisSize.width + 0.95, 0.1, arena.daisSize.height + 0.95)
+                        radius: 0.05
+                        offset.y: -0.24
+                        colour: "#F6D06F"
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(arena.daisSize.width + 0.4, 0.12, arena.daisSize.height + 0.4)
+                        radius: 0.06
+                        offset.y: -0.14
+                        colour: arena.daisColours[1]
+                    }
+                }
+                materials: ToyMaterial {}
+            }
+
+            Node {
+                id: boardRoot
+                objectName: "boardRoot"
+            }
+        }
+    }
+
+    // The finishing pass: the sky and the board drawn once more through the look's grade.
+    ShaderEffectSource {
+        id: graded
+
+        anchors.fill: parent
+        visible: false
+        sourceItem: arena.finished ? content : null
+        hideSource: arena.finished
+    }
+    ShaderEffect {
         readonly property var grades: ({
             sunlit: {lift: Qt.vector4d(0.02, 0.01, -0.01, 0), gain: Qt.vector4d(1.04, 1.0, 0.95, 1),
                      saturation: 1.12, contrast: 1.06, vignette: Qt.vector4d(0.43, 0.08, 0.14, 1), strength: 0.28},
@@ -51,6 +147,7 @@ Item {
                       saturation: 0.9, contrast: 1.08, vignette: Qt.vector4d(0.05, 0.04, 0.16, 1), strength: 0.5}
         })
         readonly property var grade: grades[arena.look]
+        property variant source: graded
         property vector4d lift: grade.lift
         property vector4d gain: grade.gain
         property real saturation: grade.saturation
@@ -58,95 +155,9 @@ Item {
         property vector4d vignetteColor: grade.vignette
         property real vignetteStrength: grade.strength
         property real aspect: arena.height / Math.max(1, arena.width)
+
+        anchors.fill: parent
+        visible: arena.finished
         fragmentShader: Theme.shaderUrl("arena_grade")
-    }
-
-    Behaviour {
-        kind: "SkyManager"
-        property real dayLightIntensityReduction: 0.1
-        property color arrowsColorDay: "#6E1423"
-        property color arrowsColorNight: "#F6D06F"
-    }
-
-    ArenaSky {
-        id: sky
-        anchors.fill: parent
-        night: arena.night
-        dayColours: arena.scenery ? arena.scenery.skyDay : ["#7EC0C0", "#CFE3CF", "#F7EBCF"]
-        nightColours: arena.scenery ? arena.scenery.skyNight : ["#0E0A26", "#1B1440", "#3A2466"]
-        sunBeam: arena.scenery ? arena.scenery.sunBeam : true
-        clouds: arena.scenery ? arena.scenery.clouds : true
-    }
-
-    View3D {
-        id: view
-        anchors.fill: parent
-        camera: camera
-        environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-            antialiasingQuality: SceneEnvironment.High
-        }
-
-        PerspectiveCamera {
-            id: camera
-            readonly property real distance: arena.scenery ? arena.scenery.cameraDistance : 13
-            position: arena.topView ? Qt.vector3d(0, distance * 1.05, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
-            eulerRotation.x: arena.topView ? -90 : -34
-            fieldOfView: 2 * Math.atan(Math.tan(arena.horizontalFoV * Math.PI / 360) * arena.height / arena.width) * 180 / Math.PI
-            clipNear: 0.3
-            clipFar: 400
-        }
-
-        LightRig {
-            id: lights
-            night: arena.night
-            keyBrightness: arena.keyBrightness
-            shadowSize: 12
-        }
-        Binding {
-            target: lights.key
-            property: "castsShadow"
-            value: arena.highQuality
-        }
-
-        Loader3D {
-            id: dressing
-            active: arena.dressed
-            source: Qt.resolvedUrl(arena.name + "Scenery.qml")
-            onLoaded: item.night = Qt.binding(() => arena.night)
-        }
-
-        // The board's dais: a carved stage in the arena's own stone, with a gold band.
-        Model {
-            visible: arena.scenery !== null
-            castsShadows: false
-            geometry: MergedMesh {
-                RoundedBoxMesh {
-                    size: Qt.vector3d(arena.daisSize.width + 0.8, 0.6, arena.daisSize.height + 0.8)
-                    radius: 0.15
-                    offset.y: -0.5
-                    colour: arena.daisColours[0]
-                }
-                RoundedBoxMesh {
-                    size: Qt.vector3d(arena.daisSize.width + 0.95, 0.1, arena.daisSize.height + 0.95)
-                    radius: 0.05
-                    offset.y: -0.24
-                    colour: "#F6D06F"
-                }
-                RoundedBoxMesh {
-                    size: Qt.vector3d(arena.daisSize.width + 0.4, 0.12, arena.daisSize.height + 0.4)
-                    radius: 0.06
-                    offset.y: -0.14
-                    colour: arena.daisColours[1]
-                }
-            }
-            materials: ToyMaterial {}
-        }
-
-        Node {
-            id: boardRoot
-            objectName: "boardRoot"
-        }
     }
 }

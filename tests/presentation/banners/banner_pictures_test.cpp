@@ -8,25 +8,26 @@
 #include <QQuickWindow>
 
 #include "core/event_manager.h"
+#include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
 #include "match/board/board_description.h"
 #include "match/board/level_board.h"
 #include "match/user_data.h"
+#include "platform/services.h"
 #include "presentation/banners/dialogue_text_manager.h"
 #include "presentation/banners/helper_text_manager.h"
 #include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
 #include "support/game.h"
 #include "support/pictures.h"
-#include "engine/core/clock.h"
-#include "platform/services.h"
 
 namespace {
 
 bool Shoot(test::Game& game, const QString& name) {
     game.Step(1.0 / 60);
     const QImage image = game.runtime().window()->grabWindow();
-    image.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath())).filePath("banners_" + name + ".png"));
+    image.save(
+        QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath())).filePath("banners_" + name + ".png"));
     int colours = 0;
     QRgb last = 0;
     for (int y = 0; y < image.height(); y += 17)
@@ -43,7 +44,7 @@ engine::Node Arena(const QString& name, bool night) {
     return view;
 }
 
-#define NEEDS_DISPLAY()                                                                     \
+#define NEEDS_DISPLAY()                                                                         \
     if (!test::PrepareDrawing()) GTEST_SKIP() << "pictures need a display: run under xvfb-run"; \
     test::ExpectWarning noFloatTextures("Particles not supported")
 

@@ -77,7 +77,8 @@ TEST(BubbleTags, NamesAndNumbersFillTheirTags) {
         {"I need <steps> more steps to win", "", 4, "I need 4 more steps to win"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DialogueTextManager::ReplaceTags(c.text, c.name, c.steps, 0), c.expected) << c.text.toStdString();
+        EXPECT_EQ(DialogueTextManager::ReplaceTags(c.text, c.name, c.steps, 0), c.expected)
+            << c.text.toStdString();
 }
 
 TEST_F(BannersTest, ALineSoonAfterAnotherRestartsTheBubbleALaterOneOnlySwapsTheText) {

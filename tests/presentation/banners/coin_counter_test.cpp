@@ -35,7 +35,8 @@ TEST_F(CoinCounterTest, ACoinFliesInAndCountsUpToThirty) {
     EXPECT_EQ(Shown(), "<size=85%>x<size=100%>30");
     EXPECT_EQ(counter->currentCoins, 1);
     EXPECT_EQ(stored, 1);
-    for (const char* icon : {"coin0", "coin1", "coin2"}) EXPECT_FALSE(engine::Widget(overlay.Find(icon)).activeSelf());
+    for (const char* icon : {"coin0", "coin1", "coin2"})
+        EXPECT_FALSE(engine::Widget(overlay.Find(icon)).activeSelf());
 }
 
 TEST_F(CoinCounterTest, ASecondCoinDuringTheCountJumpsToTheOldTotalAndNeverCountsBack) {
