@@ -37,6 +37,12 @@ Item {
     readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
 
     Behaviour {
+        kind: "SkyManager"
+        property real dayLightIntensityReduction: 0.1
+        property color arrowsColorDay: "#6E1423"
+        property color arrowsColorNight: "#F6D06F"
+    }
+    Behaviour {
         kind: "GraphicsLevel"
     }
 
