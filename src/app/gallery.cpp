@@ -67,6 +67,7 @@ bool ShootArenas(engine::Runtime& runtime, const QString& dir, QSize shape) {
             runtime.Grab();
             view.Destroy();
             runtime.Step(0.05);
+            runtime.Grab();
         }
     }
     return ok;
