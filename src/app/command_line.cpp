@@ -28,9 +28,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption gallery("gallery", "Draws every scene to PNG files in DIR and quits.", "DIR");
     const QCommandLineOption film("film", "Draws the frames of the game's videos into DIR and quits.", "DIR");
     const QCommandLineOption bench("bench", "Times FRAMES frames of the first scene and quits.", "FRAMES");
+    const QCommandLineOption benchArena("bench-arena",
+                                        "Times the drawing of ARENA at both graphics levels and the steps "
+                                        "of a bot match, then quits.",
+                                        "ARENA");
     const QCommandLineOption help({"h", "help"}, "Shows this help.");
     const QCommandLineOption version("version", "Shows the version.");
-    parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, film, bench, help, version});
+    parser.addOptions(
+        {dataDir, cloud, seed, size, offline, dev, gallery, film, bench, benchArena, help, version});
 
     CommandLine line;
     // The parser names the program from the application, which does not exist yet: name it here.
@@ -51,6 +56,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.offline = parser.isSet(offline);
     line.galleryDir = parser.value(gallery);
     line.filmDir = parser.value(film);
+    line.benchArena = parser.value(benchArena);
     if (parser.isSet(seed)) {
         bool ok = false;
         const quint64 n = parser.value(seed).toULongLong(&ok);

@@ -16,6 +16,7 @@ struct CommandLine {
     QString galleryDir;       // set: draw every scene to PNG files there and quit
     QString filmDir;          // set: draw the frames of the game's videos there and quit
     int benchFrames = 0;      // above 0: time that many frames of the first scene and quit
+    QString benchArena;       // set: time an arena's drawing at both graphics levels and a level's steps
     bool help = false, version = false;
     QString helpText;
     QString error;  // one line when the arguments are bad

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
 
     // The gallery, the films and the bench never touch the player's data.
     QTemporaryDir scratch;
-    const bool tool = !line.galleryDir.isEmpty() || !line.filmDir.isEmpty() || line.benchFrames > 0;
+    const bool tool = !line.galleryDir.isEmpty() || !line.filmDir.isEmpty() || line.benchFrames > 0 ||
+                      !line.benchArena.isEmpty();
     const QString dataDir = !line.dataDir.isEmpty() ? line.dataDir
                             : tool                  ? scratch.path()
                                                     : platform::DataFolder::DefaultPath();
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     if (!line.galleryDir.isEmpty()) return RunGallery(runtime, line.galleryDir);
     if (!line.filmDir.isEmpty()) return RunFilms(runtime, line.filmDir);
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
+    if (!line.benchArena.isEmpty()) return RunArenaBench(runtime, line.benchArena);
     try {
         engine::LoadScene(0);
     } catch (const engine::BindError& e) {

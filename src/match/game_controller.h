@@ -158,6 +158,9 @@ public:
     std::vector<CellPath> AllPossiblePaths(const WarriorSeat& seat) const override;
     CellPath PathFromCenterToTolvane(int direction, const WarriorSeat& seat) const override;
     bool isBotDisabled(const WarriorSeat& seat) const override;
+    // The power banner across the match (see driver/banners.cpp).
+    void PlayHelperText(PowerType power, int variant) override;
+    float helperTextDuration() const override;
     // The fork prompt (see driver/fork_prompt.cpp) and its end.
     void DirectionInit(WarriorSeat& seat, std::function<void(WarriorSeat*, int)> answer) override;
     void DirectionReset();

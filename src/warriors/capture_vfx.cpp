@@ -1,6 +1,10 @@
 #include "warriors/capture_vfx.h"
 
+#include "core/audio_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "warriors/warrior_controller.h"
 #include "warriors/warrior_tweens.h"
 
 ENGINE_BEHAVIOUR(CaptureVfx);
@@ -31,11 +35,40 @@ engine::Tween CaptureVfx::Burst(float grow) {
         .Ease(engine::Ease::OutBack);
 }
 
+namespace {
+
+void PlayOn(engine::AudioSource AudioController::*source, const char* address) {
+    auto* audio = AudioController::con();
+    if (!audio) return;
+    engine::AudioSource& channel = audio->*source;
+    channel.SetLoop(false);
+    channel.SetClip(engine::LoadClip(address));
+    channel.Play();
+}
+
+}  // namespace
+
+// The weapon's sounds and the enemy's cry run on real time from the start of the strike, so that at the
+// match's speed the blow lands a little before its sound, as it always has.
+void CaptureVfx::ScheduleSounds(WarriorController* enemy) {
+    const bool flames = weaponType() == WeaponType::Fire || weaponType() == WeaponType::Blast;
+    PlayOn(&AudioController::reRollSource, flames ? "sound/cards/lightning" : "sound/cards/thunder");
+    if (!flames)
+        engine::Delay(0.05f, [] { PlayOn(&AudioController::reRollSource, "sound/cards/swing"); },
+                      {.owner = watch()});
+    engine::Delay(strikeDuration + (flames ? 0.3f : 0.0f),
+                  [enemy = enemy ? enemy->watch() : engine::Watch(), warrior = enemy] {
+                      PlayOn(&AudioController::backupAudioSource1, "sound/cards/smash");
+                      if (enemy) warrior->PlayScreamSFX(warrior->player);
+                  },
+                  {.owner = watch()});
+}
+
 engine::Sequence CaptureVfx::AnimateGada(WarriorController* enemy) {
-    (void)enemy;
     engine::Sequence s(watch());
     if (!strike) return s;
     strike.SetActive(true);
+    ScheduleSounds(enemy);
     switch (weaponType()) {
         case WeaponType::Gada:
         case WeaponType::Axe: s.Append(Swing(-20, 55, engine::Ease::InBack)); break;

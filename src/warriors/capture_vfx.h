@@ -23,6 +23,7 @@ private:
     engine::Tween Swing(float raised, float struck, engine::Ease ease);
     engine::Tween Thrust();
     engine::Tween Burst(float grow);
+    void ScheduleSounds(WarriorController* enemy);
 
     engine::Tuned<int> weapon{this, "weapon", 0};
     engine::Tuned<float> strikeDuration{this, "strikeDuration", 0.35f};

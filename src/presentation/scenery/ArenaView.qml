@@ -27,6 +27,14 @@ Item {
     property real keyBrightness: night ? nightLightBrightness : dayLightBrightness
     // Horizontal field of view kept on every screen, as the match's cameras keep it.
     property real horizontalFoV: 43
+    // The graphics level: high draws shadows, smoothing and one of three finishing looks over the whole
+    // arena (sunlit by day, scorched on the desert and the plateau by day, moonlit by night); low draws
+    // neither shadows nor smoothing nor the finishing pass. GraphicsLevel keeps it on the stored level.
+    property bool highQuality: true
+    // False takes the scenery away (drawn once before the arena is destroyed, it frees the scenery's meshes).
+    property bool dressed: true
+    readonly property string look: night ? "moonlit" : name === "Thar" || name === "Dakkhan" ? "scorched" : "sunlit"
+    readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
 
     Behaviour {
         kind: "SkyManager"
@@ -34,79 +42,128 @@ Item {
         property color arrowsColorDay: "#6E1423"
         property color arrowsColorNight: "#F6D06F"
     }
-
-    ArenaSky {
-        id: sky
-        anchors.fill: parent
-        night: arena.night
-        dayColours: arena.scenery ? arena.scenery.skyDay : ["#7EC0C0", "#CFE3CF", "#F7EBCF"]
-        nightColours: arena.scenery ? arena.scenery.skyNight : ["#0E0A26", "#1B1440", "#3A2466"]
-        sunBeam: arena.scenery ? arena.scenery.sunBeam : true
-        clouds: arena.scenery ? arena.scenery.clouds : true
+    Behaviour {
+        kind: "GraphicsLevel"
     }
 
-    View3D {
-        id: view
+    Item {
+        id: content
+
         anchors.fill: parent
-        camera: camera
-        environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.High
-        }
 
-        PerspectiveCamera {
-            id: camera
-            readonly property real distance: arena.scenery ? arena.scenery.cameraDistance : 13
-            position: arena.topView ? Qt.vector3d(0, distance * 1.05, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
-            eulerRotation.x: arena.topView ? -90 : -34
-            fieldOfView: 2 * Math.atan(Math.tan(arena.horizontalFoV * Math.PI / 360) * arena.height / arena.width) * 180 / Math.PI
-            clipNear: 0.3
-            clipFar: 400
-        }
-
-        LightRig {
+        ArenaSky {
+            id: sky
+            anchors.fill: parent
             night: arena.night
-            keyBrightness: arena.keyBrightness
-            shadowSize: 12
+            dayColours: arena.scenery ? arena.scenery.skyDay : ["#7EC0C0", "#CFE3CF", "#F7EBCF"]
+            nightColours: arena.scenery ? arena.scenery.skyNight : ["#0E0A26", "#1B1440", "#3A2466"]
+            sunBeam: arena.scenery ? arena.scenery.sunBeam : true
+            clouds: arena.scenery ? arena.scenery.clouds : true
         }
 
-        Loader3D {
-            id: dressing
-            source: Qt.resolvedUrl(arena.name + "Scenery.qml")
-            onLoaded: item.night = Qt.binding(() => arena.night)
-        }
-
-        // The board's dais: a carved stage in the arena's own stone, with a gold band.
-        Model {
-            visible: arena.scenery !== null
-            castsShadows: false
-            geometry: MergedMesh {
-                RoundedBoxMesh {
-                    size: Qt.vector3d(arena.daisSize.width + 0.8, 0.6, arena.daisSize.height + 0.8)
-                    radius: 0.15
-                    offset.y: -0.5
-                    colour: arena.daisColours[0]
-                }
-                RoundedBoxMesh {
-                    size: Qt.vector3d(arena.daisSize.width + 0.95, 0.1, arena.daisSize.height + 0.95)
-                    radius: 0.05
-                    offset.y: -0.24
-                    colour: "#F6D06F"
-                }
-                RoundedBoxMesh {
-                    size: Qt.vector3d(arena.daisSize.width + 0.4, 0.12, arena.daisSize.height + 0.4)
-                    radius: 0.06
-                    offset.y: -0.14
-                    colour: arena.daisColours[1]
-                }
+        View3D {
+            id: view
+            anchors.fill: parent
+            camera: camera
+            environment: SceneEnvironment {
+                backgroundMode: SceneEnvironment.Transparent
+                antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+                antialiasingQuality: SceneEnvironment.High
             }
-            materials: ToyMaterial {}
-        }
 
-        Node {
-            id: boardRoot
-            objectName: "boardRoot"
+            PerspectiveCamera {
+                id: camera
+                readonly property real distance: arena.scenery ? arena.scenery.cameraDistance : 13
+                position: arena.topView ? Qt.vector3d(0, distance * 1.05, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
+                eulerRotation.x: arena.topView ? -90 : -34
+                fieldOfView: 2 * Math.atan(Math.tan(arena.horizontalFoV * Math.PI / 360) * arena.height / arena.width) * 180 / Math.PI
+                clipNear: 0.3
+                clipFar: 400
+            }
+
+            LightRig {
+                id: lights
+                night: arena.night
+                keyBrightness: arena.keyBrightness
+                shadowSize: 12
+            }
+            Binding {
+                target: lights.key
+                property: "castsShadow"
+                value: arena.highQuality
+            }
+
+            Loader3D {
+                id: dressing
+                active: arena.dressed
+                source: Qt.resolvedUrl(arena.name + "Scenery.qml")
+                onLoaded: item.night = Qt.binding(() => arena.night)
+            }
+
+            // The board's dais: a carved stage in the arena's own stone, with a gold band.
+            Model {
+                visible: arena.scenery !== null
+                castsShadows: false
+                geometry: MergedMesh {
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(arena.daisSize.width + 0.8, 0.6, arena.daisSize.height + 0.8)
+                        radius: 0.15
+                        offset.y: -0.5
+                        colour: arena.daisColours[0]
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(arena.daisSize.width + 0.95, 0.1, arena.daisSize.height + 0.95)
+                        radius: 0.05
+                        offset.y: -0.24
+                        colour: "#F6D06F"
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(arena.daisSize.width + 0.4, 0.12, arena.daisSize.height + 0.4)
+                        radius: 0.06
+                        offset.y: -0.14
+                        colour: arena.daisColours[1]
+                    }
+                }
+                materials: ToyMaterial {}
+            }
+
+            Node {
+                id: boardRoot
+                objectName: "boardRoot"
+            }
         }
+    }
+
+    // The finishing pass: the sky and the board drawn once more through the look's grade.
+    ShaderEffectSource {
+        id: graded
+
+        anchors.fill: parent
+        visible: false
+        sourceItem: arena.finished ? content : null
+        hideSource: arena.finished
+    }
+    ShaderEffect {
+        readonly property var grades: ({
+            sunlit: {lift: Qt.vector4d(0.02, 0.01, -0.01, 0), gain: Qt.vector4d(1.04, 1.0, 0.95, 1),
+                     saturation: 1.12, contrast: 1.06, vignette: Qt.vector4d(0.43, 0.08, 0.14, 1), strength: 0.28},
+            scorched: {lift: Qt.vector4d(0.03, 0.0, -0.03, 0), gain: Qt.vector4d(1.06, 0.98, 0.88, 1),
+                       saturation: 1.18, contrast: 1.1, vignette: Qt.vector4d(0.42, 0.15, 0.03, 1), strength: 0.35},
+            moonlit: {lift: Qt.vector4d(-0.01, 0.0, 0.03, 0), gain: Qt.vector4d(0.92, 0.97, 1.1, 1),
+                      saturation: 0.9, contrast: 1.08, vignette: Qt.vector4d(0.05, 0.04, 0.16, 1), strength: 0.5}
+        })
+        readonly property var grade: grades[arena.look]
+        property variant source: graded
+        property vector4d lift: grade.lift
+        property vector4d gain: grade.gain
+        property real saturation: grade.saturation
+        property real contrast: grade.contrast
+        property vector4d vignetteColor: grade.vignette
+        property real vignetteStrength: grade.strength
+        property real aspect: arena.height / Math.max(1, arena.width)
+
+        anchors.fill: parent
+        visible: arena.finished
+        fragmentShader: Theme.shaderUrl("arena_grade")
     }
 }

@@ -45,7 +45,8 @@ Item {
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:ChooseWarrior",
             "CollectionScreen:CollectionScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen",
             "StoryPuzzleScreen:StoryScreen", "Black:BlackScreen",
-            "ReWind:RewindScreen"]
+            "ReWind:RewindScreen", "GameScreen:GameScreen",
+            "PauseScreen:PauseScreen", "HelpScreen:HelpScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",

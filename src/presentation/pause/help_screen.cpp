@@ -1,0 +1,122 @@
+#include "presentation/pause/help_screen.h"
+
+#include "core/audio_controller.h"
+#include "core/constant_vars.h"
+#include "core/event_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/clock.h"
+#include "engine/runtime/input.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "match/board/board_description.h"
+#include "match/game_controller.h"
+#include "match/user_data.h"
+#include "presentation/effects/common_vfx_effect.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(HelpScreen);
+
+namespace {
+
+void Play(const QString& clip) {
+    if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(clip.toStdString()), false);
+}
+
+bool TutorialMatch() {
+    auto* match = GameController::instance();
+    return match && match->ftueManager;
+}
+
+// The board's cells on the ground (x, z) and their kinds, for the drawing.
+QVariantList BoardCells(const QString& arena) {
+    QVariantList cells;
+    try {
+        const BoardLayoutData board = LoadBoard(arena);
+        for (size_t seat = 0; seat < board.seatCells.size(); ++seat)
+            for (const CellPlan& cell : board.seatCells[seat])
+                cells.push_back(QVariantMap{{"x", cell.position.x()},
+                                            {"z", cell.position.z()},
+                                            {"seat", int(seat)},
+                                            {"lane", cell.lane},
+                                            {"kind", int(cell.type)}});
+    } catch (const BoardError&) {
+        // A board that cannot be read is drawn empty; the shipped boards are checked elsewhere.
+    }
+    return cells;
+}
+
+}  // namespace
+
+void HelpScreen::Start() {
+    backButton.AddListener([this] { BackButton(); }, watch());
+    engine::OnBack(
+        [this] {
+            BackButton();
+            return true;
+        },
+        watch());
+    InAnim();
+    SetAnimation();
+}
+
+void HelpScreen::InAnim() {
+    if (UserData::levelModeSelected == LevelMode::ThreePlayer &&
+        UserData::layoutSelected == LayoutType::Circuit)
+        root.SetSize(root.size() * 1.05f);
+    Play(pauseScreenCloseClip);
+    _blurBackGround.TweenAlpha(1, animationDuration);
+    root.TweenAnchoredPosition({0, root.anchoredPosition().y()}, animationDuration);
+    engine::Delay(0.75f, [] { engine::clock().SetTimeScale(1); }, {.owner = watch()});
+}
+
+void HelpScreen::SetAnimation() {
+    QVariantList entries = layoutAnimations;
+    if (entries.isEmpty()) return;
+    if (TutorialMatch()) return ShowEntry(entries.front().toMap());
+    entries.removeFirst();
+    const std::string_view name = Name(UserData::battlefieldSelected);
+    const QString field = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    for (const QVariant& entry : entries)
+        if (entry.toMap().value("battlefield").toString() == field) ShowEntry(entry.toMap());
+}
+
+void HelpScreen::ShowEntry(const QVariantMap& entry) {
+    animator.Set("cells", BoardCells(entry.value("layoutSprite").toString()));
+    animator.Set("animation", entry.value("layoutAnim"));
+    LayoutTextMesh.SetText(entry.value("layoutName").toString());
+}
+
+void HelpScreen::FingerButton() {
+    engine::KillTweens(node().name());
+    CommonVfxEffect::SetCustomMatPara(shineMat, "_ShineLocation", 1);
+    engine::Sequence(watch())
+        .AppendInterval(0.5f)
+        .Append(CommonVfxEffect::LerpCustomMatPara(shineMat, "_ShineLocation", 1, 0, _shineAnimDuration))
+        .Loops(engine::kForever)
+        .RealTime()
+        .Id(node().name());
+}
+
+void HelpScreen::BackButton() {
+    Play(commonClickClip);
+    OutAnim([this] { GoBackFromPause(); });
+}
+
+void HelpScreen::OutAnim(std::function<void()> callback) {
+    engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
+    Play(pauseScreenCloseClip);
+    _blurBackGround.TweenAlpha(0, animationDuration);
+    root.TweenAnchoredPosition({-endPos, root.anchoredPosition().y()}, animationDuration)
+        .OnComplete([this, callback] {
+            if (TutorialMatch()) {
+                fingerImage.SetActive(false);
+                engine::KillTweens(node().name());
+            }
+            if (callback) callback();
+        });
+}
+
+void HelpScreen::GoBackFromPause() {
+    if (auto* hub = UserInterface::instance()) hub->SwitchScreen(goBackScreen());
+    EventManager::PlayerReminderTimerRestartEventCaller();
+}

@@ -1,0 +1,103 @@
+#include "presentation/pause/pause_hud.h"
+
+#include "core/audio_controller.h"
+#include "core/event_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/time/tween.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(PauseHud);
+
+namespace {
+constexpr const char* kHamAnim = "HamAnim";
+}
+
+void PauseHud::Start() {
+    hamburgerRectTransform = hamburgerButton;
+    SetHamburgerAction(true);
+    blackTint.AddListener([this] { OnHamburgerResetAnim(false); }, watch());
+    pauseButton.AddListener([this] { OpenPauseScreen(false); }, watch());
+    helpButton.AddListener([this] { OpenHelpScreen(); }, watch());
+}
+
+void PauseHud::SetHamburgerAction(bool opens) {
+    hamburgerButton.RemoveAllListeners();
+    if (opens)
+        hamburgerButton.AddListener([this] { OnHamburgerPressed(); }, watch());
+    else
+        hamburgerButton.AddListener([this] { OnHamburgerResetAnim(true); }, watch());
+}
+
+void PauseHud::Turn(float degrees) {
+    const engine::Button ham = hamburgerButton;
+    ham.SetInteractable(false);
+    hamburgerRectTransform.TweenRotation(hamburgerRectTransform.localRotation() + degrees, inAnimDuraion)
+        .Id(kHamAnim)
+        .OnComplete([ham] { ham.SetInteractable(true); });
+}
+
+void PauseHud::Slide(const engine::Widget& button, float x, float delay, float seconds, engine::Ease ease) {
+    const QVector2D to(x, button.anchoredPosition().y());
+    button.TweenAnchoredPosition(to, seconds).Ease(ease).Delay(delay).RealTime().Id(kHamAnim);
+}
+
+void PauseHud::OnHamburgerPressed() {
+    engine::PauseTweens(kHamAnim);
+    engine::KillTweens(kHamAnim);
+    Turn(rotateValue);
+    if (buttons.size() > 1) {
+        Slide(buttons[0], inXPos, inFirstButtonDelay, inAnimDuraion, inAnimEase);
+        Slide(buttons[1], inXPos, inSecondButtonDelay, inAnimDuraion, inAnimEase);
+    }
+    SetHamburgerAction(false);
+    const engine::Button tint = blackTint;
+    tint.SetActive(true);
+    tint.TweenAlpha(0.75f, 0.25f).OnComplete([tint] { tint.SetInteractable(true); });
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(buttonSfx->toStdString()), false);
+    open = true;
+}
+
+void PauseHud::OnHamburgerResetAnim(bool playAudio) {
+    engine::PauseTweens(kHamAnim);
+    engine::KillTweens(kHamAnim);
+    Turn(-rotateValue);
+    if (buttons.size() > 1) {
+        Slide(buttons[1], outXPos, outSecondButtonDelay, outAnimDuraion, outAnimEase);
+        Slide(buttons[0], outXPos, outThirdButtonDelay, outAnimDuraion, outAnimEase);
+    }
+    SetHamburgerAction(true);
+    blackTint.KillTweens();
+    blackTint.SetAlpha(0);
+    blackTint.SetActive(false);
+    blackTint.SetInteractable(false);
+    if (playAudio)
+        if (auto* audio = AudioController::con())
+            audio->PlayUISFX(engine::LoadClip(buttonSfx->toStdString()), false);
+    open = false;
+}
+
+void PauseHud::OnHamburgerReset() {
+    engine::KillTweens(kHamAnim);
+    hamburgerRectTransform.SetLocalRotation(0);
+    hamburgerButton.SetInteractable(true);
+    for (size_t i = 0; i < 2 && i < buttons.size(); ++i)
+        buttons[i].SetAnchoredPosition({outXPos, buttons[i].anchoredPosition().y()});
+    SetHamburgerAction(true);
+    blackTint.KillTweens();
+    blackTint.SetAlpha(0);
+    blackTint.SetActive(false);
+    open = false;
+}
+
+void PauseHud::OpenPauseScreen(bool atQuit) {
+    EventManager::PlayerReminderTimerStopEventCaller();
+    OnHamburgerReset();
+    if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::PauseScreen, atQuit);
+}
+
+void PauseHud::OpenHelpScreen() {
+    EventManager::PlayerReminderTimerStopEventCaller();
+    OnHamburgerReset();
+    if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::HelpScreen);
+}
