@@ -33,6 +33,9 @@ Item {
         property string achievementOrder: "liveops/achievement_order.txt"
     }
     Behaviour {
+        kind: "FtueSetup"
+    }
+    Behaviour {
         kind: "LoginManager"
         property string randomName: "You"
     }
