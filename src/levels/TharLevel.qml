@@ -25,4 +25,5 @@ Item {
             }
         }
     }
+    MatchTips {}
 }

@@ -90,6 +90,8 @@ public:
     static bool isGameRunning();
     PlayerController* GetCurrentPlayer() const { return current; }
     WarriorSeat* currentPlayer() const override;
+    // An obstacle's tip, queued for the end of the turn.
+    void AddTip(int index) override;
     // The seat whose id is given, or null.
     PlayerController* Seat(const QString& userId) const;
     PlayerController* GetNonBotPlayer() const;

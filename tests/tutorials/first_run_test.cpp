@@ -4,49 +4,16 @@
 
 #include <QDateTime>
 
-#include "app/game_start.h"
-#include "app/scenes.h"
 #include "core/dev_settings.h"
 #include "engine/runtime/scene.h"
+#include "first_run_fixture.h"
 #include "match/game_controller.h"
 #include "match/user_data.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
-#include "support/game.h"
 
+namespace tutorials_test {
 namespace {
-
-class FirstRunTest : public testing::Test {
-protected:
-    ~FirstRunTest() override {
-        for (const engine::Node& root : engine::RootNodes()) root.Destroy();
-        game.Step(1.0 / 60);
-        DevSettings::SetOverrides(QStringList{});
-        platform::Services::MakeCurrent(nullptr);
-    }
-    // Starts the game as main does and steps until the named screen is the one shown.
-    void Launch(const QStringList& arguments = {}) {
-        const CommandLine line = ParseCommandLine(QStringList{"tolvane"} + arguments);
-        start = StartGame(line, game.dataFolder().path(), game.dataFolder().File("pictures"));
-        ASSERT_TRUE(start.error.isEmpty()) << qPrintable(start.error);
-        RegisterScenes();
-        engine::LoadScene(0);
-    }
-    bool ShowsScreen(ScreenNames name) const {
-        UserInterface* hub = UserInterface::instance();
-        return hub && hub->IsScreenShown(name);
-    }
-    bool WaitForScreen(ScreenNames name, double seconds = 20) {
-        return game.StepUntil([&] { return ShowsScreen(name); }, seconds);
-    }
-    static bool Registered(ScreenNames name) {
-        UserInterface* hub = UserInterface::instance();
-        return hub && (hub->screenData.HasScreen(name) || hub->screenData.HasPopup(name));
-    }
-
-    test::Game game;
-    GameStart start;
-};
 
 TEST_F(FirstRunTest, TheGuestGoesFromTheLoginIntoTheFirstMatchOnThar) {
     Launch();
@@ -87,3 +54,4 @@ TEST_F(FirstRunTest, OfflineTheFirstMatchIsSetUpWithoutATurnStart) {
 }
 
 }  // namespace
+}  // namespace tutorials_test

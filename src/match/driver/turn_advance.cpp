@@ -135,7 +135,7 @@ void GameController::StartTurnAfterTips(PlayerController& next, bool powerMove, 
         current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); }, powerMove,
                               oneCycle);
     };
-    if (!queued.empty()) {
+    if (!queued.empty() || (tips && tips->pending())) {
         tips->Show(queued, start);
         return;
     }
