@@ -14,7 +14,7 @@ Group {
 
     Behaviour {
         kind: "FtueCanvasController"
-        property var defaultPos: [300, -120]
+        property var defaultPos: [330, -250]
         property var defaultPosDice: [340, -760]
         property real vuvuvavShineDuration: 7.5
         property string audioClip: "sound/story/dialogue"
@@ -96,18 +96,35 @@ Group {
                 color: Theme.ink
                 text: ""
             }
-            Slider {
+            // The auto-close bar drains from full to empty.
+            Item {
                 id: timerSlider
 
-                x: 330
-                y: 370
-                width: 300
-                height: 40
-                interactable: false
-                from: 0
-                to: 8
-                value: 8
+                property real value: 8
+                property real from: 0
+                property real to: 8
+                property bool interactable: false
+
+                x: 340
+                y: 400
+                width: 280
+                height: 28
                 visible: false
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.parchmentDark
+                    border.color: Theme.ink
+                    border.width: 3
+                }
+                Rectangle {
+                    x: 4
+                    y: 4
+                    height: parent.height - 8
+                    width: (parent.width - 8) * Math.max(0, Math.min(1, (timerSlider.value - timerSlider.from) / (timerSlider.to - timerSlider.from)))
+                    radius: height / 2
+                    color: Theme.saffron
+                }
             }
             KitButton {
                 id: continueButton
