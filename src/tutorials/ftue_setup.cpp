@@ -60,7 +60,7 @@ void FtueSetup::SetupGame() {
     UserData::warriorTypeChoosen = warrior();
     UserData::battlefieldSelected = Battlefield::Thar;
     UserData::selectedLightSettings = DayNight::Day;
-    if (level.isBonusLevel || !CommonUtilities::CheckInternetConnection()) return;
+    if (level.isBonusLevel) return;
     RecordTurnStart();
 }
 
@@ -70,12 +70,10 @@ void FtueSetup::ReadAndWriteLevelDetails() {
     level = ReadLevelRow(table[0]);
 }
 
-// The turn start by the server's clock, so that an interrupted first match counts as lost only once the
-// allowed absence has passed.
-void FtueSetup::RecordTurnStart() {
+void RecordTurnStart() {
     UserInterface* hub = UserInterface::instance();
     LoginManager* login = LoginManager::instance();
-    if (!hub || !login) return;
+    if (!hub || !login || !CommonUtilities::CheckInternetConnection()) return;
     PlayerSaveData model = hub->playerSaveData();
     login->GetTimeFromServerMultiplayer(model.userId);
     login->CheckFetchSucess();

@@ -34,6 +34,8 @@ private:
     engine::Tuned<int> modeIndex{this, "levelmode", int(LevelMode::TwoPlayer)};
     engine::Tuned<QString> csv{this, "csv", QString("levels/first_match.csv")};
     LevelDetails level;
-
-    void RecordTurnStart();
 };
+
+// Records the start of a match by the server's clock in the hub and the player model, so that an interrupted
+// match is judged from it; nothing while offline.
+void RecordTurnStart();

@@ -43,13 +43,14 @@ Item {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
             "LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen",
-            "MenuTutorial:MenuTutorialScreen", "Onboarding:OnboardingScreen"]
+            "MenuTutorial:MenuTutorialScreen", "Onboarding:OnboardingScreen", "FtueScreen:FtueStartScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
-            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup"]
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
+            "TutorialPopupScreen:TutorialPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -30,10 +30,10 @@ Item {
             source: "art/tutorials/slide_" + slide.number
         }
         Label {
-            y: 930
+            y: 940
             width: parent.width
             height: 220
-            size: "title"
+            size: "heading"
             font: "display"
             color: Theme.parchment
             outline: true

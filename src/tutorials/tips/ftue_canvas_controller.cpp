@@ -7,6 +7,8 @@
 
 namespace {
 
+// The box's centre above the bottom edge, so that the whole box stays on screen.
+constexpr float kBottomLift = 330;
 constexpr float kTintAlpha = 0.55f, kFade = 0.5f, kPulseScale = 1.2f, kPulse = 0.6f;
 const char* const kDialogueTween = "ftuedialogue";
 
@@ -95,7 +97,7 @@ void FtueCanvasController::MoveDialogueToMiddle() {
 
 void FtueCanvasController::MoveDialogueToBottom() {
     box.SetAnchors({0, 0}, {1, 0});
-    box.SetAnchoredPosition({0, 250});
+    box.SetAnchoredPosition({0, kBottomLift});
 }
 
 void FtueCanvasController::PulseFinger(const std::vector<float>& at) {

@@ -65,6 +65,7 @@ void OFTUEController::DiceThrowFtueStart() {
     ftueCanvas->ftueCanvasGroup.SetBlocksTouches(false);
     ftueCanvas->tintImage.SetBlocksTouches(false);
     ftueCanvas->screenButton.SetActive(false);
+    ftueCanvas->continueButton.SetActive(false);
 }
 
 void OFTUEController::BoosterStarter(TipFlag flag, const std::function<void()>& handOff) {

@@ -1,0 +1,53 @@
+// The tutorials' screens at the phone and tablet sizes the game is checked at: every panel lies inside the
+// window. With TOLVANE_SHOTS set to a folder, each state is also written there as a picture.
+#include <QQuickWindow>
+
+#include "first_run_fixture.h"
+#include "shell/user_interface.h"
+#include "support/pictures.h"
+#include "tutorials/tips/oftue_controller.h"
+
+namespace tutorials_test {
+namespace {
+
+class TutorialsFit : public FirstRunTest, public testing::WithParamInterface<QSize> {
+protected:
+    void Check(const QString& state) {
+        game.Step(1.5);
+        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, state,
+                                 GetParam());
+    }
+};
+
+TEST_P(TutorialsFit, SlideShowsAndTheMatchTips) {
+    game.Resize(GetParam());
+    Launch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Login));
+    UserInterface::instance()->SwitchScreen(ScreenNames::Onboarding);
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Onboarding));
+    Check("onboarding-first");
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(game.Tap("slideNext"));
+        game.Step(1.1);
+    }
+    Check("onboarding-cards");
+    ASSERT_TRUE(game.Tap("slideNext"));
+    Check("onboarding-last");
+    UserInterface::instance()->SwitchScreen(ScreenNames::Login);
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Login));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("guestLoginButton"));
+    ASSERT_TRUE(game.StepUntil([] { return OFTUEController::instance() != nullptr; }, 30));
+    ASSERT_TRUE(TakePlayerSeat());
+    ASSERT_TRUE(game.StepUntil([&] { return game.Find("continueButton") != nullptr; }, 30));
+    Check("tip-opening");
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    Check("tip-first-roll");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialsFit,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+
+}  // namespace
+}  // namespace tutorials_test
