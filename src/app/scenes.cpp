@@ -11,5 +11,6 @@ void RegisterScenes() {
         // The kit's own page, until the real screens exist.
         {"Kit", "KitPage"},
         {"Thar", "TharLevel"},
+        {"GamePlay_TestScene_FTUE(Short)", "TutorialLevel"},
     });
 }

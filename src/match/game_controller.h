@@ -110,6 +110,9 @@ public:
 
     // Turn advance.
     void OnPlayerTurnComplete(PlayerController* reporter);
+    // The tutorial's script hands each turn on itself: the queue turned at the report, and this starts the
+    // turn of the seat now due.
+    void OnTurnCompleted(PlayerController* reporter);
 
     // End of match.
     void GameOver(bool isQuit, bool isCheat);
