@@ -1,5 +1,6 @@
 // The tutorials' screens at the phone and tablet sizes the game is checked at: every panel lies inside the
 // window. With TOLVANE_SHOTS set to a folder, each state is also written there as a picture.
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "first_run_fixture.h"
@@ -12,10 +13,9 @@ namespace {
 
 class TutorialsFit : public FirstRunTest, public testing::WithParamInterface<QSize> {
 protected:
-    void Check(const QString& state) {
+    void Check(const QString& state, const QStringList& framed = {"Panel_QMLTYPE", "KitButton_QMLTYPE"}) {
         game.Step(1.5);
-        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, state,
-                                 GetParam());
+        test::ExpectFramedInside(game.runtime().window(), framed, state, GetParam());
     }
 };
 
@@ -44,6 +44,27 @@ TEST_P(TutorialsFit, SlideShowsAndTheMatchTips) {
     ASSERT_TRUE(game.Tap("continueButton"));
     ASSERT_TRUE(game.Tap("continueButton"));
     Check("tip-first-roll");
+}
+
+TEST_P(TutorialsFit, TheTutorialsStartScreenAndItsNarrator) {
+    game.Resize(GetParam());
+    Launch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Login));
+    UserInterface::instance()->ShowPopup(ScreenNames::TutorialPopupScreen, {}, true);
+    Check("tutorial-offer");
+    ASSERT_TRUE(game.Tap("tutorialYes"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::FtueScreen, 3));
+    Check("tutorial-loading", {"Label_QMLTYPE"});
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Find("tutorialStart") != nullptr; }, 40));
+    Check("tutorial-start");
+    ASSERT_TRUE(game.Tap("tutorialStart"));
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            return game.Find("_dialogueText") && game.Find("_dialogueText")->opacity() > 0.9 &&
+                   !game.Find("_dialogueText")->property("text").toString().isEmpty();
+        },
+        40));
+    Check("narrator-first-line");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialsFit,

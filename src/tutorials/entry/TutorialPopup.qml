@@ -38,22 +38,22 @@ Item {
 
             anchors.centerIn: parent
             width: 920
-            height: 1100
+            height: 1300
             style: "parchment"
             title: "Tutorial"
 
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 20
-                width: 360
-                height: 360
+                y: 0
+                width: 320
+                height: 320
                 source: "art/tutorials/narrator_glad"
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 420
+                y: 340
                 width: 740
-                height: 240
+                height: 260
                 size: "heading"
                 text: "Shall the sage Vuvuvav walk you<br>through a battle, <color=#6E1423>step by step</color>?"
             }
@@ -61,7 +61,7 @@ Item {
                 id: yesButton
                 objectName: "tutorialYes"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 700
+                y: 640
                 width: 460
                 height: 150
                 label: "Teach me"
@@ -70,7 +70,7 @@ Item {
                 id: closeButton
                 objectName: "tutorialNo"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 870
+                y: 820
                 width: 360
                 height: 130
                 style: "secondary"

@@ -39,15 +39,15 @@ Item {
         id: boxArea
 
         width: parent.width
-        height: 520
-        y: parent.height - 700
+        height: 560
+        y: 180
 
         Group {
             id: _dialogueBoxCanvas
 
             anchors.horizontalCenter: parent.horizontalCenter
             width: 1020
-            height: 480
+            height: 540
             blocksTouches: false
 
             Panel {
@@ -70,10 +70,10 @@ Item {
                 id: _dialogueText
 
                 x: 330
-                y: 60
+                y: 50
                 width: 640
-                height: 280
-                size: "heading"
+                height: 330
+                size: "body"
                 color: Theme.parchment
                 horizontalAlignment: Text.AlignLeft
                 text: ""
@@ -82,8 +82,8 @@ Item {
                 id: _dialogueFill
 
                 x: 330
-                y: 370
-                width: 640
+                y: 400
+                width: 340
                 height: 24
                 source: "art/ui/pill"
                 preserveAspect: false
@@ -95,7 +95,7 @@ Item {
                 id: _continueDialogueButton
                 objectName: "narratorContinue"
                 x: 700
-                y: 330
+                y: 380
                 width: 280
                 height: 120
                 label: "Continue"

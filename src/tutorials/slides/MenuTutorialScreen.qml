@@ -13,7 +13,7 @@ Group {
         property string screenName: "MenuTutorial"
         property string goBackScreen: "Home"
         property list<Item> screenCanvasGroup: [root]
-        property list<Item> panels: slides.panels
+        property var panels: slides.panels
         property Item leftBtn: controls.leftBtn
         property Item rightBtn: controls.rightBtn
         property Item currentSlideText: controls.currentSlideText

@@ -12,7 +12,7 @@ Group {
         kind: "OnboardingScreen"
         property string screenName: "Onboarding"
         property list<Item> screenCanvasGroup: [root]
-        property list<Item> panels: slides.panels
+        property var panels: slides.panels
         property Item leftBtn: controls.leftBtn
         property Item rightBtn: controls.rightBtn
         property Item currentSlideText: controls.currentSlideText

@@ -5,7 +5,7 @@ import Tolvane
 Item {
     id: slides
 
-    readonly property list<Item> panels: [s1, s2, s3, s4, s5, s6]
+    readonly property var panels: [s1, s2, s3, s4, s5, s6]
     readonly property var lines: [
         "Raid the enemy's <color=#F29E1F>castle</color><br>before they raid yours",
         "Roll a <color=#F29E1F>1 or a 6</color> to send<br>a warrior out of its fort",
@@ -22,6 +22,7 @@ Item {
         id: slide
 
         required property int number
+        required property string line
         anchors.fill: parent
         opacity: 0
         Picture {
@@ -37,17 +38,34 @@ Item {
             font: "display"
             color: Theme.parchment
             outline: true
-            text: slides.lines[slide.number - 1]
+            text: slide.line
         }
     }
 
-    Slide { id: s1; number: 1 }
-    Slide { id: s2; number: 2 }
-    Slide { id: s3; number: 3 }
-    Slide { id: s4; number: 4 }
+    Slide {
+        id: s1
+        number: 1
+        line: slides.lines[0]
+    }
+    Slide {
+        id: s2
+        number: 2
+        line: slides.lines[1]
+    }
+    Slide {
+        id: s3
+        number: 3
+        line: slides.lines[2]
+    }
+    Slide {
+        id: s4
+        number: 4
+        line: slides.lines[3]
+    }
     Slide {
         id: s5
         number: 5
+        line: slides.lines[4]
         Row {
             x: 190
             y: 300
@@ -77,5 +95,9 @@ Item {
             }
         }
     }
-    Slide { id: s6; number: 6 }
+    Slide {
+        id: s6
+        number: 6
+        line: slides.lines[5]
+    }
 }
