@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "first_run_fixture.h"
+#include "match/game_controller.h"
 #include "match/user_data.h"
 #include "shell/user_interface.h"
 #include "tutorials/entry/tutorial_entry.h"
@@ -58,6 +59,8 @@ TEST_F(TutorialEntryTest, AcceptingPlaysTheCutSceneAndThenOffersStart) {
     EXPECT_EQ(UserInterface::instance()->playerSaveData()._name, "Maya")
         << "the tutorial keeps the player's name";
     EXPECT_FALSE(UserInterface::instance()->playerSaveData().turnTime.isEmpty());
+    EXPECT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 30))
+        << "the tutorial's level opens";
 }
 
 TEST_F(TutorialEntryTest, AClipThatCannotPlayLeavesTheStartButtonAllTheSame) {
