@@ -9,8 +9,8 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
-#include "platform/embedded/analytics.h"
 #include "platform/services.h"
+#include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 #include "tutorials/entry/tutorial_entry.h"
 #include "tutorials/script/ftue_manager.h"
@@ -18,8 +18,6 @@
 
 namespace tutorials_test {
 namespace {
-
-std::vector<std::string> Events(const platform::Services& services);
 
 class ScriptedMatchTest : public FirstRunTest {
 protected:
@@ -72,7 +70,7 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     std::map<int, int> table;
     for (int k = 0; k <= 12; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
     EXPECT_EQ(thrown, table) << "each turn throws its own entry's face";
-    const auto events = Events(*start.services);
+    const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);
 }
@@ -101,15 +99,6 @@ TEST_F(ScriptedMatchTest, ItsTimeIsCountedFromTheMatchStartAndNotLeftAtZero) {
     const float early = script->timeInSec();
     game.Step(5);
     EXPECT_NEAR(script->timeInSec() - early, 5, 0.1);
-}
-
-std::vector<std::string> Events(const platform::Services& services) {
-    std::vector<std::string> events;
-    for (const QByteArray& line : services.analyticsLog().Lines()) {
-        const auto entry = nlohmann::json::parse(line.toStdString());
-        if (entry["sdk"] == "analytics") events.push_back(entry["event"].get<std::string>());
-    }
-    return events;
 }
 
 }  // namespace

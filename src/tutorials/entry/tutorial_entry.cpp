@@ -7,8 +7,10 @@
 #include "core/event_manager.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 #include "tutorials/entry/tutorial_match_start.h"
+#include "tutorials/turning_shine.h"
 
 namespace {
 
@@ -27,12 +29,7 @@ void TutorialPopup::Start() {
     closeButton2.SetAlpha(0);
     engine::Delay(backButtonFadeDelay, [this] { closeButton2.TweenAlpha(1, 0.5f).RealTime(); },
                   {.owner = watch()});
-    engine::KillTweensOf(vuvuvavShine.object());
-    vuvuvavShine.TweenRotation(-180, kShineTurn)
-        .Relative()
-        .Ease(engine::Ease::Linear)
-        .Loops(engine::kForever, engine::Loop::Incremental)
-        .RealTime();
+    TurnShine(vuvuvavShine, kShineTurn);
 }
 
 void TutorialPopup::StartFtue() {
@@ -98,14 +95,7 @@ void FtueStartScreen::ShowStartButton() {
 }
 
 void FtueStartScreen::PlayShineAnimation() {
-    shineEffect.Set("_ShineLocation", 0.0f);
-    engine::Sequence(watch())
-        .AppendInterval(1)
-        .Append(engine::Value(watch(), 0.0f, 1.0f, 0.75f,
-                              [fx = shineEffect](float v) { fx.Set("_ShineLocation", v); })
-                    .Ease(engine::Ease::Linear))
-        .Loops(engine::kForever)
-        .Id(this);
+    signin::StartShine(watch(), shineEffect, 1, 0.75f);
 }
 
 void FtueStartScreen::OnStartButtonPressed() {

@@ -7,6 +7,7 @@
 #include "engine/core/content.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "shell/signin/shine.h"
 #include "tutorials/script/ftue_manager.h"
 
 namespace {
@@ -133,8 +134,9 @@ void FTUEDialogueView::AnimateFingerPointer() {
     fingerPointer.SetLocalScale(1);
     fingerPointer.SetAnchoredPosition(fingerHome);
     fingerPointer.SetLocalRotation(fingerRot);
-    PulseFinger();
+    // The shine's start clears the item's tweens, so the pulse starts after it.
     PlayShineEffect();
+    PulseFinger();
 }
 
 void FTUEDialogueView::ShowFingerOnPosiiton(QVector2D pos, float rot, bool onlyFinger) {
@@ -256,13 +258,7 @@ void FTUEDialogueView::ResetShineMat() {
 void FTUEDialogueView::PlayShineEffect() {
     ResetShineMat();
     shineMat.Set("_ShineColor", QColor(255, 255, 255, 255));
-    engine::Sequence(watch())
-        .AppendInterval(1)
-        .Append(engine::Value(watch(), 0.0f, 1.0f, 0.75f,
-                              [fx = shineMat](float v) { fx.Set("_ShineLocation", v); })
-                    .Ease(engine::Ease::Linear))
-        .Loops(engine::kForever)
-        .Id(kShineId);
+    signin::StartShine(watch(), shineMat, 1, 0.75f, kShineId);
 }
 
 ENGINE_BEHAVIOUR(FTUEDialogueView);

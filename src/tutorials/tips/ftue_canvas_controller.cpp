@@ -4,6 +4,7 @@
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "tutorials/turning_shine.h"
 
 namespace {
 
@@ -60,12 +61,7 @@ void FtueCanvasController::ShowDialogue(const QString& dialogue, bool showTint) 
     dialogueCanvasGroup.TweenAlpha(1, kFade).Id(kDialogueTween);
     if (auto* audio = AudioController::con())
         audio->PlayFtueGameSFX(engine::LoadClip(audioClip->toStdString()), false, 1);
-    engine::KillTweensOf(vuvuvavShine.object());
-    vuvuvavShine.TweenRotation(-180, vuvuvavShineDuration)
-        .Relative()
-        .Ease(engine::Ease::Linear)
-        .Loops(engine::kForever, engine::Loop::Incremental)
-        .RealTime();
+    TurnShine(vuvuvavShine, vuvuvavShineDuration);
 }
 
 void FtueCanvasController::ShowNonInteractableDialogue(const QString& dialogue, bool doFade) {
