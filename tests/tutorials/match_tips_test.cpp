@@ -111,6 +111,10 @@ TEST_F(MatchTipsTest, EveryTipOfTheFirstMatchLetsTheMatchGoOnToItsEnd) {
     EXPECT_TRUE(Flags().firstMatchStartFtue);
     EXPECT_TRUE(Flags().firstDiceFtue);
     EXPECT_TRUE(Flags().firstPowerFtue) << "the first card's tip comes before the player's second turn";
+    // The results follow, where the menus have built them.
+    if (Registered(ScreenNames::GameOver)) {
+        EXPECT_TRUE(WaitForScreen(ScreenNames::GameOver, 30));
+    }
 }
 
 }  // namespace

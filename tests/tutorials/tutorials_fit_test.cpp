@@ -11,7 +11,12 @@
 namespace tutorials_test {
 namespace {
 
-class TutorialsFit : public FirstRunTest, public testing::WithParamInterface<QSize> {
+// The renderer is settled before the game's window is made, so that the pictures show the board too.
+struct DrawingFirst {
+    bool drawable = test::PrepareDrawing();
+};
+
+class TutorialsFit : public DrawingFirst, public FirstRunTest, public testing::WithParamInterface<QSize> {
 protected:
     void Check(const QString& state, const QStringList& framed = {"Panel_QMLTYPE", "KitButton_QMLTYPE"}) {
         game.Step(1.5);
