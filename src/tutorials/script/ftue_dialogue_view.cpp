@@ -58,16 +58,12 @@ void FTUEDialogueView::SetReminder(bool running) const {
         EventManager::PlayerReminderTimerStopEventCaller();
 }
 
-// The HUD's helper texts stay out of the narrator's way (the HUD owns them).
-void FTUEDialogueView::SetHelperText(bool /*shown*/) const {}
-
 void FTUEDialogueView::ShowDialogue(int dialogueIndex) {
     if (dialogueIndex < 0 || dialogueIndex >= int(dialogues.size())) return;
     if (dialogueIndex == 0)
         if (EngagementManager* a = EngagementManager::instance())
             a->LogFirebaseAnalytics("FTUE_Vuvuvav_FirstDialog_Appeared");
     SetReminder(false);
-    SetHelperText(false);
     _continueDialogueButton.SetActive(false);
     _narratorFace.SetSource(dialogues[size_t(dialogueIndex)].VuvuvavSprite);
     _dialogueBoxCanvas.TweenAlpha(1, kBoxFade);
@@ -88,7 +84,6 @@ void FTUEDialogueView::ShowLine(int index) {
 }
 
 void FTUEDialogueView::ShowNextDialogue() {
-    SetHelperText(false);
     SetReminder(false);
     ResetShineMat();
     _continueDialogueButton.SetActive(false);
@@ -159,7 +154,6 @@ void FTUEDialogueView::StopFingerAnimation() {
 void FTUEDialogueView::Fadeftue() {
     tint.TweenAlpha(0, kBoxFade);
     EnableDisableDialogueBox(false);
-    SetHelperText(true);
 }
 
 void FTUEDialogueView::EnableDisableDialogueBox(bool isEnable) {
@@ -184,7 +178,6 @@ void FTUEDialogueView::FadeBlueTint(float v) {
 
 void FTUEDialogueView::MoveToNextTurn() {
     SetReminder(true);
-    SetHelperText(true);
     ResetShineMat();
     _continueButton.SetActive(false);
     if (ftueManager) ftueManager->MoveToNextTurn(0);
@@ -199,7 +192,6 @@ void FTUEDialogueView::ShowWorld() {
 
 void FTUEDialogueView::EnableContinueButton() {
     SetReminder(false);
-    SetHelperText(false);
     _continueDialogueButton.SetActive(true);
     _continueDialogueButton.SetInteractable(true);
     AnimateFingerPointer();

@@ -81,5 +81,4 @@ private:
     void ResetShineMat();
     void PlayShineEffect();
     void SetReminder(bool running) const;
-    void SetHelperText(bool shown) const;
 };
