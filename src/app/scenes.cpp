@@ -13,5 +13,6 @@ void RegisterScenes() {
     scenes.push_back({"Demo", "DemoScene"});
     // The kit's own page, until the real screens exist.
     scenes.push_back({"Kit", "KitPage"});
+    scenes.push_back({"GamePlay_TestScene_FTUE(Short)", "TutorialLevel"});
     engine::SetSceneList(std::move(scenes));
 }

@@ -97,6 +97,7 @@ void MatchDice::Init(PlayerController& seat, bool skipTheSkipTurn) {
         ScheduleBot(seat, skipTheSkipTurn);
     else
         EnableDice(true);
+    if (MatchTips* tips = Match().tips) tips->OnDicePrepared(seat);
 }
 
 void MatchDice::StartHumanTurn(PlayerController& seat, bool powerMove) {
@@ -205,6 +206,7 @@ void MatchDice::Roll(int targetValue) {
     }
     const bool bot = seat->isBot(true);
     OnRollDisable();
+    if (MatchTips* tips = Match().tips; tips && targetValue >= 0) tips->OnDiceThrown(targetValue);
     if (Tutorial()) {
         controller.prevDiceVal = controller.diceValue;
         if (targetValue >= 0) controller.Roll(targetValue, AnchorOf(*seat), bot, reRoll.isReRollUsed);

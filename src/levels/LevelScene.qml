@@ -42,4 +42,5 @@ Item {
             }
         }
     }
+    MatchTips {}
 }

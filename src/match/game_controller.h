@@ -90,6 +90,8 @@ public:
     static bool isGameRunning();
     PlayerController* GetCurrentPlayer() const { return current; }
     WarriorSeat* currentPlayer() const override;
+    // An obstacle's tip, queued for the end of the turn.
+    void AddTip(int index) override;
     // The seat whose id is given, or null.
     PlayerController* Seat(const QString& userId) const;
     PlayerController* GetNonBotPlayer() const;
@@ -108,6 +110,9 @@ public:
 
     // Turn advance.
     void OnPlayerTurnComplete(PlayerController* reporter);
+    // The tutorial's script hands each turn on itself: the queue turned at the report, and this starts the
+    // turn of the seat now due.
+    void OnTurnCompleted(PlayerController* reporter);
 
     // End of match.
     void GameOver(bool isQuit, bool isCheat);

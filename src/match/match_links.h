@@ -133,4 +133,15 @@ public:
     virtual bool done(int /*tip*/) const { return true; }
     // Shows the queued tips in order; `then` runs when the last one closes.
     virtual void Show(const std::vector<int>& /*tips*/, std::function<void()> then) { then(); }
+    // Queues a tip for the end of the turn (a landing, an obstacle, a warrior home).
+    virtual void Add(int /*tip*/) {}
+    // Whether tips wait for the end of the turn.
+    virtual bool pending() const { return false; }
+    // The seat's dice are ready for its turn; the match's first one opens with its tip.
+    virtual void OnDicePrepared(PlayerController& /*seat*/) {}
+    // A die is thrown for the seat (face index 0 to 5).
+    virtual void OnDiceThrown(int /*face*/) {}
+    // A move of the seat has ended, or one of its warriors has come home.
+    virtual void OnMoveComplete(PlayerController& /*seat*/) {}
+    virtual void OnWarriorHome(PlayerController& /*seat*/) {}
 };

@@ -108,6 +108,10 @@ PlayerController* GameController::Seat(const QString& userId) const {
     return nullptr;
 }
 
+void GameController::AddTip(int index) {
+    if (tips) tips->Add(index);
+}
+
 WarriorSeat* GameController::currentPlayer() const {
     return current;
 }

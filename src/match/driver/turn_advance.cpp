@@ -70,6 +70,12 @@ void GameController::OnPlayerTurnComplete(PlayerController* reporter) {
     StartTurnAfterTips(next, powerMove, oneCycle);
 }
 
+void GameController::OnTurnCompleted(PlayerController* /*reporter*/) {
+    if (!ftueManager || !current || !isGameRunning()) return;
+    current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); },
+                          current->isPowerupTurnMove, false);
+}
+
 void GameController::ExpireTimedEffects(PlayerController& next, bool& oneCycle) {
     const int n = next.numberOfTurnsPlayed;
     for (WarriorController* w : next.warriorControllers) {
@@ -135,7 +141,7 @@ void GameController::StartTurnAfterTips(PlayerController& next, bool powerMove, 
         current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); }, powerMove,
                               oneCycle);
     };
-    if (!queued.empty()) {
+    if (!queued.empty() || (tips && tips->pending())) {
         tips->Show(queued, start);
         return;
     }

@@ -25,6 +25,7 @@ void PlayerController::OnTolvaneComplete() {
         return w->state != WarriorState::TolvaneDone;
     }));
     isCompletedTolvane = left == 0;
+    if (match.tips) match.tips->OnWarriorHome(*this);
     if (QString line = ArrivalLine(int(warriorControllers.size()), left); !line.isEmpty() && playerUI)
         playerUI->ShowMessage(line, kMessageDelay, kMessageSeconds);
     if (!isCompletedTolvane && !match.ftueManager) return;

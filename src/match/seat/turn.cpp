@@ -259,6 +259,7 @@ void PlayerController::OnWarriorClicked() {
 void PlayerController::OnWarriorMoveComplete(bool /*overidePower*/) {
     if (moveCompleteCalls > 0) return;
     moveCompleteCalls = 1;
+    if (MatchTips* tips = Match().tips) tips->OnMoveComplete(*this);
     PowerUpSelectionActive = false;
     for (WarriorController* w : warriorControllers) {
         if (!w->IsRestricted) continue;

@@ -36,6 +36,9 @@ Item {
         kind: "WarriorLevelManager"
     }
     Behaviour {
+        kind: "FtueSetup"
+    }
+    Behaviour {
         kind: "LoginManager"
         property string randomName: "You"
     }
@@ -44,9 +47,9 @@ Item {
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:ChooseWarrior",
             "CollectionScreen:CollectionScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen",
-            "StoryPuzzleScreen:StoryScreen", "Black:BlackScreen",
-            "ReWind:RewindScreen", "GameScreen:GameScreen",
-            "PauseScreen:PauseScreen", "HelpScreen:HelpScreen"]
+            "StoryPuzzleScreen:StoryScreen", "Black:BlackScreen", "ReWind:RewindScreen", "GameScreen:GameScreen",
+            "PauseScreen:PauseScreen", "HelpScreen:HelpScreen", "MenuTutorial:MenuTutorialScreen",
+            "Onboarding:OnboardingScreen", "FtueScreen:FtueStartScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
@@ -54,7 +57,7 @@ Item {
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
             "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
             "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "WarriorLevelPopup:WarriorLevelPopup",
-            "WarriorBuyPopup:WarriorBuyPopup"]
+            "WarriorBuyPopup:WarriorBuyPopup", "TutorialPopupScreen:TutorialPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick3D
+import Tolvane
+import Tolvane.Engine
+
+// The tutorial match: Thar's board by day, the player against one scripted bot, with the sage speaking
+// between the turns.
+Item {
+    id: level
+
+    width: parent ? parent.width : 1080
+    height: parent ? parent.height : 2340
+
+    ArenaView {
+        id: arena
+
+        anchors.fill: parent
+        objectName: "arena"
+        name: "Thar"
+
+        Node {
+            objectName: "match"
+
+            Behaviour {
+                kind: "LevelMatch"
+                property string arena: "Thar"
+                property bool botsOnly: false
+            }
+        }
+    }
+    Item {
+        anchors.fill: parent
+
+        Behaviour {
+            kind: "FtueManager"
+            property string turnTable: "tutorials/tutorial_turns.json"
+        }
+        NarratorView {}
+    }
+}

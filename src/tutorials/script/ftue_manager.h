@@ -1,0 +1,86 @@
+#pragma once
+// The scripted tutorial match: a turn table fixes every dice face and card, the scripted bot moves its first
+// movable warrior, and a turn ends only when the script says so, through the turn's end event, a narrator
+// step or the last turn's forced win. The narrator (FTUEDialogueView) speaks between the turns.
+//
+// Turn k throws the face of entry k; the card played in turn k, by either seat, and the start event of turn
+// k are read from entry k + 1 (the first turn also starts with entry 1's event), so the table holds one entry
+// more than the turns it starts. An extra roll is a turn of its own.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "core/shared_enums.h"
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/fields.h"
+
+class FTUEDialogueView;
+class GameController;
+class MatchDice;
+class PlayerController;
+
+struct TurnDetails {
+    QString turnName;
+    int turnNumber = 0;
+    int DiceValue = 1;  // 1 to 6
+    bool isPowerUpUsed = false;
+    PowerType powerUsed = PowerType::NA;
+    QStringList turnStartEvent, turnEndEvent;  // scene-bound operations, as "ShowDialogue:3"
+    bool isBotTurn = false;
+};
+
+// The turn table of a file; a malformed one stops the start with its name and reason.
+std::vector<TurnDetails> LoadTurnTable(const std::string& name);
+
+class FtueManager : public engine::Behaviour {
+public:
+    // Called by the match and its HUD.
+    void ShowDice();
+    void CheckTurnStartForEvents();
+    void OnFtueTurnComplete(PlayerController* player);
+    PowerType PlayBotCard() const;
+    static int CheckBotWarriors() { return 0; }
+    void FadeViewTini(float v);
+
+    // The script's own operations, bound by name from the turn table.
+    void MoveToNextTurn(float nextTurnDelay);
+    void ChoosePowerCard();
+    void EnableDisableDice(bool isActive);
+    void ShowDialogue(int dialogueIndex);
+    void ShowPlayerWarrior();
+    void ShowEnemyWarrior();
+    void ShowSteps();
+    void DisplayCards();
+    void CompleteFtue();
+    // The narrator's step after line `dialogue` has been set up.
+    void RunDialogueStep(int dialogue);
+    // Runs one bound operation ("MoveToNextTurn", "ShowDialogue:3").
+    void Run(const QString& operation);
+
+    int currentTurn = 0;
+    bool CardsShown = false, stepsFtueCompleted = false;
+    PlayerController* currentPlayer = nullptr;
+    const std::vector<TurnDetails>& turnDetails() const { return turns; }
+    FTUEDialogueView* view = nullptr;
+    // Seconds since the match started, refreshed before each read.
+    float timeInSec() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Tuned<QString> turnTable{this, "turnTable", QString("tutorials/tutorial_turns.json")};
+    std::vector<TurnDetails> turns;
+    GameController* match = nullptr;
+    bool opened = false;
+    double matchStart = 0;
+
+    MatchDice* Dice() const;
+    void RigDiceEvent(int diceValue);
+    void Log(const QString& event) const;
+    void StartUpTimeEvent();
+    const TurnDetails* Entry(int index) const;
+};

@@ -1,0 +1,61 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// How to play, as a book of six pictures: previous and next turn the pages, back returns home.
+Group {
+    id: root
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "MenuTutorial"
+        property string screenName: "MenuTutorial"
+        property string goBackScreen: "Home"
+        property list<Item> screenCanvasGroup: [root]
+        property var panels: slides.panels
+        property Item leftBtn: controls.leftBtn
+        property Item rightBtn: controls.rightBtn
+        property Item currentSlideText: controls.currentSlideText
+        property Item counterGroup: controls.counterGroup
+    }
+
+    KitButton {
+        id: backButton
+        objectName: "tutorialBack"
+        x: 40
+        y: 60
+        width: 140
+        height: 140
+        style: "icon"
+        icon: "art/ui/icons/back"
+    }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 70
+        width: 640
+        height: 120
+        text: "How to Play"
+        font: "display"
+        size: "title"
+        color: Theme.gold
+        outline: true
+    }
+    TutorialSlides {
+        id: slides
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 260
+    }
+    SlideTapArea {
+        id: slideImage
+        x: slides.x
+        y: slides.y
+        width: 900
+        height: 900
+    }
+    SlideBookControls {
+        id: controls
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1520
+    }
+}

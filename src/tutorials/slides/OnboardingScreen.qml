@@ -1,0 +1,71 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The same book of six pictures before a first game: skip at once, or play from the last page.
+Group {
+    id: root
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "OnboardingScreen"
+        property string screenName: "Onboarding"
+        property list<Item> screenCanvasGroup: [root]
+        property var panels: slides.panels
+        property Item leftBtn: controls.leftBtn
+        property Item rightBtn: controls.rightBtn
+        property Item currentSlideText: controls.currentSlideText
+        property Item counterGroup: controls.counterGroup
+        property string gameScene: "GamePlay"
+    }
+
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 70
+        width: 640
+        height: 120
+        text: "How to Play"
+        font: "display"
+        size: "title"
+        color: Theme.gold
+        outline: true
+    }
+    KitButton {
+        id: skipBtn
+        objectName: "onboardingSkip"
+        x: parent.width - 260
+        y: 70
+        width: 220
+        height: 120
+        style: "secondary"
+        label: "Skip"
+    }
+    TutorialSlides {
+        id: slides
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 260
+    }
+    SlideTapArea {
+        id: slideImage
+        x: slides.x
+        y: slides.y
+        width: 900
+        height: 900
+    }
+    SlideBookControls {
+        id: controls
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1520
+    }
+    KitButton {
+        id: playBtn
+        objectName: "onboardingPlay"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1760
+        width: 520
+        height: 170
+        label: "Play"
+        icon: "art/ui/icons/play"
+    }
+}

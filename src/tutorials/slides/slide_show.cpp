@@ -1,0 +1,99 @@
+#include "tutorials/slides/slide_show.h"
+
+#include "core/audio_controller.h"
+#include "engine/runtime/scene.h"
+#include "engine/time/tween.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+constexpr float kFirstFade = 1, kTurn = 0.5f, kAfterLoad = 1;
+
+}  // namespace
+
+void MenuTutorial::Start() {
+    WriteCounter();
+    leftBtn.SetInteractable(false);
+    leftBtn.AddListener([this] { OnPrevClicked(); }, watch());
+    rightBtn.AddListener([this] { OnNextClicked(); }, watch());
+    slideImage.AddListener([this] { OnImageClick(); }, watch());
+    if (backButton) backButton.AddListener([this] { GoBackScreen(); }, watch());
+    for (const engine::Group& panel : panels) panel.SetAlpha(0);
+    panels[size_t(currentVal - 1)].TweenAlpha(1, kFirstFade).RealTime();
+    OnSlideShown();
+}
+
+void MenuTutorial::WriteCounter() {
+    currentSlideText.SetText(QString("%1 of %2").arg(currentVal).arg(totalNumberOfSlides));
+}
+
+void MenuTutorial::OnPrevClicked() {
+    if (currentVal != 1) --currentVal;
+    StartRoutine(TurnPage());
+}
+
+void MenuTutorial::OnNextClicked() {
+    if (currentVal != totalNumberOfSlides) ++currentVal;
+    StartRoutine(TurnPage());
+}
+
+// A second press during the turn changes the slide again; the latest one is shown at the end.
+engine::Routine MenuTutorial::TurnPage() {
+    if (auto* audio = AudioController::con())
+        audio->PlayClipOnExtraSource(engine::LoadClip(pages_flipping->toStdString()), false, 1);
+    for (const engine::Group& panel : panels) panel.TweenAlpha(0, kTurn).RealTime();
+    counterGroup.TweenAlpha(0, kTurn).RealTime();
+    co_await engine::RealTime(kTurn);
+    WriteCounter();
+    panels[size_t(currentVal - 1)].TweenAlpha(1, kTurn).RealTime();
+    counterGroup.TweenAlpha(1, kTurn).RealTime();
+    if (currentVal == 1) {
+        leftBtn.SetInteractable(false);
+    } else if (currentVal == totalNumberOfSlides) {
+        rightBtn.SetInteractable(false);
+    } else {
+        leftBtn.SetInteractable(true);
+        rightBtn.SetInteractable(true);
+    }
+    OnSlideShown();
+}
+
+void MenuTutorial::OnImageClick() {
+    if (OnLastSlide()) return;
+    if (UserInterface* hub = UserInterface::instance())
+        hub->_ShowAndroidToastMessage("Press next to continue tutorial");
+}
+
+void OnboardingScreen::Start() {
+    playBtn.SetActive(false);
+    playBtn.AddListener([this] { PlayBtnClicked(); }, watch());
+    skipBtn.AddListener([this] { SkipBtnClicked(); }, watch());
+    MenuTutorial::Start();
+}
+
+void OnboardingScreen::OnSlideShown() {
+    playBtn.SetActive(OnLastSlide());
+}
+
+void OnboardingScreen::PlayBtnClicked() {
+    playBtn.SetInteractable(false);
+    if (!loading) StartRoutine(GameSceneLoader());
+}
+
+void OnboardingScreen::SkipBtnClicked() {
+    if (!loading) StartRoutine(GameSceneLoader());
+}
+
+engine::Routine OnboardingScreen::GameSceneLoader() {
+    loading = true;
+    engine::SceneLoad load = engine::LoadSceneAsync(GAMESCENENAME.get(), engine::LoadMode::Additive);
+    co_await engine::Until([load] { return load.isDone(); });
+    co_await engine::RealTime(kAfterLoad);
+    if (UserInterface* hub = UserInterface::instance()) {
+        hub->SetCommonBG(false);
+        hub->SwitchScreen(ScreenNames::GameScreen);
+    }
+}
+
+ENGINE_BEHAVIOUR(MenuTutorial);
+ENGINE_BEHAVIOUR(OnboardingScreen);

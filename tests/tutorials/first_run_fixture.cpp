@@ -1,0 +1,66 @@
+#include "first_run_fixture.h"
+
+#include <QQuickItem>
+
+#include "app/scenes.h"
+#include "core/dev_settings.h"
+#include "engine/runtime/scene.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "shell/user_interface.h"
+
+namespace tutorials_test {
+
+FirstRunTest::~FirstRunTest() {
+    for (const engine::Node& root : engine::RootNodes()) root.Destroy();
+    game.Step(1.0 / 60);
+    DevSettings::SetOverrides(QStringList{});
+    platform::Services::MakeCurrent(nullptr);
+}
+
+void FirstRunTest::Launch(const QStringList& arguments) {
+    const CommandLine line = ParseCommandLine(QStringList{"tolvane"} + arguments);
+    start = StartGame(line, game.dataFolder().path(), game.dataFolder().File("pictures"));
+    ASSERT_TRUE(start.error.isEmpty()) << qPrintable(start.error);
+    RegisterScenes();
+    engine::LoadScene(0);
+}
+
+bool FirstRunTest::ShowsScreen(ScreenNames name) const {
+    UserInterface* hub = UserInterface::instance();
+    return hub && hub->IsScreenShown(name);
+}
+
+bool FirstRunTest::WaitForScreen(ScreenNames name, double seconds) {
+    return game.StepUntil([&] { return ShowsScreen(name); }, seconds);
+}
+
+bool FirstRunTest::Registered(ScreenNames name) {
+    UserInterface* hub = UserInterface::instance();
+    return hub && (hub->screenData.HasScreen(name) || hub->screenData.HasPopup(name));
+}
+
+bool FirstRunTest::ReachFirstMatch() {
+    Launch();
+    if (!WaitForScreen(ScreenNames::Login)) return false;
+    game.Step(1);
+    if (!game.Tap("guestLoginButton")) return false;
+    return game.StepUntil(
+        [] { return GameController::instance() && !GameController::instance()->ActiveSeats().empty(); }, 40);
+}
+
+PlayerController* FirstRunTest::TakePlayerSeat() const {
+    GameController* match = GameController::instance();
+    PlayerController* you = match ? match->GetNonBotPlayer() : nullptr;
+    if (!you && match)
+        for (PlayerController* seat : match->ActiveSeats())
+            if (seat->userId == match->ActiveSeats().front()->userId) you = seat;
+    if (you) you->WarriorSeat::isBot = false;
+    return you;
+}
+
+bool FirstRunTest::Shows(const QString& text) const {
+    return game.Find(text) != nullptr;
+}
+
+}  // namespace tutorials_test

@@ -1,0 +1,36 @@
+#pragma once
+// The real game from its first scene on an empty data folder, as main starts it, with helpers to reach the
+// first match by taps.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "app/game_start.h"
+#include "shell/screen_names.h"
+#include "support/game.h"
+
+class GameController;
+class PlayerController;
+
+namespace tutorials_test {
+
+class FirstRunTest : public testing::Test {
+protected:
+    ~FirstRunTest() override;
+    void Launch(const QStringList& arguments = {});
+    bool ShowsScreen(ScreenNames name) const;
+    bool WaitForScreen(ScreenNames name, double seconds = 20);
+    static bool Registered(ScreenNames name);
+    // From the launch through the guest login to the first match's driver; false when it never opens.
+    bool ReachFirstMatch();
+    // The match's player seat, played by taps from now on (the level may start with bots in every seat).
+    PlayerController* TakePlayerSeat() const;
+    // Whether a label with this text (markup left out) is visible now.
+    bool Shows(const QString& text) const;
+
+    test::Game game;
+    GameStart start;
+};
+
+}  // namespace tutorials_test

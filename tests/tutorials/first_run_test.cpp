@@ -1,0 +1,59 @@
+// A new player's first run through the real scenes, on an empty data folder, by taps alone: the login as a
+// guest, the first match's set-up, and the screens that follow it as far as they are built.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "core/dev_settings.h"
+#include "engine/runtime/scene.h"
+#include "first_run_fixture.h"
+#include "match/game_controller.h"
+#include "match/user_data.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+
+namespace tutorials_test {
+namespace {
+
+TEST_F(FirstRunTest, TheGuestGoesFromTheLoginIntoTheFirstMatchOnThar) {
+    Launch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Login));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("guestLoginButton"));
+    ASSERT_TRUE(game.StepUntil([] { return UserData::battlefieldSelected == Battlefield::Thar; }, 5));
+
+    EXPECT_EQ(UserData::layoutSelected, LayoutType::Circuit);
+    EXPECT_EQ(UserData::levelModeSelected, LevelMode::TwoPlayer);
+    EXPECT_EQ(UserData::selectedLightSettings, DayNight::Day);
+    EXPECT_NE(UserData::warriorTypeChoosen, WarriorType::Red) << "the first match's bot is Red";
+    ASSERT_TRUE(UserData::leveldetails);
+    EXPECT_FALSE(UserData::leveldetails->isBonusLevel);
+    const PlayerSaveData model = UserInterface::instance()->playerSaveData();
+    EXPECT_EQ(model._name, "You");
+    EXPECT_TRUE(QDateTime::fromString(model.turnTime, Qt::ISODateWithMs).isValid())
+        << "the turn start is recorded, or the first match counts as lost at once";
+
+    // The pre-match screen starts the level when it is there; without it the level opens straight away.
+    if (Registered(ScreenNames::Loading)) {
+        ASSERT_TRUE(WaitForScreen(ScreenNames::Loading));
+    }
+    ASSERT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 30))
+        << "the first match's level never opened";
+}
+
+TEST_F(FirstRunTest, OfflineTheFirstMatchIsSetUpWithoutATurnStart) {
+    Launch({"--offline"});
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Login));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("guestLoginButton"));
+    ASSERT_TRUE(game.StepUntil([] { return UserData::battlefieldSelected == Battlefield::Thar; }, 5));
+    EXPECT_EQ(UserInterface::instance()->playerSaveData()._name, "You");
+    EXPECT_TRUE(UserInterface::instance()->playerSaveData().turnTime.isEmpty());
+    // The level goes on loading; the test ends once it stands.
+    EXPECT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 30));
+    EXPECT_TRUE(game.StepUntil([&] { return game.Find("Internet Required") != nullptr; }, 10))
+        << "the toast says why";
+}
+
+}  // namespace
+}  // namespace tutorials_test

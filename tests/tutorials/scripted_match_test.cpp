@@ -1,0 +1,105 @@
+// The scripted tutorial match, entered from its start screen and played by taps to its win: every face
+// comes from the table, each turn is handed on once, and taps anywhere else at any step neither break nor
+// stall it.
+#include <QQuickItem>
+
+#include "dice/match_dice.h"
+#include "engine/data/random.h"
+#include "first_run_fixture.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "match/user_data.h"
+#include "platform/services.h"
+#include "shell/hub_fixture.h"
+#include "shell/user_interface.h"
+#include "tutorials/entry/tutorial_entry.h"
+#include "tutorials/script/ftue_manager.h"
+#include "warriors/warrior_controller.h"
+
+namespace tutorials_test {
+namespace {
+
+class ScriptedMatchTest : public FirstRunTest {
+protected:
+    // From the start screen's button into the tutorial's level.
+    FtueManager* EnterTutorial() {
+        Launch();
+        EXPECT_TRUE(WaitForScreen(ScreenNames::Login));
+        UserInterface::instance()->SwitchScreen(ScreenNames::FtueScreen);
+        EXPECT_TRUE(WaitForScreen(ScreenNames::FtueScreen, 3));
+        EXPECT_TRUE(game.WaitUntil([&] { return game.Find("tutorialStart") != nullptr; }, 40));
+        game.Step(1);
+        EXPECT_TRUE(game.Tap("tutorialStart"));
+        EXPECT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 20));
+        return engine::FindFirst<FtueManager>();
+    }
+    MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
+    // The player's part of a turn: the dice, then the first warrior that may move.
+    void PlayTurn() const {
+        GameController* match = GameController::instance();
+        PlayerController* you = match ? match->GetNonBotPlayer() : nullptr;
+        if (!you || match->GetCurrentPlayer() != you) return;
+        if (Dice()->interactable) {
+            Dice()->Tap();
+            return;
+        }
+        for (WarriorController* w : you->warriorControllers)
+            if (w->canMove) {
+                w->OnWarriorClicked();
+                return;
+            }
+    }
+};
+
+TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromTheTable) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    std::map<int, int> thrown;  // the face rigged last in each turn
+    const bool won = game.StepUntil(
+        [&] {
+            if (UserData::gamestate != UserData::GameState::NA) return true;
+            thrown[script->currentTurn] = Dice()->FtueRollValue + 1;
+            PlayTurn();
+            return false;
+        },
+        900);
+    ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
+    EXPECT_EQ(UserData::rank, 1);
+    EXPECT_EQ(script->currentTurn, 12);
+    std::map<int, int> table;
+    for (int k = 0; k <= 12; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
+    EXPECT_EQ(thrown, table) << "each turn throws its own entry's face";
+    const auto events = shell_test::AnalyticsEvents(*start.services);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);
+}
+
+TEST_F(ScriptedMatchTest, TapsAnywhereElseNeitherBreakNorStallIt) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    engine::Random taps(11);
+    int frame = 0;
+    const bool won = game.StepUntil(
+        [&] {
+            if (UserData::gamestate != UserData::GameState::NA) return true;
+            if (++frame % 7 == 0) game.TapAt({float(taps.Range(0, 1080)), float(taps.Range(0, 2340))});
+            if (frame % 3 == 0) PlayTurn();
+            return false;
+        },
+        900);
+    ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
+}
+
+TEST_F(ScriptedMatchTest, ItsTimeIsCountedFromTheMatchStartAndNotLeftAtZero) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return script->timeInSec() > 0; }, 60));
+    const float early = script->timeInSec();
+    game.Step(5);
+    EXPECT_NEAR(script->timeInSec() - early, 5, 0.1);
+}
+
+}  // namespace
+}  // namespace tutorials_test
