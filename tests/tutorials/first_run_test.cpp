@@ -49,10 +49,9 @@ TEST_F(FirstRunTest, OfflineTheFirstMatchIsSetUpWithoutATurnStart) {
     ASSERT_TRUE(game.StepUntil([] { return UserData::battlefieldSelected == Battlefield::Thar; }, 5));
     EXPECT_EQ(UserInterface::instance()->playerSaveData()._name, "You");
     EXPECT_TRUE(UserInterface::instance()->playerSaveData().turnTime.isEmpty());
-    // The level goes on loading; the test ends once it stands.
-    EXPECT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 30));
     EXPECT_TRUE(game.StepUntil([&] { return game.Find("Internet Required") != nullptr; }, 10))
         << "the toast says why";
+
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ Item {
     height: parent ? parent.height : 2340
 
     ArenaView {
-        id: arena
+        id: arenaView
 
         anchors.fill: parent
         objectName: "arena"
@@ -25,6 +25,22 @@ Item {
                 kind: "LevelMatch"
                 property string arena: "Thar"
                 property bool botsOnly: false
+            }
+        }
+    }
+    // Taps on the board, in window pixels; the match picks what lies under them.
+    Item {
+        id: boardTaps
+
+        objectName: "boardTaps"
+        anchors.fill: parent
+        property point tapPoint
+        signal clicked
+
+        TapHandler {
+            onTapped: point => {
+                boardTaps.tapPoint = boardTaps.mapToItem(null, point.position.x, point.position.y);
+                boardTaps.clicked();
             }
         }
     }
