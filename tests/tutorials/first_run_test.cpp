@@ -51,7 +51,6 @@ TEST_F(FirstRunTest, OfflineTheFirstMatchIsSetUpWithoutATurnStart) {
     EXPECT_TRUE(UserInterface::instance()->playerSaveData().turnTime.isEmpty());
     EXPECT_TRUE(game.StepUntil([&] { return game.Find("Internet Required") != nullptr; }, 10))
         << "the toast says why";
-
 }
 
 }  // namespace
