@@ -416,6 +416,16 @@ void GoogleAdManger::DestroyBannerView() {
     Discard(_interstitialAd);
 }
 
+void GoogleAdManger::RemoveFullScreenAndBanners() {
+    for (AdId* banner : {&_bannerView, &_bannerViewTwo, &jigsawBanner.banner, &storyBanner.banner}) {
+        if (*banner) Sdk().HideBanner(*banner);
+        Discard(*banner);
+    }
+    bannerOneActive = bannerTwoActive = false;
+    for (AdId* slot : {&_interstitialAd, &_interstitialAdTwo, &_midgameinterstitialAd, &appOpenAd, &appOpenAd2})
+        Discard(*slot);
+}
+
 void GoogleAdManger::DestroyJigsawBannerView() {
     if (RemoveAds() || !jigsawBanner.banner) return;
     Sdk().HideBanner(jigsawBanner.banner);

@@ -57,6 +57,8 @@ public:
     void DestroyBannerView();
     void DestroyJigsawBannerView();
     void DestroyStoryBannerView();
+    // After the removal is bought: every banner goes and no interstitial or app-open card stays loaded.
+    void RemoveFullScreenAndBanners();
 
     // Starts one of the manager's routines on itself.
     void Run(engine::Routine routine);

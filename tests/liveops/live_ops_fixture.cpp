@@ -10,6 +10,7 @@
 #include "liveops/google_ad_manger.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
+#include "liveops/shop/shop_manager.h"
 #include "platform/embedded/analytics.h"
 #include "shell/model/data_manager.h"
 #include "shell/model/save_store.h"
@@ -26,6 +27,7 @@ LiveOpsTest::LiveOpsTest() {
 LiveOpsTest::~LiveOpsTest() {
     if (scene) scene.Destroy();
     if (managers) managers.Destroy();
+    if (shopNode) shopNode.Destroy();
     game.Step(1.0 / 60);
     engine::clock().SetTimeScale(1);
     platform::Services::MakeCurrent(nullptr);
@@ -52,6 +54,8 @@ void LiveOpsTest::Open(bool withAds) {
     managers.Add<RewardManager>();
     managers.Add<LiveFeatures>();
     if (withAds) managers.Add<GoogleAdManger>();
+    shopNode = engine::Instantiate("ShellManagersFixture");
+    shopNode.Add<ShopManager>();
     hub().OnScreenSwitched = [this](ScreenNames screen) { switches.push_back(screen); };
     game.Step(0.5);
     switches.clear();

@@ -47,7 +47,7 @@ protected:
 
     test::Game game;
     std::unique_ptr<platform::Services> services;
-    engine::Node scene, managers;
+    engine::Node scene, managers, shopNode;
 };
 
 }  // namespace liveops_test

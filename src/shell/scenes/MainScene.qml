@@ -24,6 +24,9 @@ Item {
         kind: "GoogleAdManger"
     }
     Behaviour {
+        kind: "ShopManager"
+    }
+    Behaviour {
         kind: "UserInterface"
         property Item firstAddLoaded: adStatus.firstAddLoaded
         property Item secondAddLoaded: adStatus.secondAddLoaded
@@ -45,7 +48,8 @@ Item {
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
-            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup"]
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
+            "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
