@@ -27,6 +27,9 @@ Item {
         kind: "ShopManager"
     }
     Behaviour {
+        kind: "TimedRewardClock"
+    }
+    Behaviour {
         kind: "UserInterface"
         property Item firstAddLoaded: adStatus.firstAddLoaded
         property Item secondAddLoaded: adStatus.secondAddLoaded
@@ -49,7 +52,7 @@ Item {
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
             "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
-            "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup"]
+            "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
