@@ -11,6 +11,7 @@
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
 #include "liveops/shop/shop_manager.h"
+#include "liveops/timed/timed_reward_clock.h"
 #include "platform/embedded/analytics.h"
 #include "shell/model/data_manager.h"
 #include "shell/model/save_store.h"
@@ -53,6 +54,7 @@ void LiveOpsTest::Open(bool withAds) {
     managers.Add<BoosterManager>();
     managers.Add<RewardManager>();
     managers.Add<LiveFeatures>();
+    managers.Add<TimedRewardClock>();
     if (withAds) managers.Add<GoogleAdManger>();
     shopNode = engine::Instantiate("ShellManagersFixture");
     shopNode.Add<ShopManager>();

@@ -19,7 +19,7 @@ Item {
             "GameScreen:LiveOpsFixtureGameScreen", "MidGameAdpopup:LiveOpsFixtureMidGameAdpopup",
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen"]
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
-            "DailyRewardPopup:LiveOpsFixtureDailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup",
+            "DailyRewardPopup:DailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup",
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup"]
         property var lineUps: []
     }
