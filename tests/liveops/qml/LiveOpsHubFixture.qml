@@ -20,7 +20,8 @@ Item {
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen"]
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
             "DailyRewardPopup:DailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup",
-            "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup"]
+            "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup",
+            "ZuzuvidRoulette:ZuzuvidRoulettePopup"]
         property var lineUps: []
     }
 
