@@ -30,9 +30,9 @@ Item {
                 id: panel
 
                 anchors.centerIn: parent
-                width: 980
+                width: 940
                 height: 1700
-                style: "lacquer"
+                style: "parchment"
                 title: "Wheel of Fortune"
 
                 Label {
@@ -45,16 +45,15 @@ Item {
                     text: "Get 1 FREE spin<br>every <color=#800000>6 hours</color>"
                     font: "display"
                     size: "heading"
-                    color: Theme.gold
-                    outline: true
+                    color: Theme.ink
                 }
                 Item {
                     id: stage
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 200
-                    width: 780
-                    height: 780
+                    y: 250
+                    width: 740
+                    height: 740
 
                     Picture {
                         anchors.centerIn: parent
@@ -88,26 +87,26 @@ Item {
                                 required property var modelData
                                 readonly property real radians: modelData.angle * Math.PI / 180
 
-                                width: 170
-                                height: 200
-                                x: wheel.width / 2 + wheel.width * 0.31 * Math.sin(radians) - width / 2
-                                y: wheel.height / 2 - wheel.height * 0.31 * Math.cos(radians) - height / 2
+                                width: 190
+                                height: 230
+                                x: wheel.width / 2 + wheel.width * 0.3 * Math.sin(radians) - width / 2
+                                y: wheel.height / 2 - wheel.height * 0.3 * Math.cos(radians) - height / 2
                                 rotation: modelData.angle
 
                                 Picture {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     y: 0
-                                    width: 120
-                                    height: 120
+                                    width: 150
+                                    height: 150
                                     source: modelData.icon
                                     preserveAspect: true
                                 }
                                 Label {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    y: 118
+                                    y: 146
                                     text: modelData.label
                                     font: "display"
-                                    size: "small"
+                                    size: "body"
                                     color: Theme.white
                                     outline: true
                                 }
@@ -145,8 +144,9 @@ Item {
                         text: "Z<size=70>z</size><size=50>z</size>"
                         font: "display"
                         size: "title"
-                        color: Theme.peacockLight
+                        color: Theme.peacock
                         outline: true
+                        outlineColor: Theme.white
                     }
                     Burst {
                         id: crackers
@@ -164,8 +164,7 @@ Item {
                     text: "Ready"
                     font: "display"
                     size: "title"
-                    color: Theme.gold
-                    outline: true
+                    color: Theme.maroon
                 }
                 KitButton {
                     id: claimButton

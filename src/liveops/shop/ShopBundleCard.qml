@@ -19,7 +19,7 @@ Item {
         { icon: "art/liveops/recard", count: recards },
         { icon: "art/liveops/rewind", count: rewinds }].filter(e => e.count > 0)
 
-    width: 900
+    width: 840
     height: 330
 
     Behaviour {
@@ -36,8 +36,8 @@ Item {
 
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: 230
-            height: 230
+            width: 210
+            height: 210
 
             Picture {
                 anchors.centerIn: parent

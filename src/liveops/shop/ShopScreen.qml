@@ -28,7 +28,7 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            width: 1040
+            width: 960
             height: Math.min(parent.height - 260, 2000)
             style: "parchment"
             title: "Shop"
@@ -94,7 +94,7 @@ Item {
                 Column {
                     id: contentColumn
 
-                    x: (list.width - 900) / 2
+                    x: (list.width - width) / 2
                     spacing: Theme.gap
 
                     Item {
@@ -102,7 +102,7 @@ Item {
 
                         property bool removed: false
 
-                        width: 900
+                        width: 840
                         height: 330
 
                         Panel {

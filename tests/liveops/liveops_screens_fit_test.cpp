@@ -1,0 +1,59 @@
+// The economy's popups in each of their states at the phone and tablet sizes the game is checked at: every
+// panel and button lies inside the window. With TOLVANE_SHOTS set to a folder, each is also written there.
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/core/clock.h"
+#include "live_ops_fixture.h"
+#include "liveops/live_ops_context.h"
+#include "liveops/timed/timed_reward.h"
+#include "platform/services/faults.h"
+#include "shell/user_interface.h"
+#include "support/pictures.h"
+
+namespace liveops_test {
+namespace {
+
+class LiveOpsScreensFit : public LiveOpsTest, public testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        game.Resize(GetParam());
+        engine::clock().PinDate(QDateTime::fromString("2026-05-04T10:00:00Z", Qt::ISODate));
+        StorePlayer(Veteran());
+        Open();
+        while (services->headlessPresenter().Waiting()) services->headlessPresenter().Answer(1);
+        FetchDate("2026-05-04T10:00:00Z");
+    }
+    void Show(ScreenNames popup, const QString& state) {
+        hub().ShowPopup(popup, {}, true);
+        game.Step(2.5);
+        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, state,
+                                 GetParam());
+    }
+};
+
+TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
+    Show(ScreenNames::ShopScreen, "shop");
+    Show(ScreenNames::RemoveAdsBuyPopup, "remove-ads");
+    Show(ScreenNames::DailyRewardPopup, "daily-reward-ready");
+    Show(ScreenNames::ZuzuvidRoulette, "wheel-ready");
+    liveops::ChangePlayer([](PlayerSaveData& m) {
+        const QDateTime now = liveops::WaitNow().addSecs(-2 * 3600);
+        WriteTimed(m, TimedReward::Piggy, ClaimedUntil(now, 6));
+        WriteTimed(m, TimedReward::Roulette, ClaimedUntil(now, 6));
+        m.removeAdsBought = true;
+    });
+    Show(ScreenNames::DailyRewardPopup, "daily-reward-waiting");
+    Show(ScreenNames::ZuzuvidRoulette, "wheel-waiting");
+    Show(ScreenNames::ShopScreen, "shop-ads-removed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsScreensFit,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+}  // namespace
+}  // namespace liveops_test
