@@ -37,6 +37,10 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
     Show(ScreenNames::RemoveAdsBuyPopup, "remove-ads");
     Show(ScreenNames::DailyRewardPopup, "daily-reward-ready");
     Show(ScreenNames::ZuzuvidRoulette, "wheel-ready");
+    Show(ScreenNames::OfferZone, "offer-zone");
+    hub().ShowPopup(ScreenNames::OfferZoneInfo, {}, false);
+    game.Step(2);
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, "offer-zone-info", GetParam());
     liveops::ChangePlayer([](PlayerSaveData& m) {
         const QDateTime now = liveops::WaitNow().addSecs(-2 * 3600);
         WriteTimed(m, TimedReward::Piggy, ClaimedUntil(now, 6));

@@ -53,7 +53,8 @@ Item {
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
             "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup",
-            "ZuzuvidRoulette:ZuzuvidRoulettePopup"]
+            "ZuzuvidRoulette:ZuzuvidRoulettePopup",
+            "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -21,7 +21,8 @@ Item {
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
             "DailyRewardPopup:DailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup",
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup",
-            "ZuzuvidRoulette:ZuzuvidRoulettePopup"]
+            "ZuzuvidRoulette:ZuzuvidRoulettePopup",
+            "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo"]
         property var lineUps: []
     }
 

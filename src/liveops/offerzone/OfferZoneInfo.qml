@@ -1,0 +1,74 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// How the offer zone works, in three steps, each with its picture.
+Item {
+    id: popup
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "OfferZoneInfo"
+        property string screenName: "OfferZoneInfo"
+        property Item popupRoot: card
+    }
+
+    Group {
+        id: card
+
+        width: parent.width
+        height: parent.height
+
+        Panel {
+            id: panel
+
+            anchors.centerIn: parent
+            width: 900
+            height: 1200
+            style: "parchment"
+            title: "How it works"
+
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 20
+                spacing: Theme.gapLarge
+
+                Repeater {
+                    model: [
+                        { icon: "art/liveops/xp", text: "Win battles and earn experience." },
+                        { icon: "art/ui/icons/coin", text: "Each point of experience becomes a coin of the offer zone." },
+                        { icon: "art/liveops/chest_open", text: "Enter the zone and spend the coins on its offers." }]
+
+                    Row {
+                        required property var modelData
+                        spacing: Theme.gap
+
+                        Picture {
+                            width: 180
+                            height: 180
+                            source: modelData.icon
+                            preserveAspect: true
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 560
+                            text: modelData.text
+                            size: "body"
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                    }
+                }
+            }
+        }
+        KitButton {
+            id: backButton
+
+            objectName: "offerZoneInfoClose"
+            x: panel.x + panel.width - width / 2 - 20
+            y: panel.y - height / 2 + 20
+            style: "icon"
+            icon: "art/ui/icons/close"
+        }
+    }
+}
