@@ -24,15 +24,15 @@ Item {
             id: panel
 
             anchors.centerIn: parent
-            width: 900
-            height: 1200
+            width: 860
+            height: 980
             style: "parchment"
             title: "How it works"
 
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 20
-                spacing: Theme.gapLarge
+                spacing: Theme.gap
 
                 Repeater {
                     model: [
@@ -45,14 +45,14 @@ Item {
                         spacing: Theme.gap
 
                         Picture {
-                            width: 180
-                            height: 180
+                            width: 150
+                            height: 150
                             source: modelData.icon
                             preserveAspect: true
                         }
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 560
+                            width: 500
                             text: modelData.text
                             size: "body"
                             horizontalAlignment: Text.AlignLeft
