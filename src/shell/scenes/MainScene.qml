@@ -45,7 +45,8 @@ Item {
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
-            "LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
+            "LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen",
+            "AchivementScreen:AchivementScreen", "DailyMissions:DailyMissionsScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",

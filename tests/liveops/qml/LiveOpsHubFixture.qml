@@ -15,7 +15,7 @@ Item {
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["LevelSelectionScreen:ShellFixtureLevelSelectionScreen", "Loading:ShellFixtureLoading",
-            "GameOver:ShellFixtureGameOver", "Reward:RewardScreen", "DailyMissions:LiveOpsFixtureDailyMissions",
+            "GameOver:ShellFixtureGameOver", "Reward:RewardScreen", "DailyMissions:DailyMissionsScreen", "AchivementScreen:AchivementScreen",
             "GameScreen:LiveOpsFixtureGameScreen", "MidGameAdpopup:LiveOpsFixtureMidGameAdpopup",
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen"]
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
