@@ -8,6 +8,7 @@
 #include "liveops/live_ops_context.h"
 #include "liveops/timed/timed_reward.h"
 #include "platform/services/faults.h"
+#include "shell/base_screen.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
 
@@ -47,6 +48,17 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
         WriteTimed(m, TimedReward::Roulette, ClaimedUntil(now, 6));
         m.removeAdsBought = true;
     });
+    for (BaseScreen* popup : hub().OpenPopups()) hub().DestryPopup(popup, false, false, false);
+    // The lists scroll, so only their frames are checked.
+    for (auto [screen, state] : {std::pair{ScreenNames::AchivementScreen, "achievements"},
+                                 std::pair{ScreenNames::DailyMissions, "daily-missions"}}) {
+        hub().SwitchScreen(screen);
+        game.Step(2);
+        test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ScrollBox_QMLTYPE"}, state,
+                                 GetParam());
+    }
+    hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
     Show(ScreenNames::DailyRewardPopup, "daily-reward-waiting");
     Show(ScreenNames::ZuzuvidRoulette, "wheel-waiting");
     Show(ScreenNames::ShopScreen, "shop-ads-removed");

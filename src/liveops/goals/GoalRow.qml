@@ -16,7 +16,7 @@ Item {
     readonly property bool waiting: state === "unclaimed"
 
     width: 880
-    height: 340
+    height: 380
 
     Behaviour {
         kind: "GoalRow"
@@ -90,7 +90,7 @@ Item {
                 text: row.description
                 size: "small"
                 horizontalAlignment: Text.AlignLeft
-                maximumLineCount: 2
+                maximumLineCount: 3
             }
             Item {
                 width: parent.width

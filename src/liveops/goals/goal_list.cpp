@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-constexpr float rowStep = 360;  // a row and the gap under it
+constexpr float rowStep = 400;  // a row and the gap under it
 }
 
 GoalList::GoalList(engine::Behaviour* owner, const char* scroll, const char* content, const char* rowTemplateName)

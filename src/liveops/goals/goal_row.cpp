@@ -20,6 +20,7 @@ void GoalRow::Show(const GoalRowView& view, std::function<void()> claim, std::fu
     const bool showAd = view.adMission && !complete;
     adPlayButton.SetActive(showAd);
     rewardButton.SetActive(!showAd);
+    lootChest.SetActive(!showAd);
     rewardButton.SetInteractable(!view.claimed);
     rewardButton.RemoveAllListeners();
     rewardButton.AddListener(
