@@ -422,7 +422,8 @@ void GoogleAdManger::RemoveFullScreenAndBanners() {
         Discard(*banner);
     }
     bannerOneActive = bannerTwoActive = false;
-    for (AdId* slot : {&_interstitialAd, &_interstitialAdTwo, &_midgameinterstitialAd, &appOpenAd, &appOpenAd2})
+    for (AdId* slot :
+         {&_interstitialAd, &_interstitialAdTwo, &_midgameinterstitialAd, &appOpenAd, &appOpenAd2})
         Discard(*slot);
 }
 

@@ -41,9 +41,7 @@ protected:
             if (item->property("progress").isValid()) return item->property("state").toString();
         return {};
     }
-    void NextDay() {
-        engine::clock().JumpDate(24 * 3600);
-    }
+    void NextDay() { engine::clock().JumpDate(24 * 3600); }
 };
 
 TEST_F(GoalScreens, ACompleteAchievementIsClaimedOnceThroughTheChest) {

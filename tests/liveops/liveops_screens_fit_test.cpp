@@ -41,7 +41,8 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
     Show(ScreenNames::OfferZone, "offer-zone");
     hub().ShowPopup(ScreenNames::OfferZoneInfo, {}, false);
     game.Step(2);
-    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, "offer-zone-info", GetParam());
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"},
+                             "offer-zone-info", GetParam());
     liveops::ChangePlayer([](PlayerSaveData& m) {
         const QDateTime now = liveops::WaitNow().addSecs(-2 * 3600);
         WriteTimed(m, TimedReward::Piggy, ClaimedUntil(now, 6));
@@ -54,8 +55,8 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
                                  std::pair{ScreenNames::DailyMissions, "daily-missions"}}) {
         hub().SwitchScreen(screen);
         game.Step(2);
-        test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ScrollBox_QMLTYPE"}, state,
-                                 GetParam());
+        test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ScrollBox_QMLTYPE"},
+                                 state, GetParam());
     }
     hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
     game.Step(1);

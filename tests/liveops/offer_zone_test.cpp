@@ -18,7 +18,8 @@ protected:
     }
     size_t StoreSheets() const {
         size_t count = 0;
-        for (const auto& sheet : services->headlessPresenter().sheets) count += sheet.title.contains("Offer", Qt::CaseInsensitive);
+        for (const auto& sheet : services->headlessPresenter().sheets)
+            count += sheet.title.contains("Offer", Qt::CaseInsensitive);
         return count;
     }
 };

@@ -55,7 +55,8 @@ TEST(RouletteRules, TheRowFollowsTheCountOfResults) {
 TEST(RouletteRules, AWheelWithAFaultyTableIsRefused) {
     const auto wheel = [](const std::string& slots) {
         return R"({"minRotations": 2, "maxRotations": 3, "SpinDuration": 1, "spinFactor": 1, "afterSpinDelay": 0,
-                   "rewardInfo": [)" + slots + "]}";
+                   "rewardInfo": [)" +
+               slots + "]}";
     };
     const std::string others = R"({"reward": "coin2", "stopAngle": 45, "weight": [0,0,0,0,0]},
         {"reward": "coin3", "stopAngle": 90, "weight": [0,0,0,0,0]},
@@ -64,14 +65,19 @@ TEST(RouletteRules, AWheelWithAFaultyTableIsRefused) {
         {"reward": "Rewind", "stopAngle": 225, "weight": [0,0,0,0,0]},
         {"reward": "XP", "stopAngle": 270, "weight": [0,0,0,0,0]},
         {"reward": "Redo", "stopAngle": 315, "weight": [0,0,0,0,0]})";
-    EXPECT_NO_THROW(RouletteWheel::FromJson(wheel(R"({"reward": "coin1", "stopAngle": 0, "weight": [840,840,840,840,840]},)" + others)));
+    EXPECT_NO_THROW(RouletteWheel::FromJson(
+        wheel(R"({"reward": "coin1", "stopAngle": 0, "weight": [840,840,840,840,840]},)" + others)));
     const std::vector<std::pair<std::string, std::string>> faults = {
         {"a short row", R"({"reward": "coin1", "stopAngle": 0, "weight": [840,840,840,840]},)" + others},
-        {"a row that is not 840", R"({"reward": "coin1", "stopAngle": 0, "weight": [840,840,800,840,840]},)" + others},
-        {"a missing kind", R"({"reward": "coin2", "stopAngle": 0, "weight": [840,840,840,840,840]},)" + others},
-        {"an unknown kind", R"({"reward": "gems", "stopAngle": 0, "weight": [840,840,840,840,840]},)" + others},
+        {"a row that is not 840",
+         R"({"reward": "coin1", "stopAngle": 0, "weight": [840,840,800,840,840]},)" + others},
+        {"a missing kind",
+         R"({"reward": "coin2", "stopAngle": 0, "weight": [840,840,840,840,840]},)" + others},
+        {"an unknown kind",
+         R"({"reward": "gems", "stopAngle": 0, "weight": [840,840,840,840,840]},)" + others},
     };
-    for (const auto& [name, slots] : faults) EXPECT_THROW(RouletteWheel::FromJson(wheel(slots)), std::exception) << name;
+    for (const auto& [name, slots] : faults)
+        EXPECT_THROW(RouletteWheel::FromJson(wheel(slots)), std::exception) << name;
 }
 
 const QDateTime noon = QDateTime::fromString("2026-12-31T23:00:00Z", Qt::ISODate);
@@ -100,13 +106,15 @@ protected:
     R SpinToTheEnd(ZuzuvidRoulettePopup* popup) {
         R under = R::Redo;
         bool was = false;
-        EXPECT_TRUE(game.StepUntil([&] {
-            if (!Popup()) return true;
-            const bool now = popup->Spinning();
-            if (was && !now) under = popup->SlotUnderPointer();
-            was = now;
-            return false;
-        }, 120));
+        EXPECT_TRUE(game.StepUntil(
+            [&] {
+                if (!Popup()) return true;
+                const bool now = popup->Spinning();
+                if (was && !now) under = popup->SlotUnderPointer();
+                was = now;
+                return false;
+            },
+            120));
         game.Step(2);
         return under;
     }
@@ -173,7 +181,8 @@ TEST_F(Roulette, OfflineTheWheelDoesNotTurn) {
 }
 
 TEST_F(Roulette, TheFreeSpinComesBackWhenTheWaitIsOver) {
-    liveops::ChangePlayer([](PlayerSaveData& m) { WriteTimed(m, TimedReward::Roulette, ClaimedUntil(noon, 6)); });
+    liveops::ChangePlayer(
+        [](PlayerSaveData& m) { WriteTimed(m, TimedReward::Roulette, ClaimedUntil(noon, 6)); });
     ASSERT_TRUE(OpenPopup());
     game.Step(1.1);
     EXPECT_TRUE(TapText().startsWith("05:59:5")) << TapText().toStdString();

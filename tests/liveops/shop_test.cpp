@@ -67,7 +67,8 @@ TEST_F(Shop, ListsEveryBundleOfTheTableWithItsPrice) {
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(shop().Ready());
     ASSERT_EQ(shop().bundles().size(), 4u);
-    for (const char* id : {"starter", "warrior", "raider", "maharaja"}) EXPECT_TRUE(game.Find(QString("shopBuy_") + id)) << id;
+    for (const char* id : {"starter", "warrior", "raider", "maharaja"})
+        EXPECT_TRUE(game.Find(QString("shopBuy_") + id)) << id;
     EXPECT_EQ(game.Find("shopBuy_warrior")->property("label").toString(), "INR 99");
     EXPECT_EQ(shop().PriceText("remove_ads"), "INR 149");
     EXPECT_FALSE(Visible("closedNotice"));
@@ -98,7 +99,10 @@ TEST_F(Shop, APurchaseThatDoesNotCompleteGrantsNothing) {
     };
     const std::vector<Case> cases = {
         {"cancelled", [](platform::Services&) {}, Cancel, true, ""},
-        {"failed", [](platform::Services& s) { s.faults().Set(platform::Service::Purchases, "Buy", platform::Fault::Fail, 1); },
+        {"failed",
+         [](platform::Services& s) {
+             s.faults().Set(platform::Service::Purchases, "Buy", platform::Fault::Fail, 1);
+         },
          Buy, false, "The purchase did not go through. Nothing was charged."},
         {"offline", [](platform::Services& s) { s.SetReachable(false); }, Buy, false, ""},
     };

@@ -49,9 +49,14 @@ std::vector<GoalEntry> AchivementsScreen::TabEntries(int tab) const {
         if (TabOf(so.kind) != tab) continue;
         GoalEntry entry;
         const int shown = std::clamp(so.currentValue, 0, so.maxValue);
-        entry.view = {so.titleString, so.mainIconSprite, so.titleString,
+        entry.view = {so.titleString,
+                      so.mainIconSprite,
+                      so.titleString,
                       QStringLiteral("%1/%2 %3").arg(shown).arg(so.maxValue).arg(so.descriptionString),
-                      so.currentValue, so.maxValue, Claimed(so.titleString), false};
+                      so.currentValue,
+                      so.maxValue,
+                      Claimed(so.titleString),
+                      false};
         entry.claim = [title = so.titleString] {
             auto* live = LiveFeatures::instance();
             if (!live || Claimed(title)) return;
@@ -67,9 +72,8 @@ std::vector<GoalEntry> AchivementsScreen::TabEntries(int tab) const {
 void AchivementsScreen::ShowMarks() {
     for (int tab = 0; tab < int(tabMarks.size()) && tab < TabCount; ++tab) {
         const auto entries = TabEntries(tab);
-        const bool waiting = std::ranges::any_of(entries, [](const GoalEntry& e) {
-            return e.view.Complete() && !e.view.claimed;
-        });
+        const bool waiting = std::ranges::any_of(
+            entries, [](const GoalEntry& e) { return e.view.Complete() && !e.view.claimed; });
         tabMarks[size_t(tab)].SetActive(waiting);
     }
 }

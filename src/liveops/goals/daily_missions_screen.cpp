@@ -74,8 +74,9 @@ std::vector<GoalEntry> DailyMissionsScreen::Entries() const {
     if (!features) return {};
     for (const DailyMissionSO& mission : features->dailyMissionSOs) {
         GoalEntry entry;
-        entry.view = {mission.id, mission.mainIconSprite, mission.titleString, mission.Description(),
-                      mission.currentValue, mission.maxValue, Claimed(mission.id), mission.IsAdMission()};
+        entry.view = {
+            mission.id,           mission.mainIconSprite, mission.titleString, mission.Description(),
+            mission.currentValue, mission.maxValue,       Claimed(mission.id), mission.IsAdMission()};
         entry.claim = [id = mission.id] {
             auto* live = LiveFeatures::instance();
             if (!live || Claimed(id)) return;
@@ -89,7 +90,8 @@ std::vector<GoalEntry> DailyMissionsScreen::Entries() const {
                     return;
                 }
                 if (auto* live = LiveFeatures::instance()) live->adRewardSO = id;
-                if (auto* hub = UserInterface::instance()) hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
+                if (auto* hub = UserInterface::instance())
+                    hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
             };
         (mission.IsComplete() ? complete : incomplete).push_back(std::move(entry));
     }

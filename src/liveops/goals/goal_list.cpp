@@ -6,7 +6,8 @@ namespace {
 constexpr float rowStep = 400;  // a row and the gap under it
 }
 
-GoalList::GoalList(engine::Behaviour* owner, const char* scroll, const char* content, const char* rowTemplateName)
+GoalList::GoalList(engine::Behaviour* owner, const char* scroll, const char* content,
+                   const char* rowTemplateName)
     : scrollRect(owner, scroll), contentColumn(owner, content), rowTemplate(owner, rowTemplateName) {}
 
 size_t GoalList::OpeningRow(const std::vector<GoalEntry>& entries) {

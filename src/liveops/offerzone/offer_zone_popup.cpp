@@ -40,12 +40,14 @@ void OfferZonePopup::Enter() {
 
 void OfferZonePopup::ExitOfferPopup() {
     engine::To(shell::GroupAlpha(watch(), popupCanvas), 0.0f, 0.15f).RealTime().OnComplete([this] {
-        engine::Delay(0.15f, [this] {
-            if (auto* hub = UserInterface::instance()) {
-                hub->EnableDisableTouchInput(true, false);
-                hub->DestryPopup(this, false, false, true);
-            }
-        }, {.owner = watch()});
+        engine::Delay(0.15f,
+                      [this] {
+                          if (auto* hub = UserInterface::instance()) {
+                              hub->EnableDisableTouchInput(true, false);
+                              hub->DestryPopup(this, false, false, true);
+                          }
+                      },
+                      {.owner = watch()});
     });
 }
 

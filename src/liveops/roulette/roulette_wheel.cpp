@@ -56,7 +56,8 @@ RouletteWheel RouletteWheel::FromJson(const std::string& text) {
     wheel.spinClipDelay = json.value("spinClipDelay", 0.0f);
     for (const auto& slot : json.at("rewardInfo"))
         wheel.rewardInfo.push_back({KindOf(slot.at("reward").get<std::string>()),
-                                    slot.at("weight").get<std::vector<float>>(), slot.at("stopAngle").get<float>()});
+                                    slot.at("weight").get<std::vector<float>>(),
+                                    slot.at("stopAngle").get<float>()});
     Check(wheel);
     return wheel;
 }

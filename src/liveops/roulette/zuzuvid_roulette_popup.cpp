@@ -74,7 +74,8 @@ void ZuzuvidRoulettePopup::Start() {
         clock->becameReady.Subscribe(this, &ZuzuvidRoulettePopup::OnBecameReady);
     }
     ShowState();
-    if (auto* hub = UserInterface::instance(); hub && std::exchange(hub->rouletteRewardAdSuccess, false)) StartSpin();
+    if (auto* hub = UserInterface::instance(); hub && std::exchange(hub->rouletteRewardAdSuccess, false))
+        StartSpin();
 }
 
 void ZuzuvidRoulettePopup::OnDestroy() {
@@ -126,7 +127,7 @@ void ZuzuvidRoulettePopup::StartTestSpin(RouletteWheelRewards testReward) {
 }
 
 engine::Routine ZuzuvidRoulettePopup::SpinTheWheel(std::function<void(RouletteWheelRewards)> onResult,
-                                                    bool isTestSpin, RouletteWheelRewards testReward) {
+                                                   bool isTestSpin, RouletteWheelRewards testReward) {
     if (!CommonUtilities::CheckInternetConnection()) {
         PlayClip(internetUnavailable);
         ExitZuzuvidRoulettePopup();
@@ -203,10 +204,12 @@ void ZuzuvidRoulettePopup::GiveReward(RouletteWheelRewards result) {
     });
     liveops::RequestServerDate([] { TimedRewardClock::RestartWait(TimedReward::Roulette); });
     if (result == RouletteWheelRewards::coin1) return PayOut(result);
-    engine::Delay(crackerDelay, [this] {
-        PlayClip(fireCrackerClip);
-        crackers.Play();
-    }, {.owner = watch()});
+    engine::Delay(crackerDelay,
+                  [this] {
+                      PlayClip(fireCrackerClip);
+                      crackers.Play();
+                  },
+                  {.owner = watch()});
     engine::Delay(crackerDelay + 1, [this, result] { PayOut(result); }, {.owner = watch()});
 }
 
@@ -217,13 +220,18 @@ void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
     PlayClip(rewardClip);
     const BoosterCounts pay = WalletPayout(result);
     if (pay != BoosterCounts{})
-        engine::Delay(landAfterFlight, [pay] {
-            if (auto* wallet = BoosterManager::instance())
-                wallet->ModifyBoosterCounts(pay.reRollCount, pay.reCardCount, pay.reWindCount, pay.coinCount, false);
-        }, {.owner = engine::ApplicationOwner()});
-    engine::Delay(0.2f, [this] {
-        if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, false, false, false);
-    }, {.owner = watch()});
+        engine::Delay(landAfterFlight,
+                      [pay] {
+                          if (auto* wallet = BoosterManager::instance())
+                              wallet->ModifyBoosterCounts(pay.reRollCount, pay.reCardCount, pay.reWindCount,
+                                                          pay.coinCount, false);
+                      },
+                      {.owner = engine::ApplicationOwner()});
+    engine::Delay(0.2f,
+                  [this] {
+                      if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, false, false, false);
+                  },
+                  {.owner = watch()});
 }
 
 engine::Routine ZuzuvidRoulettePopup::RedoStamp() {
@@ -244,15 +252,18 @@ engine::Routine ZuzuvidRoulettePopup::RedoStamp() {
 void ZuzuvidRoulettePopup::ExitZuzuvidRoulettePopup() {
     sleepVFX.SetActive(false);
     engine::To(shell::GroupAlpha(watch(), popupCanvas), 0.0f, 0.15f).RealTime().OnComplete([this] {
-        engine::Delay(0.15f, [this] {
-            if (auto* hub = UserInterface::instance()) {
-                hub->EnableDisableTouchInput(true, false);
-                hub->DestryPopup(this, false, false, true);
-            }
-        }, {.owner = watch()});
+        engine::Delay(0.15f,
+                      [this] {
+                          if (auto* hub = UserInterface::instance()) {
+                              hub->EnableDisableTouchInput(true, false);
+                              hub->DestryPopup(this, false, false, true);
+                          }
+                      },
+                      {.owner = watch()});
     });
 }
 
 void ZuzuvidRoulettePopup::PlayClip(const engine::Tuned<QString>& clip) const {
-    if (auto* audio = AudioController::con()) audio->PlayGameSFX1(engine::LoadClip(clip->toStdString()), false);
+    if (auto* audio = AudioController::con())
+        audio->PlayGameSFX1(engine::LoadClip(clip->toStdString()), false);
 }

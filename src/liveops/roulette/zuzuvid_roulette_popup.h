@@ -14,8 +14,8 @@
 
 class ZuzuvidRoulettePopup : public BaseScreen {
 public:
-    // Chooses the slot and turns the wheel; `onResult` gets the slot's kind once the wheel has stopped. A test
-    // spin stops on the first slot of `testReward` instead of a drawn one.
+    // Chooses the slot and turns the wheel; `onResult` gets the slot's kind once the wheel has stopped. A
+    // test spin stops on the first slot of `testReward` instead of a drawn one.
     engine::Routine SpinTheWheel(std::function<void(RouletteWheelRewards)> onResult, bool isTestSpin = false,
                                  RouletteWheelRewards testReward = RouletteWheelRewards::Redo);
     void GiveReward(RouletteWheelRewards result);

@@ -27,7 +27,9 @@ void RemoveAdsBuyPopup::Refresh() {
     const bool bought = liveops::RunTimeData().removeAdsBought;
     const bool open = shop && shop->Ready();
     const QString price = shop ? shop->PriceText(shop->settings().removeAds.id) : QString();
-    priceText.SetText(bought ? "Owned" : price.isEmpty() ? (shop ? shop->settings().removeAds.price : "") : price);
+    priceText.SetText(bought            ? "Owned"
+                      : price.isEmpty() ? (shop ? shop->settings().removeAds.price : "")
+                                        : price);
     buyButton.SetInteractable(!bought && open && !shop->Purchasing());
     if (!open && !bought) statusText.SetText("The shop is closed for now.");
 }
@@ -43,9 +45,11 @@ void RemoveAdsBuyPopup::Buy() {
             if (!self.Alive()) return;
             statusText.SetText("Advertisements removed. Thank you!");
             backButton.SetInteractable(false);
-            engine::Delay(closeAfterPurchase, [self, this] {
-                if (self.Alive()) ClosePopup();
-            }, {.owner = watch()});
+            engine::Delay(closeAfterPurchase,
+                          [self, this] {
+                              if (self.Alive()) ClosePopup();
+                          },
+                          {.owner = watch()});
         },
         [self = watch(), this](platform::Status status, const QString&) {
             if (self.Alive() && status != platform::Status::Cancelled)

@@ -27,8 +27,10 @@ Columns FindColumns(const std::vector<QString>& headers) {
         if (name == "recards") columns.recards = field;
         if (name == "rewinds") columns.rewinds = field;
     }
-    if (columns.price < 0 || columns.coins < 0 || columns.rerolls < 0 || columns.recards < 0 || columns.rewinds < 0)
-        throw ShopTableError("the shop bundle table needs the columns price, coins, rerolls, recards and rewinds");
+    if (columns.price < 0 || columns.coins < 0 || columns.rerolls < 0 || columns.recards < 0 ||
+        columns.rewinds < 0)
+        throw ShopTableError(
+            "the shop bundle table needs the columns price, coins, rerolls, recards and rewinds");
     return columns;
 }
 
@@ -38,7 +40,8 @@ int Count(const QString& key, const std::vector<QString>& fields, qsizetype colu
     bool ok = false;
     const int value = fields[size_t(column)].trimmed().toInt(&ok);
     if (!ok || value < 0)
-        throw ShopTableError(QStringLiteral("shop bundle %1 has a count that is not a whole number").arg(key).toStdString());
+        throw ShopTableError(
+            QStringLiteral("shop bundle %1 has a count that is not a whole number").arg(key).toStdString());
     return value;
 }
 
@@ -54,7 +57,8 @@ std::vector<ShopBundle> ReadShopBundles(const std::vector<QString>& headers,
         bundle.id = key.trimmed();
         bundle.counts = {Count(key, fields, columns.rerolls), Count(key, fields, columns.recards),
                          Count(key, fields, columns.rewinds), Count(key, fields, columns.coins)};
-        QString price = columns.price < qsizetype(fields.size()) ? fields[size_t(columns.price)].trimmed() : QString();
+        QString price =
+            columns.price < qsizetype(fields.size()) ? fields[size_t(columns.price)].trimmed() : QString();
         if (price.isEmpty())
             throw ShopTableError(QStringLiteral("shop bundle %1 has no price").arg(key).toStdString());
         bool numeric = false;
@@ -65,11 +69,13 @@ std::vector<ShopBundle> ReadShopBundles(const std::vector<QString>& headers,
     return bundles;
 }
 
-std::vector<platform::Product> ShopProducts(const std::vector<ShopBundle>& bundles, const ShopSettings& settings,
+std::vector<platform::Product> ShopProducts(const std::vector<ShopBundle>& bundles,
+                                            const ShopSettings& settings,
                                             const std::vector<platform::Product>& extra) {
     std::vector<platform::Product> products;
     for (const ShopBundle& bundle : bundles)
-        products.push_back({bundle.id, QStringLiteral("%1 coins").arg(bundle.counts.coinCount), bundle.price, true});
+        products.push_back(
+            {bundle.id, QStringLiteral("%1 coins").arg(bundle.counts.coinCount), bundle.price, true});
     products.push_back({settings.removeAds.id, settings.removeAds.title, settings.removeAds.price, false});
     for (const platform::Product& item : extra) {
         const bool known = std::ranges::any_of(products, [&](const auto& p) { return p.id == item.id; });

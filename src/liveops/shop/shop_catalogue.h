@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/data/record.h"
-#include "shell/model/outside_records.h"
 #include "platform/services/purchases.h"
+#include "shell/model/outside_records.h"
 
 struct ShopBundle {
     QString id;
@@ -40,5 +40,6 @@ std::vector<ShopBundle> ReadShopBundles(const std::vector<QString>& headers,
                                         const std::vector<std::pair<QString, std::vector<QString>>>& rows,
                                         const QString& currency);
 // The store's catalogue: the bundles (consumable), the removal (owned once), then the extra items.
-std::vector<platform::Product> ShopProducts(const std::vector<ShopBundle>& bundles, const ShopSettings& settings,
+std::vector<platform::Product> ShopProducts(const std::vector<ShopBundle>& bundles,
+                                            const ShopSettings& settings,
                                             const std::vector<platform::Product>& extra);

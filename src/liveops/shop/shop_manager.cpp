@@ -81,7 +81,8 @@ void ShopManager::Started(const platform::Result<>& result) {
         hub->canAttemptReIntialize = true;
         hub->shopProducts.clear();
         if (result.ok())
-            for (const platform::Product& product : Store().Products()) hub->shopProducts.push_back(product.id);
+            for (const platform::Product& product : Store().Products())
+                hub->shopProducts.push_back(product.id);
     }
     if (result.ok()) {
         RestoreRemoveAds();
@@ -104,12 +105,13 @@ engine::Routine ShopManager::TryInitializeIAP() {
     shop->InitializeIAP();
 }
 
-void ShopManager::HandlePurchasing(const QString& productId, std::function<void()> completed, Failure failed) {
+void ShopManager::HandlePurchasing(const QString& productId, std::function<void()> completed,
+                                   Failure failed) {
     if (pending) return;
     pending = true;
     updateShop.Raise();
-    Store().Buy(productId, [self = watch(), this, completed = std::move(completed), failed = std::move(failed)](
-                               platform::Result<platform::PurchaseReceipt> result) {
+    Store().Buy(productId, [self = watch(), this, completed = std::move(completed),
+                            failed = std::move(failed)](platform::Result<platform::PurchaseReceipt> result) {
         if (!self.Alive()) return;
         pending = false;
         // Finishing is true once per transaction, so that a confirmation heard twice grants once.
@@ -128,7 +130,8 @@ void ShopManager::Grant(const QString& productId) {
     if (const ShopBundle* bundle = Bundle(productId)) {
         if (auto* wallet = BoosterManager::instance()) {
             const BoosterCounts& add = bundle->counts;
-            wallet->ModifyBoosterCounts(add.reRollCount, add.reCardCount, add.reWindCount, add.coinCount, false);
+            wallet->ModifyBoosterCounts(add.reRollCount, add.reCardCount, add.reWindCount, add.coinCount,
+                                        false);
         }
         liveops::LogEvent("Purchase_" + productId);
     } else if (productId == shopSettings.removeAds.id) {

@@ -2,7 +2,8 @@
 // The shop's link to the platform's store. It starts the store with the catalogue (the bundle table, the
 // removal of advertisements, the items other folders add), grants a purchase once and only when the store
 // confirms it, and at start-up grants what the store confirmed before the game last stopped. A failed start
-// sets the hub's `shopInitializeFailed`; shop buttons then run `TryInitializeIAP` instead of opening the shop.
+// sets the hub's `shopInitializeFailed`; shop buttons then run `TryInitializeIAP` instead of opening the
+// shop.
 #include <QString>
 #include <functional>
 #include <vector>

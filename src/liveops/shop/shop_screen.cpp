@@ -33,10 +33,12 @@ void ShopScreen::Start() {
     removeAdsButton.RemoveAllListeners();
     removeAdsButton.AddListener(
         [] {
-            if (auto* hub = UserInterface::instance()) hub->ShowPopup(ScreenNames::RemoveAdsBuyPopup, {}, false);
+            if (auto* hub = UserInterface::instance())
+                hub->ShowPopup(ScreenNames::RemoveAdsBuyPopup, {}, false);
         },
         watch());
-    if (auto* wallet = BoosterManager::instance()) wallet->updateCoinCounts.Subscribe(this, &ShopScreen::UpdateCoins);
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Subscribe(this, &ShopScreen::UpdateCoins);
     if (auto* shop = ShopManager::instance()) shop->updateShop.Subscribe(this, &ShopScreen::Refresh);
     statusText.SetText("");
     BuildCards();

@@ -70,7 +70,8 @@ void DailyRewardPopup::Start() {
         clock->becameReady.Subscribe(this, &DailyRewardPopup::OnBecameReady);
     }
     ShowState();
-    if (auto* hub = UserInterface::instance(); hub && std::exchange(hub->piggyRewardAdSuccess, false)) ClaimReward();
+    if (auto* hub = UserInterface::instance(); hub && std::exchange(hub->piggyRewardAdSuccess, false))
+        ClaimReward();
 }
 
 void DailyRewardPopup::OnDestroy() {
@@ -103,7 +104,8 @@ void DailyRewardPopup::ShowState() {
     }
     tapText.SetText("Ready");
     piggyCoinText.SetText(QString::number(coins));
-    engine::Repeat(shakeId, 2, [this] { ShakePot(); }, {.owner = watch(), .clock = engine::Timing::Real, .firstDelay = 2});
+    engine::Repeat(shakeId, 2, [this] { ShakePot(); },
+                   {.owner = watch(), .clock = engine::Timing::Real, .firstDelay = 2});
 }
 
 void DailyRewardPopup::ShakePot() {
@@ -119,7 +121,8 @@ void DailyRewardPopup::ShowTime() {
         piggyCoinText.SetText("No net!");
         return;
     }
-    const auto left = liveops::WaitLeft(ReadTimed(liveops::RunTimeData(), TimedReward::Piggy), liveops::WaitNow());
+    const auto left =
+        liveops::WaitLeft(ReadTimed(liveops::RunTimeData(), TimedReward::Piggy), liveops::WaitNow());
     tapText.SetText(FormatCountdown(left.value_or(0)));
     piggyCoinText.SetText(PiggyCoinLabel(left.value_or(0), Settings().resetHours, Settings().rewardCoins));
 }
@@ -137,18 +140,21 @@ void DailyRewardPopup::ClaimReward() {
     backButton.SetActive(false);
     tapText.SetActive(false);
     coinLabel.SetActive(false);
-    engine::Delay(1, [this] {
-        if (!CommonUtilities::CheckInternetConnection()) {
-            PlayClip(internetUnavailable);
-            claiming = false;
-            return ExitDailyRewardPopup();
-        }
-        liveops::LogEvent("PiggyBankClaimed");
-        // The flag and the end of the wait in one write; the end is measured again from a fresh server date.
-        TimedRewardClock::Claim(TimedReward::Piggy);
-        liveops::RequestServerDate([] { TimedRewardClock::RestartWait(TimedReward::Piggy); });
-        Blow();
-    }, {.owner = watch()});
+    engine::Delay(1,
+                  [this] {
+                      if (!CommonUtilities::CheckInternetConnection()) {
+                          PlayClip(internetUnavailable);
+                          claiming = false;
+                          return ExitDailyRewardPopup();
+                      }
+                      liveops::LogEvent("PiggyBankClaimed");
+                      // The flag and the end of the wait in one write; the end is measured again from a fresh
+                      // server date.
+                      TimedRewardClock::Claim(TimedReward::Piggy);
+                      liveops::RequestServerDate([] { TimedRewardClock::RestartWait(TimedReward::Piggy); });
+                      Blow();
+                  },
+                  {.owner = watch()});
 }
 
 void DailyRewardPopup::Blow() {
@@ -174,28 +180,37 @@ void DailyRewardPopup::Blow() {
 void DailyRewardPopup::PayOut() {
     const QVector2D from = piggy.position();
     const QVector2D top = popupCanvas.canvasMin() + popupCanvas.canvasSize();
-    RewardFlight::Launch("art/ui/icons/coin", 3, from, {160, top.y() - 120}, coinClaimAnimDelay, coinClaimAnimDuration);
-    engine::Delay(coinsAfterFlight, [amount = coins] {
-        if (auto* wallet = BoosterManager::instance()) wallet->ModifyBoosterCounts(0, 0, 0, amount, false);
-    }, {.owner = engine::ApplicationOwner()});
-    engine::Delay(0.2f, [this] {
-        if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, false, false, false);
-    }, {.owner = watch()});
+    RewardFlight::Launch("art/ui/icons/coin", 3, from, {160, top.y() - 120}, coinClaimAnimDelay,
+                         coinClaimAnimDuration);
+    engine::Delay(coinsAfterFlight,
+                  [amount = coins] {
+                      if (auto* wallet = BoosterManager::instance())
+                          wallet->ModifyBoosterCounts(0, 0, 0, amount, false);
+                  },
+                  {.owner = engine::ApplicationOwner()});
+    engine::Delay(0.2f,
+                  [this] {
+                      if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, false, false, false);
+                  },
+                  {.owner = watch()});
 }
 
 void DailyRewardPopup::ExitDailyRewardPopup() {
     if (auto* audio = AudioController::con()) audio->PlayClipOnCellAudioSource({}, false);
     sleepVFX.SetActive(false);
     engine::To(shell::GroupAlpha(watch(), popupCanvas), 0.0f, 0.15f).RealTime().OnComplete([this] {
-        engine::Delay(0.15f, [this] {
-            if (auto* hub = UserInterface::instance()) {
-                hub->EnableDisableTouchInput(true, false);
-                hub->DestryPopup(this, false, false, true);
-            }
-        }, {.owner = watch()});
+        engine::Delay(0.15f,
+                      [this] {
+                          if (auto* hub = UserInterface::instance()) {
+                              hub->EnableDisableTouchInput(true, false);
+                              hub->DestryPopup(this, false, false, true);
+                          }
+                      },
+                      {.owner = watch()});
     });
 }
 
 void DailyRewardPopup::PlayClip(const engine::Tuned<QString>& clip) const {
-    if (auto* audio = AudioController::con()) audio->PlayGameSFX1(engine::LoadClip(clip->toStdString()), false);
+    if (auto* audio = AudioController::con())
+        audio->PlayGameSFX1(engine::LoadClip(clip->toStdString()), false);
 }

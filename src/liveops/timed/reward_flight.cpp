@@ -7,12 +7,14 @@
 
 ENGINE_BEHAVIOUR(RewardFlight);
 
-void RewardFlight::Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay, float duration) {
+void RewardFlight::Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay,
+                          float duration) {
     engine::Node node = engine::Instantiate("RewardFlight");
     node.Get<RewardFlight>()->Fly(icon, count, from, to, delay, duration);
 }
 
-void RewardFlight::Fly(const QString& icon, int count, QVector2D from, QVector2D to, float delay, float duration) {
+void RewardFlight::Fly(const QString& icon, int count, QVector2D from, QVector2D to, float delay,
+                       float duration) {
     float start = 0;
     for (int i = 0; i < count; ++i) {
         engine::Picture picture(iconTemplate.Instantiate(node()));

@@ -11,7 +11,8 @@
 class RewardFlight : public engine::Behaviour {
 public:
     // Canvas points; each icon leaves `delay` after the previous one and flies for `duration`.
-    static void Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay, float duration);
+    static void Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay,
+                       float duration);
 
 private:
     void Fly(const QString& icon, int count, QVector2D from, QVector2D to, float delay, float duration);

@@ -13,7 +13,8 @@ const TimedRewardSettings& TimedRewardSettings::Shipped() {
     static const TimedRewardSettings settings = [] {
         const QString name = QStringLiteral("liveops/timed_rewards.json");
         auto read = ReadShippedRecord<TimedRewardSettings>(name);
-        if (read.piggy.resetHours <= 0 || read.roulette.resetHours <= 0) FailShippedData(name, "resetHours must be above 0");
+        if (read.piggy.resetHours <= 0 || read.roulette.resetHours <= 0)
+            FailShippedData(name, "resetHours must be above 0");
         if (read.piggy.rewardCoins <= 0) FailShippedData(name, "piggy.rewardCoins must be above 0");
         return read;
     }();
@@ -21,7 +22,8 @@ const TimedRewardSettings& TimedRewardSettings::Shipped() {
 }
 
 TimedFields ReadTimed(const PlayerSaveData& model, TimedReward reward) {
-    if (reward == TimedReward::Piggy) return {model.dailyRewardClaimed, model.piggyEndDate, model.piggyEndTime};
+    if (reward == TimedReward::Piggy)
+        return {model.dailyRewardClaimed, model.piggyEndDate, model.piggyEndTime};
     return {model.zuzuvidRouletteClaimed, model.rouletteEndDate, model.rouletteEndTime};
 }
 

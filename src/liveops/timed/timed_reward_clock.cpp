@@ -42,6 +42,7 @@ void TimedRewardClock::Claim(TimedReward reward) {
 void TimedRewardClock::RestartWait(TimedReward reward) {
     const double hours = TimedRewardSettings::Shipped().ResetHours(reward);
     liveops::ChangePlayer([&](PlayerSaveData& model) {
-        if (ReadTimed(model, reward).claimed) WriteTimed(model, reward, ClaimedUntil(liveops::WaitNow(), hours));
+        if (ReadTimed(model, reward).claimed)
+            WriteTimed(model, reward, ClaimedUntil(liveops::WaitNow(), hours));
     });
 }

@@ -55,7 +55,8 @@ Item {
             "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup",
             "ZuzuvidRoulette:ZuzuvidRoulettePopup",
-            "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo"]
+            "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
+            "HintBuyPopup:HintBuyPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -22,7 +22,8 @@ Item {
             "DailyRewardPopup:DailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup",
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup",
             "ZuzuvidRoulette:ZuzuvidRoulettePopup",
-            "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo"]
+            "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
+            "HintBuyPopup:HintBuyPopup"]
         property var lineUps: []
     }
 
