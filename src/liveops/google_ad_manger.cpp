@@ -295,8 +295,12 @@ void GoogleAdManger::ShowAppOpenAd() {
     }
 }
 
+bool GoogleAdManger::CanShowMidGameInterstitial() const {
+    return !RemoveAds() && _midgameinterstitialAd != 0 && Sdk().CanShow(_midgameinterstitialAd);
+}
+
 void GoogleAdManger::ShowMidGameInterstitialAd() {
-    if (RemoveAds() || _midgameinterstitialAd == 0 || !Sdk().CanShow(_midgameinterstitialAd)) {
+    if (!CanShowMidGameInterstitial()) {
         SwitchTo(ScreenNames::GameScreen);
         return;
     }

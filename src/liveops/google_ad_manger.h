@@ -52,6 +52,8 @@ public:
     // `screen` is the popup that asked; it is closed as the advertisement shows.
     void ShowRewardedAd(ScreenNames screenName, BaseScreen* screen);
     void ShowMidGameInterstitialAd();
+    // Whether ShowMidGameInterstitialAd would show one now.
+    bool CanShowMidGameInterstitial() const;
     void ShowAppOpenAd();
 
     void DestroyBannerView();

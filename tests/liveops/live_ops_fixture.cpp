@@ -45,12 +45,12 @@ void LiveOpsTest::StorePlayer(const PlayerSaveData& model) {
     ASSERT_TRUE(store.WritePlayer(model));
 }
 
-void LiveOpsTest::Open(bool withAds) {
+void LiveOpsTest::Open(bool withAds, const QString& hubTemplate) {
     managers = engine::Instantiate("ShellManagersFixture");
     managers.Add<DevSettings>();
     managers.Add<EngagementManager>();
     managers.Add<DataManager>();
-    scene = engine::Instantiate("LiveOpsHubFixture");
+    scene = engine::Instantiate(hubTemplate);
     managers.Add<BoosterManager>();
     managers.Add<RewardManager>();
     managers.Add<LiveFeatures>();

@@ -41,19 +41,21 @@ Item {
                         { icon: "art/liveops/chest_open", text: "Enter the zone and spend the coins on its offers." }]
 
                     Row {
+                        id: step
+
                         required property var modelData
                         spacing: Theme.gap
 
                         Picture {
                             width: 150
                             height: 150
-                            source: modelData.icon
+                            source: step.modelData.icon
                             preserveAspect: true
                         }
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 500
-                            text: modelData.text
+                            text: step.modelData.text
                             size: "body"
                             horizontalAlignment: Text.AlignLeft
                         }

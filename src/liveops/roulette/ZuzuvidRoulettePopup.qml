@@ -84,27 +84,30 @@ Item {
                             model: wheel.slots
 
                             Item {
+                                id: slot
+
                                 required property var modelData
-                                readonly property real radians: modelData.angle * Math.PI / 180
+                                readonly property real radians: slot.modelData.angle * Math.PI / 180
+                                readonly property real side: 740
 
                                 width: 190
                                 height: 230
-                                x: wheel.width / 2 + wheel.width * 0.3 * Math.sin(radians) - width / 2
-                                y: wheel.height / 2 - wheel.height * 0.3 * Math.cos(radians) - height / 2
-                                rotation: modelData.angle
+                                x: slot.side / 2 + slot.side * 0.3 * Math.sin(slot.radians) - slot.width / 2
+                                y: slot.side / 2 - slot.side * 0.3 * Math.cos(slot.radians) - slot.height / 2
+                                rotation: slot.modelData.angle
 
                                 Picture {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     y: 0
                                     width: 150
                                     height: 150
-                                    source: modelData.icon
+                                    source: slot.modelData.icon
                                     preserveAspect: true
                                 }
                                 Label {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     y: 146
-                                    text: modelData.label
+                                    text: slot.modelData.label
                                     font: "display"
                                     size: "body"
                                     color: Theme.white

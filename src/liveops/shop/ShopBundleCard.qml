@@ -14,10 +14,19 @@ Item {
     property int rewinds: 0
     property string price
     property int heap: 1
-    readonly property var extras: [
-        { icon: "art/liveops/reroll", count: rerolls },
-        { icon: "art/liveops/recard", count: recards },
-        { icon: "art/liveops/rewind", count: rewinds }].filter(e => e.count > 0)
+    readonly property var extras: boosters(rerolls, recards, rewinds, heap >= 3)
+
+    // The boosters that come with the bundle, those of count 0 left out.
+    function boosters(reroll, recard, rewind, light) {
+        const all = [{ icon: "art/liveops/reroll", count: reroll, light: light },
+                     { icon: "art/liveops/recard", count: recard, light: light },
+                     { icon: "art/liveops/rewind", count: rewind, light: light }];
+        const shown = [];
+        for (const e of all)
+            if (e.count > 0)
+                shown.push(e);
+        return shown;
+    }
 
     width: 840
     height: 330
@@ -74,22 +83,24 @@ Item {
                     model: card.extras
 
                     Row {
+                        id: extra
+
                         required property var modelData
                         spacing: 4
 
                         Picture {
                             width: 76
                             height: 76
-                            source: modelData.icon
+                            source: extra.modelData.icon
                             preserveAspect: true
                         }
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "x" + modelData.count
+                            text: "x" + extra.modelData.count
                             font: "display"
                             size: "body"
-                            color: card.heap >= 3 ? Theme.white : Theme.ink
-                            outline: card.heap >= 3
+                            color: extra.modelData.light ? Theme.white : Theme.ink
+                            outline: extra.modelData.light
                         }
                     }
                 }

@@ -56,7 +56,8 @@ Item {
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup",
             "ZuzuvidRoulette:ZuzuvidRoulettePopup",
             "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
-            "HintBuyPopup:HintBuyPopup"]
+            "HintBuyPopup:HintBuyPopup",
+            "MidGameAdpopup:MidGameAdPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
