@@ -6,6 +6,7 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/live_ops_context.h"
+#include "liveops/timed/popup_fade.h"
 #include "platform/services.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
@@ -14,10 +15,7 @@ ENGINE_BEHAVIOUR(OfferZonePopup);
 ENGINE_BEHAVIOUR(OfferZoneInfo);
 
 void OfferZonePopup::Start() {
-    popupCanvas.SetGroupAlpha(0);
-    engine::To(shell::GroupAlpha(watch(), popupCanvas), 1.0f, 0.75f).RealTime().OnComplete([] {
-        if (auto* hub = UserInterface::instance()) hub->EnableDisableTouchInput(true, false);
-    });
+    liveops::FadeInPopup(*this, popupCanvas);
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { ExitOfferPopup(); }, watch());
     enterButton.RemoveAllListeners();
@@ -39,16 +37,7 @@ void OfferZonePopup::Enter() {
 }
 
 void OfferZonePopup::ExitOfferPopup() {
-    engine::To(shell::GroupAlpha(watch(), popupCanvas), 0.0f, 0.15f).RealTime().OnComplete([this] {
-        engine::Delay(0.15f,
-                      [this] {
-                          if (auto* hub = UserInterface::instance()) {
-                              hub->EnableDisableTouchInput(true, false);
-                              hub->DestryPopup(this, false, false, true);
-                          }
-                      },
-                      {.owner = watch()});
-    });
+    liveops::FadeOutAndClose(*this, popupCanvas);
 }
 
 void OfferZoneInfo::Start() {

@@ -13,6 +13,7 @@
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
 #include "liveops/live_ops_context.h"
+#include "liveops/timed/popup_fade.h"
 #include "liveops/timed/reward_flight.h"
 #include "liveops/timed/timed_reward_clock.h"
 #include "platform/services.h"
@@ -65,10 +66,7 @@ void ZuzuvidRoulettePopup::Start() {
     dialogueText.SetText(QStringLiteral("Get 1 FREE spin<br>every <color=#800000>%1 hours</color>")
                              .arg(QString::number(TimedRewardSettings::Shipped().roulette.resetHours)));
     redoImage.SetActive(false);
-    popupCanvas.SetGroupAlpha(0);
-    engine::To(shell::GroupAlpha(watch(), popupCanvas), 1.0f, 0.75f).RealTime().OnComplete([] {
-        if (auto* hub = UserInterface::instance()) hub->EnableDisableTouchInput(true, false);
-    });
+    liveops::FadeInPopup(*this, popupCanvas);
     if (auto* clock = TimedRewardClock::instance()) {
         clock->ticked.Subscribe(this, &ZuzuvidRoulettePopup::ShowTime);
         clock->becameReady.Subscribe(this, &ZuzuvidRoulettePopup::OnBecameReady);
@@ -251,19 +249,9 @@ engine::Routine ZuzuvidRoulettePopup::RedoStamp() {
 
 void ZuzuvidRoulettePopup::ExitZuzuvidRoulettePopup() {
     sleepVFX.SetActive(false);
-    engine::To(shell::GroupAlpha(watch(), popupCanvas), 0.0f, 0.15f).RealTime().OnComplete([this] {
-        engine::Delay(0.15f,
-                      [this] {
-                          if (auto* hub = UserInterface::instance()) {
-                              hub->EnableDisableTouchInput(true, false);
-                              hub->DestryPopup(this, false, false, true);
-                          }
-                      },
-                      {.owner = watch()});
-    });
+    liveops::FadeOutAndClose(*this, popupCanvas);
 }
 
 void ZuzuvidRoulettePopup::PlayClip(const engine::Tuned<QString>& clip) const {
-    if (auto* audio = AudioController::con())
-        audio->PlayGameSFX1(engine::LoadClip(clip->toStdString()), false);
+    liveops::PlayEffect(clip);
 }

@@ -7,6 +7,7 @@
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
 #include "liveops/live_ops_context.h"
+#include "liveops/timed/popup_fade.h"
 #include "liveops/timed/reward_flight.h"
 #include "liveops/timed/timed_reward_clock.h"
 #include "platform/services.h"
@@ -56,10 +57,7 @@ void DailyRewardPopup::Start() {
     dialogueText.SetText(QStringLiteral("Get %1 FREE coins<br>every <color=#800000>%2 hours</color>")
                              .arg(coins)
                              .arg(QString::number(Settings().resetHours)));
-    popupCanvas.SetGroupAlpha(0);
-    engine::To(shell::GroupAlpha(watch(), popupCanvas), 1.0f, 0.75f).RealTime().OnComplete([] {
-        if (auto* hub = UserInterface::instance()) hub->EnableDisableTouchInput(true, false);
-    });
+    liveops::FadeInPopup(*this, popupCanvas);
     hammerImage.TweenRotation(-hammerIdleAnimAngle, hammerIdleAnimDuration)
         .Loops(engine::kForever, engine::Loop::Yoyo)
         .Ease(engine::Ease::Linear)
@@ -198,19 +196,9 @@ void DailyRewardPopup::PayOut() {
 void DailyRewardPopup::ExitDailyRewardPopup() {
     if (auto* audio = AudioController::con()) audio->PlayClipOnCellAudioSource({}, false);
     sleepVFX.SetActive(false);
-    engine::To(shell::GroupAlpha(watch(), popupCanvas), 0.0f, 0.15f).RealTime().OnComplete([this] {
-        engine::Delay(0.15f,
-                      [this] {
-                          if (auto* hub = UserInterface::instance()) {
-                              hub->EnableDisableTouchInput(true, false);
-                              hub->DestryPopup(this, false, false, true);
-                          }
-                      },
-                      {.owner = watch()});
-    });
+    liveops::FadeOutAndClose(*this, popupCanvas);
 }
 
 void DailyRewardPopup::PlayClip(const engine::Tuned<QString>& clip) const {
-    if (auto* audio = AudioController::con())
-        audio->PlayGameSFX1(engine::LoadClip(clip->toStdString()), false);
+    liveops::PlayEffect(clip);
 }
