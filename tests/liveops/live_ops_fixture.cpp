@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
+#include "liveops/challenges/challenges.h"
 #include "liveops/google_ad_manger.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
@@ -55,6 +56,7 @@ void LiveOpsTest::Open(bool withAds, const QString& hubTemplate) {
     managers.Add<RewardManager>();
     managers.Add<LiveFeatures>();
     managers.Add<TimedRewardClock>();
+    managers.Add<LiveChallenges>();
     if (withAds) managers.Add<GoogleAdManger>();
     shopNode = engine::Instantiate("ShellManagersFixture");
     shopNode.Add<ShopManager>();

@@ -30,6 +30,9 @@ Item {
         kind: "TimedRewardClock"
     }
     Behaviour {
+        kind: "LiveChallenges"
+    }
+    Behaviour {
         kind: "UserInterface"
         property Item firstAddLoaded: adStatus.firstAddLoaded
         property Item secondAddLoaded: adStatus.secondAddLoaded

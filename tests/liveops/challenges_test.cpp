@@ -1,0 +1,146 @@
+// The two challenges over hours of a pinned clock: a Rudid run credits non-bonus wins when checked and is
+// won or runs out; a Streak run is broken by a loss (or a first loss, or a quit) unless the loss is rewound;
+// an end past midnight; the countdown's texts; and a run started before any server date is measured by the
+// device's clock.
+#include "liveops/challenges/challenges.h"
+#include "engine/core/clock.h"
+#include "live_ops_fixture.h"
+#include "liveops/live_ops_context.h"
+#include "platform/services/faults.h"
+#include "shell/user_interface.h"
+
+namespace liveops_test {
+namespace {
+
+const QDateTime lateEvening = QDateTime::fromString("2026-12-31T23:30:00Z", Qt::ISODate);
+
+class Challenges : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        engine::clock().PinDate(lateEvening);
+        StorePlayer(Veteran());
+        BeforeOpen();
+        Open();
+        while (services->headlessPresenter().Waiting()) services->headlessPresenter().Answer(1);
+        hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+        game.Step(0.5);
+    }
+    virtual void BeforeOpen() {}
+    RudidChallenge& rudid() { return LiveChallenges::instance()->rudidChallenge; }
+    StreakChallenge& streak() { return LiveChallenges::instance()->streakChallenge; }
+    void Begin(ChallengeBase& challenge) {
+        challenge.BeginRun();
+        game.Step(2.5);
+    }
+    void Win(bool bonus = false) {
+        liveops::ChangePlayer([bonus](PlayerSaveData& m) {
+            ++m.totalWins;
+            if (!bonus) ++m.totalNonBonusWins, ++m.totalWinStreak;
+        });
+    }
+    void Lose() {
+        LiveChallenges::instance()->OnMatchLost();
+        liveops::ChangePlayer([](PlayerSaveData& m) { m.totalWinStreak = 0; });
+    }
+    void Pass(double hours) {
+        engine::clock().JumpDate(hours * 3600);
+        FetchDate(engine::clock().UtcNow().toString(Qt::ISODate));
+        game.Step(1.1);
+    }
+};
+
+TEST_F(Challenges, ARudidRunCreditsNonBonusWinsWhenCheckedAndIsWon) {
+    Win();  // before the run: not counted
+    Begin(rudid());
+    EXPECT_TRUE(rudid().isStarted());
+    // 23:30 and two hours: 01:30 of the new year.
+    EXPECT_EQ(rudid().endDate(), "01/01/2027");
+    EXPECT_NEAR(rudid().endTime(), 1 * 3600 + 30 * 60, 3);
+    for (int i = 0; i < 7; ++i) Win();
+    Win(true);
+    int progress = 0;
+    rudid().onChallengeProgress.Subscribe(this, &progress, [&progress] { ++progress; });
+    rudid().CheckProgress();
+    EXPECT_EQ(rudid().currentWins(), rudid().winsRequired);  // capped
+    EXPECT_EQ(progress, 1);
+    rudid().CheckProgress();
+    EXPECT_EQ(progress, 1);
+    rudid().onChallengeProgress.Unsubscribe(this, &progress);
+}
+
+TEST_F(Challenges, ARudidRunEndsWithItsTimeAndCanStartAgain) {
+    Begin(rudid());
+    EXPECT_TRUE(rudid().HomeTimerText().startsWith("01:59:5")) << rudid().HomeTimerText().toStdString();
+    Pass(1.9);
+    EXPECT_TRUE(rudid().isStarted());
+    Pass(0.2);
+    EXPECT_FALSE(rudid().isStarted());
+    EXPECT_EQ(rudid().HomeTimerText(), "Ready");
+    EXPECT_EQ(CountOf("DC_TimeOver_MainMenu"), 1u);
+    Begin(rudid());
+    EXPECT_TRUE(rudid().isStarted());
+}
+
+TEST_F(Challenges, AStreakIsBrokenByALossUnlessItIsRewound) {
+    Begin(streak());
+    Win();
+    Win();
+    streak().CheckProgress();
+    EXPECT_EQ(streak().currentWinStreak(), 2);
+    Lose();
+    int fails = 0;
+    streak().onChallengeFail.Subscribe(this, &fails, [&fails] { ++fails; });
+    streak().CheckProgress();
+    EXPECT_EQ(fails, 1);
+    EXPECT_FALSE(streak().isStarted());
+    // A first loss with nothing credited fails too, unless it is rewound.
+    Begin(streak());
+    Lose();
+    LiveChallenges::instance()->OnLossRewound();
+    streak().CheckProgress();
+    EXPECT_TRUE(streak().isStarted());
+    Lose();
+    streak().CheckProgress();
+    EXPECT_EQ(fails, 2);
+    // A quit always fails the run.
+    Begin(streak());
+    Win();
+    LiveChallenges::instance()->OnNonBonusQuit();
+    streak().CheckProgress();
+    EXPECT_EQ(fails, 3);
+    EXPECT_EQ(CountOf("MT_StreakQuit"), 1u);
+    streak().onChallengeFail.Unsubscribe(this, &fails);
+}
+
+TEST_F(Challenges, OfflineTheTimersSayNoNetAndARunDoesNotEnd) {
+    Begin(streak());
+    services->SetReachable(false);
+    engine::clock().JumpDate(25 * 3600);
+    game.Step(1.1);
+    EXPECT_EQ(streak().HomeTimerText(), "No net!");
+    EXPECT_TRUE(streak().isStarted());
+    services->SetReachable(true);
+    FetchDate(engine::clock().UtcNow().toString(Qt::ISODate));
+    game.Step(1.1);
+    EXPECT_FALSE(streak().isStarted());
+}
+
+class ChallengesUnfetched : public Challenges {
+    void BeforeOpen() override {
+        services->faults().Set(platform::Service::ServerTime, "Fetch", platform::Fault::Fail);
+    }
+};
+
+TEST_F(ChallengesUnfetched, ARunStartedBeforeAnyServerDateLastsItsHours) {
+    ASSERT_FALSE(liveops::ServerDateFetched());
+    Begin(rudid());
+    EXPECT_EQ(rudid().endDate(), "01/01/2027");
+    game.Step(2);
+    EXPECT_TRUE(rudid().isStarted());
+    engine::clock().JumpDate(2.1 * 3600);
+    game.Step(1.1);
+    EXPECT_FALSE(rudid().isStarted());
+}
+
+}  // namespace
+}  // namespace liveops_test
