@@ -5,8 +5,12 @@
 #include "liveops/challenges/challenges.h"
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
+#include "liveops/booster_manager.h"
+#include "liveops/challenges/challenge_screen.h"
 #include "liveops/live_ops_context.h"
+#include "liveops/reward_manager.h"
 #include "platform/services/faults.h"
+#include "shell/base_screen.h"
 #include "shell/user_interface.h"
 
 namespace liveops_test {
@@ -31,6 +35,10 @@ protected:
     void Begin(ChallengeBase& challenge) {
         challenge.BeginRun();
         game.Step(2.5);
+    }
+    void BackToMap() {
+        hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+        game.Step(1);
     }
     void Win(bool bonus = false) {
         liveops::ChangePlayer([bonus](PlayerSaveData& m) {
@@ -70,6 +78,7 @@ TEST_F(Challenges, ARudidRunCreditsNonBonusWinsWhenCheckedAndIsWon) {
 
 TEST_F(Challenges, ARudidRunEndsWithItsTimeAndCanStartAgain) {
     Begin(rudid());
+    BackToMap();
     EXPECT_TRUE(rudid().HomeTimerText().startsWith("01:59:5")) << rudid().HomeTimerText().toStdString();
     Pass(1.9);
     EXPECT_TRUE(rudid().isStarted());
@@ -114,6 +123,7 @@ TEST_F(Challenges, AStreakIsBrokenByALossUnlessItIsRewound) {
 
 TEST_F(Challenges, OfflineTheTimersSayNoNetAndARunDoesNotEnd) {
     Begin(streak());
+    BackToMap();
     services->SetReachable(false);
     engine::clock().JumpDate(25 * 3600);
     game.Step(1.1);
@@ -140,6 +150,70 @@ TEST_F(ChallengesUnfetched, ARunStartedBeforeAnyServerDateLastsItsHours) {
     engine::clock().JumpDate(2.1 * 3600);
     game.Step(1.1);
     EXPECT_FALSE(rudid().isStarted());
+}
+
+}  // namespace
+}  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+// The challenge screens by taps: the climb to the credited ledge, the top paying through the chest, and a
+// broken streak ending in the failure popup and back on the map.
+class ChallengeScreens : public Challenges {
+protected:
+    ChallengeScreen* Screen() {
+        for (BaseScreen* shown : hub().ShownScreens())
+            if (auto* screen = dynamic_cast<ChallengeScreen*>(shown)) return screen;
+        return nullptr;
+    }
+};
+
+TEST_F(ChallengeScreens, TheClimbReachesTheCreditedLedgeAndTheTopPays) {
+    Begin(rudid());
+    ChallengeScreen* screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->ledge(), 0);
+    Win();
+    Win();
+    BackToMap();
+    rudid().StartChallenge();
+    game.Step(1);
+    screen = Screen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(game.StepUntil([&] { return screen->ledge() == 2 && !screen->climbing(); }, 10));
+    for (int i = 0; i < 3; ++i) Win();
+    wallet().boosterCounts = {};
+    BackToMap();
+    rudid().StartChallenge();
+    game.Step(1);
+    ASSERT_TRUE(game.StepUntil([&] { return wallet().GetCoinCount() > 0; }, 15));
+    EXPECT_EQ(wallet().GetCoinCount(), RewardManager::instance()->challenges.rudidChallenge.rewardCoins);
+    EXPECT_FALSE(rudid().isStarted());
+}
+
+TEST_F(ChallengeScreens, ARudidRunRunningOutOnItsScreenFailsThere) {
+    Begin(rudid());
+    ASSERT_TRUE(Screen());
+    Pass(2.1);
+    EXPECT_FALSE(rudid().isStarted());
+    EXPECT_EQ(CountOf("DC_TimeOver_ChallengeScreen"), 1u);
+    game.Step(3);
+    EXPECT_TRUE(game.Find("challengeFailBack"));
+}
+
+TEST_F(ChallengeScreens, ABrokenStreakEndsInTheFailurePopup) {
+    Begin(streak());
+    Win();
+    streak().CheckProgress();
+    Lose();
+    BackToMap();
+    streak().StartChallenge();
+    game.Step(4);
+    EXPECT_FALSE(streak().isStarted());
+    ASSERT_TRUE(game.Tap("challengeFailBack"));
+    game.Step(1.5);
+    EXPECT_EQ(switches.back(), ScreenNames::LevelSelectionScreen);
 }
 
 }  // namespace

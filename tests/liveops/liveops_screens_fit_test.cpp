@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
+#include "liveops/challenges/challenges.h"
 #include "liveops/live_ops_context.h"
 #include "liveops/timed/timed_reward.h"
 #include "platform/services/faults.h"
@@ -58,6 +59,10 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
         test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ScrollBox_QMLTYPE"},
                                  state, GetParam());
     }
+    LiveChallenges::instance()->rudidChallenge.BeginRun();
+    game.Step(3);
+    test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ChallengeStair_QMLTYPE"},
+                             "rudid-challenge", GetParam());
     hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
     game.Step(1);
     Show(ScreenNames::DailyRewardPopup, "daily-reward-waiting");

@@ -127,6 +127,8 @@ public:
     void OnMatchLost();
     void OnNonBonusQuit();
     void OnLossRewound();
+    // Raised after each second's check of both runs.
+    EventList<> ticked;
 
 protected:
     void Start() override;

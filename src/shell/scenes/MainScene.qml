@@ -49,7 +49,8 @@ Item {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
             "LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen",
-            "AchivementScreen:AchivementScreen", "DailyMissions:DailyMissionsScreen"]
+            "AchivementScreen:AchivementScreen", "DailyMissions:DailyMissionsScreen",
+            "RudidChallenge:RudidChallengeScreen", "StreakChallenge:StreakChallengeScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
@@ -60,7 +61,8 @@ Item {
             "ZuzuvidRoulette:ZuzuvidRoulettePopup",
             "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
             "HintBuyPopup:HintBuyPopup",
-            "MidGameAdpopup:MidGameAdPopup"]
+            "MidGameAdpopup:MidGameAdPopup",
+            "RudidChallengeFailPopup:RudidChallengeFailPopup", "StreakChallengeFailPopup:StreakChallengeFailPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -16,6 +16,7 @@ Item {
         kind: "AsyncScreenLoader"
         property var initScreens: ["LevelSelectionScreen:ShellFixtureLevelSelectionScreen", "Loading:ShellFixtureLoading",
             "GameOver:ShellFixtureGameOver", "Reward:RewardScreen", "DailyMissions:DailyMissionsScreen", "AchivementScreen:AchivementScreen",
+            "RudidChallenge:RudidChallengeScreen", "StreakChallenge:StreakChallengeScreen",
             "GameScreen:LiveOpsFixtureGameScreen", "MidGameAdpopup:LiveOpsFixtureMidGameAdpopup",
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen"]
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
@@ -23,7 +24,8 @@ Item {
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup",
             "ZuzuvidRoulette:ZuzuvidRoulettePopup",
             "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
-            "HintBuyPopup:HintBuyPopup"]
+            "HintBuyPopup:HintBuyPopup",
+            "RudidChallengeFailPopup:RudidChallengeFailPopup", "StreakChallengeFailPopup:StreakChallengeFailPopup"]
         property var lineUps: []
     }
 
