@@ -3,6 +3,9 @@
 // an end past midnight; the countdown's texts; and a run started before any server date is measured by the
 // device's clock.
 #include "liveops/challenges/challenges.h"
+#include <QQmlContext>
+#include <QQuickItem>
+
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
@@ -190,6 +193,29 @@ TEST_F(ChallengeScreens, TheClimbReachesTheCreditedLedgeAndTheTopPays) {
     ASSERT_TRUE(game.StepUntil([&] { return wallet().GetCoinCount() > 0; }, 15));
     EXPECT_EQ(wallet().GetCoinCount(), RewardManager::instance()->challenges.rudidChallenge.rewardCoins);
     EXPECT_FALSE(rudid().isStarted());
+}
+
+TEST_F(ChallengeScreens, TheStartPopupShowsTheRulesAndStartsARunOnline) {
+    rudid().StartChallenge();
+    game.Step(1);
+    ASSERT_TRUE(game.Find("challengeStart"));
+    ASSERT_TRUE(game.Tap("challengeSwitch"));
+    game.Step(0.3);
+    QObject* rules = qmlContext(game.Find("challengeStart"))->objectForName("blackBoardText");
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(rules->property("text").toString().contains("5 battles"))
+        << rules->property("text").toString().toStdString();
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("challengeStart"));
+    game.Step(1);
+    EXPECT_FALSE(rudid().isStarted());
+    services->SetReachable(true);
+    ASSERT_TRUE(game.Tap("challengeStart"));
+    game.Step(3);
+    EXPECT_FALSE(game.Find("challengeStart"));
+    EXPECT_TRUE(rudid().isStarted());
+    EXPECT_TRUE(Screen());
+    EXPECT_EQ(CountOf("DC_Startbuttonclick"), 1u);
 }
 
 TEST_F(ChallengeScreens, ARudidRunRunningOutOnItsScreenFailsThere) {

@@ -59,6 +59,14 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
         test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ScrollBox_QMLTYPE"},
                                  state, GetParam());
     }
+    hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
+    LiveChallenges::instance()->streakChallenge.StartChallenge();
+    game.Step(1.5);
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, "streak-start",
+                             GetParam());
+    ASSERT_TRUE(game.Tap("challengeStartClose"));
+    game.Step(1);
     LiveChallenges::instance()->rudidChallenge.BeginRun();
     game.Step(3);
     test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ChallengeStair_QMLTYPE"},

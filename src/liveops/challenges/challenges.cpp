@@ -1,6 +1,7 @@
 #include "liveops/challenges/challenges.h"
 
 #include "engine/time/delay.h"
+#include "liveops/challenges/challenge_start_popup.h"
 #include "liveops/live_ops_context.h"
 #include "liveops/shipped_json.h"
 #include "liveops/timed/timed_reward.h"
@@ -199,10 +200,18 @@ void StreakChallenge::ResetChallenge() {
 
 LiveChallenges::LiveChallenges()
     : rudidChallenge(ChallengeSettings::Shipped().rudid),
-      streakChallenge(ChallengeSettings::Shipped().streak) {}
+      streakChallenge(ChallengeSettings::Shipped().streak),
+      openStartPopup(&ChallengeStartPopup::Open) {}
 
 void LiveChallenges::Start() {
     if (!IsInstance()) return;
+    // The arena map may take the offer over; until it does, the start popup opens over every layer.
+    for (ChallengeBase* run :
+         {static_cast<ChallengeBase*>(&rudidChallenge), static_cast<ChallengeBase*>(&streakChallenge)})
+        run->onPopupOpen.Subscribe(this, run, [run] {
+            if (auto* live = LiveChallenges::instance(); live && live->openStartPopup)
+                live->openStartPopup(*run);
+        });
     engine::Repeat("ChallengeTick", 1,
                    [this] {
                        rudidChallenge.Tick();

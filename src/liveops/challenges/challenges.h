@@ -121,6 +121,8 @@ public:
     LiveChallenges();
     RudidChallenge rudidChallenge;
     StreakChallenge streakChallenge;
+    // Opens a challenge's start popup; the arena map may replace it with its own.
+    std::function<void(ChallengeBase&)> openStartPopup;
 
     // What the results and rewind screens tell the Streak run about a match.
     // Called before the loss zeroes the running streak.

@@ -4,12 +4,14 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(RewardFlight);
 
 void RewardFlight::Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay,
                           float duration) {
-    engine::Node node = engine::Instantiate("RewardFlight");
+    auto* hub = UserInterface::instance();
+    engine::Node node = engine::Instantiate("RewardFlight", hub ? hub->node() : engine::Node());
     node.Get<RewardFlight>()->Fly(icon, count, from, to, delay, duration);
 }
 
