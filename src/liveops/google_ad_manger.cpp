@@ -295,8 +295,12 @@ void GoogleAdManger::ShowAppOpenAd() {
     }
 }
 
+bool GoogleAdManger::CanShowMidGameInterstitial() const {
+    return !RemoveAds() && _midgameinterstitialAd != 0 && Sdk().CanShow(_midgameinterstitialAd);
+}
+
 void GoogleAdManger::ShowMidGameInterstitialAd() {
-    if (RemoveAds() || _midgameinterstitialAd == 0 || !Sdk().CanShow(_midgameinterstitialAd)) {
+    if (!CanShowMidGameInterstitial()) {
         SwitchTo(ScreenNames::GameScreen);
         return;
     }
@@ -414,6 +418,17 @@ void GoogleAdManger::DestroyBannerView() {
         isHidden = true;
     }
     Discard(_interstitialAd);
+}
+
+void GoogleAdManger::RemoveFullScreenAndBanners() {
+    for (AdId* banner : {&_bannerView, &_bannerViewTwo, &jigsawBanner.banner, &storyBanner.banner}) {
+        if (*banner) Sdk().HideBanner(*banner);
+        Discard(*banner);
+    }
+    bannerOneActive = bannerTwoActive = false;
+    for (AdId* slot :
+         {&_interstitialAd, &_interstitialAdTwo, &_midgameinterstitialAd, &appOpenAd, &appOpenAd2})
+        Discard(*slot);
 }
 
 void GoogleAdManger::DestroyJigsawBannerView() {

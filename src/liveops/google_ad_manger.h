@@ -52,11 +52,15 @@ public:
     // `screen` is the popup that asked; it is closed as the advertisement shows.
     void ShowRewardedAd(ScreenNames screenName, BaseScreen* screen);
     void ShowMidGameInterstitialAd();
+    // Whether ShowMidGameInterstitialAd would show one now.
+    bool CanShowMidGameInterstitial() const;
     void ShowAppOpenAd();
 
     void DestroyBannerView();
     void DestroyJigsawBannerView();
     void DestroyStoryBannerView();
+    // After the removal is bought: every banner goes and no interstitial or app-open card stays loaded.
+    void RemoveFullScreenAndBanners();
 
     // Starts one of the manager's routines on itself.
     void Run(engine::Routine routine);

@@ -7,9 +7,12 @@
 #include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
+#include "liveops/challenges/challenges.h"
 #include "liveops/google_ad_manger.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
+#include "liveops/shop/shop_manager.h"
+#include "liveops/timed/timed_reward_clock.h"
 #include "platform/embedded/analytics.h"
 #include "shell/model/data_manager.h"
 #include "shell/model/save_store.h"
@@ -26,6 +29,7 @@ LiveOpsTest::LiveOpsTest() {
 LiveOpsTest::~LiveOpsTest() {
     if (scene) scene.Destroy();
     if (managers) managers.Destroy();
+    if (shopNode) shopNode.Destroy();
     game.Step(1.0 / 60);
     engine::clock().SetTimeScale(1);
     platform::Services::MakeCurrent(nullptr);
@@ -42,16 +46,20 @@ void LiveOpsTest::StorePlayer(const PlayerSaveData& model) {
     ASSERT_TRUE(store.WritePlayer(model));
 }
 
-void LiveOpsTest::Open(bool withAds) {
+void LiveOpsTest::Open(bool withAds, const QString& hubTemplate) {
     managers = engine::Instantiate("ShellManagersFixture");
     managers.Add<DevSettings>();
     managers.Add<EngagementManager>();
     managers.Add<DataManager>();
-    scene = engine::Instantiate("LiveOpsHubFixture");
+    scene = engine::Instantiate(hubTemplate);
     managers.Add<BoosterManager>();
     managers.Add<RewardManager>();
     managers.Add<LiveFeatures>();
+    managers.Add<TimedRewardClock>();
+    managers.Add<LiveChallenges>();
     if (withAds) managers.Add<GoogleAdManger>();
+    shopNode = engine::Instantiate("ShellManagersFixture");
+    shopNode.Add<ShopManager>();
     hub().OnScreenSwitched = [this](ScreenNames screen) { switches.push_back(screen); };
     game.Step(0.5);
     switches.clear();

@@ -29,7 +29,7 @@ protected:
     static PlayerSaveData Veteran();
     void StorePlayer(const PlayerSaveData& model);
     // Opens the hub and the managers (the advertising manager too when asked) and lets them start.
-    void Open(bool withAds = false);
+    void Open(bool withAds = false, const QString& hubTemplate = "LiveOpsHubFixture");
     // Sets the server date as a successful read would.
     void FetchDate(const QString& isoUtc);
 
@@ -47,7 +47,7 @@ protected:
 
     test::Game game;
     std::unique_ptr<platform::Services> services;
-    engine::Node scene, managers;
+    engine::Node scene, managers, shopNode;
 };
 
 }  // namespace liveops_test

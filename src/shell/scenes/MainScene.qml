@@ -24,6 +24,15 @@ Item {
         kind: "GoogleAdManger"
     }
     Behaviour {
+        kind: "ShopManager"
+    }
+    Behaviour {
+        kind: "TimedRewardClock"
+    }
+    Behaviour {
+        kind: "LiveChallenges"
+    }
+    Behaviour {
         kind: "UserInterface"
         property Item firstAddLoaded: adStatus.firstAddLoaded
         property Item secondAddLoaded: adStatus.secondAddLoaded
@@ -49,7 +58,9 @@ Item {
             "CollectionScreen:CollectionScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen",
             "StoryPuzzleScreen:StoryScreen", "Black:BlackScreen", "ReWind:RewindScreen", "GameScreen:GameScreen",
             "PauseScreen:PauseScreen", "HelpScreen:HelpScreen", "MenuTutorial:MenuTutorialScreen",
-            "Onboarding:OnboardingScreen", "FtueScreen:FtueStartScreen"]
+            "Onboarding:OnboardingScreen", "FtueScreen:FtueStartScreen", "AchivementScreen:AchivementScreen",
+            "DailyMissions:DailyMissionsScreen", "RudidChallenge:RudidChallengeScreen",
+            "StreakChallenge:StreakChallengeScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
@@ -57,7 +68,11 @@ Item {
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
             "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
             "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "WarriorLevelPopup:WarriorLevelPopup",
-            "WarriorBuyPopup:WarriorBuyPopup", "TutorialPopupScreen:TutorialPopup"]
+            "WarriorBuyPopup:WarriorBuyPopup", "TutorialPopupScreen:TutorialPopup", "ShopScreen:ShopScreen",
+            "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup",
+            "ZuzuvidRoulette:ZuzuvidRoulettePopup", "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
+            "HintBuyPopup:HintBuyPopup", "MidGameAdpopup:MidGameAdPopup",
+            "RudidChallengeFailPopup:RudidChallengeFailPopup", "StreakChallengeFailPopup:StreakChallengeFailPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -15,11 +15,17 @@ Item {
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["LevelSelectionScreen:ShellFixtureLevelSelectionScreen", "Loading:ShellFixtureLoading",
-            "GameOver:ShellFixtureGameOver", "Reward:RewardScreen", "DailyMissions:LiveOpsFixtureDailyMissions",
+            "GameOver:ShellFixtureGameOver", "Reward:RewardScreen", "DailyMissions:DailyMissionsScreen", "AchivementScreen:AchivementScreen",
+            "RudidChallenge:RudidChallengeScreen", "StreakChallenge:StreakChallengeScreen",
             "GameScreen:LiveOpsFixtureGameScreen", "MidGameAdpopup:LiveOpsFixtureMidGameAdpopup",
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen"]
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
-            "DailyRewardPopup:LiveOpsFixtureDailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup"]
+            "DailyRewardPopup:DailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup",
+            "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup",
+            "ZuzuvidRoulette:ZuzuvidRoulettePopup",
+            "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
+            "HintBuyPopup:HintBuyPopup",
+            "RudidChallengeFailPopup:RudidChallengeFailPopup", "StreakChallengeFailPopup:StreakChallengeFailPopup"]
         property var lineUps: []
     }
 

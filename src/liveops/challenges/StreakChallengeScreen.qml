@@ -1,0 +1,37 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The Streak challenge's run: the climb of its stair, one ledge per credited win.
+Item {
+    id: screen
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "ChallengeScreen"
+        property string screenName: "StreakChallenge"
+        property string goBackScreen: "LevelSelectionScreen"
+        property string challengeKind: "Streak"
+        property list<Item> screenCanvasGroup: [root]
+        property Item stair: stage.stair
+        property Item moveIcon: stage.moveIcon
+        property Item challengeTimeText: stage.challengeTimeText
+        property Item description: stage.description
+        property Item dialogueText: stage.dialogueText
+        property Item lightning: stage.lightning
+        property Item backBtn: stage.backBtn
+    }
+
+    Group {
+        id: root
+
+        anchors.fill: parent
+
+        ChallengeStage {
+            id: stage
+
+            title: "Winning Streak"
+        }
+    }
+}

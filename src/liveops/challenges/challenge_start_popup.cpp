@@ -1,0 +1,71 @@
+#include "liveops/challenges/challenge_start_popup.h"
+
+#include "core/common_utilities.h"
+#include "engine/runtime/templates.h"
+#include "engine/time/tween.h"
+#include "liveops/live_ops_context.h"
+#include "liveops/reward_manager.h"
+#include "liveops/timed/popup_fade.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(ChallengeStartPopup);
+
+void ChallengeStartPopup::Open(ChallengeBase& challenge) {
+    const bool rudid = challenge.challengeType == ChallengeType::Rudid;
+    // Over the hub's layers, as the last child of its scene.
+    auto* hub = UserInterface::instance();
+    engine::Instantiate(rudid ? "RudidChallengeStartPopup" : "StreakChallengeStartPopup",
+                        hub ? hub->node() : engine::Node());
+}
+
+ChallengeBase* ChallengeStartPopup::challenge() const {
+    auto* live = LiveChallenges::instance();
+    if (!live) return nullptr;
+    if (kind.get() == "Streak") return &live->streakChallenge;
+    return &live->rudidChallenge;
+}
+
+void ChallengeStartPopup::Start() {
+    startBtn.AddListener([this] { StartRun(); }, watch());
+    bgBackBtn.AddListener([this] { Close(); }, watch());
+    switchBtn.AddListener([this] { SwitchPreview(false); }, watch());
+    SwitchPreview(true);
+    ChallengeBase* run = challenge();
+    const auto* rewards = RewardManager::instance();
+    if (run && rewards) {
+        const bool rudid = run->challengeType == ChallengeType::Rudid;
+        const ChallengeReward& pay =
+            rudid ? rewards->challenges.rudidChallenge : rewards->challenges.streakChallenge;
+        blackBoardText.SetText(blackBoardText.Get("text")
+                                   .toString()
+                                   .replace("{BattleNum}", QString::number(run->Target()))
+                                   .replace("{TimeNum}", QString::number(run->durationHours))
+                                   .replace("{CoinNum}", QString::number(pay.rewardCoins)));
+    }
+    card.SetLocalScale(0);
+    card.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
+    liveops::PlayEffect(popOpen);
+}
+
+void ChallengeStartPopup::SwitchPreview(bool reset) {
+    isSwitched = reset ? true : !isSwitched;
+    challengePreviewImage.SetActive(isSwitched);
+    blackBoardImage.SetActive(!isSwitched);
+    switchBtn.Set("icon", isSwitched ? "art/ui/icons/info" : "art/ui/icons/play");
+}
+
+void ChallengeStartPopup::StartRun() {
+    if (starting) return;
+    if (!CommonUtilities::CheckInternetConnection()) return liveops::PlayEffect(internetUnavailable);
+    ChallengeBase* run = challenge();
+    if (!run) return;
+    starting = true;
+    liveops::LogEvent("DC_Startbuttonclick");
+    // The run outlives this popup, which goes at once.
+    run->BeginRun();
+    DestroyNode();
+}
+
+void ChallengeStartPopup::Close() {
+    card.TweenScale(0, 0.2f).RealTime().OnComplete([this] { DestroyNode(); });
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The offer to start a challenge: a picture of the climb on one face and the rules on the other (the
+// switch button turns it), the start button and a way back. It opens when a challenge that is not running
+// is asked to start; the arena map may show it itself (`onAutoStart` then tells an automatic offer).
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+#include "liveops/challenges/challenges.h"
+
+class ChallengeStartPopup : public engine::Behaviour {
+public:
+    // Shows the popup of a challenge over every layer.
+    static void Open(ChallengeBase& challenge);
+    void SwitchPreview(bool reset);
+    bool onAutoStart = false;
+
+protected:
+    void Start() override;
+
+private:
+    ChallengeBase* challenge() const;
+    void StartRun();
+    void Close();
+
+    engine::Button startBtn{this, "startBtn"};
+    engine::Button bgBackBtn{this, "bgBackBtn"};
+    engine::Button switchBtn{this, "switchBtn"};
+    engine::Widget challengePreviewImage{this, "challengePreviewImage"};
+    engine::Widget blackBoardImage{this, "blackBoardImage"};
+    engine::Label blackBoardText{this, "blackBoardText"};
+    engine::Widget card{this, "card"};
+    engine::Tuned<QString> kind{this, "challengeKind", "Rudid"};
+    engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/back"};
+    engine::Tuned<QString> popOpen{this, "popOpen", "sound/ui/popup"};
+    bool isSwitched = true;
+    bool starting = false;
+};

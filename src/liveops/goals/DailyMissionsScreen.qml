@@ -1,0 +1,80 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The day's missions: how many are done, then a list of tablets, each with its chest or, for a video
+// mission, its play button.
+Item {
+    id: screen
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "DailyMissionsScreen"
+        property string screenName: "DailyMissions"
+        property string goBackScreen: "LevelSelectionScreen"
+        property list<Item> screenCanvasGroup: [root]
+        property string rowTemplate: "GoalRow"
+        property Item backButton: backdrop.backButton
+    }
+
+    Group {
+        id: root
+
+        anchors.fill: parent
+
+        GoalBackdrop {
+            id: backdrop
+
+            title: "Daily Missions"
+        }
+        Row {
+            id: tally
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 300
+            height: 110
+            spacing: Theme.gapSmall
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Done today"
+                size: "body"
+                color: Theme.white
+            }
+            Label {
+                id: countText
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: "0/8"
+                font: "display"
+                size: "heading"
+                color: Theme.gold
+                outline: true
+            }
+        }
+        Group {
+            id: dailyMissionCanvas
+
+            anchors.top: tally.bottom
+            anchors.topMargin: Theme.gap
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 40
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 920
+
+            ScrollBox {
+                id: scrollRect
+
+                anchors.fill: parent
+
+                Column {
+                    id: contentColumn
+
+                    x: (scrollRect.width - 880) / 2
+                    spacing: 20
+                }
+            }
+        }
+    }
+}

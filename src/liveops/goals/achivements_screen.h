@@ -1,0 +1,37 @@
+#pragma once
+// The achievements in three tabs (battles, warriors, skills), each a list with the complete goals first.
+// A tab with a goal waiting to be claimed carries a bobbing mark. Claiming opens the reward chest, which
+// comes back here, so each showing rebuilds the rows from the current values.
+#include <vector>
+
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+#include "liveops/achievements.h"
+#include "liveops/goals/goal_list.h"
+#include "shell/base_screen.h"
+
+class AchivementsScreen : public BaseScreen {
+public:
+    static constexpr int TabCount = 3;
+    void FadeInTab(int tab, bool playAudio);
+    int currentTab() const { return shownTab; }
+    // The tab of an achievement's kind.
+    static int TabOf(AchivementKind kind);
+
+protected:
+    void Start() override;
+
+private:
+    std::vector<GoalEntry> TabEntries(int tab) const;
+    void ShowMarks();
+
+    engine::List<engine::Button> tabButtons{this, "tabButtons"};
+    engine::List<engine::Widget> tabMarks{this, "tabMarks"};
+    engine::Widget tabBar{this, "tabBar"};
+    engine::Group listCanvas{this, "listCanvas"};
+    engine::Button backButton{this, "backButton"};
+    engine::Tuned<float> fadeDuration{this, "fadeDuration", 0.15f};
+    engine::Tuned<QString> tabSelectedAuidoClip{this, "tabSelectedAuidoClip", "sound/ui/toggle"};
+    GoalList list{this, "scrollRect", "contentColumn", "rowTemplate"};
+    int shownTab = 0;
+};

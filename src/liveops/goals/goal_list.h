@@ -1,0 +1,28 @@
+#pragma once
+// The scrolled list both goal screens show: rows made from a template, in the order given, brought into
+// view at the row that matters (the first waiting to be claimed, else the first incomplete, else the last).
+#include <vector>
+
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+#include "liveops/goals/goal_row.h"
+
+struct GoalEntry {
+    GoalRowView view;
+    std::function<void()> claim, playAd;
+};
+
+class GoalList {
+public:
+    GoalList(engine::Behaviour* owner, const char* scroll, const char* content, const char* rowTemplate);
+    void Fill(const std::vector<GoalEntry>& entries);
+    // The row the list opens at, by position.
+    static size_t OpeningRow(const std::vector<GoalEntry>& entries);
+    size_t size() const { return rows.size(); }
+
+private:
+    engine::ScrollView scrollRect;
+    engine::Widget contentColumn;
+    engine::TemplateRef rowTemplate;
+    std::vector<engine::Node> rows;
+};

@@ -1,0 +1,257 @@
+#include "liveops/roulette/zuzuvid_roulette_popup.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "core/audio_controller.h"
+#include "core/common_utilities.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/clock.h"
+#include "engine/data/log.h"
+#include "engine/data/random.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "liveops/booster_manager.h"
+#include "liveops/live_ops_context.h"
+#include "liveops/timed/popup_fade.h"
+#include "liveops/timed/reward_flight.h"
+#include "liveops/timed/timed_reward_clock.h"
+#include "platform/services.h"
+#include "shell/model/countdown.h"
+#include "shell/ui_tweens.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(ZuzuvidRoulettePopup);
+
+namespace {
+
+constexpr float landAfterFlight = 1.2f;
+
+const RouletteWheel& Wheel() {
+    return RouletteWheel::Shipped();
+}
+
+// The slots as the wheel's template draws them: icon, amount and angle, so the art follows the table.
+QVariantList SlotModel() {
+    QVariantList slots;
+    for (const auto& slot : Wheel().rewardInfo)
+        slots.push_back(QVariantMap{{"icon", RewardIcon(slot.reward)},
+                                    {"label", RewardLabel(slot.reward)},
+                                    {"angle", slot.stopAngle}});
+    return slots;
+}
+
+}  // namespace
+
+void ZuzuvidRoulettePopup::Start() {
+    wheel.Set("slots", SlotModel());
+    backButton.RemoveAllListeners();
+    backButton.AddListener(
+        [this] {
+            PlayClip(internetUnavailable);
+            ExitZuzuvidRoulettePopup();
+        },
+        watch());
+    claimButton.RemoveAllListeners();
+    claimButton.AddListener(
+        [this] {
+            if (Claimed()) {
+                claimButton.TweenShakePosition({10, 0}, 1, 10, 0);
+                PlayClip(pebbleSfx);
+            } else {
+                StartSpin();
+            }
+        },
+        watch());
+    dialogueText.SetText(QStringLiteral("Get 1 FREE spin<br>every <color=#800000>%1 hours</color>")
+                             .arg(QString::number(TimedRewardSettings::Shipped().roulette.resetHours)));
+    redoImage.SetActive(false);
+    liveops::FadeInPopup(*this, popupCanvas);
+    if (auto* clock = TimedRewardClock::instance()) {
+        clock->ticked.Subscribe(this, &ZuzuvidRoulettePopup::ShowTime);
+        clock->becameReady.Subscribe(this, &ZuzuvidRoulettePopup::OnBecameReady);
+    }
+    ShowState();
+    if (auto* hub = UserInterface::instance(); hub && std::exchange(hub->rouletteRewardAdSuccess, false))
+        StartSpin();
+}
+
+void ZuzuvidRoulettePopup::OnDestroy() {
+    if (auto* clock = TimedRewardClock::instance()) {
+        clock->ticked.Unsubscribe(this, &ZuzuvidRoulettePopup::ShowTime);
+        clock->becameReady.Unsubscribe(this, &ZuzuvidRoulettePopup::OnBecameReady);
+    }
+}
+
+bool ZuzuvidRoulettePopup::Claimed() const {
+    return liveops::RunTimeData().zuzuvidRouletteClaimed;
+}
+
+void ZuzuvidRoulettePopup::OnBecameReady(TimedReward reward) {
+    if (reward == TimedReward::Roulette && !spinning && !paying) ShowState();
+}
+
+void ZuzuvidRoulettePopup::ShowState() {
+    const bool claimed = Claimed();
+    claimButton.Set("claimed", claimed);
+    sleepVFX.SetActive(claimed);
+    wheel.Set("asleep", claimed);
+    if (claimed) return ShowTime();
+    tapText.SetText("Ready");
+}
+
+void ZuzuvidRoulettePopup::ShowTime() {
+    if (spinning || paying || !Claimed()) return;
+    if (!platform::services().reachability().IsReachable()) return tapText.SetText("No net!");
+    const auto fields = ReadTimed(liveops::RunTimeData(), TimedReward::Roulette);
+    tapText.SetText(FormatCountdown(liveops::WaitLeft(fields, liveops::WaitNow()).value_or(0)));
+}
+
+void ZuzuvidRoulettePopup::ShowButtons(bool shown) {
+    backButton.SetInteractable(shown);
+    tapText.SetActive(shown);
+    claimButton.SetActive(shown);
+    backButton.SetActive(shown);
+}
+
+void ZuzuvidRoulettePopup::StartSpin() {
+    if (spinning || paying) return;
+    StartRoutine(SpinTheWheel([this](RouletteWheelRewards result) { GiveReward(result); }));
+}
+
+void ZuzuvidRoulettePopup::StartTestSpin(RouletteWheelRewards testReward) {
+    if (spinning || paying) return;
+    StartRoutine(SpinTheWheel([this](RouletteWheelRewards result) { GiveReward(result); }, true, testReward));
+}
+
+engine::Routine ZuzuvidRoulettePopup::SpinTheWheel(std::function<void(RouletteWheelRewards)> onResult,
+                                                   bool isTestSpin, RouletteWheelRewards testReward) {
+    if (!CommonUtilities::CheckInternetConnection()) {
+        PlayClip(internetUnavailable);
+        ExitZuzuvidRoulettePopup();
+        co_return;
+    }
+    liveops::LogEvent("ZuzuvidRouletteClaimed");
+    const RouletteWheel& table = Wheel();
+    int index = -1;
+    if (isTestSpin) {
+        index = int(table.FirstSlotOf(testReward).value_or(size_t(-1)));
+    } else {
+        const auto weights = table.CurrentWeights(liveops::RunTimeData().zuzuvidRouletteSpinCount);
+        index = GetRandomIndex(weights, engine::rules().Range(0, RouletteWheel::DrawSize));
+    }
+    if (index < 0) {
+        DebugLogger::LogError("the prize wheel drew no slot");
+        co_return;
+    }
+    spinning = true;
+    const auto& slot = table.rewardInfo[size_t(index)];
+    const int turns = engine::rules().Range(table.minRotations, table.maxRotations + 1);
+    const float from = NormalizedAngle(wheel.localRotation());
+    co_await Turn(from, TargetAngle(slot.stopAngle, turns), table.SpinDuration * float(turns));
+    co_await engine::RealTime(table.afterSpinDelay);
+    spinning = false;
+    onResult(slot.reward);
+}
+
+engine::Routine ZuzuvidRoulettePopup::Turn(float fromAngle, float toAngle, float withinSeconds) {
+    ShowButtons(false);
+    wheel.SetLocalRotation(fromAngle);
+    co_await engine::RealTime(1);
+    engine::Delay(Wheel().spinClipDelay, [this] { PlayClip(spinClip); }, {.owner = watch()});
+    float elapsed = 0;
+    bool ending = false;
+    while (elapsed < withinSeconds) {
+        const float t = elapsed / withinSeconds;
+        wheel.SetLocalRotation(fromAngle + SpinEase(t) * (toAngle - fromAngle));
+        elapsed += Wheel().spinFactor * float(engine::clock().RealDeltaTime());
+        if (!ending && withinSeconds - elapsed <= 0.5f) {
+            ending = true;
+            PlayClip(spinEndClip);
+            CommonUtilities::VibrateDevice();
+        }
+        co_await engine::Frames(1);
+    }
+    wheel.SetLocalRotation(toAngle);
+}
+
+RouletteWheelRewards ZuzuvidRoulettePopup::SlotUnderPointer() const {
+    const float angle = NormalizedAngle(wheel.localRotation());
+    const RoulleteWheelRewardInfo* nearest = nullptr;
+    float best = 360;
+    for (const auto& slot : Wheel().rewardInfo) {
+        const float off = std::abs(NormalizedAngle(angle - slot.stopAngle + 180) - 180);
+        if (off < best) best = off, nearest = &slot;
+    }
+    return nearest ? nearest->reward : RouletteWheelRewards::Redo;
+}
+
+void ZuzuvidRoulettePopup::GiveReward(RouletteWheelRewards result) {
+    if (result == RouletteWheelRewards::Redo) {
+        liveops::ChangePlayer([](PlayerSaveData& model) { ++model.zuzuvidRouletteSpinCount; });
+        StartRoutine(RedoStamp());
+        return;
+    }
+    paying = true;
+    // The count, the claim and the end of the wait in one write; the end is measured again from a fresh date.
+    const double hours = TimedRewardSettings::Shipped().roulette.resetHours;
+    liveops::ChangePlayer([&](PlayerSaveData& model) {
+        ++model.zuzuvidRouletteSpinCount;
+        WriteTimed(model, TimedReward::Roulette, ClaimedUntil(liveops::WaitNow(), hours));
+        if (const int xp = XpPayout(result)) model.AddXP(xp, false, liveops::MenuRulesContext());
+    });
+    liveops::RequestServerDate([] { TimedRewardClock::RestartWait(TimedReward::Roulette); });
+    if (result == RouletteWheelRewards::coin1) return PayOut(result);
+    engine::Delay(crackerDelay,
+                  [this] {
+                      PlayClip(fireCrackerClip);
+                      crackers.Play();
+                  },
+                  {.owner = watch()});
+    engine::Delay(crackerDelay + 1, [this, result] { PayOut(result); }, {.owner = watch()});
+}
+
+void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
+    const QVector2D top = popupCanvas.canvasMin() + popupCanvas.canvasSize();
+    RewardFlight::Launch(RewardIcon(result), FlownIcons(result), wheel.position(), {160, top.y() - 120},
+                         rewardAnimDelay, rewardAnimDuration);
+    PlayClip(rewardClip);
+    const BoosterCounts pay = WalletPayout(result);
+    if (pay != BoosterCounts{})
+        engine::Delay(landAfterFlight,
+                      [pay] {
+                          if (auto* wallet = BoosterManager::instance())
+                              wallet->ModifyBoosterCounts(pay.reRollCount, pay.reCardCount, pay.reWindCount,
+                                                          pay.coinCount, false);
+                      },
+                      {.owner = engine::ApplicationOwner()});
+    engine::Delay(0.2f,
+                  [this] {
+                      if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, false, false, false);
+                  },
+                  {.owner = watch()});
+}
+
+engine::Routine ZuzuvidRoulettePopup::RedoStamp() {
+    PlayClip(redoStampClip);
+    redoImage.SetActive(true);
+    redoImage.SetAlpha(1);
+    redoImage.SetLocalScale(1.6f);
+    co_await engine::Finished(redoImage.TweenScale(1, 0.35f).RealTime());
+    co_await engine::RealTime(0.5f);
+    co_await engine::Finished(redoImage.TweenRotation(-360, 0.6f).Relative().RealTime());
+    co_await engine::RealTime(0.3f);
+    co_await engine::Finished(redoImage.TweenAlpha(0, 0.3f).RealTime());
+    redoImage.SetActive(false);
+    co_await engine::RealTime(0.3f);
+    StartSpin();
+}
+
+void ZuzuvidRoulettePopup::ExitZuzuvidRoulettePopup() {
+    sleepVFX.SetActive(false);
+    liveops::FadeOutAndClose(*this, popupCanvas);
+}
+
+void ZuzuvidRoulettePopup::PlayClip(const engine::Tuned<QString>& clip) const {
+    liveops::PlayEffect(clip);
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// One bundle of the shop on a lacquered tablet: its heap of coins and the count, the boosters that come
+// with it, and the price on the buy button.
+Item {
+    id: card
+
+    property string productId
+    property int coins: 0
+    property int rerolls: 0
+    property int recards: 0
+    property int rewinds: 0
+    property string price
+    property int heap: 1
+    readonly property var extras: boosters(rerolls, recards, rewinds, heap >= 3)
+
+    // The boosters that come with the bundle, those of count 0 left out.
+    function boosters(reroll, recard, rewind, light) {
+        const all = [{ icon: "art/liveops/reroll", count: reroll, light: light },
+                     { icon: "art/liveops/recard", count: recard, light: light },
+                     { icon: "art/liveops/rewind", count: rewind, light: light }];
+        const shown = [];
+        for (const e of all)
+            if (e.count > 0)
+                shown.push(e);
+        return shown;
+    }
+
+    width: 840
+    height: 330
+
+    Behaviour {
+        kind: "ShopBundleCard"
+    }
+
+    Panel {
+        anchors.fill: parent
+        style: card.heap >= 3 ? "lacquer" : "parchment"
+        padding: 40
+
+        Item {
+            id: heapArea
+
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 210
+            height: 210
+
+            Picture {
+                anchors.centerIn: parent
+                width: 300
+                height: 300
+                source: "art/shell/shine_rays"
+                opacity: card.heap >= 3 ? 0.45 : 0.25
+            }
+            Picture {
+                anchors.fill: parent
+                source: "art/liveops/coin_heap_" + card.heap
+                preserveAspect: true
+            }
+        }
+        Column {
+            anchors.left: heapArea.right
+            anchors.leftMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.gapSmall
+
+            Label {
+                text: card.coins.toLocaleString(Qt.locale("en_US"), "f", 0)
+                font: "display"
+                size: "title"
+                color: card.heap >= 3 ? Theme.gold : Theme.maroon
+                outline: card.heap >= 3
+                horizontalAlignment: Text.AlignLeft
+            }
+            Row {
+                spacing: Theme.gap
+                visible: card.extras.length > 0
+
+                Repeater {
+                    model: card.extras
+
+                    Row {
+                        id: extra
+
+                        required property var modelData
+                        spacing: 4
+
+                        Picture {
+                            width: 76
+                            height: 76
+                            source: extra.modelData.icon
+                            preserveAspect: true
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "x" + extra.modelData.count
+                            font: "display"
+                            size: "body"
+                            color: extra.modelData.light ? Theme.white : Theme.ink
+                            outline: extra.modelData.light
+                        }
+                    }
+                }
+            }
+        }
+        KitButton {
+            id: buyButton
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 250
+            height: Theme.buttonHeight
+            label: card.price
+            labelSize: "body"
+        }
+    }
+}

@@ -1,0 +1,200 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The daily reward: the storyteller's line, the clay money pot under a shine with the mallet raised over
+// it, the coins inside on a label, the state line (ready, the time left, no connection) and the button
+// that breaks the pot. While the wait runs the pot sleeps.
+Item {
+    id: popup
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "DailyRewardPopup"
+        property string screenName: "DailyRewardPopup"
+        property Item popupRoot: card
+    }
+
+    Group {
+        id: card
+
+        width: parent.width
+        height: parent.height
+
+        Group {
+            id: popupCanvas
+
+            anchors.fill: parent
+
+            Panel {
+                id: panel
+
+                anchors.centerIn: parent
+                width: 940
+                height: 1560
+                style: "parchment"
+                title: "Daily Reward"
+
+                Label {
+                    id: dialogueText
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width - 40
+                    y: 0
+                    height: 150
+                    text: "Get 500 FREE coins<br>every <color=#800000>6 hours</color>"
+                    font: "display"
+                    size: "heading"
+                    color: Theme.ink
+                }
+                Item {
+                    id: stage
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 170
+                    width: 640
+                    height: 640
+
+                    Picture {
+                        id: piggyShine
+
+                        anchors.centerIn: parent
+                        width: 700
+                        height: 700
+                        source: "art/shell/shine_rays"
+                        opacity: 0.8
+                        RotationAnimator on rotation {
+                            from: 0
+                            to: -360
+                            duration: 12000
+                            loops: Animation.Infinite
+                        }
+                    }
+                    Item {
+                        id: piggy
+
+                        property bool broken: false
+
+                        anchors.centerIn: parent
+                        width: 460
+                        height: 460
+
+                        Picture {
+                            anchors.fill: parent
+                            source: "art/liveops/gullak"
+                            opacity: piggy.broken ? 0 : 1
+                        }
+                        Item {
+                            id: coinLabel
+
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: parent.height * 0.66
+                            width: 300
+                            height: 96
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: height / 2
+                                color: Theme.indigo
+                                border.color: Theme.gold
+                                border.width: 5
+                            }
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 8
+
+                                Picture {
+                                    width: 66
+                                    height: 66
+                                    source: "art/ui/icons/coin"
+                                }
+                                Label {
+                                    id: piggyCoinText
+
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: "500"
+                                    font: "display"
+                                    size: "heading"
+                                    color: Theme.gold
+                                    outline: true
+                                }
+                            }
+                        }
+                    }
+                    Picture {
+                        id: hammerImage
+
+                        x: parent.width - 300
+                        y: -10
+                        width: 300
+                        height: 300
+                        source: "art/liveops/mallet"
+                        transformOrigin: Item.BottomRight
+                    }
+                    Label {
+                        id: sleepVFX
+
+                        x: parent.width - 200
+                        y: 40
+                        visible: false
+                        text: "Z<size=70>z</size><size=50>z</size>"
+                        font: "display"
+                        size: "title"
+                        color: Theme.peacock
+                        outline: true
+                        outlineColor: Theme.white
+                        SequentialAnimation on opacity {
+                            running: sleepVFX.visible
+                            loops: Animation.Infinite
+                            NumberAnimation {
+                                from: 0.3
+                                to: 1
+                                duration: 900
+                            }
+                            NumberAnimation {
+                                from: 1
+                                to: 0.3
+                                duration: 900
+                            }
+                        }
+                    }
+                }
+                Label {
+                    id: tapText
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 840
+                    text: "Ready"
+                    font: "display"
+                    size: "title"
+                    color: Theme.maroon
+                }
+                KitButton {
+                    id: claimButton
+
+                    property bool claimed: false
+
+                    objectName: "piggyClaim"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 20
+                    width: 520
+                    height: Theme.buttonHeight
+                    label: claimed ? "Come back later" : "Break it!"
+                    style: claimed ? "secondary" : "primary"
+                    opacity: claimed ? 0.6 : 1
+                }
+            }
+            KitButton {
+                id: backButton
+
+                objectName: "piggyClose"
+                x: panel.x + panel.width - width / 2 - 20
+                y: panel.y - height / 2 + 20
+                style: "icon"
+                icon: "art/ui/icons/close"
+            }
+        }
+    }
+}

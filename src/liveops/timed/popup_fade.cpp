@@ -1,0 +1,37 @@
+#include "liveops/timed/popup_fade.h"
+
+#include "core/audio_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "shell/ui_tweens.h"
+#include "shell/user_interface.h"
+
+namespace liveops {
+
+void FadeInPopup(BaseScreen& popup, const engine::Group& canvas) {
+    canvas.SetGroupAlpha(0);
+    engine::To(shell::GroupAlpha(popup.watch(), canvas), 1.0f, 0.75f).RealTime().OnComplete([] {
+        if (auto* hub = UserInterface::instance()) hub->EnableDisableTouchInput(true, false);
+    });
+}
+
+void FadeOutAndClose(BaseScreen& popup, const engine::Group& canvas) {
+    engine::To(shell::GroupAlpha(popup.watch(), canvas), 0.0f, 0.15f).RealTime().OnComplete([&popup] {
+        engine::Delay(0.15f,
+                      [&popup] {
+                          if (auto* hub = UserInterface::instance()) {
+                              hub->EnableDisableTouchInput(true, false);
+                              hub->DestryPopup(&popup, false, false, true);
+                          }
+                      },
+                      {.owner = popup.watch()});
+    });
+}
+
+void PlayEffect(const QString& clip) {
+    if (auto* audio = AudioController::con())
+        audio->PlayGameSFX1(engine::LoadClip(clip.toStdString()), false);
+}
+
+}  // namespace liveops

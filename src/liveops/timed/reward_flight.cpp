@@ -1,0 +1,32 @@
+#include "liveops/timed/reward_flight.h"
+
+#include "engine/runtime/controls.h"
+#include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(RewardFlight);
+
+void RewardFlight::Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay,
+                          float duration) {
+    auto* hub = UserInterface::instance();
+    engine::Node node = engine::Instantiate("RewardFlight", hub ? hub->node() : engine::Node());
+    node.Get<RewardFlight>()->Fly(icon, count, from, to, delay, duration);
+}
+
+void RewardFlight::Fly(const QString& icon, int count, QVector2D from, QVector2D to, float delay,
+                       float duration) {
+    float start = 0;
+    for (int i = 0; i < count; ++i) {
+        engine::Picture picture(iconTemplate.Instantiate(node()));
+        picture.SetSource(icon);
+        picture.SetPosition(from);
+        picture.SetAlpha(0);
+        start += delay;
+        picture.TweenAlpha(1, 0.1f).Delay(start).RealTime();
+        picture.TweenPosition(to, duration).Delay(start).Ease(engine::Ease::InOutQuad).RealTime();
+        picture.TweenScale(0.6f, duration).Delay(start).RealTime();
+    }
+    engine::Delay(start + duration + 0.05f, [this] { DestroyNode(); }, {.owner = watch()});
+}

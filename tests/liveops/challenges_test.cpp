@@ -1,0 +1,246 @@
+// The two challenges over hours of a pinned clock: a Rudid run credits non-bonus wins when checked and is
+// won or runs out; a Streak run is broken by a loss (or a first loss, or a quit) unless the loss is rewound;
+// an end past midnight; the countdown's texts; and a run started before any server date is measured by the
+// device's clock.
+#include "liveops/challenges/challenges.h"
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include "engine/core/clock.h"
+#include "live_ops_fixture.h"
+#include "liveops/booster_manager.h"
+#include "liveops/challenges/challenge_screen.h"
+#include "liveops/live_ops_context.h"
+#include "liveops/reward_manager.h"
+#include "platform/services/faults.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+
+namespace liveops_test {
+namespace {
+
+const QDateTime lateEvening = QDateTime::fromString("2026-12-31T23:30:00Z", Qt::ISODate);
+
+class Challenges : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        engine::clock().PinDate(lateEvening);
+        StorePlayer(Veteran());
+        BeforeOpen();
+        Open();
+        while (services->headlessPresenter().Waiting()) services->headlessPresenter().Answer(1);
+        hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+        game.Step(0.5);
+    }
+    virtual void BeforeOpen() {}
+    RudidChallenge& rudid() { return LiveChallenges::instance()->rudidChallenge; }
+    StreakChallenge& streak() { return LiveChallenges::instance()->streakChallenge; }
+    void Begin(ChallengeBase& challenge) {
+        challenge.BeginRun();
+        game.Step(2.5);
+    }
+    void BackToMap() {
+        hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+        game.Step(1);
+    }
+    void Win(bool bonus = false) {
+        liveops::ChangePlayer([bonus](PlayerSaveData& m) {
+            ++m.totalWins;
+            if (!bonus) ++m.totalNonBonusWins, ++m.totalWinStreak;
+        });
+    }
+    void Lose() {
+        LiveChallenges::instance()->OnMatchLost();
+        liveops::ChangePlayer([](PlayerSaveData& m) { m.totalWinStreak = 0; });
+    }
+    void Pass(double hours) {
+        engine::clock().JumpDate(hours * 3600);
+        FetchDate(engine::clock().UtcNow().toString(Qt::ISODate));
+        game.Step(1.1);
+    }
+};
+
+TEST_F(Challenges, ARudidRunCreditsNonBonusWinsWhenCheckedAndIsWon) {
+    Win();  // before the run: not counted
+    Begin(rudid());
+    EXPECT_TRUE(rudid().isStarted());
+    // 23:30 and two hours: 01:30 of the new year.
+    EXPECT_EQ(rudid().endDate(), "01/01/2027");
+    EXPECT_NEAR(rudid().endTime(), 1 * 3600 + 30 * 60, 3);
+    for (int i = 0; i < 7; ++i) Win();
+    Win(true);
+    int progress = 0;
+    rudid().onChallengeProgress.Subscribe(this, &progress, [&progress] { ++progress; });
+    rudid().CheckProgress();
+    EXPECT_EQ(rudid().currentWins(), rudid().winsRequired);  // capped
+    EXPECT_EQ(progress, 1);
+    rudid().CheckProgress();
+    EXPECT_EQ(progress, 1);
+    rudid().onChallengeProgress.Unsubscribe(this, &progress);
+}
+
+TEST_F(Challenges, ARudidRunEndsWithItsTimeAndCanStartAgain) {
+    Begin(rudid());
+    BackToMap();
+    EXPECT_TRUE(rudid().HomeTimerText().startsWith("01:59:5")) << rudid().HomeTimerText().toStdString();
+    Pass(1.9);
+    EXPECT_TRUE(rudid().isStarted());
+    Pass(0.2);
+    EXPECT_FALSE(rudid().isStarted());
+    EXPECT_EQ(rudid().HomeTimerText(), "Ready");
+    EXPECT_EQ(CountOf("DC_TimeOver_MainMenu"), 1u);
+    Begin(rudid());
+    EXPECT_TRUE(rudid().isStarted());
+}
+
+TEST_F(Challenges, AStreakIsBrokenByALossUnlessItIsRewound) {
+    Begin(streak());
+    Win();
+    Win();
+    streak().CheckProgress();
+    EXPECT_EQ(streak().currentWinStreak(), 2);
+    Lose();
+    int fails = 0;
+    streak().onChallengeFail.Subscribe(this, &fails, [&fails] { ++fails; });
+    streak().CheckProgress();
+    EXPECT_EQ(fails, 1);
+    EXPECT_FALSE(streak().isStarted());
+    // A first loss with nothing credited fails too, unless it is rewound.
+    Begin(streak());
+    Lose();
+    LiveChallenges::instance()->OnLossRewound();
+    streak().CheckProgress();
+    EXPECT_TRUE(streak().isStarted());
+    Lose();
+    streak().CheckProgress();
+    EXPECT_EQ(fails, 2);
+    // A quit always fails the run.
+    Begin(streak());
+    Win();
+    LiveChallenges::instance()->OnNonBonusQuit();
+    streak().CheckProgress();
+    EXPECT_EQ(fails, 3);
+    EXPECT_EQ(CountOf("MT_StreakQuit"), 1u);
+    streak().onChallengeFail.Unsubscribe(this, &fails);
+}
+
+TEST_F(Challenges, OfflineTheTimersSayNoNetAndARunDoesNotEnd) {
+    Begin(streak());
+    BackToMap();
+    services->SetReachable(false);
+    engine::clock().JumpDate(25 * 3600);
+    game.Step(1.1);
+    EXPECT_EQ(streak().HomeTimerText(), "No net!");
+    EXPECT_TRUE(streak().isStarted());
+    services->SetReachable(true);
+    FetchDate(engine::clock().UtcNow().toString(Qt::ISODate));
+    game.Step(1.1);
+    EXPECT_FALSE(streak().isStarted());
+}
+
+class ChallengesUnfetched : public Challenges {
+    void BeforeOpen() override {
+        services->faults().Set(platform::Service::ServerTime, "Fetch", platform::Fault::Fail);
+    }
+};
+
+TEST_F(ChallengesUnfetched, ARunStartedBeforeAnyServerDateLastsItsHours) {
+    ASSERT_FALSE(liveops::ServerDateFetched());
+    Begin(rudid());
+    EXPECT_EQ(rudid().endDate(), "01/01/2027");
+    game.Step(2);
+    EXPECT_TRUE(rudid().isStarted());
+    engine::clock().JumpDate(2.1 * 3600);
+    game.Step(1.1);
+    EXPECT_FALSE(rudid().isStarted());
+}
+
+}  // namespace
+}  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+// The challenge screens by taps: the climb to the credited ledge, the top paying through the chest, and a
+// broken streak ending in the failure popup and back on the map.
+class ChallengeScreens : public Challenges {
+protected:
+    ChallengeScreen* Screen() {
+        for (BaseScreen* shown : hub().ShownScreens())
+            if (auto* screen = dynamic_cast<ChallengeScreen*>(shown)) return screen;
+        return nullptr;
+    }
+};
+
+TEST_F(ChallengeScreens, TheClimbReachesTheCreditedLedgeAndTheTopPays) {
+    Begin(rudid());
+    ChallengeScreen* screen = Screen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->ledge(), 0);
+    Win();
+    Win();
+    BackToMap();
+    rudid().StartChallenge();
+    game.Step(1);
+    screen = Screen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(game.StepUntil([&] { return screen->ledge() == 2 && !screen->climbing(); }, 10));
+    for (int i = 0; i < 3; ++i) Win();
+    wallet().boosterCounts = {};
+    BackToMap();
+    rudid().StartChallenge();
+    game.Step(1);
+    ASSERT_TRUE(game.StepUntil([&] { return wallet().GetCoinCount() > 0; }, 15));
+    EXPECT_EQ(wallet().GetCoinCount(), RewardManager::instance()->challenges.rudidChallenge.rewardCoins);
+    EXPECT_FALSE(rudid().isStarted());
+}
+
+TEST_F(ChallengeScreens, TheStartPopupShowsTheRulesAndStartsARunOnline) {
+    rudid().StartChallenge();
+    game.Step(1);
+    ASSERT_TRUE(game.Find("challengeStart"));
+    ASSERT_TRUE(game.Tap("challengeSwitch"));
+    game.Step(0.3);
+    QObject* rules = qmlContext(game.Find("challengeStart"))->objectForName("blackBoardText");
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(rules->property("text").toString().contains("5 battles"))
+        << rules->property("text").toString().toStdString();
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("challengeStart"));
+    game.Step(1);
+    EXPECT_FALSE(rudid().isStarted());
+    services->SetReachable(true);
+    ASSERT_TRUE(game.Tap("challengeStart"));
+    game.Step(3);
+    EXPECT_FALSE(game.Find("challengeStart"));
+    EXPECT_TRUE(rudid().isStarted());
+    EXPECT_TRUE(Screen());
+    EXPECT_EQ(CountOf("DC_Startbuttonclick"), 1u);
+}
+
+TEST_F(ChallengeScreens, ARudidRunRunningOutOnItsScreenFailsThere) {
+    Begin(rudid());
+    ASSERT_TRUE(Screen());
+    Pass(2.1);
+    EXPECT_FALSE(rudid().isStarted());
+    EXPECT_EQ(CountOf("DC_TimeOver_ChallengeScreen"), 1u);
+    game.Step(3);
+    EXPECT_TRUE(game.Find("challengeFailBack"));
+}
+
+TEST_F(ChallengeScreens, ABrokenStreakEndsInTheFailurePopup) {
+    Begin(streak());
+    Win();
+    streak().CheckProgress();
+    Lose();
+    BackToMap();
+    streak().StartChallenge();
+    game.Step(4);
+    EXPECT_FALSE(streak().isStarted());
+    ASSERT_TRUE(game.Tap("challengeFailBack"));
+    game.Step(1.5);
+    EXPECT_EQ(switches.back(), ScreenNames::LevelSelectionScreen);
+}
+
+}  // namespace
+}  // namespace liveops_test

@@ -1,0 +1,152 @@
+// The daily reward by taps, with the date pinned and stepped over hours: the claim pays once, a second
+// after its popup has gone; the wait ends where the server's clock says, counts down on the popup and makes
+// the reward ready again; a claim saved without its end, one made before any server date and one made
+// offline.
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include "engine/core/clock.h"
+#include "live_ops_fixture.h"
+#include "liveops/booster_manager.h"
+#include "liveops/live_ops_context.h"
+#include "liveops/timed/daily_reward_popup.h"
+#include "liveops/timed/timed_reward_clock.h"
+#include "platform/services/faults.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+
+namespace liveops_test {
+namespace {
+
+const QDateTime evening = QDateTime::fromString("2026-03-31T22:30:00Z", Qt::ISODate);
+
+class DailyReward : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        engine::clock().PinDate(evening);
+        StorePlayer(Veteran());
+        Open();
+        FetchDate(evening.toString(Qt::ISODate));
+        wallet().boosterCounts = {0, 0, 0, 0};
+    }
+    DailyRewardPopup* Popup() {
+        for (BaseScreen* popup : hub().OpenPopups())
+            if (auto* piggy = dynamic_cast<DailyRewardPopup*>(popup)) return piggy;
+        return nullptr;
+    }
+    DailyRewardPopup* OpenPopup() {
+        hub().ShowPopup(ScreenNames::DailyRewardPopup, {}, true);
+        game.Step(1);
+        return Popup();
+    }
+    // Moves the device and the server on, and lets the game read the server's date.
+    void Pass(double hours) {
+        engine::clock().JumpDate(hours * 3600);
+        FetchDate(engine::clock().UtcNow().toString(Qt::ISODate));
+        game.Step(1.1);
+    }
+    QString Text(const char* id) { return game.Find("piggyClaim") ? TextIn(id) : QString(); }
+    QString TextIn(const char* id);
+};
+
+QString DailyReward::TextIn(const char* id) {
+    QObject* item = qmlContext(game.Find("piggyClaim"))->objectForName(id);
+    return item ? item->property("text").toString() : QString();
+}
+
+TEST_F(DailyReward, AClaimPaysOnceAfterThePopupHasGoneAndTheWaitEndsOnTheNextMonth) {
+    ASSERT_TRUE(OpenPopup());
+    EXPECT_EQ(Text("tapText"), "Ready");
+    ASSERT_TRUE(game.Tap("piggyClaim"));
+    game.Step(1.1);
+    EXPECT_TRUE(model().dailyRewardClaimed);
+    EXPECT_EQ(model().dailyRewardClaimCount, 1);
+    // 22:30 and six hours: about 04:30 of the first of April.
+    EXPECT_EQ(model().piggyEndDate, "01/04/2026");
+    EXPECT_NEAR(model().piggyEndTime, 4 * 3600 + 30 * 60, 3);  // the seconds the popup took
+    EXPECT_EQ(CountOf("PiggyBankClaimed"), 1u);
+    game.Step(0.8);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(wallet().GetCoinCount(), 0);
+    game.Step(1.5);
+    EXPECT_EQ(wallet().GetCoinCount(), 500);
+    game.Step(3);
+    EXPECT_EQ(wallet().GetCoinCount(), 500);
+}
+
+TEST_F(DailyReward, TheWaitCountsDownFillsTheLabelAndEnds) {
+    TimedRewardClock::Claim(TimedReward::Piggy);
+    Pass(3);
+    ASSERT_TRUE(OpenPopup());
+    game.Step(1);
+    EXPECT_TRUE(Text("tapText").startsWith("02:59:5")) << Text("tapText").toStdString();
+    EXPECT_TRUE(Text("piggyCoinText").startsWith("25")) << Text("piggyCoinText").toStdString();
+    // A tap while the pot sleeps pays nothing.
+    ASSERT_TRUE(game.Tap("piggyClaim"));
+    game.Step(2);
+    EXPECT_EQ(wallet().GetCoinCount(), 0);
+    EXPECT_EQ(model().dailyRewardClaimCount, 1);
+    Pass(2.9);
+    EXPECT_TRUE(model().dailyRewardClaimed);
+    Pass(0.2);
+    EXPECT_FALSE(model().dailyRewardClaimed);
+    EXPECT_TRUE(model().piggyEndDate.isEmpty());
+    EXPECT_EQ(Text("tapText"), "Ready");
+    ASSERT_TRUE(game.Tap("piggyClaim"));
+    game.Step(4);
+    EXPECT_EQ(wallet().GetCoinCount(), 500);
+    EXPECT_EQ(model().dailyRewardClaimCount, 2);
+}
+
+TEST_F(DailyReward, AClaimSavedWithoutItsEndStartsTheWaitInsteadOfLockingTheReward) {
+    liveops::ChangePlayer([](PlayerSaveData& m) { m.dailyRewardClaimed = true; });
+    game.Step(1.1);
+    EXPECT_EQ(model().piggyEndDate, "01/04/2026");
+    Pass(6.1);
+    EXPECT_FALSE(model().dailyRewardClaimed);
+}
+
+TEST_F(DailyReward, OfflineTheClaimCountsNothingAndTheWaitShowsNoNet) {
+    ASSERT_TRUE(OpenPopup());
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("piggyClaim"));
+    game.Step(2);
+    EXPECT_FALSE(Popup());
+    EXPECT_FALSE(model().dailyRewardClaimed);
+    EXPECT_EQ(model().dailyRewardClaimCount, 0);
+    EXPECT_EQ(CountOf("PiggyBankClaimed"), 0u);
+    TimedRewardClock::Claim(TimedReward::Piggy);
+    Pass(7);
+    ASSERT_TRUE(OpenPopup());
+    EXPECT_EQ(Text("tapText"), "No net!");
+    EXPECT_TRUE(model().dailyRewardClaimed);  // the reset waits for a connection
+    services->SetReachable(true);
+    game.Step(1.1);
+    EXPECT_FALSE(model().dailyRewardClaimed);
+}
+
+// Before any server date is read in this run, the wait is measured by the device's clock, not by the
+// placeholder date, which would end it at once.
+class DailyRewardUnfetched : public DailyReward {
+    void SetUp() override {
+        engine::clock().PinDate(evening);
+        StorePlayer(Veteran());
+        services->SetReachable(true);
+        Open();
+        services->faults().Set(platform::Service::ServerTime, "Fetch", platform::Fault::Fail);
+    }
+};
+
+TEST_F(DailyRewardUnfetched, TheWaitIsMeasuredByTheDeviceClock) {
+    ASSERT_FALSE(liveops::ServerDateFetched());
+    TimedRewardClock::Claim(TimedReward::Piggy);
+    game.Step(3);
+    EXPECT_TRUE(model().dailyRewardClaimed);
+    EXPECT_EQ(model().piggyEndDate, "01/04/2026");
+    engine::clock().JumpDate(6.1 * 3600);
+    game.Step(1.1);
+    EXPECT_FALSE(model().dailyRewardClaimed);
+}
+
+}  // namespace
+}  // namespace liveops_test

@@ -1,0 +1,118 @@
+// The achievements and daily missions screens by taps: complete goals first in their tab, a waiting claim
+// opens the chest once and comes back claimed; the missions start a new day on a new server day only, and
+// never before a server date has been read in this run.
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include "engine/core/clock.h"
+#include "live_ops_fixture.h"
+#include "liveops/goals/achivements_screen.h"
+#include "liveops/goals/daily_missions_screen.h"
+#include "liveops/live_features.h"
+#include "liveops/live_ops_context.h"
+#include "platform/services/faults.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+
+namespace liveops_test {
+namespace {
+
+class GoalScreens : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        engine::clock().PinDate(QDateTime::fromString("2026-06-01T09:00:00Z", Qt::ISODate));
+        PlayerSaveData model = Veteran();
+        model.isGuestLoggedin = true;
+        model._levelNumber = 12;  // two of the level achievements are done
+        StorePlayer(model);
+        BeforeOpen();
+        Open();
+        while (services->headlessPresenter().Waiting()) services->headlessPresenter().Answer(1);
+    }
+    virtual void BeforeOpen() {}
+    void Show(ScreenNames screen) {
+        hub().SwitchScreen(screen);
+        game.Step(2);
+    }
+    // The state the row of `id` shows ("locked", "unclaimed", "claimed"), empty when there is none.
+    QString RowState(const QString& id) {
+        QQuickItem* button = game.Find("goalClaim_" + id);
+        for (QQuickItem* item = button; item; item = item->parentItem())
+            if (item->property("progress").isValid()) return item->property("state").toString();
+        return {};
+    }
+    void NextDay() { engine::clock().JumpDate(24 * 3600); }
+};
+
+TEST_F(GoalScreens, ACompleteAchievementIsClaimedOnceThroughTheChest) {
+    Show(ScreenNames::AchivementScreen);
+    EXPECT_EQ(RowState("Rising Star"), "unclaimed");
+    EXPECT_EQ(RowState("Warlord"), "locked");
+    // Complete rows come first in their tab.
+    QQuickItem* first = game.Find("goalClaim_Rising Star");
+    QQuickItem* locked = game.Find("goalClaim_Warlord");
+    ASSERT_TRUE(first && locked);
+    EXPECT_LT(first->mapToScene({0, 0}).y(), locked->mapToScene({0, 0}).y());
+    const size_t before = model().completedAchievements.size();
+    ASSERT_TRUE(game.Tap("goalClaim_Rising Star"));
+    game.Step(1);
+    EXPECT_EQ(switches.back(), ScreenNames::Reward);
+    EXPECT_EQ(model().completedAchievements.size(), before + 1);
+    Show(ScreenNames::AchivementScreen);
+    EXPECT_EQ(RowState("Rising Star"), "claimed");
+    ASSERT_TRUE(game.Tap("goalClaim_Warlord"));  // incomplete: only a shake
+    game.Step(1);
+    EXPECT_EQ(model().completedAchievements.size(), before + 1);
+}
+
+TEST_F(GoalScreens, TheTabsListTheirOwnKindsAndMarkAWaitingClaim) {
+    Show(ScreenNames::AchivementScreen);
+    auto* screen = dynamic_cast<AchivementsScreen*>(hub().GetCurrentScreen(ScreenNames::AchivementScreen));
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(game.Find("goalClaim_Rising Star"));
+    ASSERT_TRUE(game.Tap("achievementTab1"));
+    game.Step(1);
+    EXPECT_EQ(screen->currentTab(), 1);
+    EXPECT_FALSE(game.Find("goalClaim_Rising Star"));
+    QObject* marks = qmlContext(game.Find("achievementTab0"))->objectForName("mark0");
+    ASSERT_TRUE(marks);
+    EXPECT_TRUE(marks->property("visible").toBool());
+}
+
+TEST_F(GoalScreens, MissionsStartANewDayOnANewServerDayOnly) {
+    Show(ScreenNames::DailyMissions);
+    const QString firstDay = model().lastDate;
+    EXPECT_FALSE(firstDay.isEmpty());
+    ASSERT_TRUE(game.Find("goalClaim_Daily1"));
+    ASSERT_TRUE(game.Tap("goalClaim_Daily1"));
+    game.Step(1);
+    EXPECT_EQ(model().completedDailyMissions, std::vector<QString>{"Daily1"});
+    Show(ScreenNames::DailyMissions);  // the same day: still claimed
+    EXPECT_EQ(model().lastDate, firstDay);
+    EXPECT_EQ(RowState("Daily1"), "claimed");
+    NextDay();
+    Show(ScreenNames::DailyMissions);
+    EXPECT_NE(model().lastDate, firstDay);
+    EXPECT_TRUE(model().completedDailyMissions.empty());
+    EXPECT_EQ(RowState("Daily1"), "unclaimed");
+}
+
+class GoalScreensNoServer : public GoalScreens {
+    void BeforeOpen() override {
+        services->faults().Set(platform::Service::ServerTime, "Fetch", platform::Fault::Fail);
+    }
+};
+
+TEST_F(GoalScreensNoServer, WithoutAServerDateTheDayIsNotReset) {
+    liveops::ChangePlayer([](PlayerSaveData& m) {
+        m.lastDate = "0001 - 01 - 01";
+        m.completedDailyMissions = {"Daily1"};
+    });
+    Show(ScreenNames::DailyMissions);
+    game.Step(3);
+    EXPECT_EQ(model().completedDailyMissions, std::vector<QString>{"Daily1"});
+    EXPECT_EQ(RowState("Daily1"), "claimed");
+}
+
+}  // namespace
+}  // namespace liveops_test

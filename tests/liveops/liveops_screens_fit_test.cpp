@@ -1,0 +1,89 @@
+// The economy's popups in each of their states at the phone and tablet sizes the game is checked at: every
+// panel and button lies inside the window. With TOLVANE_SHOTS set to a folder, each is also written there.
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/core/clock.h"
+#include "live_ops_fixture.h"
+#include "liveops/challenges/challenges.h"
+#include "liveops/live_ops_context.h"
+#include "liveops/timed/timed_reward.h"
+#include "platform/services/faults.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+#include "support/pictures.h"
+
+namespace liveops_test {
+namespace {
+
+class LiveOpsScreensFit : public LiveOpsTest, public testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        game.Resize(GetParam());
+        engine::clock().PinDate(QDateTime::fromString("2026-05-04T10:00:00Z", Qt::ISODate));
+        StorePlayer(Veteran());
+        Open();
+        while (services->headlessPresenter().Waiting()) services->headlessPresenter().Answer(1);
+        FetchDate("2026-05-04T10:00:00Z");
+    }
+    void Show(ScreenNames popup, const QString& state) {
+        hub().ShowPopup(popup, {}, true);
+        game.Step(2.5);
+        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, state,
+                                 GetParam());
+    }
+};
+
+TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
+    Show(ScreenNames::ShopScreen, "shop");
+    Show(ScreenNames::RemoveAdsBuyPopup, "remove-ads");
+    Show(ScreenNames::DailyRewardPopup, "daily-reward-ready");
+    Show(ScreenNames::ZuzuvidRoulette, "wheel-ready");
+    Show(ScreenNames::OfferZone, "offer-zone");
+    hub().ShowPopup(ScreenNames::OfferZoneInfo, {}, false);
+    game.Step(2);
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"},
+                             "offer-zone-info", GetParam());
+    liveops::ChangePlayer([](PlayerSaveData& m) {
+        const QDateTime now = liveops::WaitNow().addSecs(-2 * 3600);
+        WriteTimed(m, TimedReward::Piggy, ClaimedUntil(now, 6));
+        WriteTimed(m, TimedReward::Roulette, ClaimedUntil(now, 6));
+        m.removeAdsBought = true;
+    });
+    for (BaseScreen* popup : hub().OpenPopups()) hub().DestryPopup(popup, false, false, false);
+    // The lists scroll, so only their frames are checked.
+    for (auto [screen, state] : {std::pair{ScreenNames::AchivementScreen, "achievements"},
+                                 std::pair{ScreenNames::DailyMissions, "daily-missions"}}) {
+        hub().SwitchScreen(screen);
+        game.Step(2);
+        test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ScrollBox_QMLTYPE"},
+                                 state, GetParam());
+    }
+    hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
+    LiveChallenges::instance()->streakChallenge.StartChallenge();
+    game.Step(1.5);
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, "streak-start",
+                             GetParam());
+    ASSERT_TRUE(game.Tap("challengeStartClose"));
+    game.Step(1);
+    LiveChallenges::instance()->rudidChallenge.BeginRun();
+    game.Step(3);
+    test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ChallengeStair_QMLTYPE"},
+                             "rudid-challenge", GetParam());
+    hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
+    Show(ScreenNames::DailyRewardPopup, "daily-reward-waiting");
+    Show(ScreenNames::ZuzuvidRoulette, "wheel-waiting");
+    Show(ScreenNames::ShopScreen, "shop-ads-removed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsScreensFit,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+}  // namespace
+}  // namespace liveops_test

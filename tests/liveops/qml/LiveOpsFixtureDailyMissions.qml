@@ -1,5 +1,0 @@
-import "../../shell/qml"
-
-ShellFixtureScreen {
-    screenName: "DailyMissions"
-}

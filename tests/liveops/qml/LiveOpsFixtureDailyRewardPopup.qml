@@ -1,5 +1,0 @@
-import "../../shell/qml"
-
-ShellFixturePopup {
-    screenName: "DailyRewardPopup"
-}
