@@ -25,4 +25,8 @@ Item {
             }
         }
     }
+
+    GameHud {
+        camera: arena.camera
+    }
 }

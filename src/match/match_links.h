@@ -49,10 +49,14 @@ public:
     virtual void UnfreezeWarrior(WarriorController& /*warrior*/) {}
     virtual void StopBackwards(PlayerController& /*seat*/) {}
 
-    // The card handler: the turn's card set-up, before the dice.
-    virtual void InitPowers(PlayerController& /*seat*/, bool /*isTwoMoveCycle*/) {}
+    // The card handler: the turn's card set-up, before the dice. Without a handler a player's panel offers
+    // the cards the seat may play now.
+    virtual void InitPowers(PlayerController& seat, bool isTwoMoveCycle);
     // Set while the onboarding has not yet shown the first card play: bots hold their cards.
     virtual bool doNotUsePower() const { return false; }
+    // A card played from the HUD has flown and dissolved: the handler applies it for the seat. Without a
+    // handler the seat plays it itself.
+    virtual void PowerupClicked(PowerType type, PlayerController& seat, bool isBot);
     // A test mode of the handler in which bots play offered cards without judging them.
     virtual bool isActivate() const { return false; }
     // The human's wild card is reset for the next turn.
@@ -66,6 +70,11 @@ public:
     virtual void RestartTimer() {}
     virtual void PauseTimer() {}
     virtual void ResumeTimer() {}
+    // The hand at a turn start: the kinds listed may be played, the others are greyed.
+    virtual void EnableDisablePowers(const std::vector<PowerType>& /*playable*/) {}
+    // The next resume starts a fresh turn's time; stopping hides the timer.
+    virtual void ResetTimer() {}
+    virtual void StopTimer() {}
     virtual void UpdateProgressBar(int /*totalCells*/, int /*progress*/) {}
     // A short line on the panel, after a delay, for a while.
     virtual void ShowMessage(const QString& /*text*/, float /*delay*/, float /*seconds*/) {}

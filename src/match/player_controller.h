@@ -163,6 +163,12 @@ public:
     void CastleClicked();
     void PickIdleBlendShapeAnimation(float delay) override;
 
+    // The warriors' calls on the seat's panel.
+    void PauseTimer() override;
+    void ResetTimer() override;
+    void StopTimer() override;
+    void ShowDialogue(bool isPositive, const QString& text, float seconds) override;
+
 protected:
     void Awake() override;
 

@@ -1,0 +1,71 @@
+import QtQuick
+import Tolvane
+
+// The arrow over a warrior that a card can take as its target: a saffron pointer in a gold ring with the
+// card's mark, bobbing above the warrior. A tap chooses the warrior.
+Item {
+    id: arrow
+
+    width: 120
+    height: 150
+
+    property bool interactable: true
+    signal clicked
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 104
+        height: 104
+        radius: 52
+        color: Theme.ink
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 6
+            radius: width / 2
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.saffronLight }
+                GradientStop { position: 1; color: Theme.saffronDark }
+            }
+            border.color: Theme.gold
+            border.width: 5
+        }
+        Label {
+            id: arrowText
+
+            anchors.centerIn: parent
+            text: "!"
+            font: "display"
+            size: 56
+            color: Theme.white
+            outline: true
+        }
+    }
+    // The point below the ring, towards the warrior.
+    Canvas {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 98
+        width: 60
+        height: 48
+        onPaint: {
+            const c = getContext("2d");
+            c.fillStyle = Theme.ink;
+            c.beginPath();
+            c.moveTo(0, 0);
+            c.lineTo(60, 0);
+            c.lineTo(30, 48);
+            c.closePath();
+            c.fill();
+            c.fillStyle = Theme.saffron;
+            c.beginPath();
+            c.moveTo(10, 0);
+            c.lineTo(50, 0);
+            c.lineTo(30, 34);
+            c.closePath();
+            c.fill();
+        }
+    }
+    TouchArea {
+        control: arrow
+        onClicked: if (live) arrow.clicked()
+    }
+}

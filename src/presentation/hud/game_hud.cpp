@@ -1,0 +1,63 @@
+#include "presentation/hud/game_hud.h"
+
+#include "dice/match_dice.h"
+#include "engine/time/tween.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "presentation/hud/fan_layout.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/selection_manager.h"
+
+ENGINE_BEHAVIOUR(GameHUD);
+
+namespace {
+constexpr float kSelectionFade = 0.5f;
+}  // namespace
+
+MatchDice* GameHUD::Dice() {
+    GameController* match = GameController::instance();
+    return match ? dynamic_cast<MatchDice*>(match->activeDice) : nullptr;
+}
+
+void GameHUD::Awake() {
+    instance = this;
+    fanLayoutGroup = node().GetInChildren<FanLayoutGroup>(true);
+    _selection = node().GetInChildren<SelectionManager>(true);
+    human = humanPanelNode.node().Get<PlayerUI>();
+    for (const engine::Widget& panel : opponentPanelNodes)
+        if (auto* ui = panel.node().Get<PlayerUI>()) opponents.push_back(ui);
+    PlayBox.SetGroupAlpha(0);
+    usedCardsHolder.SetActive(false);
+}
+
+void GameHUD::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// The driver sets the match up on its first frame; the panels are bound as soon as its seats are known.
+void GameHUD::Update() {
+    if (!seatsBound) BindSeats();
+}
+
+void GameHUD::BindSeats() {
+    GameController* match = GameController::instance();
+    if (!match || match->ActiveSeats().empty()) return;
+    seatsBound = true;
+    // The active seats come in scene order, the player's first.
+    size_t next = 0;
+    for (PlayerController* seat : match->ActiveSeats()) {
+        const bool player = seat == match->ActiveSeats().front();
+        PlayerUI* panel = player ? human : next < opponents.size() ? opponents[next++] : nullptr;
+        if (panel) panel->InitUI(*seat);
+    }
+    for (size_t i = next; i < opponents.size(); ++i) opponents[i]->node().SetActive(false);
+    if (!human->GetPlayerController()) human->node().SetActive(false);
+}
+
+void GameHUD::FadeCardSelection(bool isEnable) {
+    for (const engine::Group& group : cardSelectionFadeList) {
+        group.KillTweens();
+        group.TweenAlpha(isEnable ? 1 : 0, kSelectionFade);
+        group.SetInteractable(isEnable);
+    }
+}

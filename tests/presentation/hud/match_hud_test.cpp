@@ -1,0 +1,84 @@
+// The match HUD on Thar's real board: the panels bound to the seats, the player's turn and its timer, the
+// dice button, and the hand of cards played by tap and by drag.
+#include <gtest/gtest.h>
+
+#include "dice/match_dice.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_fixture.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_card.h"
+#include "presentation/hud/power_slot.h"
+
+namespace {
+
+TEST_F(MatchHud, PanelsShowEachSeatAndTheDiceButtonRollsOnlyOnThePlayersTurn) {
+    Load({PowerType::Doubler, PowerType::PlusThree});
+    ASSERT_EQ(hud->opponentPanels().front()->GetPlayerController(), driver->ActiveSeats().at(1));
+    EXPECT_EQ(Panel().GetPlayerController(), &You());
+    EXPECT_EQ(Panel().playerPowers.size(), 2u) << "one slot per card held";
+    ASSERT_TRUE(StepToPlayersRoll());
+    SaveShot("hud-players-turn");
+    const int throws = dice->throws;
+    ASSERT_TRUE(game.Tap("diceButton"));
+    EXPECT_EQ(dice->throws, throws + 1);
+    game.Step(0.05);
+    EXPECT_FALSE(Panel().diceLive()) << "one roll per offer";
+    EXPECT_FALSE(game.Tap("diceButton") && dice->throws > throws + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The card's slot once it has flown, dissolved and been handed over.
+bool HandedOver(const PlayerUI& panel, const PowerSlot& card) {
+    return std::ranges::find(panel.usedPowers, &card) != panel.usedPowers.end();
+}
+
+TEST_F(MatchHud, ACardTappedThenUsedFliesDissolvesAndArmsTheRoll) {
+    Load({PowerType::PlusThree, PowerType::Doubler});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PowerSlot& doubler = Card(1);  // drawn over the first card
+    ASSERT_EQ(doubler.powerType, PowerType::Doubler);
+    ASSERT_TRUE(doubler.isPlayable()) << "a card the seat may play is offered at its turn start";
+    ASSERT_TRUE(game.Tap(doubler.node().name()));
+    EXPECT_TRUE(doubler.isSelected());
+    game.Step(0.6);
+    EXPECT_FALSE(Panel().diceLive()) << "the dice wait while a card is lifted";
+    SaveShot("hud-card-lifted");
+    ASSERT_TRUE(game.Tap("Use"));
+    EXPECT_TRUE(doubler.isPlayed());
+    EXPECT_FALSE(HandedOver(Panel(), doubler)) << "not before the flight and the dissolve";
+    ASSERT_TRUE(game.StepUntil([&] { return HandedOver(Panel(), doubler); }, 10));
+    EXPECT_EQ(std::ranges::count(You().availablePowers, PowerType::Doubler), 0);
+    EXPECT_TRUE(You().diceDoublersPowerEnable) << "the seat played the card";
+    EXPECT_EQ(Panel().playerPowers.size(), 1u);
+    ASSERT_TRUE(StepToPlayersRoll(20)) << "the card's extra roll is offered";
+}
+
+TEST_F(MatchHud, ACardDroppedOnThePlayBoxPlaysAndOneDroppedShortReturns) {
+    Load({PowerType::PlusThree, PowerType::PlusSix, PowerType::Doubler});
+    ASSERT_TRUE(StepToPlayersRoll());
+    game.Step(1);  // the fan settles
+    PowerSlot& card = Card(0);
+    const QString name = card.node().name();
+    const QVector2D rest = card.rect().position();
+    const QVector2D box = hud->playBox().position();
+    for (PowerSlot* other : Panel().playerPowers)
+        EXPECT_GE((other->rect().position() - box).length(), card.detectionThreshold())
+            << "a resting card lies clear of the play box";
+    // Short of the box: the card goes back to its place in the fan.
+    ASSERT_TRUE(game.Drag(name, (box - rest) * 0.5f));
+    EXPECT_FALSE(card.isPlayed());
+    game.Step(1);
+    EXPECT_LT((card.rect().position() - rest).length(), 2.0f);
+    // Onto the box: played.
+    ASSERT_TRUE(game.Drag(name, box - rest, 10));
+    EXPECT_TRUE(card.isPlayed());
+    ASSERT_TRUE(game.StepUntil([&] { return HandedOver(Panel(), card); }, 10));
+    EXPECT_TRUE(You().dicePlusThreeEnable || You().dicePlusSixEnable || You().diceDoublersPowerEnable);
+}
+
+}  // namespace
