@@ -62,8 +62,8 @@ Item {
 
         Behaviour {
             kind: "PowerCard"
-            property real defaultSpacing: -50
-            property real twoStarSpacing: -80
+            property real defaultSpacing: -6
+            property real twoStarSpacing: -2
         }
 
         // The card base: the seat's lacquer inside a gold frame.

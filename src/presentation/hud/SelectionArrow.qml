@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Tolvane
 
 // The arrow over a warrior that a card can take as its target: a saffron pointer in a gold ring with the
@@ -41,27 +42,28 @@ Item {
         }
     }
     // The point below the ring, towards the warrior.
-    Canvas {
+    Shape {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 98
         width: 60
         height: 48
-        onPaint: {
-            const c = getContext("2d");
-            c.fillStyle = Theme.ink;
-            c.beginPath();
-            c.moveTo(0, 0);
-            c.lineTo(60, 0);
-            c.lineTo(30, 48);
-            c.closePath();
-            c.fill();
-            c.fillStyle = Theme.saffron;
-            c.beginPath();
-            c.moveTo(10, 0);
-            c.lineTo(50, 0);
-            c.lineTo(30, 34);
-            c.closePath();
-            c.fill();
+        ShapePath {
+            fillColor: Theme.ink
+            strokeColor: "transparent"
+            startX: 0
+            startY: 0
+            PathLine { x: 60; y: 0 }
+            PathLine { x: 30; y: 48 }
+            PathLine { x: 0; y: 0 }
+        }
+        ShapePath {
+            fillColor: Theme.saffron
+            strokeColor: "transparent"
+            startX: 11
+            startY: 0
+            PathLine { x: 49; y: 0 }
+            PathLine { x: 30; y: 33 }
+            PathLine { x: 11; y: 0 }
         }
     }
     TouchArea {

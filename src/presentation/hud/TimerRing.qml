@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Tolvane
 
 // The turn timer round an avatar: a gold ring that empties clockwise as the turn's time runs out.
@@ -8,30 +9,37 @@ Item {
     property real fillAmount: 1
     property color color: Theme.gold
     property real thickness: 16
+    readonly property real radius: Math.min(width, height) / 2 - thickness / 2 - 2
 
-    onFillAmountChanged: arc.requestPaint()
-    onColorChanged: arc.requestPaint()
-
-    Canvas {
-        id: arc
-
+    Shape {
         anchors.fill: parent
-        onPaint: {
-            const c = getContext("2d");
-            c.reset();
-            const r = Math.min(width, height) / 2 - ring.thickness / 2 - 2;
-            c.lineWidth = ring.thickness + 4;
-            c.strokeStyle = Theme.ink;
-            c.beginPath();
-            c.arc(width / 2, height / 2, r, 0, 2 * Math.PI);
-            c.stroke();
-            c.lineWidth = ring.thickness;
-            c.lineCap = "round";
-            c.strokeStyle = ring.color;
-            c.beginPath();
-            const start = -Math.PI / 2;
-            c.arc(width / 2, height / 2, r, start, start + 2 * Math.PI * Math.max(0, Math.min(1, ring.fillAmount)));
-            c.stroke();
+
+        ShapePath {
+            strokeColor: Theme.ink
+            strokeWidth: ring.thickness + 6
+            fillColor: "transparent"
+            PathAngleArc {
+                centerX: ring.width / 2
+                centerY: ring.height / 2
+                radiusX: ring.radius
+                radiusY: ring.radius
+                startAngle: -90
+                sweepAngle: 360
+            }
+        }
+        ShapePath {
+            strokeColor: ring.color
+            strokeWidth: ring.thickness
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            PathAngleArc {
+                centerX: ring.width / 2
+                centerY: ring.height / 2
+                radiusX: ring.radius
+                radiusY: ring.radius
+                startAngle: -90
+                sweepAngle: 360 * Math.max(0, Math.min(1, ring.fillAmount))
+            }
         }
     }
 }

@@ -50,6 +50,7 @@ void PlayClip(const char* address, bool ui) {
 
 void PlayerUI::Awake() {
     botSlot = playerPowersParent ? nullptr : node().GetInChildren<PowerSlot>(true);
+    if (botSlot) botSlot->countSlot = true;
     dialogueBox.SetGroupAlpha(0);
     dialogueBox.SetActive(false);
     avatarButton.SetActive(false);

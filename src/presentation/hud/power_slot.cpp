@@ -46,7 +46,7 @@ PlayerUI* PowerSlot::Panel() const {
 }
 
 bool PowerSlot::IsBot() const {
-    return _playerController && _playerController->isBot(true);
+    return countSlot;
 }
 
 bool PowerSlot::isPlayable() const {

@@ -49,6 +49,7 @@ public:
     bool isPlayed() const { return played; }
     PowerType powerType = PowerType::NA;
     bool cardState = false;  // made playable at the last turn start
+    bool countSlot = false;  // a bot panel's slot, which shows how many cards the bot holds
     PlayerController* owner() const { return _playerController; }
     PowerCard& face() const { return *powerCard; }
     engine::Widget rect() const { return engine::Widget(node()); }

@@ -44,6 +44,8 @@ public:
     void Init(PromptType prompt);
     // The text that a prompt shows; empty for the prompts without a banner.
     QString TextOf(PromptType prompt) const;
+    bool showing() const { return background.activeSelf(); }
+    QString shownText() const { return textMP.text(); }
 
 protected:
     void Start() override;

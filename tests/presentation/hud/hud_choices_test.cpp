@@ -1,0 +1,118 @@
+// The HUD's answers that wait on the player: the targets of a card, the idle reminder, a turn that runs out
+// of time, and the faces of re-dealt cards.
+#include <gtest/gtest.h>
+
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "powers/card_stage.h"
+#include "powers/power_cards.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_fixture.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_card.h"
+#include "presentation/hud/power_slot.h"
+#include "presentation/hud/selection_manager.h"
+#include "presentation/hud/turn_reminder.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+TEST_F(MatchHud, ArrowsMarkEachCandidateWarriorNearestOnTopAndATapTakesTheWarrior) {
+    Load({PowerType::Freeze});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    const std::vector<WarriorController*> candidates = foe.GetWarriors();
+    ASSERT_GE(candidates.size(), 2u);
+    CardStage::current().ShowWarriorTargets(candidates);
+    SelectionManager& selection = hud->selection();
+    ASSERT_EQ(selection.arrowCount(), int(candidates.size()));
+    float nearest = 1e9f;
+    for (WarriorController* w : candidates) nearest = std::min(nearest, w->DistanceToCam);
+    int topIndex = -1;
+    for (const engine::Widget& arrow : selection.warriorArrows()) topIndex = std::max(topIndex, arrow.siblingIndex());
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (selection.warriorArrows()[i].siblingIndex() != topIndex) continue;
+        EXPECT_FLOAT_EQ(candidates[i]->DistanceToCam, nearest) << "the nearest warrior's arrow is on top";
+    }
+    game.Step(0.05);
+    SaveShot("hud-warrior-targets");
+    ASSERT_TRUE(game.Tap("arrowText"));
+    EXPECT_EQ(driver->runningPrompt, PromptType::Moving) << "the tap reached a warrior";
+    selection.DestroySelectionArrows();
+    EXPECT_EQ(selection.arrowCount(), 0);
+}
+
+// A Backwards choice left open until the timer runs out closes with the turn: a later tap on the opponent's
+// avatar plays nothing, in anyone's turn.
+TEST_F(MatchHud, ATimedOutSeatChoiceClosesWithTheSkippedTurn) {
+    Load({PowerType::Backwards});
+    PowerCards cards;
+    driver->powerupHandle = &cards;
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    PlayerUI& foePanel = *hud->opponentPanels().front();
+    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);
+    ASSERT_TRUE(foePanel.targetButtonShown());
+    game.Step(0.1);
+    SaveShot("hud-seat-target");
+    const int turns = You().numberOfTurnsPlayed;
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() == &foe; }, PlayerUI::turnTime + 2))
+        << "the player's idle turn is skipped when the time is up";
+    EXPECT_EQ(You().numberOfTurnsPlayed, turns);
+    EXPECT_FALSE(foePanel.targetButtonShown());
+    EXPECT_FALSE(game.Tap("avatarButton"));
+    EXPECT_FALSE(foe.isBackwards);
+    driver->powerupHandle = nullptr;
+}
+
+TEST_F(MatchHud, ASeatPickPlaysTheCardOnceAndOnlyInItsOwnChoice) {
+    Load({PowerType::Backwards});
+    PowerCards cards;
+    driver->powerupHandle = &cards;
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);
+    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);  // a second choice replaces the first
+    ASSERT_TRUE(game.Tap("avatarButton"));
+    EXPECT_TRUE(foe.isBackwards);
+    EXPECT_FALSE(hud->opponentPanels().front()->targetButtonShown());
+    EXPECT_FALSE(game.Tap("avatarButton"));
+    driver->powerupHandle = nullptr;
+}
+
+// One empty hand in a match must not turn a later match's "card or dice" prompt into "dice".
+TEST_F(MatchHud, TheReminderAsksForACardOrTheDiceAfterAnEarlierEmptyHand) {
+    PlayerTurnReminderTimer::areCardsUsed = true;
+    Load({PowerType::Doubler});
+    EXPECT_FALSE(PlayerTurnReminderTimer::areCardsUsed) << "cleared when the match is set up";
+    ASSERT_TRUE(StepToPlayersRoll());
+    ASSERT_TRUE(game.StepUntil([] { return PlayerTurnReminderTimer::runningPrompt == PromptType::UseCardOrDice; }, 2));
+    auto* banner = hud->node().GetInChildren<UserPromptTextAnimation>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->showing()) << "no reminder before the player idles";
+    ASSERT_TRUE(game.StepUntil([&] { return banner->showing(); }, 11));
+    EXPECT_EQ(banner->shownText(), "Play a card or roll the dice");
+    game.Step(0.6);
+    SaveShot("hud-reminder");
+}
+
+TEST_F(MatchHud, TheReminderAsksForTheDiceOnceTheHandIsEmpty) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    EXPECT_TRUE(PlayerTurnReminderTimer::areCardsUsed);
+    ASSERT_TRUE(game.StepUntil([] { return PlayerTurnReminderTimer::runningPrompt == PromptType::UseDice; }, 2));
+}
+
+TEST_F(MatchHud, ARedealtCardShowsExactlyItsOwnStars) {
+    Load({PowerType::Crush, PowerType::Odd});
+    PowerSlot& slot = Card(0);
+    slot.InitSlot(&You(), PowerType::Crush);
+    EXPECT_EQ(slot.face().shownStars(), 3);
+    slot.InitSlot(&You(), PowerType::Doubler);
+    EXPECT_EQ(slot.face().shownStars(), 2);
+    EXPECT_FLOAT_EQ(slot.face().spacing(), -2) << "two stars take their own spacing";
+    slot.InitSlot(&You(), PowerType::Odd);
+    EXPECT_EQ(slot.face().shownStars(), 1);
+}
+
+}  // namespace
