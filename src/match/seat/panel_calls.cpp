@@ -25,5 +25,5 @@ void MatchCards::PowerupClicked(PowerType type, PlayerController& seat, bool isB
 void MatchCards::InitPowers(PlayerController& seat, bool /*isTwoMoveCycle*/) {
     if (!seat.playerUI) return;
     seat.playerUI->EnableDisablePowers(seat.isPowerupTurnMove ? std::vector<PowerType>{}
-                                                               : seat.ActivePowerups(false));
+                                                              : seat.ActivePowerups(false));
 }

@@ -188,6 +188,7 @@ Item {
         x: 45
         y: 240
         rotation: 180
+        markRotation: 180
         interactable: false
     }
     Group {

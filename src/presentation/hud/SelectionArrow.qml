@@ -11,6 +11,8 @@ Item {
     height: 150
 
     property bool interactable: true
+    // Turns the mark back upright on an arrow that points upwards.
+    property real markRotation: 0
     signal clicked
 
     Rectangle {
@@ -34,6 +36,7 @@ Item {
             id: arrowText
 
             anchors.centerIn: parent
+            rotation: arrow.markRotation
             text: "!"
             font: "display"
             size: 56

@@ -4,13 +4,13 @@
 
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
+#include "dice/match_dice.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
-#include "dice/match_dice.h"
 #include "match/player_data.h"
 #include "presentation/hud/fan_layout.h"
 #include "presentation/hud/game_hud.h"
@@ -107,7 +107,8 @@ void PlayerUI::InitPower() {
         playerPowers.pop_back();
     }
     while (int(playerPowers.size()) < held && !playerPowers.empty()) {
-        engine::Node copy = engine::Clone(playerPowers.front()->node(), playerPowers.front()->node().parent());
+        engine::Node copy =
+            engine::Clone(playerPowers.front()->node(), playerPowers.front()->node().parent());
         playerPowers.push_back(copy.Get<PowerSlot>());
     }
     for (int i = 0; i < int(playerPowers.size()); ++i) {
@@ -124,7 +125,8 @@ void PlayerUI::SetDetails() {
     QString name = seat.playerDetails.oppoName;
     if (name.isEmpty()) name = seat.userId;
     playerName.SetText(name);
-    if (seat.playerData && seat.playerData->color.isValid()) avatarImageParent.Set("seatColour", seat.playerData->color);
+    if (seat.playerData && seat.playerData->color.isValid())
+        avatarImageParent.Set("seatColour", seat.playerData->color);
 }
 
 void PlayerUI::FadeUIDetails(bool dofade) {

@@ -38,14 +38,15 @@ void PlayerUI::StartTimer() {
         .RealTime()
         .Id(kTimerId)
         .OnStart([this] {
-            engine::Delay(warningAt,
-                          [this] {
-                              activeBorderGlowImage.TweenColor(kWarning, kWarningShift).Ease(engine::Ease::Linear);
-                              if (Audio())
-                                  Audio()->PlayClipCellObstaclesAudioSource(engine::LoadClip("sound/ui/tick_loop"),
-                                                                            true);
-                          },
-                          {.owner = watch()})
+            engine::Delay(
+                warningAt,
+                [this] {
+                    activeBorderGlowImage.TweenColor(kWarning, kWarningShift).Ease(engine::Ease::Linear);
+                    if (Audio())
+                        Audio()->PlayClipCellObstaclesAudioSource(engine::LoadClip("sound/ui/tick_loop"),
+                                                                  true);
+                },
+                {.owner = watch()})
                 .Id(kTimerId);
         })
         .OnComplete([this] { OnPlayerSkipTurn(); });

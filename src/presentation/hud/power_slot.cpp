@@ -180,8 +180,7 @@ void PowerSlot::PlaySelectedCard() {
         cardInfoGroup.SetInteractable(false);
         cardInfoGroup.TweenAlpha(0, kInfoFade).OnComplete([g = cardInfoGroup] { g.SetActive(false); });
     }
-    if (backdrop)
-        backdrop.TweenAlpha(0, kInfoFade).OnComplete([b = backdrop] { b.SetActive(false); });
+    if (backdrop) backdrop.TweenAlpha(0, kInfoFade).OnComplete([b = backdrop] { b.SetActive(false); });
     if (GameHUD* hud = GameHUD::instance) {
         hud->FadeCardSelection(true);
         if (hud->selectedSlot == this) hud->selectedSlot = nullptr;
@@ -210,7 +209,8 @@ void PowerSlot::UnSelectCard() {
     }
     ShowOtherFaces(true);
     const GameController* match = GameController::instance();
-    if (PlayerUI* panel = Panel(); panel && !(match && match->ftueManager)) panel->EnableDisabledDice(true, true);
+    if (PlayerUI* panel = Panel(); panel && !(match && match->ftueManager))
+        panel->EnableDisabledDice(true, true);
     if (_unSelectedParent) {
         rect().SetParent(_unSelectedParent);
         rect().SetSiblingIndex(defaultLayer);

@@ -139,22 +139,22 @@ void PowerSlot::PowerAnimation(engine::Node copy) {
 
 void PowerSlot::DissolveCard(engine::Node copy) {
     engine::Widget card(copy);
-    engine::Delay(
-        kOrbWait,
-        [this, card] {
-            card.TweenAlpha(0, kFaceFade).RealTime();
-            card.TweenScale(card.localScale().x() * 1.15f, kFaceFade).RealTime();
-            if (PlayerUI* panel = Panel()) panel->PlayCenterCricleVfx();
-            engine::Delay(kShakeAfter, [] { EventManager::OnDiceValue6EventCaller(0.45f, 0.25f, 20, 100); },
-                          {.owner = watch()});
-            engine::Delay(kHandOverAfter,
-                          [this, card] {
-                              ReturnFace(card);
-                              OnAnimationComplete();
-                          },
-                          {.owner = watch()});
-        },
-        {.owner = watch()});
+    engine::Delay(kOrbWait,
+                  [this, card] {
+                      card.TweenAlpha(0, kFaceFade).RealTime();
+                      card.TweenScale(card.localScale().x() * 1.15f, kFaceFade).RealTime();
+                      if (PlayerUI* panel = Panel()) panel->PlayCenterCricleVfx();
+                      engine::Delay(kShakeAfter,
+                                    [] { EventManager::OnDiceValue6EventCaller(0.45f, 0.25f, 20, 100); },
+                                    {.owner = watch()});
+                      engine::Delay(kHandOverAfter,
+                                    [this, card] {
+                                        ReturnFace(card);
+                                        OnAnimationComplete();
+                                    },
+                                    {.owner = watch()});
+                  },
+                  {.owner = watch()});
 }
 
 void PowerSlot::ReturnFace(engine::Widget card) {

@@ -1,8 +1,8 @@
 #include "presentation/hud/turn_reminder.h"
 
 #include "core/audio_controller.h"
-#include "engine/audio/audio_clip.h"
 #include "core/event_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
 #include "engine/time/tween.h"
 #include "match/game_controller.h"

@@ -29,7 +29,8 @@ TEST_F(MatchHud, ArrowsMarkEachCandidateWarriorNearestOnTopAndATapTakesTheWarrio
     float nearest = 1e9f;
     for (WarriorController* w : candidates) nearest = std::min(nearest, w->DistanceToCam);
     int topIndex = -1;
-    for (const engine::Widget& arrow : selection.warriorArrows()) topIndex = std::max(topIndex, arrow.siblingIndex());
+    for (const engine::Widget& arrow : selection.warriorArrows())
+        topIndex = std::max(topIndex, arrow.siblingIndex());
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (selection.warriorArrows()[i].siblingIndex() != topIndex) continue;
         EXPECT_FLOAT_EQ(candidates[i]->DistanceToCam, nearest) << "the nearest warrior's arrow is on top";
@@ -86,7 +87,8 @@ TEST_F(MatchHud, TheReminderAsksForACardOrTheDiceAfterAnEarlierEmptyHand) {
     Load({PowerType::Doubler});
     EXPECT_FALSE(PlayerTurnReminderTimer::areCardsUsed) << "cleared when the match is set up";
     ASSERT_TRUE(StepToPlayersRoll());
-    ASSERT_TRUE(game.StepUntil([] { return PlayerTurnReminderTimer::runningPrompt == PromptType::UseCardOrDice; }, 2));
+    ASSERT_TRUE(game.StepUntil(
+        [] { return PlayerTurnReminderTimer::runningPrompt == PromptType::UseCardOrDice; }, 2));
     auto* banner = hud->node().GetInChildren<UserPromptTextAnimation>();
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->showing()) << "no reminder before the player idles";
@@ -100,7 +102,8 @@ TEST_F(MatchHud, TheReminderAsksForTheDiceOnceTheHandIsEmpty) {
     Load({});
     ASSERT_TRUE(StepToPlayersRoll());
     EXPECT_TRUE(PlayerTurnReminderTimer::areCardsUsed);
-    ASSERT_TRUE(game.StepUntil([] { return PlayerTurnReminderTimer::runningPrompt == PromptType::UseDice; }, 2));
+    ASSERT_TRUE(
+        game.StepUntil([] { return PlayerTurnReminderTimer::runningPrompt == PromptType::UseDice; }, 2));
 }
 
 TEST_F(MatchHud, ARedealtCardShowsExactlyItsOwnStars) {

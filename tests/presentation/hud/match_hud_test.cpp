@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "dice/match_dice.h"
+#include "match/board/cell_handler.h"
+#include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "presentation/hud/game_hud.h"
@@ -10,6 +12,7 @@
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_card.h"
 #include "presentation/hud/power_slot.h"
+#include "presentation/hud/selection_manager.h"
 
 namespace {
 
@@ -79,6 +82,38 @@ TEST_F(MatchHud, ACardDroppedOnThePlayBoxPlaysAndOneDroppedShortReturns) {
     EXPECT_TRUE(card.isPlayed());
     ASSERT_TRUE(game.StepUntil([&] { return HandedOver(Panel(), card); }, 10));
     EXPECT_TRUE(You().dicePlusThreeEnable || You().dicePlusSixEnable || You().diceDoublersPowerEnable);
+}
+
+}  // namespace
+
+namespace {
+
+bool Inside(const engine::Widget& area, QVector2D point) {
+    const QVector2D min = area.canvasMin(), max = min + area.canvasSize();
+    return point.x() >= min.x() && point.x() <= max.x() && point.y() >= min.y() && point.y() <= max.y();
+}
+
+// On a tall phone, a short one and a tablet, no panel of the HUD lies over a cell of the board.
+TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
+    if (!drawable) GTEST_SKIP() << "the shapes are judged on the drawn window: run under xvfb-run";
+    Load({PowerType::Doubler, PowerType::PlusThree, PowerType::Freeze});
+    ASSERT_TRUE(StepToPlayersRoll());
+    std::vector<engine::Widget> panels{engine::Widget(Panel().node())};
+    for (PlayerUI* foe : hud->opponentPanels())
+        if (foe->node().activeInHierarchy()) panels.emplace_back(foe->node());
+    for (QSize shape : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
+        game.Resize(shape);
+        game.Step(0.5);
+        SaveShot(QString("hud-%1x%2").arg(shape.width()).arg(shape.height()));
+        for (CellHandler* cell : driver->cellsManager->allCells) {
+            if (!cell->node().activeInHierarchy()) continue;
+            const QVector2D at = hud->selection().CanvasPoint(cell->self().position());
+            for (const engine::Widget& panel : panels)
+                EXPECT_FALSE(Inside(panel, at))
+                    << cell->cellId.toStdString() << " under " << panel.node().name().toStdString() << " at "
+                    << shape.width() << "x" << shape.height();
+        }
+    }
 }
 
 }  // namespace
