@@ -114,7 +114,8 @@ Item {
 
         objectName: "playerPanel"
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
         selectedParent: selectedCards
         cardInfo: cardInfo
         playBox: playBox

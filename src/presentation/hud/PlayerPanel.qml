@@ -136,7 +136,7 @@ Item {
     Item {
         id: hand
 
-        x: 252
+        x: (panel.width - width) / 2
         y: 40
         width: 560
         height: 252
@@ -173,7 +173,7 @@ Item {
         property bool interactable: false
         signal clicked
 
-        x: 850
+        x: panel.width - 230
         y: 96
         width: 190
         height: 190

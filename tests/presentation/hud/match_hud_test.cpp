@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dice/match_dice.h"
+#include "engine/runtime/node3d.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cells_manager.h"
 #include "match/game_controller.h"
@@ -107,7 +108,7 @@ TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
         SaveShot(QString("hud-%1x%2").arg(shape.width()).arg(shape.height()));
         for (CellHandler* cell : driver->cellsManager->allCells) {
             if (!cell->node().activeInHierarchy()) continue;
-            const QVector2D at = hud->selection().CanvasPoint(cell->self().position());
+            const QVector2D at = hud->selection().CanvasPoint(engine::Node3D(cell->node()).position());
             for (const engine::Widget& panel : panels)
                 EXPECT_FALSE(Inside(panel, at))
                     << cell->cellId.toStdString() << " under " << panel.node().name().toStdString() << " at "
