@@ -5,6 +5,7 @@
 // still plays a whole match. The subsystem that owns the real thing derives from it and installs itself on
 // the match driver.
 #include <QString>
+#include <QVector3D>
 #include <functional>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
     virtual void CloseUp(WarriorController* /*rear*/, WarriorController* /*front*/) {}
     // The seat's direction control of a fork prompt.
     virtual void ShowDirection(bool /*shown*/) {}
+    // The marker over one of the seat's warriors that the player may move, at that world point, and what
+    // a tap on it does.
+    virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
+    virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/) {}
 };
 
 // Where a warrior stood in the last snapshot.

@@ -18,6 +18,21 @@ void PlayerController::ShowDialogue(bool /*isPositive*/, const QString& text, fl
     if (playerUI && !text.isEmpty()) playerUI->ShowMessage(text, 0, seconds);
 }
 
+void PlayerController::SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) {
+    if (playerUI) playerUI->SetSelectionIndicator(warriorIndex, shown, world);
+}
+
+// A tap on the marker is a press, a release and a click of the warrior's arrow.
+void PlayerController::HookSelectionArrow(int warriorIndex, std::function<void()> clicked,
+                                          std::function<void()> pressed, std::function<void()> released) {
+    if (!playerUI) return;
+    playerUI->HookSelectionArrow(warriorIndex, [clicked, pressed, released] {
+        if (pressed) pressed();
+        if (released) released();
+        if (clicked) clicked();
+    });
+}
+
 void MatchCards::PowerupClicked(PowerType type, PlayerController& seat, bool isBot) {
     seat.PlayerPowerUsed(type, isBot);
 }

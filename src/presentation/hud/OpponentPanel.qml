@@ -216,4 +216,44 @@ Item {
             color: Theme.ink
         }
     }
+    // The fork prompt's choice of this castle.
+    Item {
+        id: directionButton
+
+        property bool interactable: true
+        signal clicked
+
+        x: 100
+        y: 250
+        width: 300
+        height: 120
+        Rectangle {
+            anchors.fill: parent
+            radius: 60
+            color: Theme.ink
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: 54
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.peacockLight }
+                    GradientStop { position: 1; color: Theme.peacockDark }
+                }
+                border.color: Theme.gold
+                border.width: 5
+            }
+        }
+        Label {
+            anchors.centerIn: parent
+            text: "Raid here"
+            font: "display"
+            size: 44
+            color: Theme.white
+            outline: true
+        }
+        TouchArea {
+            control: directionButton
+            onClicked: if (live) directionButton.clicked()
+        }
+    }
 }

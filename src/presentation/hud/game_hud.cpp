@@ -51,6 +51,15 @@ void GameHUD::BindSeats() {
         if (panel) panel->InitUI(*seat);
     }
     for (size_t i = next; i < opponents.size(); ++i) opponents[i]->node().SetActive(false);
+    // A bot's card flies from its panel's count slot before the seat plays it.
+    if (MatchDice* dice = Dice())
+        dice->botPowerUpUsed = [dice](PowerType card) {
+            PlayerController* seat = dice->currentPlayer();
+            if (auto* panel = seat ? dynamic_cast<PlayerUI*>(seat->playerUI) : nullptr)
+                panel->BotPowerupUsed(card);
+            else if (seat)
+                seat->PlayerPowerUsed(card, true);
+        };
     if (!human->GetPlayerController()) human->node().SetActive(false);
 }
 

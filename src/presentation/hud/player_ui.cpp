@@ -54,6 +54,7 @@ void PlayerUI::Awake() {
     dialogueBox.SetGroupAlpha(0);
     dialogueBox.SetActive(false);
     avatarButton.SetActive(false);
+    if (directionButton) directionButton.SetActive(false);
     if (targetArrow) targetArrow.SetActive(false);
     activeBorderImage.SetActive(false);
     if (rankBadge) rankBadge.SetActive(false);
@@ -70,6 +71,7 @@ void PlayerUI::OnDiceTapped() {
 
 void PlayerUI::OnDestroy() {
     engine::KillTweensOf(this);
+    EventManager::SetIndicatorPositionEvent.Unsubscribe(this, &PlayerUI::UpdateMarkers);
     if (_playerController && _playerController->playerUI == this) _playerController->playerUI = nullptr;
 }
 
@@ -224,7 +226,10 @@ void PlayerUI::DisablePowers() {
 }
 
 void PlayerUI::BotPowerupUsed(PowerType type) {
-    if (!botSlot) return;
+    if (!botSlot) {
+        if (_playerController) _playerController->PlayerPowerUsed(type, true);
+        return;
+    }
     botSlot->InitSlot(_playerController, type);
     botSlot->PowerCardPlayed();
 }
@@ -249,6 +254,7 @@ void PlayerUI::ShowTargetButton(std::function<void()> pick) {
 void PlayerUI::HideTargetButton() {
     avatarButton.RemoveAllListeners();
     avatarButton.SetActive(false);
+    if (directionButton) directionButton.SetActive(false);
     if (targetArrow) {
         targetArrow.KillTweens();
         targetArrow.SetActive(false);
@@ -257,4 +263,8 @@ void PlayerUI::HideTargetButton() {
 
 bool PlayerUI::targetButtonShown() const {
     return avatarButton.activeSelf();
+}
+
+QString PlayerUI::cardCountText() const {
+    return botSlot ? botSlot->countText() : QString();
 }

@@ -5,6 +5,8 @@
 // speech line. The panel has no rules of its own: it shows state and forwards to the seat, the dice and
 // the card handler. The HUD binds one panel to each seat when the match is set up.
 #include <QString>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "core/shared_enums.h"
@@ -62,11 +64,21 @@ public:
     void PlayInvalidSound() const;
     void PlayUnavailableSound() const;
 
+    // The move-choice markers over the seat's warriors (SeatPanel), following every change of view.
+    void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
+    void HookSelectionArrow(int warriorIndex, std::function<void()> clicked) override;
+    void UpdateMarkers();
+    int shownMarkers() const;
+    // The fork prompt's control on this seat's panel: a tap answers with this seat's direction.
+    void ShowDirection(bool shown) override;
+
     // The target button of a seat choice (Backwards), and hiding it.
     void ShowTargetButton(std::function<void()> pick);
     void HideTargetButton();
     bool targetButtonShown() const;
 
+    // What a bot's count slot reads ("x 2").
+    QString cardCountText() const;
     int playerProgress = 0;
     int shownRank() const { return rank; }
 
@@ -103,7 +115,17 @@ private:
     engine::Widget targetArrow{this, "targetArrow", engine::optional};
     engine::Tuned<float> fadeValue{this, "fadeValue", 0.5f};
     engine::Tuned<float> warningAt{this, "warningAt", 16};
+    engine::Button directionButton{this, "directionButton", engine::optional};
     PowerSlot* botSlot = nullptr;
+    struct Marker {
+        engine::Button arrow;
+        QVector3D world;
+        std::function<void()> clicked;
+    };
+    std::map<int, Marker> markers;
+    Marker& MarkerOf(int warriorIndex);
+    void PlaceMarker(Marker& marker) const;
+    int MoveCount() const;
 
     int previousNumerator = -1;
     int rank = 0;

@@ -53,6 +53,7 @@ public:
     PlayerController* owner() const { return _playerController; }
     PowerCard& face() const { return *powerCard; }
     engine::Widget rect() const { return engine::Widget(node()); }
+    QString countText() const { return powerCount ? powerCount.text() : QString(); }
     float detectionThreshold() const { return _playCardDetectionThreshold; }
 
 protected:

@@ -2,6 +2,7 @@
 // of time, and the faces of re-dealt cards.
 #include <gtest/gtest.h>
 
+#include "dice/match_dice.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "powers/card_stage.h"
@@ -116,6 +117,29 @@ TEST_F(MatchHud, ARedealtCardShowsExactlyItsOwnStars) {
     EXPECT_FLOAT_EQ(slot.face().spacing(), -2) << "two stars take their own spacing";
     slot.InitSlot(&You(), PowerType::Odd);
     EXPECT_EQ(slot.face().shownStars(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A bot's card leaves its count slot, which counts one fewer at once, and the seat plays it after the
+// flight.
+TEST_F(MatchHud, ABotsCardFliesFromItsCountSlotBeforeTheSeatPlaysIt) {
+    Load({});
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    ASSERT_TRUE(game.StepUntil([&] { return dice->currentPlayer() == &foe; }, 60));
+    foe.availablePowers = {PowerType::Doubler, PowerType::PlusThree};
+    PlayerUI& panel = *hud->opponentPanels().front();
+    panel.EnableDisablePowers({});
+    EXPECT_EQ(panel.cardCountText(), "x 2");
+    dice->botPowerUpUsed(PowerType::PlusThree);
+    EXPECT_EQ(panel.cardCountText(), "x 1");
+    EXPECT_EQ(foe.availablePowers.size(), 2u) << "the seat plays the card once it has flown";
+    ASSERT_TRUE(game.StepUntil([&] { return foe.availablePowers.size() == 1; }, 10));
+    EXPECT_EQ(foe.availablePowers.front(), PowerType::Doubler);
+    game.Step(0.05);
+    EXPECT_EQ(panel.cardCountText(), "x 1");
 }
 
 }  // namespace
