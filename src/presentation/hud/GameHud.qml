@@ -54,7 +54,7 @@ Item {
             kind: "SelectionManager"
             property string selectionArrowPrefab: "SelectionArrow"
             property var camera: hud.camera
-            property vector2d selectionOffset: Qt.vector2d(0, 45)
+            property vector2d selectionOffset: Qt.vector2d(0, 10)
         }
     }
 

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float kBob = 18, kBobSeconds = 0.75f;
-const QVector2D kMarkerOffset(0, 45);
+const QVector2D kMarkerOffset(0, 10);
 
 }  // namespace
 

@@ -143,3 +143,23 @@ TEST_F(MatchHud, ABotsCardFliesFromItsCountSlotBeforeTheSeatPlaysIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatchHud, AMarkerOverAWarriorThePlayerMayMoveTakesTheTap) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    WarriorController& warrior = *You().warriorControllers.front();
+    warrior.EnableWarrior(true);
+    warrior.EnableSelectionIndicator();
+    EXPECT_EQ(Panel().shownMarkers(), 1);
+    EXPECT_EQ(PlayerTurnReminderTimer::runningPrompt, PromptType::SelectWarrior);
+    game.Step(0.1);
+    SaveShot("hud-move-marker");
+    ASSERT_TRUE(game.Tap("arrowText"));
+    EXPECT_EQ(driver->runningPrompt, PromptType::Moving) << "the tap chose the warrior";
+    warrior.DisableSelection();
+    EXPECT_EQ(Panel().shownMarkers(), 0);
+}
+
+}  // namespace
