@@ -55,9 +55,6 @@ public:
     virtual void InitPowers(PlayerController& seat, bool isTwoMoveCycle);
     // Set while the onboarding has not yet shown the first card play: bots hold their cards.
     virtual bool doNotUsePower() const { return false; }
-    // A card played from the HUD has flown and dissolved: the handler applies it for the seat. Without a
-    // handler the seat plays it itself.
-    virtual void PowerupClicked(PowerType type, PlayerController& seat, bool isBot);
     // A test mode of the handler in which bots play offered cards without judging them.
     virtual bool isActivate() const { return false; }
     // The human's wild card is reset for the next turn.

@@ -33,10 +33,6 @@ void PlayerController::HookSelectionArrow(int warriorIndex, std::function<void()
     });
 }
 
-void MatchCards::PowerupClicked(PowerType type, PlayerController& seat, bool isBot) {
-    seat.PlayerPowerUsed(type, isBot);
-}
-
 void MatchCards::InitPowers(PlayerController& seat, bool /*isTwoMoveCycle*/) {
     if (!seat.playerUI) return;
     seat.playerUI->EnableDisablePowers(seat.isPowerupTurnMove ? std::vector<PowerType>{}

@@ -5,6 +5,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "presentation/hud/fan_layout.h"
+#include "presentation/hud/hud_cards.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/selection_manager.h"
 
@@ -19,8 +20,13 @@ MatchDice* GameHUD::Dice() {
     return match ? dynamic_cast<MatchDice*>(match->activeDice) : nullptr;
 }
 
+GameHUD::GameHUD() = default;
+GameHUD::~GameHUD() = default;
+
 void GameHUD::Awake() {
     instance = this;
+    cards = std::make_unique<HudCards>(*this);
+    CardHud::Install(cards.get());
     fanLayoutGroup = node().GetInChildren<FanLayoutGroup>(true);
     _selection = node().GetInChildren<SelectionManager>(true);
     human = humanPanelNode.node().Get<PlayerUI>();
@@ -32,6 +38,7 @@ void GameHUD::Awake() {
 
 void GameHUD::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (&CardHud::current() == cards.get()) CardHud::Install(nullptr);
 }
 
 // The driver sets the match up on its first frame; the panels are bound as soon as its seats are known.
@@ -55,10 +62,7 @@ void GameHUD::BindSeats() {
     if (MatchDice* dice = Dice())
         dice->botPowerUpUsed = [dice](PowerType card) {
             PlayerController* seat = dice->currentPlayer();
-            if (auto* panel = seat ? dynamic_cast<PlayerUI*>(seat->playerUI) : nullptr)
-                panel->BotPowerupUsed(card);
-            else if (seat)
-                seat->PlayerPowerUsed(card, true);
+            if (seat) CardHud::current().BotPowerupUsed(*seat, card);
         };
     if (!human->GetPlayerController()) human->node().SetActive(false);
 }

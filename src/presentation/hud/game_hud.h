@@ -3,6 +3,7 @@
 // and dice at the bottom, the play box, the prompt banner and the target arrows. It is the handle through
 // which the rest of the match reaches these pieces, and it binds each panel to its seat once the match
 // driver has set the match up.
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/behaviour.h"
@@ -10,6 +11,7 @@
 #include "engine/runtime/fields.h"
 
 class FanLayoutGroup;
+class HudCards;
 class MatchDice;
 class PlayerUI;
 class PowerSlot;
@@ -38,6 +40,9 @@ public:
     const std::vector<PlayerUI*>& opponentPanels() const { return opponents; }
     bool bound() const { return seatsBound; }
 
+    GameHUD();
+    ~GameHUD() override;
+
 protected:
     void Awake() override;
     void Update() override;
@@ -56,6 +61,7 @@ private:
     SelectionManager* _selection = nullptr;
     PlayerUI* human = nullptr;
     std::vector<PlayerUI*> opponents;
+    std::unique_ptr<HudCards> cards;
     bool isWildCardSelectionActive = false;
     bool seatsBound = false;
 };

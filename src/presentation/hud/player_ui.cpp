@@ -14,6 +14,7 @@
 #include "match/player_data.h"
 #include "presentation/hud/fan_layout.h"
 #include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_cards.h"
 #include "presentation/hud/power_card.h"
 #include "presentation/hud/power_slot.h"
 #include "presentation/hud/turn_reminder.h"
@@ -119,6 +120,16 @@ void PlayerUI::InitPower() {
         playerPowers[size_t(i)]->DisablePowerState(false);
     }
     if (GameHUD* hud = GameHUD::instance; hud && hud->fan()) hud->fan()->CheckCards();
+}
+
+// The hand changed outside the player's own play (an exchange, a wild card): dealt again as it stands.
+void PlayerUI::Redeal() {
+    if (!_playerController) return;
+    if (botSlot) {
+        botSlot->SetUpBotPower(_playerController, int(_playerController->availablePowers.size()), false);
+        return;
+    }
+    InitPower();
 }
 
 void PlayerUI::SetDetails() {
@@ -227,7 +238,7 @@ void PlayerUI::DisablePowers() {
 
 void PlayerUI::BotPowerupUsed(PowerType type) {
     if (!botSlot) {
-        if (_playerController) _playerController->PlayerPowerUsed(type, true);
+        if (_playerController) HandOverCard(*_playerController, type, true);
         return;
     }
     botSlot->InitSlot(_playerController, type);

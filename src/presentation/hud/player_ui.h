@@ -55,6 +55,7 @@ public:
     void DisablePowers();
     void BotPowerupUsed(PowerType type);
     void MoveToUsed(PowerSlot* slot);
+    void Redeal();
     std::vector<PowerSlot*> playerPowers, usedPowers;
 
     // Dims the panel between turns, and lights it for a turn.

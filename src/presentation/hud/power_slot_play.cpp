@@ -10,6 +10,7 @@
 #include "match/player_controller.h"
 #include "presentation/hud/fan_layout.h"
 #include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_cards.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_card.h"
 #include "presentation/hud/power_slot.h"
@@ -173,9 +174,8 @@ void PowerSlot::ReturnFace(engine::Widget card) {
 }
 
 void PowerSlot::OnAnimationComplete() {
-    GameController* match = GameController::instance();
     PlayerController* seat = _playerController;
     PlayerUI* panel = Panel();
     if (panel && !IsBot()) panel->MoveToUsed(this);
-    if (match && seat) match->cards().PowerupClicked(powerType, *seat, IsBot());
+    if (seat) HandOverCard(*seat, powerType, IsBot());
 }

@@ -7,6 +7,7 @@
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "powers/handler/card_hud.h"
 #include "powers/power_cards.h"
 #include "presentation/hud/player_ui.h"
 #include "warriors/warrior_controller.h"
@@ -106,6 +107,7 @@ void SelectionManager::ShowSeatTargets(const std::vector<PlayerController*>& sea
 void SelectionManager::PickSeat(PlayerController* seat, PowerType card, int choice) {
     if (choice != choiceNumber || seatCandidates.empty()) return;
     CancelSeatChoice();
+    if (CardPlays* plays = CardPlays::current()) return plays->SeatChosen(*seat);
     GameController* match = GameController::instance();
     if (auto* cards = match ? dynamic_cast<PowerCards*>(match->powerupHandle) : nullptr)
         cards->PlayOnSeat(card, *seat);

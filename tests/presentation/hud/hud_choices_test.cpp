@@ -6,6 +6,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "powers/card_stage.h"
+#include "powers/handler/card_hud.h"
 #include "powers/power_cards.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_fixture.h"
@@ -160,6 +161,46 @@ TEST_F(MatchHud, AMarkerOverAWarriorThePlayerMayMoveTakesTheTap) {
     EXPECT_EQ(driver->runningPrompt, PromptType::Moving) << "the tap chose the warrior";
     warrior.DisableSelection();
     EXPECT_EQ(Panel().shownMarkers(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The card handler as the HUD meets it: what it was handed, and which seat was tapped.
+class RecordingPlays : public CardPlays {
+public:
+    RecordingPlays() { SetCurrent(this); }
+    ~RecordingPlays() override { SetCurrent(nullptr); }
+    void PowerupClicked(PowerType power, bool isBot) override { played.emplace_back(power, isBot); }
+    void SeatChosen(PlayerController& seat) override { chosen.push_back(&seat); }
+    void CardPicked(PowerType, int) override {}
+    bool isSteal() const override { return false; }
+    bool isSwap() const override { return false; }
+    std::vector<std::pair<PowerType, bool>> played;
+    std::vector<PlayerController*> chosen;
+};
+
+TEST_F(MatchHud, TheCardHandlerOffersTheHandAndHearsThePlayAndTheOpponentTapped) {
+    Load({PowerType::Steal, PowerType::Doubler});
+    RecordingPlays plays;
+    ASSERT_TRUE(StepToPlayersRoll());
+    CardHud::current().EnableDisablePowers(You(), {PowerType::Doubler}, false, false);
+    game.Step(1);  // the fan settles
+    PowerSlot& doubler = Card(1);
+    ASSERT_EQ(doubler.powerType, PowerType::Doubler);
+    EXPECT_TRUE(doubler.isPlayable());
+    EXPECT_FALSE(Card(0).isPlayable()) << "a card the handler did not list stays greyed";
+    ASSERT_TRUE(game.Tap(doubler.node().name()));
+    game.Step(0.6);  // the card's info fades in
+    ASSERT_TRUE(game.Tap("Use"));
+    ASSERT_TRUE(game.StepUntil([&] { return !plays.played.empty(); }, 10));
+    EXPECT_EQ(plays.played.front(), std::make_pair(PowerType::Doubler, false));
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    CardHud::current().ShowOpponentTargets({&foe}, PowerType::Steal);
+    ASSERT_TRUE(game.Tap("avatarButton"));
+    ASSERT_EQ(plays.chosen.size(), 1u);
+    EXPECT_EQ(plays.chosen.front(), &foe);
 }
 
 }  // namespace
