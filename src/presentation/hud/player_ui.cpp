@@ -279,3 +279,7 @@ bool PlayerUI::targetButtonShown() const {
 QString PlayerUI::cardCountText() const {
     return botSlot ? botSlot->countText() : QString();
 }
+
+QString PlayerUI::shownLine() const {
+    return dialogueBox.activeSelf() ? dialogueText.text() : QString();
+}

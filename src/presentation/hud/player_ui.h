@@ -45,6 +45,8 @@ public:
     void ShowRank(int place) override;
     void SetTurnLook(bool isTurn) override;
     void ShowDialogue(bool isPositive, const QString& text, float seconds);
+    // The line in the panel's bubble while it shows; empty otherwise.
+    QString shownLine() const;
 
     // The dice button: live (and lit) or greyed.
     void EnableDisabledDice(bool active, bool disableRecard);

@@ -62,7 +62,7 @@ void PlayerUI::ResumeTimer() {
         StartTimer();
         return;
     }
-    if (!engine::IsTweening(kTimerId)) engine::TogglePauseTweens(kTimerId);
+    engine::PlayTweens(kTimerId);  // paused ones run on; running ones are untouched
     if (timerFill() < kTicksBelow && Audio()) Audio()->ResumeTickTockSound();
 }
 

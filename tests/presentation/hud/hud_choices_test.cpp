@@ -62,6 +62,7 @@ TEST_F(MatchHud, ATimedOutSeatChoiceClosesWithTheSkippedTurn) {
     ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() == &foe; }, PlayerUI::turnTime + 2))
         << "the player's idle turn is skipped when the time is up";
     EXPECT_EQ(You().numberOfTurnsPlayed, turns);
+    EXPECT_EQ(Panel().shownLine(), "Time's up!");
     EXPECT_FALSE(foePanel.targetButtonShown());
     EXPECT_FALSE(game.Tap("avatarButton"));
     EXPECT_FALSE(foe.isBackwards);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dice/match_dice.h"
+#include "engine/core/clock.h"
 #include "engine/runtime/node3d.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cells_manager.h"
@@ -115,6 +116,44 @@ TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
                     << shape.width() << "x" << shape.height();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The turn timer counts real seconds: the match speed and a stopped game clock leave it alone, a pause
+// holds it, and a reset gives the next resume a full turn.
+TEST_F(MatchHud, TheTurnTimerRunsOnRealTimeAndHoldsWhilePaused) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerUI& panel = Panel();
+    panel.StartTimer();
+    engine::clock().SetTimeScale(0);
+    game.Step(5);
+    EXPECT_NEAR(panel.timerFill(), 1 - 5 / PlayerUI::turnTime, 0.01);
+    engine::clock().SetTimeScale(1.4f);
+    panel.PauseTimer();
+    game.Step(3);
+    EXPECT_NEAR(panel.timerFill(), 1 - 5 / PlayerUI::turnTime, 0.01);
+    panel.ResumeTimer();
+    game.Step(2);
+    EXPECT_NEAR(panel.timerFill(), 1 - 7 / PlayerUI::turnTime, 0.01);
+    panel.ResetTimer();
+    panel.PauseTimer();
+    panel.ResumeTimer();
+    game.Step(0.05);
+    EXPECT_GT(panel.timerFill(), 0.99f) << "a reset turn starts full";
+}
+
+TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
+    Load({});
+    PlayerUI& foe = *hud->opponentPanels().front();
+    foe.ShowRank(2);
+    EXPECT_EQ(foe.shownRank(), 2);
+    EXPECT_TRUE(game.Find("2nd"));
+    Panel().ShowRank(1);
+    EXPECT_EQ(Panel().shownRank(), 0);
 }
 
 }  // namespace
