@@ -116,7 +116,7 @@ Item {
             y: 36
             width: 122
             height: 122
-            source: "art/cards/doubler/icon"
+            source: ""
         }
         Row {
             id: starsRow

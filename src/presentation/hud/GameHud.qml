@@ -124,6 +124,16 @@ Item {
         flightTarget: flightTarget
     }
 
+    // Where an opponent's cards are laid out for a Steal or a Swap.
+    Item {
+        id: middleSection
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 120
+        width: 1
+        height: 1
+    }
+
     // Behind a lifted card: the board darkened; a tap on it puts the card back.
     Group {
         id: blurBackGround

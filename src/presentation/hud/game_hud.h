@@ -36,6 +36,8 @@ public:
     engine::Widget usedCards() const { return usedCardsHolder; }
     engine::Widget flightLayer() const { return flightLayerItem; }
     engine::Group playBox() const { return PlayBox; }
+    engine::Widget choiceRow() const { return middleSection; }
+    HudCards& cardHud() const { return *cards; }
     PlayerUI* humanPanel() const { return human; }
     const std::vector<PlayerUI*>& opponentPanels() const { return opponents; }
     bool bound() const { return seatsBound; }
@@ -54,6 +56,7 @@ private:
     engine::Group PlayBox{this, "playBox"};
     engine::Widget usedCardsHolder{this, "usedCards"};
     engine::Widget flightLayerItem{this, "flightLayer"};
+    engine::Widget middleSection{this, "middleSection"};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::Widget humanPanelNode{this, "humanPanel"};
     engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};

@@ -1,8 +1,11 @@
 #pragma once
 // The HUD's answer to the card handler: the hand a seat may play this turn, a bot's card flight, the
-// opponent targets of a Steal or Swap, and a hand changed by an exchange. Installed while the HUD lives.
-// The laid-out cards of an exchange and their flights between the panels are not drawn yet: those steps
-// answer at once, as a match without a HUD does.
+// opponent targets of a Steal or Swap, the opponent's cards laid out for the pick, and a hand changed by an
+// exchange. Installed while the HUD lives. The cards' flights between the panels during an exchange are not
+// drawn: the handler's waits run on, and the panels show the new hands when it reports them.
+#include <vector>
+
+#include "engine/runtime/node.h"
 #include "powers/handler/card_hud.h"
 
 class GameHUD;
@@ -17,9 +20,13 @@ public:
     void HideOpponentTargets() override;
     void HandChanged(PlayerController& seat) override;
     void SetExchangeOpen(bool open) override;
+    void LayOutCards(PlayerController& shown, const std::vector<PowerType>& kinds, PowerType played) override;
+    void DestroyCards() override;
+    int laidOut() const { return int(choices.size()); }
 
 private:
     GameHUD& hud;
+    std::vector<engine::Node> choices;
 };
 
 // Hands a played card over: to the match's card handler, or, without one, to the seat itself.

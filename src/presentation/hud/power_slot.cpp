@@ -5,6 +5,7 @@
 #include "dice/match_dice.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "powers/handler/card_hud.h"
 #include "powers/power_base.h"
 #include "powers/power_directory.h"
 #include "presentation/hud/game_hud.h"
@@ -17,6 +18,7 @@ ENGINE_BEHAVIOUR(PowerSlot);
 namespace {
 
 constexpr float kReturnSeconds = 0.25f, kRescaleSeconds = 0.5f, kInfoFade = 0.5f;
+constexpr float kChoiceScale = 0.8f;  // an offered card rests a little smaller than a hand card
 
 // The helper line of a tap on a greyed card, by what the player should be doing now.
 std::optional<DialougeType> RefusalLine(bool botTurn) {
@@ -147,7 +149,7 @@ void PowerSlot::SelectCard() {
         hud->FadeCardSelection(false);
     }
     ShowOtherFaces(false);
-    if (PlayerUI* panel = Panel()) panel->EnableDisabledDice(false, false);
+    if (PlayerUI* panel = Panel(); panel && !isChoice()) panel->EnableDisabledDice(false, false);
 }
 
 // The info panel beneath the lifted card: what it does, Use and the way back.
@@ -162,6 +164,7 @@ void PowerSlot::ShowCardInfo() {
     engine::Label(cardInfoGroup.node().Find("cardInfoText")).SetText(data ? data->description : QString());
     engine::Button use(cardInfoGroup.node().Find("useButton"));
     use.RemoveAllListeners();
+    use.SetLabel(useLabel);
     use.AddListener([this] { PlaySelectedCard(); }, watch());
     use.SetInteractable(true);
     engine::Button back(cardInfoGroup.node().Find("closeButton"));
@@ -190,7 +193,22 @@ void PowerSlot::PlaySelectedCard() {
         rect().SetParent(_unSelectedParent);
         rect().SetSiblingIndex(defaultLayer);
     }
+    if (isChoice()) {
+        if (CardPlays* plays = CardPlays::current()) plays->CardPicked(powerType, choiceIndex);
+        return;
+    }
     PowerCardPlayed();
+}
+
+void PowerSlot::MakeChoice(int index, const QString& label, const PowerSlot& handCard) {
+    choiceIndex = index;
+    useLabel = label;
+    _selectedParent = handCard._selectedParent;
+    _unSelectedParent = engine::Widget(node().parent());
+    cardInfoGroup = handCard.cardInfoGroup;
+    waypoint = handCard.waypoint;
+    backdrop = handCard.backdrop;
+    powerCard->ToggleCard(true);
 }
 
 void PowerSlot::UnSelectCard() {
@@ -218,7 +236,7 @@ void PowerSlot::UnSelectCard() {
     rect().KillTweens();
     rect().TweenAnchoredPosition(_startPos, kReturnSeconds);
     rect().TweenRotation(_startRot, kReturnSeconds);
-    rect().TweenScale(1, kRescaleSeconds);
+    rect().TweenScale(isChoice() ? kChoiceScale : 1, kRescaleSeconds);
 }
 
 void PowerSlot::Detach() {

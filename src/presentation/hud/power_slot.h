@@ -38,6 +38,10 @@ public:
     void PowerCardPlaying(QVector2D canvasPoint);
     void PowerCardDropped();
 
+    // Makes the slot a choice card of an exchange, at its place in the offered list: it is lifted and read
+    // as a hand card, and its Use hands the pick to the card handler.
+    void MakeChoice(int index, const QString& useLabel, const PowerSlot& handCard);
+    bool isChoice() const { return choiceIndex >= 0; }
     // Leaves the fan for the HUD's holder of played cards, keeping its place on screen.
     void Detach();
     // The play box hidden at once (a skipped turn).
@@ -93,4 +97,6 @@ private:
     int defaultLayer = 0;
     bool _isSelected = false, cardSelected = false, isBeingDragged = false, played = false;
     bool interactable = true;
+    int choiceIndex = -1;
+    QString useLabel = "Use";
 };

@@ -9,6 +9,7 @@
 #include "powers/handler/card_hud.h"
 #include "powers/power_cards.h"
 #include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_cards.h"
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_card.h"
@@ -175,11 +176,12 @@ public:
     ~RecordingPlays() override { SetCurrent(nullptr); }
     void PowerupClicked(PowerType power, bool isBot) override { played.emplace_back(power, isBot); }
     void SeatChosen(PlayerController& seat) override { chosen.push_back(&seat); }
-    void CardPicked(PowerType, int) override {}
+    void CardPicked(PowerType kind, int index) override { picked.emplace_back(kind, index); }
     bool isSteal() const override { return false; }
     bool isSwap() const override { return false; }
     std::vector<std::pair<PowerType, bool>> played;
     std::vector<PlayerController*> chosen;
+    std::vector<std::pair<PowerType, int>> picked;
 };
 
 TEST_F(MatchHud, TheCardHandlerOffersTheHandAndHearsThePlayAndTheOpponentTapped) {
@@ -202,6 +204,30 @@ TEST_F(MatchHud, TheCardHandlerOffersTheHandAndHearsThePlayAndTheOpponentTapped)
     ASSERT_TRUE(game.Tap("avatarButton"));
     ASSERT_EQ(plays.chosen.size(), 1u);
     EXPECT_EQ(plays.chosen.front(), &foe);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchHud, AnOpponentsCardsAreLaidOutAndTheOnePickedGoesToTheHandler) {
+    Load({PowerType::Steal});
+    RecordingPlays plays;
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    HudCards& cards = hud->cardHud();
+    cards.LayOutCards(foe, {PowerType::Doubler, PowerType::Odd}, PowerType::Steal);
+    ASSERT_EQ(cards.laidOut(), 2);
+    game.Step(1.5);  // the cards fly into their row
+    SaveShot("hud-cards-laid-out");
+    const QVector2D second = engine::Widget(hud->choiceRow().node().children().back()).position();
+    game.TapAt(second);
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("Steal")) << "the use button names the card being played";
+    ASSERT_EQ(plays.picked.size(), 1u);
+    EXPECT_EQ(plays.picked.front(), std::make_pair(PowerType::Odd, 1));
+    cards.DestroyCards();
+    EXPECT_EQ(cards.laidOut(), 0);
 }
 
 }  // namespace
