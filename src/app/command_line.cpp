@@ -26,10 +26,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption offline("offline", "Plays as if no network were reachable.");
     const QCommandLineOption dev("dev", "Sets a developer setting; repeatable.", "NAME[=VALUE]");
     const QCommandLineOption gallery("gallery", "Draws every scene to PNG files in DIR and quits.", "DIR");
+    const QCommandLineOption film("film", "Draws the frames of the game's videos into DIR and quits.", "DIR");
     const QCommandLineOption bench("bench", "Times FRAMES frames of the first scene and quits.", "FRAMES");
     const QCommandLineOption help({"h", "help"}, "Shows this help.");
     const QCommandLineOption version("version", "Shows the version.");
-    parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, bench, help, version});
+    parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, film, bench, help, version});
 
     CommandLine line;
     // The parser names the program from the application, which does not exist yet: name it here.
@@ -49,6 +50,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.cloudFile = parser.value(cloud);
     line.offline = parser.isSet(offline);
     line.galleryDir = parser.value(gallery);
+    line.filmDir = parser.value(film);
     if (parser.isSet(seed)) {
         bool ok = false;
         const quint64 n = parser.value(seed).toULongLong(&ok);

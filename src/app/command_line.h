@@ -14,6 +14,7 @@ struct CommandLine {
     bool offline = false;
     QStringList devSettings;  // NAME or NAME=VALUE, in the order given
     QString galleryDir;       // set: draw every scene to PNG files there and quit
+    QString filmDir;          // set: draw the frames of the game's videos there and quit
     int benchFrames = 0;      // above 0: time that many frames of the first scene and quit
     bool help = false, version = false;
     QString helpText;

@@ -5,6 +5,7 @@
 
 #include "app/bench.h"
 #include "app/command_line.h"
+#include "app/film.h"
 #include "app/gallery.h"
 #include "app/game_start.h"
 #include "app/scenes.h"
@@ -42,13 +43,15 @@ int main(int argc, char** argv) {
 
     // Video plays through FFmpeg; the default backend fails on this platform.
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Its probing of hardware decoders is no news to the player.
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "qt.multimedia*=false");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("Tolvane");
     QGuiApplication::setApplicationVersion(AppVersion());
 
-    // The gallery and the bench never touch the player's data.
+    // The gallery, the films and the bench never touch the player's data.
     QTemporaryDir scratch;
-    const bool tool = !line.galleryDir.isEmpty() || line.benchFrames > 0;
+    const bool tool = !line.galleryDir.isEmpty() || !line.filmDir.isEmpty() || line.benchFrames > 0;
     const QString dataDir = !line.dataDir.isEmpty() ? line.dataDir
                             : tool                  ? scratch.path()
                                                     : platform::DataFolder::DefaultPath();
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
     if (!start.error.isEmpty()) return Fail(start.error);
     RegisterScenes();
     if (!line.galleryDir.isEmpty()) return RunGallery(runtime, line.galleryDir);
+    if (!line.filmDir.isEmpty()) return RunFilms(runtime, line.filmDir);
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
     try {
         engine::LoadScene(0);

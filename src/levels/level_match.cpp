@@ -1,10 +1,19 @@
 #include "levels/level_match.h"
 
 #include <QColor>
+#include <QPointF>
 
 #include "core/shared_enums.h"
+#include "core/sprite_directory.h"
+#include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
+#include "engine/runtime/canvas.h"
+#include "engine/runtime/node3d.h"
+#include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
+#include "levels/level_scenes.h"
+#include "levels/seat_assets.h"
+#include "match/board/cell_handler.h"
 #include "match/board/cells_manager.h"
 #include "match/board/level_board.h"
 #include "match/game_controller.h"
@@ -12,41 +21,38 @@
 #include "match/player_data.h"
 #include "match/turn_counter.h"
 #include "match/user_data.h"
+#include "powers/handler/powerup_handler.h"
+#include "shell/user_interface.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
 
-// The seats in board order: the player's first, then the opponents.
-struct SeatLook {
-    WarriorType warrior;
-    const char* name;
-    const char* colour;
-};
-constexpr SeatLook kSeats[] = {
-    {WarriorType::Red, "You", "#C0262D"},
-    {WarriorType::Bue, "Arjun", "#2F6FD0"},
-    {WarriorType::Green, "Devurodi", "#3F9A3A"},
-};
+// A warrior's tap point stands a little above its foot, on its body.
+constexpr float kFigureHeight = 0.25f;
 
-std::unique_ptr<PlayerData> SeatData(const SeatLook& look) {
-    auto data = std::make_unique<PlayerData>();
-    data->warriorType = look.warrior;
-    data->playerName = look.name;
-    data->warriorPrefab = "Warrior";
-    return data;
+// Whether the menus chose a match on this arena; a scene opened by itself has none.
+bool ChosenFor(Battlefield arena) {
+    return UserData::leveldetails && UserData::battlefieldSelected == arena;
 }
 
-// What the hub leaves behind on its way to a match of this board.
-void ChooseLevel(const QString& arena, const BoardLayoutData& layout) {
+// The match a scene opened by itself plays: the arena's own mode and layout, the directory's first warrior
+// for the player and the next ones for the rivals.
+void ChoosePracticeMatch(Battlefield arena, const QString& arenaName, const BoardLayoutData& layout,
+                         const CommonSpriteDirectiory& directory) {
     UserData::ResetData();
     UserData::levelModeSelected = layout.mode;
     UserData::layoutSelected = layout.selectedLayout;
-    UserData::battlefieldSelected = FromName(kBattlefieldNames, arena.toStdString(), Battlefield::NA);
-    UserData::warriorTypeChoosen = kSeats[0].warrior;
+    UserData::battlefieldSelected = arena;
+    UserData::LevelSelected = LevelSceneIndex(arena);
+    UserData::warriorTypeChoosen = directory.warriorData.front().warriorType;
     UserData::opponentList.clear();
-    for (int i = 1; i < SeatCount(layout.mode); ++i)
-        UserData::opponentList.emplace_back(kSeats[i].warrior, kSeats[i].name, QString::number(i));
-    LevelDetails level(arena);
+    const int rivals = layout.selectedLayout == LayoutType::SprintDevurod ? 1 : SeatCount(layout.mode) - 1;
+    for (int i = 1; i <= rivals && i < int(directory.warriorData.size()); ++i) {
+        const auto& warrior = directory.warriorData[size_t(i)];
+        UserData::opponentList.emplace_back(warrior.warriorType, warrior.name,
+                                            QString::number(warrior.avatarIndex));
+    }
+    LevelDetails level(arenaName + " practice");
     level.currentDiffculty = 1;
     UserData::leveldetails = level;
 }
@@ -56,18 +62,43 @@ void ChooseLevel(const QString& arena, const BoardLayoutData& layout) {
 LevelMatch::LevelMatch() = default;
 LevelMatch::~LevelMatch() = default;
 
-void LevelMatch::Awake() {
-    BoardLayoutData layout = LoadBoard(arena.get());
-    ChooseLevel(arena.get(), layout);
+// The level scene this match belongs to: the active scene, or else the level scene loaded beside it. Scenes
+// are registered before any of their behaviours start.
+QString LevelMatch::SceneArena() const {
+    std::vector<engine::Scene> scenes = engine::LoadedScenes();
+    scenes.insert(scenes.begin(), engine::ActiveScene());
+    for (const engine::Scene& scene : scenes)
+        if (ArenaOfScene(scene.name()) != Battlefield::NA) return scene.name();
+    return "Thar";
+}
+
+void LevelMatch::Start() {
+    arena_ = arenaField.get().isEmpty() ? SceneArena() : arenaField.get();
+    if (arenaView) arenaView.object()->setProperty("name", arena_);
+    if (boardTaps) boardTaps.AddListener([this] { OnTap(); }, watch());
+    // A match whose load was aborted sets nothing up and leaves the resume files alone.
+    if (UserInterface* hub = UserInterface::instance(); hub && hub->isCancelled) {
+        hub->isCancelled = false;
+        return;
+    }
+    SetUpMatch();
+}
+
+void LevelMatch::SetUpMatch() {
+    const Battlefield arena = ArenaOfScene(arena_);
+    BoardLayoutData layout = LoadBoard(arena_);
+    const std::unique_ptr<CommonSpriteDirectiory> directory = CommonSpriteDirectiory::FromDataFile(false);
+    if (!ChosenFor(arena)) ChoosePracticeMatch(arena, arena_, layout, *directory);
+    const bool bonus = UserData::leveldetails->isBonusLevel;
+    data = SeatAssets(*directory, bonus, UserData::warriorTypeChoosen, UserData::opponentList);
     const int maxTurns = layout.description.maxTurns;
     const BoardDescription description = layout.description;
 
+    // The cells and the round counter start before the driver, which sets the match up as it starts.
     auto* board = engine::Instantiate("LevelBoard", node()).Get<LevelBoard>();
     board->Build(std::move(layout));
     board->cellsManager()->levelDetails = &*UserData::leveldetails;
     const std::vector<PlayerController*> seats = SeatPlayers(*board);
-    for (const SeatLook& look : kSeats) data.push_back(SeatData(look));
-
     node().Add<TurnCounter>()->maxTurns = maxTurns;
     match = node().Add<GameController>();
     match->players = seats;
@@ -76,14 +107,30 @@ void LevelMatch::Awake() {
     match->cellsManager = board->cellsManager();
     for (int i : description.activePlayers2p) match->activePlayers2p.push_back(seats[size_t(i)]);
     for (int i : description.activePlayers3P) match->activePlayers3P.push_back(seats[size_t(i)]);
-    match->onGameOver = [this] { over = true; };
-    match->activeDice = node().Add<MatchDice>();
+    match->onGameOver = [this] {
+        over = true;
+        if (UserInterface* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::GameOver);
+    };
+    TakeHubFlags();
+    matchDice = node().Add<MatchDice>();
+    match->activeDice = matchDice;
+    node().Add<PowerupHandler>();
 }
 
-// The driver sets the match up on its first frame; only then are the seats' warriors and the player's seat
-// known.
+// How the hub asks for the match to start: resumed after a restart, rewound after a loss, or a test run.
+void LevelMatch::TakeHubFlags() {
+    UserInterface* hub = UserInterface::instance();
+    if (!hub) return;
+    match->isReload = hub->isReload;
+    match->isRewind = hub->isRewind;
+    match->rewindTurns = hub->rewindTurns;
+    match->isTestRun = hub->isTestRun;
+    hub->isReload = hub->isRewind = false;
+}
+
+// The driver sets the match up as it starts; only then are the seats' warriors and the player's seat known.
 void LevelMatch::Update() {
-    if (setUp || match->ActiveSeats().empty()) return;
+    if (setUp || !match || match->ActiveSeats().empty()) return;
     setUp = true;
     for (PlayerController* seat : match->ActiveSeats()) DressWarriors(*seat);
     if (!botsOnly.get()) return;
@@ -92,13 +139,79 @@ void LevelMatch::Update() {
 
 // Each warrior wears its seat's figure and colour.
 void LevelMatch::DressWarriors(const PlayerController& seat) {
-    const int type = int(seat.warriorType);
-    const QColor colour(type >= 0 && type < 3 ? kSeats[type].colour : "#F29E1F");
+    const QColor colour = seat.playerData ? seat.playerData->color : QColor("#F29E1F");
     for (WarriorController* warrior : seat.GetWarriors()) {
         QObject* piece = warrior->node().get();
-        piece->setProperty("warriorType", type);
+        piece->setProperty("warriorType", int(seat.warriorType));
         piece->setProperty("seatColour", colour);
     }
+}
+
+void LevelMatch::OnTap() {
+    const QPointF window = boardTaps.object()->property("tapPoint").toPointF();
+    TapBoard(engine::CurrentCanvas().ToCanvas(window));
+}
+
+QVector2D LevelMatch::ToCanvas(QVector3D world) const {
+    QObject* camera = arenaView ? arenaView.object()->property("camera").value<QObject*>() : nullptr;
+    if (!camera) return {};
+    const QVector3D point = engine::Camera(engine::Node(camera)).WorldToCanvas(world);
+    return point.z() > 0 ? point.toVector2D() : QVector2D(-1e6f, -1e6f);
+}
+
+QVector2D LevelMatch::CanvasPointOf(const WarriorController& warrior) const {
+    return ToCanvas(engine::Node3D(warrior.node()).position() + QVector3D(0, kFigureHeight, 0));
+}
+
+QVector2D LevelMatch::DieCanvasPoint() const {
+    Dice3dEvents* die = matchDice ? matchDice->die() : nullptr;
+    return die ? ToCanvas(engine::Node3D(die->node()).position()) : QVector2D(-1e6f, -1e6f);
+}
+
+std::optional<QVector2D> LevelMatch::DirectionPoint(const PlayerController& seat) const {
+    if (!seat.directionShown) return std::nullopt;
+    if (match->layout != LayoutType::Sprint && match->layout != LayoutType::Collision2P)
+        return seat.tolvaneCell ? std::optional(CellPoint(*seat.tolvaneCell)) : std::nullopt;
+    const DirectionalCell branch = seat.direction == 0 ? DirectionalCell::LEFT : DirectionalCell::RIGHT;
+    for (PlayerController* owner : match->ActiveSeats())
+        for (CellHandler* cell : owner->cells)
+            if (cell->directionalCell == branch) return CellPoint(*cell);
+    return std::nullopt;
+}
+
+QVector2D LevelMatch::CellPoint(const CellHandler& cell) const {
+    return ToCanvas(engine::Node3D(cell.node()).position());
+}
+
+bool LevelMatch::TapBoard(QVector2D point) {
+    if (!match || !matchDice) return false;
+    PlayerController* seat = match->GetCurrentPlayer();
+    if (!seat || seat->isBot(false)) return false;
+    PlayerController* way = nullptr;
+    float nearestWay = kTapReach;
+    for (PlayerController* control : match->ActiveSeats())
+        if (std::optional<QVector2D> at = DirectionPoint(*control)) {
+            const float distance = (*at - point).length();
+            if (distance < nearestWay) nearestWay = distance, way = control;
+        }
+    if (way) {
+        way->OnDirectionClicked();
+        return true;
+    }
+    WarriorController* nearest = nullptr;
+    float best = kTapReach;
+    for (WarriorController* warrior : seat->GetWarriors()) {
+        if (!warrior->canMove) continue;
+        const float distance = (CanvasPointOf(*warrior) - point).length();
+        if (distance < best) best = distance, nearest = warrior;
+    }
+    if (nearest) {
+        nearest->OnPointerDown();
+        return true;
+    }
+    if (!matchDice->interactable || (DieCanvasPoint() - point).length() > kTapReach) return false;
+    matchDice->Tap();
+    return true;
 }
 
 ENGINE_BEHAVIOUR(LevelMatch);

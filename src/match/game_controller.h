@@ -161,6 +161,9 @@ public:
     // The fork prompt (see driver/fork_prompt.cpp) and its end.
     void DirectionInit(WarriorSeat& seat, std::function<void(WarriorSeat*, int)> answer) override;
     void DirectionReset();
+    // A tapped warrior goes to the card that waits for its target.
+    void PlayCardOnWarrior(PowerType card, WarriorController& warrior, bool isSelected,
+                           bool dirSelected) override;
     // The first active seat that is not a bot.
     PlayerController* GetUser() const;
 

@@ -47,6 +47,9 @@ public:
     }
     // The Bulldoze charge that replaces the choice of mover.
     virtual void UsePower(PowerType /*type*/, PlayerController& /*seat*/) {}
+    // A warrior tapped as the target of the card the current seat is playing (Bulldoze, Freeze, Crush).
+    virtual void PlayCardOnWarrior(PowerType /*card*/, WarriorController& /*warrior*/, bool /*isSelected*/,
+                                   bool /*dirSelected*/) {}
     virtual void UnfreezeWarrior(WarriorController& /*warrior*/) {}
     virtual void StopBackwards(PlayerController& /*seat*/) {}
 
@@ -57,6 +60,8 @@ public:
     virtual bool doNotUsePower() const { return false; }
     // A test mode of the handler in which bots play offered cards without judging them.
     virtual bool isActivate() const { return false; }
+    // The seat's turn timed out: any choice a card opened (targets, an exchange) is closed.
+    virtual void CancelChoice(PlayerController& /*seat*/) {}
     // The human's wild card is reset for the next turn.
     virtual void ResetRecard(PlayerController& /*seat*/) {}
 };

@@ -35,6 +35,15 @@ constexpr std::array kFaces = {
     CardFace{PowerType::PlusSix, "plus_six", "Plus Six", "Adds 6 to your next roll.", 2},
     CardFace{PowerType::PlusThree, "plus_three", "Plus Three", "Adds 3 to your next roll.", 2},
     CardFace{PowerType::Random, "random", "Wild Card", "Becomes a card drawn at random.", 1},
+    CardFace{PowerType::Release, "release", "Release", "One warrior leaves its base without a 1 or a 6.", 1},
+    CardFace{PowerType::Revive, "revive", "Revive", "A captured warrior walks back to where it fell.", 2},
+    CardFace{PowerType::Shield, "shield", "Shield", "One warrior cannot be captured for two of your turns.",
+             2},
+    CardFace{PowerType::Steal, "steal", "Steal", "Take one card from an opponent's hand.", 3},
+    CardFace{PowerType::Swap, "swap", "Swap", "Trade one of your cards for one of an opponent's.", 2},
+    CardFace{PowerType::Thrice, "thrice", "Thrice", "After your next roll you roll twice more.", 3},
+    CardFace{PowerType::Tripler, "tripler", "Tripler", "Your next roll counts three times.", 3},
+    CardFace{PowerType::Twice, "twice", "Twice", "After your next roll you roll once more.", 2},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/player_controller.h"
+#include "powers/power_base.h"
 
 bool MoveCardKind(PlayerController& from, PlayerController& to, PowerType kind) {
     auto& hand = from.availablePowers;
@@ -18,4 +19,11 @@ bool MoveCardKind(PlayerController& from, PlayerController& to, PowerType kind) 
     to.acquiredPowers.push_back(kind);
     to.allAcquiredPowers.push_back(kind);
     return true;
+}
+
+void GainCard(PlayerController& seat, PowerType kind) {
+    seat.availablePowers.push_back(kind);
+    seat.acquiredPowers.push_back(kind);
+    seat.allAcquiredPowers.push_back(kind);
+    if (PowerBase* power = PowerAsset(kind)) power->Init();
 }

@@ -8,3 +8,7 @@ class PlayerController;
 // there, and joins the other seat's hand, acquired cards and all-time acquired cards. False when the first
 // seat holds no such card.
 bool MoveCardKind(PlayerController& from, PlayerController& to, PowerType kind);
+
+// A card gained outside an exchange (the wild card): it joins the seat's hand, acquired cards and all-time
+// acquired cards, and its definition is made ready for the seat's bot rules.
+void GainCard(PlayerController& seat, PowerType kind);

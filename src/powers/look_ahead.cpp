@@ -136,10 +136,12 @@ bool IsContact(const WarriorController& mover, const WarriorController& other, c
     return moverIsT != otherIsT;
 }
 
-bool ContactScan(const std::vector<int>& distances, const Warriors& movers, const PlayerController& t) {
+bool ContactScan(const std::vector<int>& distances, const Warriors& movers, const PlayerController& t,
+                 bool stickyLock) {
     for (const WarriorController* w : movers) {
         LockFlag lock;
-        for (const CellPath* route : LiveRoutes(*w))
+        for (const CellPath* route : LiveRoutes(*w)) {
+            if (!stickyLock) lock = {};
             for (int d : distances) {
                 const CellHandler* c = CellAhead(*route, *w, d);
                 if (!c) break;
@@ -152,6 +154,7 @@ bool ContactScan(const std::vector<int>& distances, const Warriors& movers, cons
                 for (CellOccupant* occupant : c->warriorsInCell)
                     if (WarriorController* x = occupant->warrior(); x && IsContact(*w, *x, t)) return true;
             }
+        }
     }
     return false;
 }

@@ -60,8 +60,11 @@ struct LockFlag {
 // Whether a warrior of one side stands on a cell that a mover of the other side reaches: a mover of another
 // seat reaching a warrior of t, or a mover of t reaching an enemy.
 bool IsContact(const WarriorController& mover, const WarriorController& other, const PlayerController& t);
-// The contact scan over the distances (in rising order) for the movers; true at the first contact.
-bool ContactScan(const std::vector<int>& distances, const Warriors& movers, const PlayerController& t);
+// The contact scan over the distances (in rising order) for the movers; true at the first contact. A locked
+// castle ends the look along its route; with `stickyLock` (the lock flag) every later route of that mover
+// also ends at its first castle.
+bool ContactScan(const std::vector<int>& distances, const Warriors& movers, const PlayerController& t,
+                 bool stickyLock = true);
 // Every movable warrior of every seat in play, seats in order.
 Warriors AllMovers();
 

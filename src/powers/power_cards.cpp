@@ -52,8 +52,11 @@ WarriorController* PowerCards::GetChosenPawn(PowerType type, PlayerController& s
     return power->GetChosenPawn();
 }
 
-void PowerCards::UsePower(PowerType type, PlayerController& /*seat*/) {
-    if (PowerBase* power = PowerAsset(type)) power->UsePower();
+void PowerCards::UsePower(PowerType type, PlayerController& seat) {
+    if (PowerBase* power = PowerAsset(type)) {
+        power->SetTargetPlayer(&seat);
+        power->UsePower();
+    }
 }
 
 void PowerCards::UnfreezeWarrior(WarriorController& warrior) {
@@ -73,8 +76,8 @@ void PowerCards::SetActivate(bool on) {
     if (auto* bulldoze = Asset<BulldozePower>(PowerType::Bulldoze)) bulldoze->isActivate = on;
 }
 
-void PowerCards::PlayOnWarrior(PowerType type, WarriorController& warrior, bool isSelected,
-                               bool dirSelected) {
+void PowerCards::PlayCardOnWarrior(PowerType type, WarriorController& warrior, bool isSelected,
+                                   bool dirSelected) {
     switch (type) {
         case PowerType::Bulldoze:
             Asset<BulldozePower>(type)->BulldozeWarriors(&warrior, isSelected, dirSelected);

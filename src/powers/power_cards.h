@@ -20,7 +20,8 @@ public:
     bool isActivate() const override;
 
     // A tap on a warrior while a card waits for its target (Bulldoze, Freeze, Crush).
-    void PlayOnWarrior(PowerType type, WarriorController& warrior, bool isSelected, bool dirSelected);
+    void PlayCardOnWarrior(PowerType type, WarriorController& warrior, bool isSelected,
+                           bool dirSelected) override;
     // A tap on a seat's target arrow while Backwards waits for its target.
     void PlayOnSeat(PowerType type, PlayerController& seat);
     // The match has ended: the shared definitions keep nothing of it.

@@ -86,3 +86,39 @@ class PlusThreePower : public PlusPower {
 class PlusSixPower : public PlusPower {
     const Constants& constants() const override;
 };
+
+// Twice and Thrice: extra rolls after the next one. One set of rules; they differ in the seat's use-turn
+// field and in Twice's Sprint weight of trigger 3.
+class ExtraRollPower : public PowerBase {
+public:
+    bool IsPowerUsable() override;
+    void CheckPowerTriggers() override;
+    void SetBotWeights() override;
+
+protected:
+    virtual int UseTurn(const PlayerController& t) const = 0;
+    // Whether some movable warrior is not held by a locked castle within six cells.
+    bool AnyFreeMover() const;
+    // The triggers from "early game" to "an opponent close to home", numbered from `turnA` for the turn
+    // triggers; Tripler slots its hazard trigger in before them.
+    void RaceTriggers(int turnA);
+};
+
+class TwicePower : public ExtraRollPower {
+    int UseTurn(const PlayerController& t) const override;
+};
+class ThricePower : public ExtraRollPower {
+    int UseTurn(const PlayerController& t) const override;
+};
+
+// The next roll counts three times its face.
+class TriplerPower : public ExtraRollPower {
+public:
+    bool IsPowerUsable() override;
+    void CheckPowerTriggers() override;
+    void SetBotWeights() override;
+
+private:
+    int UseTurn(const PlayerController&) const override { return -1; }
+    bool HazardAhead() const;
+};

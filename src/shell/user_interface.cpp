@@ -9,9 +9,11 @@
 #include "core/shell_link.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
+#include "match/user_data.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/match_link.h"
@@ -307,7 +309,7 @@ void UserInterface::SetBottomBGImage() {
     if (!bottomBG) return;
     bottomBG.SetActive(true);
     // One picture per arena, in the order of the battlefields; the chosen arena comes from the match set-up.
-    const int arena = int(Battlefield::Dandak);
+    const int arena = int(UserData::battlefieldSelected);
     const QStringList& pictures = arenaBottomPictures;
     bottomBG.SetSource(arena < pictures.size() ? pictures[arena] : QString());
 }
@@ -325,4 +327,20 @@ void UserInterface::FadeinOutForgeground(float endVal, float duration) {
     foreGround_overlay.SetAsLastSibling();
     foreGround_overlay.TweenAlpha(endVal, duration);
 }
+void UserInterface::Update() {
+    // F2 flips the developer flag that a crash reporter would read.
+    if (DevSettings* dev = DevSettings::instance(); dev && engine::KeyPressed(Qt::Key_F2))
+        dev->AddLogsToReporter = !dev->AddLogsToReporter;
+}
+
+void UserInterface::SetCanvasRenderMode(CanvasRenderMode mode) {
+    renderMode = mode;
+    // The hub's scene is one of the canvas's children; the later ones draw over the earlier ones.
+    engine::Node top = node().top();
+    if (mode == CanvasRenderMode::ScreenSpaceOverlay)
+        top.SetAsLastSibling();
+    else
+        top.SetAsFirstSibling();
+}
+
 ENGINE_BEHAVIOUR(UserInterface);

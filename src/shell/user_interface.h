@@ -44,6 +44,11 @@ public:
     void SetBottomBGImage();
     void FadeBottomBGImage(ScreenNames screenName);
     void FadeinOutForgeground(float endVal, float duration);
+    // Over a level scene the hub's canvas draws on top of the match (overlay); in the menus it draws in
+    // its place behind later scenes, through the menu camera (camera).
+    enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+    void SetCanvasRenderMode(CanvasRenderMode mode);
+    CanvasRenderMode canvasRenderMode() const { return renderMode; }
 
     void ResetChooseOppParams();
 
@@ -134,6 +139,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -144,6 +150,7 @@ private:
     void ShowRewardStatus(const engine::Label& label, const QString& unit, bool isUsed,
                           const std::function<bool()>& loaded);
     void InstallLinks();
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
 
     // The scene's parts.
     engine::Widget screenParent{this, "screenParent"};

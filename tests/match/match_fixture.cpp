@@ -15,9 +15,6 @@ namespace test {
 
 namespace {
 
-constexpr double kStallSeconds = 120;
-constexpr double kFrame = 1.0 / 30;
-
 const WarriorType kSeatWarriors[] = {WarriorType::Red, WarriorType::Bue, WarriorType::Green};
 const char* const kSeatNames[] = {"Duryodhan", "Arjun", "Devurodi"};
 
@@ -49,7 +46,7 @@ void SeededDice::Init(PlayerController& seat, bool /*powerTurnMove*/) {
                   {.owner = seat.watch()});
 }
 
-MatchStage::MatchStage(const MatchOptions& chosen) : options(chosen) {
+MatchStage::MatchStage(const MatchOptions& chosen) : watch(chosen.seed), options(chosen) {
     services = std::make_unique<platform::Services>(
         platform::ServicesOptions{.dataFolder = stage.game().dataFolder().path()});
     platform::Services::MakeCurrent(services.get());
@@ -87,7 +84,7 @@ MatchStage::MatchStage(const MatchOptions& chosen) : options(chosen) {
     for (int i : layout.description.activePlayers2p) match->activePlayers2p.push_back(seatList[size_t(i)]);
     for (int i : layout.description.activePlayers3P) match->activePlayers3P.push_back(seatList[size_t(i)]);
     match->activeDice = &dice;
-    match->onTurnReported = [this](PlayerController* reporter) { CheckAfterTurn(reporter); };
+    watch.Watch(*match);
     match->onGameOver = [this] { over = true; };
     if (options.beforeSetUp) options.beforeSetUp(*match);
     EventManager::TurnTextAnimEvent.Subscribe(this, &MatchStage::Banner);
@@ -105,87 +102,9 @@ MatchStage::~MatchStage() {
     UserData::source = {};
 }
 
-void MatchStage::Note(const QString& event) {
-    events << event;
-    if (events.size() > 20) events.removeFirst();
-}
-
 bool MatchStage::PlayToEnd(double maxSeconds) {
-    double quiet = 0;
-    int lastThrows = dice.throws, lastReports = reports;
-    for (double t = 0; t < maxSeconds; t += kFrame) {
-        if (!GameController::isGameRunning()) {
-            // The finishing animation, then the result and the leaving fade.
-            if (stage.game().StepUntil([this] { return over; }, 15)) return true;
-            failure = QString("the match never left the level (seed %1)").arg(options.seed);
-            return false;
-        }
-        stage.game().Step(kFrame);
-        const bool progressed = dice.throws != lastThrows || reports != lastReports;
-        lastThrows = dice.throws;
-        lastReports = reports;
-        quiet = progressed ? 0 : quiet + kFrame;
-        if (quiet > kStallSeconds) {
-            failure = QString("no progress for %1 s (seed %2): %3")
-                          .arg(kStallSeconds)
-                          .arg(options.seed)
-                          .arg(events.join("; "));
-            return false;
-        }
-    }
-    failure = QString("no result within %1 s (seed %2): %3")
-                  .arg(maxSeconds)
-                  .arg(options.seed)
-                  .arg(events.join("; "));
-    return false;
-}
-
-// After each reported turn: warriors stand where their state says, on their route, listed by their cell;
-// finished ones stand nowhere; exactly one seat has the turn, and it is the one reporting.
-void MatchStage::CheckAfterTurn(PlayerController* reporter) {
-    ++reports;
-    auto fail = [&](const QString& what) {
-        inconsistencies.push_back(QString("seed %1, report %2: %3").arg(options.seed).arg(reports).arg(what));
-    };
-    Note(QString("%1 reports (turns %2, extra roll %3)")
-             .arg(reporter->userId)
-             .arg(reporter->numberOfTurnsPlayed)
-             .arg(reporter->canReDice));
-    if (reporter != match->GetCurrentPlayer()) fail(reporter->userId + " reported out of turn");
-    // An extra roll keeps the seat and its count.
-    if (lastReporter && lastExtraRoll &&
-        (reporter != lastReporter || reporter->numberOfTurnsPlayed != lastCount))
-        fail(reporter->userId + " took the extra roll of " + lastReporter->userId);
-    lastReporter = reporter;
-    lastExtraRoll = reporter->canReDice && !reporter->isCompletedTolvane;
-    lastCount = reporter->numberOfTurnsPlayed;
-    for (PlayerController* other : match->currentPlayingPlayers)
-        if (other == match->GetCurrentPlayer()) fail("the playing seat is also queued");
-    std::vector<CellHandler*> cells;
-    for (PlayerController* seat : match->ActiveSeats())
-        cells.insert(cells.end(), seat->cells.begin(), seat->cells.end());
-    for (PlayerController* seat : match->ActiveSeats()) {
-        for (WarriorController* w : seat->warriorControllers) {
-            auto listing = [&](const CellHandler* c) {
-                return std::ranges::count(c->warriorsInCell, static_cast<CellOccupant*>(w)) > 0;
-            };
-            if (w->state == WarriorState::TolvaneDone) {
-                if (std::ranges::any_of(cells, listing)) fail(w->warriorId + " is home but still on a cell");
-                continue;
-            }
-            if (!w->currentCell) {
-                fail(w->warriorId + " stands on no cell");
-                continue;
-            }
-            const bool onRoute = std::ranges::find(w->currentPath, w->currentCell) != w->currentPath.end();
-            if (!onRoute) fail(w->warriorId + " is off its route at " + w->currentCell->cellId);
-            if (!listing(w->currentCell)) fail(w->currentCell->cellId + " does not list " + w->warriorId);
-            const bool inBase = w->currentCell->type == CellType::BASE;
-            if (inBase != (w->state == WarriorState::None))
-                fail(w->warriorId + " is in state " + QString::number(int(w->state)) + " on " +
-                     w->currentCell->cellId);
-        }
-    }
+    return watch.PlayToEnd(
+        stage.game(), [this] { return over; }, [this] { return dice.throws + reports; }, {}, maxSeconds);
 }
 
 }  // namespace test

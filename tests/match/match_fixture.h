@@ -1,7 +1,7 @@
 #pragma once
 // A whole match on a shipped board: the real level template, seats, warriors, driver and round counter,
 // with a seeded die standing in for the dice panel. Every seat is played by the bots; the human's seat by
-// the bot logic of a simulation run. After each reported turn the match's consistency is checked.
+// the bot logic of a simulation run. A `MatchWatch` checks the match after each reported turn.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,6 +15,7 @@
 #include "match/player_controller.h"
 #include "match/player_data.h"
 #include "match/turn_counter.h"
+#include "match_watch.h"
 #include "platform/services.h"
 
 namespace test {
@@ -54,20 +55,16 @@ public:
     Game& game() { return stage.game(); }
 
     std::vector<int> banners;  // the round banners raised, in order
-    int reports = 0;
-    bool over = false;  // the driver has left the level for the results
-    QStringList events;
-    QString failure;
-    std::vector<QString> inconsistencies;
+    bool over = false;         // the driver has left the level for the results
+    MatchWatch watch;
+    int& reports = watch.reports;
+    QStringList& events = watch.events;
+    QString& failure = watch.failure;
+    std::vector<QString>& inconsistencies = watch.inconsistencies;
 
 private:
     void Banner(int index) { banners.push_back(index); }
-    void CheckAfterTurn(PlayerController* reporter);
-    void Note(const QString& event);
 
-    PlayerController* lastReporter = nullptr;
-    bool lastExtraRoll = false;
-    int lastCount = 0;
     MatchOptions options;
     std::unique_ptr<platform::Services> services;
     BoardStage stage;

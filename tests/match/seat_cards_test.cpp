@@ -176,3 +176,23 @@ TEST_F(SeatCards, ASkippedTurnDropsTheArmedCardsAndKeepsAPendingTwice) {
 }
 
 }  // namespace
+
+// A Fence played ends its card move once the lock has dropped; a Fence restored from a snapshot on a resume
+// or a rewind only shows the lock, for no move is waiting for it.
+TEST_F(SeatCards, AFenceRestoredOnlyShowsItsLock) {
+    struct Case {
+        bool reload, rewind;
+        int moveEnds;
+    };
+    for (Case c : {Case{false, false, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        seat->moveCompleteCalls = 0;
+        match.driver().isReload = c.reload;
+        match.driver().isRewind = c.rewind;
+        seat->EnableDisableCastleLock(true);
+        match.game().Step(2.5);
+        EXPECT_TRUE(seat->castleLocked);
+        EXPECT_EQ(seat->moveCompleteCalls, c.moveEnds) << "reload " << c.reload << ", rewind " << c.rewind;
+        seat->EnableDisableCastleLock(false);
+    }
+    match.driver().isReload = match.driver().isRewind = false;
+}

@@ -26,6 +26,13 @@ struct CloudTest : platform::testing::PhoneTest {
         EXPECT_EQ(user.status(), Status::Ok) << user.result->error.toStdString();
         return user.result ? user.result->value.userId : QString();
     }
+    static QString SignInAsGuest(Phone& phone) {
+        Answer<AuthUser> user;
+        phone.services.auth().SignInAnonymously(user.Take());
+        Frames();
+        EXPECT_EQ(user.status(), Status::Ok);
+        return user.result ? user.result->value.userId : QString();
+    }
     static std::optional<QString> Read(Phone& phone, const QString& path) {
         Answer<std::optional<QString>> read;
         phone.services.cloud().Read(path, read.Take());
@@ -42,14 +49,15 @@ struct CloudTest : platform::testing::PhoneTest {
 };
 
 TEST_F(CloudTest, ACompletionArrivesOnlyOnALaterFrame) {
+    const QString node = "users/" + SignInAsGuest(*phone) + "/userData";
     Answer<> write;
-    phone->services.cloud().Write("users/u1/userData", "{\"coins\":5}", write.Take());
+    phone->services.cloud().Write(node, "{\"coins\":5}", write.Take());
     EXPECT_FALSE(write.arrived());
     Frames();
     EXPECT_EQ(write.calls, 1);
     // Asked from inside a frame, the answer still waits for the next one.
     Answer<std::optional<QString>> read;
-    engine::QueueToNextFrame([&] { phone->services.cloud().Read("users/u1/userData", read.Take()); });
+    engine::QueueToNextFrame([&] { phone->services.cloud().Read(node, read.Take()); });
     Frames();
     EXPECT_FALSE(read.arrived());
     Frames();
@@ -75,14 +83,15 @@ TEST_F(CloudTest, AFaultMakesACallFailStallOrBeCancelledAndNothingHappens) {
     };
     for (Case c : {Case{Fault::Fail, Status::Failed}, Case{Fault::Cancel, Status::Cancelled},
                    Case{Fault::Stall, Status::Ok}}) {
+        const QString node = "users/" + SignInAsGuest(*phone) + "/userData";
         SCOPED_TRACE(int(c.fault));
         phone->services.faults().Clear();
         phone->services.faults().Set(Service::Cloud, "Write", c.fault, 1, "the server said no");
         Answer<> write;
-        phone->services.cloud().Write("users/u1/userData", "{\"v\":1}", write.Take());
+        phone->services.cloud().Write(node, "{\"v\":1}", write.Take());
         Frames(10);
         EXPECT_EQ(write.arrived(), c.fault != Fault::Stall);
-        EXPECT_FALSE(Read(*phone, "users/u1/userData"));
+        EXPECT_FALSE(Read(*phone, node));
         if (c.fault == Fault::Fail) {
             EXPECT_EQ(write.result->error, "the server said no");
         }
@@ -94,7 +103,7 @@ TEST_F(CloudTest, AFaultMakesACallFailStallOrBeCancelledAndNothingHappens) {
             EXPECT_EQ(write.calls, 1);
         }
         EXPECT_EQ(write.status(), c.status);
-        EXPECT_EQ(Read(*phone, "users/u1/userData").has_value(), c.fault == Fault::Stall);
+        EXPECT_EQ(Read(*phone, node).has_value(), c.fault == Fault::Stall);
         EXPECT_EQ(phone->services.faults().Hits(), 1);
     }
 }
@@ -152,34 +161,58 @@ TEST_F(CloudTest, AServerAuthCodeIsSpentByItsFirstUse) {
 }
 
 TEST_F(CloudTest, NodesFormATree) {
-    ASSERT_EQ(Write(*phone, "users/u1/userData", "{\"name\":\"Arjun\",\"coins\":5}"), Status::Ok);
+    const QString user = "users/" + SignInAsGuest(*phone);
+    ASSERT_EQ(Write(*phone, user + "/userData", "{\"name\":\"Arjun\",\"coins\":5}"), Status::Ok);
     Answer<> stamp;
-    phone->services.cloud().WriteServerTimestamp("users/u1/timeStamp", stamp.Take());
+    phone->services.cloud().WriteServerTimestamp(user + "/timeStamp", stamp.Take());
     Frames();
     ASSERT_EQ(stamp.status(), Status::Ok);
     const qint64 now = engine::clock().UtcNow().toMSecsSinceEpoch();
-    const qint64 stored = Read(*phone, "users/u1/timeStamp").value_or("0").toLongLong();
+    const qint64 stored = Read(*phone, user + "/timeStamp").value_or("0").toLongLong();
     EXPECT_LE(std::abs(stored - now), 1000);
 
-    auto user = nlohmann::json::parse(Read(*phone, "users/u1").value_or("null").toStdString());
-    EXPECT_EQ(user["userData"]["coins"], 5);
-    EXPECT_EQ(user["timeStamp"], stored);
+    auto tree = nlohmann::json::parse(Read(*phone, user).value_or("null").toStdString());
+    EXPECT_EQ(tree["userData"]["coins"], 5);
+    EXPECT_EQ(tree["timeStamp"], stored);
 
     // Writing a node replaces all that lay below it.
-    ASSERT_EQ(Write(*phone, "users/u1", "{\"banned\":false}"), Status::Ok);
-    EXPECT_FALSE(Read(*phone, "users/u1/userData"));
-    EXPECT_EQ(Read(*phone, "users"), "{\"u1\":{\"banned\":false}}");
-    EXPECT_FALSE(Read(*phone, "users/nobody"));
+    ASSERT_EQ(Write(*phone, user, "{\"banned\":false}"), Status::Ok);
+    EXPECT_FALSE(Read(*phone, user + "/userData"));
+    EXPECT_EQ(Read(*phone, user), "{\"banned\":false}");
+    EXPECT_FALSE(Read(*phone, "shared/nothing"));
+}
+
+TEST_F(CloudTest, AUserReachesOnlyItsOwnNode) {
+    auto second = Open("second");
+    const QString first = SignInAsGuest(*phone);
+    const QString other = SignInAsGuest(*second);
+    ASSERT_EQ(Write(*phone, "users/" + first + "/userData", "{\"coins\":5}"), Status::Ok);
+    EXPECT_EQ(Write(*second, "users/" + first + "/userData", "{\"coins\":0}"), Status::Failed);
+    for (const QString& path : {"users/" + first + "/userData", "users/" + first, QString("users")}) {
+        Answer<std::optional<QString>> read;
+        second->services.cloud().Read(path, read.Take());
+        Frames();
+        EXPECT_EQ(read.status(), Status::Failed) << path.toStdString();
+    }
+    EXPECT_EQ(Write(*second, "users/" + other + "/userData", "{}"), Status::Ok);
+    // Signed out, the phone reaches no user's node.
+    phone->services.auth().SignOut();
+    EXPECT_EQ(Write(*phone, "users/" + first + "/userData", "{}"), Status::Failed);
+    phone->services.auth().SignInAnonymously([](Result<AuthUser>) {});
+    Frames();
+    EXPECT_EQ(Write(*phone, "users/" + first + "/userData", "{}"), Status::Failed)
+        << "a new guest is another user";
 }
 
 TEST_F(CloudTest, BadPathsBadJsonAndNoNetworkFail) {
+    const QString user = "users/" + SignInAsGuest(*phone);
     Restart(/*offline=*/true);
-    EXPECT_EQ(Write(*phone, "users/u1", "{}"), Status::Failed);
+    EXPECT_EQ(Write(*phone, user, "{}"), Status::Failed);
     phone->services.SetReachable(true);
     for (const char* path : {"", "users//x", "users/a.b", "users/$x", "users/[0]"})
         EXPECT_EQ(Write(*phone, path, "{}"), Status::Failed) << path;
-    EXPECT_EQ(Write(*phone, "users/u1", "{not json"), Status::Failed);
-    EXPECT_EQ(Write(*phone, "users/u1", "{}"), Status::Ok);
+    EXPECT_EQ(Write(*phone, user, "{not json"), Status::Failed);
+    EXPECT_EQ(Write(*phone, user, "{}"), Status::Ok);
 }
 
 TEST_F(CloudTest, ALeaderboardKeepsEachPlayersBestScore) {

@@ -141,10 +141,13 @@ TEST_F(CardBase, TargetPlayerIsSetOnEveryDefinition) {
 TEST_F(CardBase, TheDirectoryHoldsOneDefinitionPerKindWithAClassAndNoneForCurseOrDiceMaster) {
     EXPECT_EQ(PowerAsset(PowerType::Curse), nullptr);
     EXPECT_EQ(PowerAsset(PowerType::DiceMaster), nullptr);
-    for (PowerType kind : {PowerType::Arrows, PowerType::Backwards, PowerType::Bulldoze, PowerType::Cheatdice,
-                           PowerType::Crush, PowerType::Doubler, PowerType::Even, PowerType::Fence,
-                           PowerType::Freeze, PowerType::High, PowerType::Immune, PowerType::Low,
-                           PowerType::Odd, PowerType::PlusSix, PowerType::PlusThree, PowerType::Random}) {
+    for (PowerType kind :
+         {PowerType::Arrows,  PowerType::Backwards, PowerType::Bulldoze,  PowerType::Cheatdice,
+          PowerType::Crush,   PowerType::Doubler,   PowerType::Even,      PowerType::Fence,
+          PowerType::Freeze,  PowerType::High,      PowerType::Immune,    PowerType::Low,
+          PowerType::Odd,     PowerType::PlusSix,   PowerType::PlusThree, PowerType::Random,
+          PowerType::Release, PowerType::Revive,    PowerType::Shield,    PowerType::Steal,
+          PowerType::Swap,    PowerType::Thrice,    PowerType::Tripler,   PowerType::Twice}) {
         PowerBase* power = PowerAsset(kind);
         ASSERT_NE(power, nullptr) << Name(kind);
         EXPECT_EQ(power->powerType, kind);

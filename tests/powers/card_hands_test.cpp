@@ -58,4 +58,13 @@ TEST(CardHandsMissing, AKindTheSeatDoesNotHoldMovesNothing) {
     EXPECT_TRUE(to.availablePowers.empty());
 }
 
+TEST(CardHandsGained, AWildCardJoinsTheTailOfTheHandAsGained) {
+    PlayerController seat;
+    seat.availablePowers = {PowerType::Low};
+    GainCard(seat, PowerType::Thrice);
+    EXPECT_EQ(seat.availablePowers, (Hand{PowerType::Low, PowerType::Thrice}));
+    EXPECT_EQ(seat.acquiredPowers, Hand{PowerType::Thrice});
+    EXPECT_EQ(seat.allAcquiredPowers, Hand{PowerType::Thrice});
+}
+
 }  // namespace

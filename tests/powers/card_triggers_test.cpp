@@ -73,7 +73,118 @@ auto FenceA() {
     return [](CardBoard& board) { board.Fence(board.a); };
 }
 
+// A's hand.
+auto Hand(std::vector<PowerType> cards) {
+    return [=](CardBoard& board) { board.a.availablePowers = cards; };
+}
+
+auto Set(int PlayerController::*field, int value) {
+    return [=](CardBoard& board) { board.b.*field = value; };
+}
+
+// One of B's warriors in base, sent there by a capture on route index 5.
+auto CapturedInBase(int warrior) {
+    return [=](CardBoard& board) {
+        WarriorController* w = board.b.warriorControllers[size_t(warrior)];
+        w->captureData =
+            WarriorController::WarriorCaptureData(true, &board.a, w->currentPath, board.At(board.b, 5));
+    };
+}
+
 const TriggerCase kCases[] = {
+    // Twice and Thrice (B is an AI seat: its turn triggers come at 7 and from 8)
+    {"TwiceEarlyGame", PowerType::Twice, B(3), true, {1}},
+    {"TwiceBehindTwelveWithAContactAndAnEnemyNearHome",
+     PowerType::Twice,
+     All(B(3), A(0, 8), A(1, 7)),
+     true,
+     {1, 2, 3, 6}},
+    {"TwiceBehindElevenAndEighteenToGo", PowerType::Twice, All(B(3), A(0, 8), A(1, 6)), true, {1, 3}},
+    {"TwiceContactSixAheadIsNotSeen", PowerType::Twice, All(B(2), A(0, 8)), true, {1}},
+    {"TwiceTurnSixGivesNoTurnTrigger", PowerType::Twice, B(3, 6), true, {1}},
+    {"TwiceTurnSeven", PowerType::Twice, B(3, 7), true, {1, 4}},
+    {"ThriceLateTurns", PowerType::Thrice, B(3, 8), true, {1, 5}},
+    {"TwiceNotTwiceInOneTurn",
+     PowerType::Twice,
+     All(B(3, 5), Set(&PlayerController::twiceUseTurn, 5)),
+     false,
+     {}},
+    {"ThriceNotAtTheSameChoiceTurn",
+     PowerType::Thrice,
+     All(B(3, 5), Set(&PlayerController::prevTurn, 5)),
+     false,
+     {}},
+    {"ThriceNotUnderBackwards", PowerType::Thrice, All(B(3), Backwards()), false, {}},
+    {"TwiceHeldByAFencedCastle", PowerType::Twice, All(B(7), FenceA()), false, {}},
+    // Tripler: a hazard trigger of its own, the turn triggers one number later, no turn gates
+    {"TriplerSpikeThreeAhead", PowerType::Tripler, All(B(2), Mark(4, SpecialCellType::SPIKE)), true, {1, 4}},
+    {"TriplerSpikeSixAheadIsNotSeen",
+     PowerType::Tripler,
+     All(B(2), Mark(7, SpecialCellType::SPIKE)),
+     true,
+     {1}},
+    {"TriplerTurnSeven", PowerType::Tripler, B(3, 7), true, {1, 5}},
+    {"TriplerLateTurns", PowerType::Tripler, B(3, 8), true, {1, 6}},
+    {"TriplerHasNoUseTurnGate",
+     PowerType::Tripler,
+     All(B(3, 5), Set(&PlayerController::prevTurn, 5)),
+     true,
+     {1}},
+    {"TriplerNotUnderBackwards", PowerType::Tripler, All(B(3), Backwards()), false, {}},
+    // Release (an AI seat from its turn counter 2)
+    {"ReleaseTooEarly", PowerType::Release, Set(&PlayerController::numberOfTurnsPlayed, 1), false, {}},
+    {"ReleaseFromTheStart", PowerType::Release, Set(&PlayerController::numberOfTurnsPlayed, 2), true, {1}},
+    {"ReleaseFreshAndCaptured",
+     PowerType::Release,
+     All(Set(&PlayerController::numberOfTurnsPlayed, 2), CapturedInBase(1)),
+     true,
+     {1, 2}},
+    // Revive
+    {"ReviveNobodyCaptured", PowerType::Revive, B(3), true, {}},
+    {"ReviveACapturedWarrior", PowerType::Revive, CapturedInBase(0), true, {1}},
+    // Shield (the straight board is a Dash board: an own warrior looks two cells ahead)
+    {"ShieldNeedsAWarriorInPlay", PowerType::Shield, [](CardBoard&) {}, false, {}},
+    {"ShieldEnemySixBehind", PowerType::Shield, All(B(8), A(0, 2)), true, {1}},
+    {"ShieldEnemySevenBehind", PowerType::Shield, All(B(8), A(0, 1)), true, {}},
+    {"ShieldEnemyThreeAheadOnThisBoard", PowerType::Shield, All(B(3), A(0, 6)), true, {}},
+    {"ShieldEnemyTwoAhead", PowerType::Shield, All(B(3), A(0, 5)), true, {1}},
+    // Steal and Swap (an AI seat from its turn counter 3)
+    {"StealTooEarly",
+     PowerType::Steal,
+     All(Set(&PlayerController::numberOfTurnsPlayed, 2), Hand({PowerType::Doubler})),
+     false,
+     {}},
+    {"StealSomethingToTake",
+     PowerType::Steal,
+     All(Set(&PlayerController::numberOfTurnsPlayed, 3), Hand({PowerType::Doubler})),
+     true,
+     {1}},
+    {"StealOnlyExchangeCardsToTake",
+     PowerType::Steal,
+     All(Set(&PlayerController::numberOfTurnsPlayed, 3), Hand({PowerType::Steal, PowerType::Release})),
+     true,
+     {}},
+    {"StealLate",
+     PowerType::Steal,
+     All(Set(&PlayerController::numberOfTurnsPlayed, 6), Hand({PowerType::Doubler})),
+     true,
+     {1, 2}},
+    {"SwapMidGame",
+     PowerType::Swap,
+     All(Set(&PlayerController::numberOfTurnsPlayed, 4), Hand({PowerType::Doubler})),
+     true,
+     {1, 2}},
+    {"SwapLate",
+     PowerType::Swap,
+     All(Set(&PlayerController::numberOfTurnsPlayed, 6), Hand({PowerType::Doubler})),
+     true,
+     {1, 3}},
+    {"SwapNotTwiceInOneTurn",
+     PowerType::Swap,
+     All(Set(&PlayerController::numberOfTurnsPlayed, 6), Set(&PlayerController::swapUseTurn, 6),
+         Hand({PowerType::Doubler})),
+     false,
+     {}},
     // Doubler
     {"DoublerNeedsAMover", PowerType::Doubler, [](CardBoard&) {}, false, {}},
     {"DoublerNotUnderBackwards", PowerType::Doubler, All(B(3), Backwards()), false, {}},

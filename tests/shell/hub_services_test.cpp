@@ -1,8 +1,10 @@
 // The hub's small services: the app-open rule, status labels, start-up and unlock analytics, warrior levels
 // and toasts.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QQuickWindow>
 
 #include "core/dev_settings.h"
@@ -168,6 +170,39 @@ TEST_F(HubServicesTest, AScreenshotIsSharedWithTheStoreLink) {
     const QString body = QString::fromUtf8(text.readAll());
     EXPECT_TRUE(body.startsWith("I am playing Tolvane"));
     EXPECT_TRUE(body.contains("\n\nGet it on Android: " + services->settings().links.store));
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(HubServicesTest, OverAMatchTheHubsCanvasDrawsOnTopAndInTheMenusBehindIt) {
+    UserInterface& hub = OpenHub();
+    game.Step(0.2);
+    engine::Node level = engine::Instantiate("KitBackdrop");
+    game.Step(0.1);
+    ASSERT_GT(level.siblingIndex(), scene.siblingIndex()) << "a scene loaded later draws over the hub";
+    hub.SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceOverlay);
+    EXPECT_GT(scene.siblingIndex(), level.siblingIndex());
+    hub.SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceCamera);
+    EXPECT_LT(scene.siblingIndex(), level.siblingIndex());
+    level.Destroy();
+}
+
+TEST_F(HubServicesTest, F2FlipsTheReporterFlagOnceAPress) {
+    OpenHub();
+    game.Step(0.2);
+    const bool before = DevSettings::instance()->AddLogsToReporter;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(game.runtime().window(), &press);
+    game.Step(0.1);
+    EXPECT_NE(DevSettings::instance()->AddLogsToReporter, before);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(game.runtime().window(), &repeat);
+    game.Step(0.1);
+    EXPECT_NE(DevSettings::instance()->AddLogsToReporter, before) << "a held key is one press";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/runtime/input.h"
 
+#include <set>
 #include <vector>
+
+#include "engine/core/frame.h"
 
 namespace engine {
 namespace {
@@ -15,7 +18,31 @@ std::vector<BackHandler>& handlers() {
     return list;
 }
 
+// Keys pressed since the last frame began, and those of the frame that runs now.
+struct Keys {
+    std::set<int> pending, current;
+    Keys() {
+        OnEveryFrame(FramePhase::Services, [this] {
+            current = std::move(pending);
+            pending.clear();
+        });
+    }
+};
+
+Keys& keys() {
+    static Keys state;
+    return state;
+}
+
 }  // namespace
+
+void PressKey(int key) {
+    keys().pending.insert(key);
+}
+
+bool KeyPressed(int key) {
+    return keys().current.contains(key);
+}
 
 void OnBack(std::function<bool()> handler, Watch owner) {
     handlers().push_back({std::move(handler), std::move(owner)});

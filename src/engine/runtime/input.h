@@ -1,5 +1,6 @@
 #pragma once
-// Input that is not a control's own: the Back key (Escape on a desktop) as one event. Drags are in drag.h.
+// Input that is not a control's own: the Back key (Escape on a desktop) as one event, and other keys. Drags
+// are in drag.h.
 #include <QVector2D>
 #include <functional>
 
@@ -11,6 +12,11 @@ namespace engine {
 void OnBack(std::function<bool()> handler, Watch owner);
 // Sends a Back press as the key would; returns true when a handler took it.
 bool PressBack();
+
+// Keys of the keyboard, by Qt key code, for developer shortcuts: a press is seen by every behaviour during
+// the one frame after it came.
+void PressKey(int key);
+bool KeyPressed(int key);
 
 // A press, drag and release, from the mouse or a finger alike, in canvas units (y up).
 struct PointerEvent {

@@ -8,6 +8,7 @@
 #include "engine/runtime/behaviour_element.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/registry.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/scene_roots.h"
 #include "engine/runtime/world3d.h"
 
@@ -89,6 +90,14 @@ void Node::SetActive(bool active) {
 
 Node Node::parent() const {
     return Node(object ? ParentNode(object.data()) : nullptr);
+}
+
+Node Node::top() const {
+    const Runtime* runtime = Runtime::instance();
+    const QObject* canvas = runtime ? runtime->canvasRoot() : nullptr;
+    Node node = *this;
+    while (node.parent() && node.parent().get() != canvas) node = node.parent();
+    return node;
 }
 
 void Node::SetParent(const Node& parent, bool keepLocal) {

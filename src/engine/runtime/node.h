@@ -37,6 +37,8 @@ public:
     void SetActive(bool active);
 
     Node parent() const;
+    // The ancestor (or itself) that lies directly on the canvas: the root of its scene or template.
+    Node top() const;
     // Moves the node under another parent, keeping its world pose unless keepLocal is set.
     void SetParent(const Node& parent, bool keepLocal = false);
     std::vector<Node> children() const;

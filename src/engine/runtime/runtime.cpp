@@ -48,6 +48,7 @@ public:
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 if (key == Qt::Key_Escape || key == Qt::Key_Back) return PressBack(), true;
                 if (key == Qt::Key_F3) return ToggleLogViewer(), true;
+                if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) PressKey(key);
                 return false;
             }
             // Focus comes and goes with the window's activation, as the platform reports it.
@@ -78,6 +79,10 @@ struct Runtime::Impl {
         canvas->setScale(currentFit.scale);
     }
 };
+
+bool Runtime::headless() const {
+    return impl->options.headless;
+}
 
 Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>()) {
     impl->options = options;

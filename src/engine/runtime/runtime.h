@@ -48,6 +48,8 @@ public:
     QQuickItem* canvasRoot() const;
 
     static Runtime* instance();
+    // Whether the window is Qt's offscreen one, which the tests step by hand.
+    bool headless() const;
 
 private:
     struct Impl;

@@ -170,3 +170,8 @@ CellPath GameController::PathFromCenterToTolvane(int direction, const WarriorSea
     RefreshBoardMatch();
     return gridMap ? gridMap->GetPathFromCenterToTolvane(direction, BoardView(seat)) : CellPath();
 }
+
+void GameController::PlayCardOnWarrior(PowerType card, WarriorController& warrior, bool isSelected,
+                                       bool dirSelected) {
+    cards().PlayCardOnWarrior(card, warrior, isSelected, dirSelected);
+}

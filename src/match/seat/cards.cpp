@@ -152,18 +152,22 @@ void PlayerController::ApplyCardAtSeat(PowerType type, bool byBot) {
         case PowerType::Tripler: ArmNextRoll(&PlayerController::diceTriplerPowerEnable); return;
         case PowerType::Even:
             diceParityOverrideValue = 0;
+            specialDicePowerEnable = true;
             ArmNextRoll(&PlayerController::evenPowerEnable);
             return;
         case PowerType::Odd:
             diceParityOverrideValue = 1;
+            specialDicePowerEnable = true;
             ArmNextRoll(&PlayerController::oddPowerEnable);
             return;
         case PowerType::High:
             diceRangeOverrideValue = 1;
+            specialDicePowerEnable = true;
             ArmNextRoll(&PlayerController::highPowerEnable);
             return;
         case PowerType::Low:
             diceRangeOverrideValue = 0;
+            specialDicePowerEnable = true;
             ArmNextRoll(&PlayerController::lowPowerEnable);
             return;
         case PowerType::PlusThree: ArmNextRoll(&PlayerController::dicePlusThreeEnable); return;

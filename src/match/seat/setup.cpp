@@ -152,5 +152,6 @@ void PlayerController::ResetPlayer() {
     if (!WarriorSeat::isBot)
         for (WarriorController* w : warriorControllers) w->DisableSelection();
     isCheatDice = false;
+    Match().cards().CancelChoice(*this);
     swapPowerEnable = stealPowerEnable = false;
 }

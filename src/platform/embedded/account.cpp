@@ -5,7 +5,7 @@ namespace {
 
 const QString playerKey = QStringLiteral("games.player");
 const QString signedInKey = QStringLiteral("games.signedIn");
-const QString signedInUserKey = QStringLiteral("auth.userId");
+const QString signedInUserKey = QString::fromLatin1(Backend::signedInUserKey);
 constexpr qint64 codeLifetimeMs = 5 * 60 * 1000;
 
 }  // namespace
@@ -165,7 +165,7 @@ void EmbeddedAuth::SignOut() {
 }
 
 std::optional<AuthUser> EmbeddedAuth::CurrentUser() const {
-    const QString userId = backend.device.GetString(signedInUserKey);
+    const QString userId = backend.SignedInUser();
     if (userId.isEmpty()) return std::nullopt;
     auto rows = backend.cloud.Query("SELECT games_player IS NULL FROM accounts WHERE uid = ?1", {userId});
     if (!rows || rows->empty()) return std::nullopt;

@@ -39,4 +39,8 @@ QString Backend::NewId(int length) {
     return id;
 }
 
+QString Backend::SignedInUser() const {
+    return device.GetString(signedInUserKey);
+}
+
 }  // namespace platform

@@ -29,6 +29,9 @@ struct Backend {
     static qint64 ServerNowMs();
     // A random id of `length` lowercase hexadecimal digits.
     static QString NewId(int length);
+    // The authenticated user of this device, remembered in its data folder; empty when nobody is signed in.
+    QString SignedInUser() const;
+    static constexpr const char* signedInUserKey = "auth.userId";
 
     template <class T, class Work>
     void Answer(Service service, const std::string& call, Completion<T> done, Work work) {

@@ -21,11 +21,24 @@ QString BadPath(const QString& path) {
     return QStringLiteral("\"%1\" is not a valid node path").arg(path);
 }
 
+// The users' tree is private: a signed-in user reaches only the node named by its own id, and nobody
+// reaches the tree as a whole.
+bool Permitted(const QString& path, const QString& signedInUser) {
+    const QStringList names = path.split('/');
+    if (names.front() != QLatin1String("users")) return true;
+    return names.size() >= 2 && !signedInUser.isEmpty() && names[1] == signedInUser;
+}
+
+QString Denied(const QString& path) {
+    return QStringLiteral("permission denied for \"%1\"").arg(path);
+}
+
 }  // namespace
 
 Result<> EmbeddedCloud::Store(const QString& path, const QString& rawJson) {
     if (!backend.reachable) return Result<>::Failure(Backend::Unreachable());
     if (!ValidPath(path)) return Result<>::Failure(BadPath(path));
+    if (!Permitted(path, backend.SignedInUser())) return Result<>::Failure(Denied(path));
     if (!nlohmann::json::accept(rawJson.toStdString()))
         return Result<>::Failure(QStringLiteral("the value for \"%1\" is not valid JSON").arg(path));
     // The node replaces what lay below it and any ancestor that held a plain value.
@@ -66,6 +79,7 @@ void EmbeddedCloud::Read(const QString& path, Completion<std::optional<QString>>
     backend.Answer(Service::Cloud, "Read", std::move(done), [=, this]() -> Answer {
         if (!backend.reachable) return Answer::Failure(Backend::Unreachable());
         if (!ValidPath(path)) return Answer::Failure(BadPath(path));
+        if (!Permitted(path, backend.SignedInUser())) return Answer::Failure(Denied(path));
         QString error;
         auto value = Load(path, &error);
         if (!error.isEmpty()) return Answer::Failure(error);

@@ -5,6 +5,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "presentation/hud/fan_layout.h"
+#include "powers/handler/card_hud.h"
 #include "presentation/hud/hud_cards.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/selection_manager.h"
@@ -58,8 +59,8 @@ void GameHUD::BindSeats() {
         if (panel) panel->InitUI(*seat);
     }
     for (size_t i = next; i < opponents.size(); ++i) opponents[i]->node().SetActive(false);
-    // A bot's card flies from its panel's count slot before the seat plays it.
-    if (MatchDice* dice = Dice())
+    // Without a card handler, a bot's card flies from its panel's count slot before the seat plays it.
+    if (MatchDice* dice = Dice(); dice && !CardPlays::current())
         dice->botPowerUpUsed = [dice](PowerType card) {
             PlayerController* seat = dice->currentPlayer();
             if (seat) CardHud::current().BotPowerupUsed(*seat, card);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/common_utilities.h"
+#include "engine/runtime/templates.h"
 #include "engine/time/routine.h"
 #include "platform/services.h"
 #include "shell/model/save_store.h"
@@ -11,6 +12,7 @@
 #include "shell/signin/engagement.h"
 #include "shell/signin/shine.h"
 #include "shell/user_interface.h"
+#include "shell/warrior_portrait.h"
 
 namespace {
 
@@ -78,6 +80,7 @@ void ProfileScreen::ShowFavourites(const PlayerSaveData& model) {
                   warrior == WarriorType::NA
                       ? Shown()
                       : Shown({sprites.GetWarriorData(warrior).avatar, sprites.GetWarriorName(warrior)}));
+    if (warrior != WarriorType::NA) ShowFavouriteWarrior(sprites.GetWarriorData(warrior).avatar);
     const PowerType power = model.GetFavPower();
     ShowFavourite(
         playMoreTextPower, _powerFavText, &powerFav,
@@ -88,6 +91,19 @@ void ProfileScreen::ShowFavourites(const PlayerSaveData& model) {
         field == Battlefield::NA
             ? Shown()
             : Shown({QString(), QString::fromUtf8(Name(field).data(), qsizetype(Name(field).size()))}));
+}
+
+void ProfileScreen::ShowFavouriteWarrior(const QString& avatar) {
+    warriorMesh.Destroy();
+    warriorMesh = engine::Instantiate("WarriorPortrait", warriorFav.node());
+    warriorMesh.get()->setProperty("source", avatar);
+    warriorMesh.get()->setProperty("width", warriorFav.size().x());
+    warriorMesh.get()->setProperty("height", warriorFav.size().y());
+    warriorFav.SetSource(QString());  // the portrait shows the face now
+    if (auto* portrait = warriorMesh.Get<WarrirorAnimationUI>()) {
+        portrait->PlayAnimation("warriorLaugh_Cut");
+        portrait->SetBool("Should_Reset", false);
+    }
 }
 
 void ProfileScreen::ShowRecord(const PlayerSaveData& model) {

@@ -40,6 +40,9 @@ private:
     engine::Label requiredXP{this, "requiredXP"};
     engine::Slider xpSlider{this, "xpSlider"};
     engine::Picture warriorFav{this, "warriorFav"};
+    // The favourite warrior's laughing portrait, made under `warriorFav`.
+    engine::Node warriorMesh;
+    void ShowFavouriteWarrior(const QString& avatar);
     engine::Picture powerFav{this, "powerFav"};
     engine::Label _warriorFavText{this, "warriorFavText"};
     engine::Label _powerFavText{this, "powerFavText"};

@@ -33,19 +33,26 @@ Item {
         property string achievementOrder: "liveops/achievement_order.txt"
     }
     Behaviour {
+        kind: "WarriorLevelManager"
+    }
+    Behaviour {
         kind: "LoginManager"
         property string randomName: "You"
     }
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen",
-            "LevelRoadScreen:LevelRoadScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
+            "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen", "ChooseWarrior:ChooseWarrior",
+            "CollectionScreen:CollectionScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen",
+            "StoryPuzzleScreen:StoryScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
-            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup"]
+            "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup",
+            "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "WarriorLevelPopup:WarriorLevelPopup",
+            "WarriorBuyPopup:WarriorBuyPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
@@ -70,7 +77,7 @@ Item {
         id: backGroundImage
 
         anchors.fill: parent
-        KitBackdrop {
+        MenuBackground {
             anchors.fill: parent
         }
     }
@@ -79,6 +86,10 @@ Item {
         id: screenParent
 
         anchors.fill: parent
+    }
+
+    MainMenuPanel {
+        id: homePanel
     }
 
     Rectangle {

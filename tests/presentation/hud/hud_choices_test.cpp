@@ -2,6 +2,8 @@
 // of time, and the faces of re-dealt cards.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include "dice/match_dice.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
@@ -67,21 +69,6 @@ TEST_F(MatchHud, ATimedOutSeatChoiceClosesWithTheSkippedTurn) {
     EXPECT_FALSE(foePanel.targetButtonShown());
     EXPECT_FALSE(game.Tap("avatarButton"));
     EXPECT_FALSE(foe.isBackwards);
-    driver->powerupHandle = nullptr;
-}
-
-TEST_F(MatchHud, ASeatPickPlaysTheCardOnceAndOnlyInItsOwnChoice) {
-    Load({PowerType::Backwards});
-    PowerCards cards;
-    driver->powerupHandle = &cards;
-    ASSERT_TRUE(StepToPlayersRoll());
-    PlayerController& foe = *driver->ActiveSeats().at(1);
-    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);
-    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);  // a second choice replaces the first
-    ASSERT_TRUE(game.Tap("avatarButton"));
-    EXPECT_TRUE(foe.isBackwards);
-    EXPECT_FALSE(hud->opponentPanels().front()->targetButtonShown());
-    EXPECT_FALSE(game.Tap("avatarButton"));
     driver->powerupHandle = nullptr;
 }
 
@@ -223,11 +210,33 @@ TEST_F(MatchHud, AnOpponentsCardsAreLaidOutAndTheOnePickedGoesToTheHandler) {
     const QVector2D second = engine::Widget(hud->choiceRow().node().children().back()).position();
     game.TapAt(second);
     game.Step(0.6);
-    ASSERT_TRUE(game.Tap("Steal")) << "the use button names the card being played";
+    QQuickItem* use = game.Find("useButton");
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->property("label").toString(), "Steal") << "the use button names the card being played";
+    ASSERT_TRUE(game.Tap("useButton"));
     ASSERT_EQ(plays.picked.size(), 1u);
     EXPECT_EQ(plays.picked.front(), std::make_pair(PowerType::Odd, 1));
     cards.DestroyCards();
     EXPECT_EQ(cards.laidOut(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchHud, ASeatPickCountsOnceAndOnlyInItsOwnChoice) {
+    Load({PowerType::Backwards});
+    RecordingPlays plays;
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);
+    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);  // a second choice replaces the first
+    ASSERT_TRUE(game.Tap("avatarButton"));
+    ASSERT_EQ(plays.chosen.size(), 1u);
+    EXPECT_EQ(plays.chosen.front(), &foe);
+    EXPECT_FALSE(hud->opponentPanels().front()->targetButtonShown());
+    EXPECT_FALSE(game.Tap("avatarButton"));
+    EXPECT_EQ(plays.chosen.size(), 1u);
 }
 
 }  // namespace

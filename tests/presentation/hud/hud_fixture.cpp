@@ -34,15 +34,17 @@ void MatchHud::Load(const std::vector<PowerType>& hand) {
     scene = engine::LoadScene("Thar");
     level = scene.root().Find("match").Get<LevelMatch>();
     ASSERT_NE(level, nullptr);
-    driver = level->driver();
-    dice = scene.root().Find("match").Get<MatchDice>();
-    driver->playerDataList.front()->rumbleAvailablePowers = hand;
     game.Step(0.05);
-    // The level plays every seat by bot until a player takes the first one.
-    You().WarriorSeat::isBot = false;
+    driver = level->driver();
+    ASSERT_NE(driver, nullptr);
+    dice = level->dice();
     hud = GameHUD::instance;
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(hud->bound());
+    // The player's hand for the test, dealt before the first turn offers it.
+    You().availablePowers = hand;
+    You().acquiredPowers.clear();
+    Panel().Redeal();
 }
 
 bool MatchHud::StepToPlayersRoll(double maxSeconds) {

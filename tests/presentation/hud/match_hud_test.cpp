@@ -57,6 +57,7 @@ TEST_F(MatchHud, ACardTappedThenUsedFliesDissolvesAndArmsTheRoll) {
     EXPECT_TRUE(doubler.isPlayed());
     EXPECT_FALSE(HandedOver(Panel(), doubler)) << "not before the flight and the dissolve";
     ASSERT_TRUE(game.StepUntil([&] { return HandedOver(Panel(), doubler); }, 10));
+    game.Step(0.05);  // the card handler runs the card on the next frame
     EXPECT_EQ(std::ranges::count(You().availablePowers, PowerType::Doubler), 0);
     EXPECT_TRUE(You().diceDoublersPowerEnable) << "the seat played the card";
     EXPECT_EQ(Panel().playerPowers.size(), 1u);
@@ -83,6 +84,7 @@ TEST_F(MatchHud, ACardDroppedOnThePlayBoxPlaysAndOneDroppedShortReturns) {
     ASSERT_TRUE(game.Drag(name, box - rest, 10));
     EXPECT_TRUE(card.isPlayed());
     ASSERT_TRUE(game.StepUntil([&] { return HandedOver(Panel(), card); }, 10));
+    game.Step(0.05);
     EXPECT_TRUE(You().dicePlusThreeEnable || You().dicePlusSixEnable || You().diceDoublersPowerEnable);
 }
 

@@ -38,8 +38,19 @@ struct SaveStoreTest : PhoneTest {
         EXPECT_TRUE(answer.arrived() && answer.result->ok());
         return answer.result ? answer.result->value : std::nullopt;
     }
-    // A stored document of a player signed in one way or the other.
-    void SignIn(bool gamesAccount, const QString& userId = "u-17_ab") {
+    // A new guest of the authentication service: the cloud lets a user reach only its own node.
+    QString Guest() {
+        platform::testing::Answer<platform::AuthUser> guest;
+        phone->services.auth().SignInAnonymously(guest.Take());
+        Frames();
+        EXPECT_TRUE(guest.result && guest.result->ok());
+        return guest.result ? guest.result->value.userId : QString();
+    }
+    QString user;
+    QString Node(const char* leaf) const { return "users/" + user + "/" + leaf; }
+    // A stored document of a player signed in one way or the other, as a new guest of the service.
+    void SignIn(bool gamesAccount) { SignInAs(gamesAccount, user = Guest()); }
+    void SignInAs(bool gamesAccount, const QString& userId) {
         SaveData document(store->ReadPlayer(), wallet);
         document.isGooglePlayAuthValid = gamesAccount;
         document.playerSaveData.isGuestLoggedin = !gamesAccount;
@@ -73,8 +84,8 @@ TEST_F(SaveStoreTest, AHolderOfTheSharedModelKeepsItAcrossWrites) {
 }
 
 TEST_F(SaveStoreTest, AnOfflineWriteIsStoredLocallyOnly) {
-    phone->services.SetReachable(false);
     SignIn(false);
+    phone->services.SetReachable(false);
     const QString document = Stored("DataManager");
     PlayerSaveData model = store->ReadPlayer();
     model._name = "Offline";
@@ -83,7 +94,7 @@ TEST_F(SaveStoreTest, AnOfflineWriteIsStoredLocallyOnly) {
     EXPECT_EQ(store->Current()->_name, "Offline");
     EXPECT_EQ(Stored("DataManager"), document);
     phone->services.SetReachable(true);
-    EXPECT_EQ(CloudNode("users/u-17_ab/userData"), std::nullopt);
+    EXPECT_EQ(CloudNode(Node("userData")), std::nullopt);
 }
 
 TEST_F(SaveStoreTest, AWriteByAPlayerSignedInNeitherWayStartsTheGuestSignIn) {
@@ -106,7 +117,7 @@ TEST_F(SaveStoreTest, AGuestWriteUpdatesTheDocumentsModelAndMirrorsIt) {
     const SaveData document = store->ReadDocument();
     EXPECT_EQ(document.playerSaveData, model);
     EXPECT_EQ(document.boosterCounts.coinCount, 100);
-    EXPECT_EQ(CloudNode("users/u-17_ab/userData"), Json(document));
+    EXPECT_EQ(CloudNode(Node("userData")), Json(document));
     EXPECT_EQ(guestSignIns, 0);
     EXPECT_EQ(renewals, 0);
 }
@@ -119,7 +130,7 @@ TEST_F(SaveStoreTest, AWalletChangeOfAGamesAccountCarriesModelAndWallet) {
     EXPECT_TRUE(document.isGooglePlayAuthValid);
     EXPECT_EQ(document.boosterCounts, wallet);
     EXPECT_EQ(document.playerSaveData, store->ReadPlayer());
-    EXPECT_EQ(CloudNode("users/u-17_ab/userData"), Json(document));
+    EXPECT_EQ(CloudNode(Node("userData")), Json(document));
     EXPECT_EQ(renewals, 1);
 }
 
@@ -137,24 +148,27 @@ TEST_F(SaveStoreTest, AMissingDocumentIsBuiltFromTheModelAndWallet) {
 }
 
 TEST_F(SaveStoreTest, AnUnsafeUserIdNamesNoCloudNode) {
+    // Any cloud call would hit this fault and be counted.
+    phone->services.faults().Set(platform::Service::Cloud, "*", platform::Fault::Fail, 100);
     for (const QString id : {"Press SAVE to generate Unique ID", "../../users/other", "a/b", "", "x.y"}) {
-        SignIn(false, id);
+        SignInAs(false, id);
         PlayerSaveData model = store->ReadPlayer();
         model.totalWins += 1;
         ASSERT_TRUE(store->WritePlayer(model));
         EXPECT_EQ(store->ReadDocument().playerSaveData.totalWins,
                   model.totalWins);  // the device copy still is
     }
-    EXPECT_EQ(CloudNode("users"), std::nullopt);
+    Frames(2);
+    EXPECT_EQ(phone->services.faults().Hits(), 0);
 }
 
 TEST_F(SaveStoreTest, TheServerTimeIsStampedOnlyForASignedInPlayer) {
     store->SaveTimeToServer(store->ReadPlayer());
     SignIn(false);
-    EXPECT_EQ(CloudNode("users/u-17_ab/timeStamp"), std::nullopt);
+    EXPECT_EQ(CloudNode(Node("timeStamp")), std::nullopt);
     store->SaveTimeToServer(store->ReadPlayer());
     Frames(2);
-    const auto stamp = CloudNode("users/u-17_ab/timeStamp");
+    const auto stamp = CloudNode(Node("timeStamp"));
     ASSERT_TRUE(stamp);
     EXPECT_GT(stamp->toLongLong(), 0);
 }
@@ -169,7 +183,7 @@ TEST_F(SaveStoreTest, AFailedLocalWriteIsReportedAndMirrorsNothing) {
     platform::DiskFaults::Get().SetFull(false);
     EXPECT_EQ(store->Current(), before);
     EXPECT_NE(store->ReadDocument().playerSaveData._name, "Lost?");
-    EXPECT_EQ(CloudNode("users/u-17_ab/userData"), std::nullopt);
+    EXPECT_EQ(CloudNode(Node("userData")), std::nullopt);
 }
 
 // Texts that do not read as a model: not JSON, a wrong kind, a value out of range, the wrong shape.
@@ -242,24 +256,26 @@ struct CloudReadTest : SaveStoreTest {
 TEST_F(CloudReadTest, TheCloudCopyIsFoundMissingDamagedOrFailed) {
     SaveData document(PlayerSaveData{}, BoosterCounts{1, 1, 1, 77});
     document.playerSaveData._name = "Cloud";
-    PutCloud("users/abc/userData", Json(document));
-    PutCloud("users/bad/userData", "{\"playerSaveData\":{\"totalWins\":\"seven\"}}");
+    EXPECT_EQ(Read(Guest()).outcome, SaveStore::CloudCopy::Missing);
 
-    const auto found = Read("abc");
-    EXPECT_EQ(found.outcome, SaveStore::CloudCopy::Found);
-    EXPECT_EQ(found.document, document);
-
-    EXPECT_EQ(Read("nobody").outcome, SaveStore::CloudCopy::Missing);
-
-    const auto damaged = Read("bad");
+    const QString damagedUser = Guest();
+    PutCloud("users/" + damagedUser + "/userData", "{\"playerSaveData\":{\"totalWins\":\"seven\"}}");
+    const auto damaged = Read(damagedUser);
     EXPECT_EQ(damaged.outcome, SaveStore::CloudCopy::Damaged);
     EXPECT_FALSE(damaged.error.isEmpty());
     EXPECT_EQ(store->DamagedTexts("userData"),
               std::vector<QString>{"{\"playerSaveData\":{\"totalWins\":\"seven\"}}"});
 
-    EXPECT_EQ(Read("../abc").outcome, SaveStore::CloudCopy::Failed);
+    const QString owner = Guest();
+    PutCloud("users/" + owner + "/userData", Json(document));
+    const auto found = Read(owner);
+    EXPECT_EQ(found.outcome, SaveStore::CloudCopy::Found);
+    EXPECT_EQ(found.document, document);
+
+    EXPECT_EQ(Read(damagedUser).outcome, SaveStore::CloudCopy::Failed) << "another user's node";
+    EXPECT_EQ(Read("../" + owner).outcome, SaveStore::CloudCopy::Failed);
     phone->services.faults().Set(platform::Service::Cloud, "Read", platform::Fault::Fail, 1);
-    EXPECT_EQ(Read("abc").outcome, SaveStore::CloudCopy::Failed);
+    EXPECT_EQ(Read(owner).outcome, SaveStore::CloudCopy::Failed);
 }
 
 TEST_F(SaveStoreTest, CoreServicesReadAndWriteTheirSettingsThroughTheLink) {

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
+#include "shell/warrior_portrait.h"
 
 namespace signin_test {
 namespace {
@@ -157,6 +158,23 @@ TEST_F(ProfileTest, TheProfileShowsTheSignedInLookOnlyAfterASuccess) {
     EXPECT_EQ(OpenPopup(ScreenNames::ProfileLoginScreen), nullptr);
     EXPECT_TRUE(StoredDocument().isGooglePlayAuthValid);
     EXPECT_NE(Shown(ScreenNames::Profile), nullptr);
+}
+
+TEST_F(ProfileTest, TheFavouriteWarriorLaughsInItsPortrait) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    model._warriorSelected.push_back({});
+    model._warriorSelected.back().warriorType = WarriorType::Orange;
+    model._warriorSelected.back().warriorSelected = 4;
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::Profile), nullptr);
+    auto portraits = engine::FindAll<WarrirorAnimationUI>();
+    ASSERT_EQ(portraits.size(), 1u);
+    EXPECT_EQ(portraits.front()->animator().clip(), "warriorLaugh_Cut");
+    EXPECT_FALSE(portraits.front()->animator().GetBool("Should_Reset"));
 }
 
 }  // namespace

@@ -206,21 +206,27 @@ TEST_F(SigninTest, SignOutWipesThePreferencesAndReturnsToTheLogin) {
 
 TEST_F(SigninTest, TheServerTimeStampBecomesTheDateAndABadOneIsTheEpoch) {
     OpenSignin();
-    services->cloud().Write("users/u1/timeStamp", "1798761600000");  // 2027-01-01 00:00 UTC
-    services->cloud().Write("users/u2/timeStamp", "\"soon\"");
+    std::optional<platform::Result<platform::AuthUser>> guest;
+    services->auth().SignInAnonymously([&](platform::Result<platform::AuthUser> r) { guest = r; });
+    game.Step(0.1);
+    ASSERT_TRUE(guest && guest->ok());
+    const QString user = guest->value.userId;
+    services->cloud().Write("users/" + user + "/timeStamp", "1798761600000");  // 2027-01-01 00:00 UTC
     game.Step(0.1);
     const DataManager& data = *DataManager::instance();
-    manager().GetTimeFromServer("nobody");  // a node without a value changes nothing
+    manager().GetTimeFromServer("nobody");  // another user's node is not given out
     game.Step(0.1);
     EXPECT_FALSE(UserInterface::instance()->dateFetched);
-    manager().GetTimeFromServer("u1");
+    manager().GetTimeFromServer(user);
     game.Step(0.1);
     EXPECT_TRUE(UserInterface::instance()->dateFetched);
     EXPECT_EQ(data.gameDate, "2027 - 01 - 01");
-    manager().GetTimeFromServer("../u1");  // not a user id: no node is read
+    manager().GetTimeFromServer("../" + user);  // not a user id: no node is read
     game.Step(0.1);
     EXPECT_EQ(data.gameDate, "2027 - 01 - 01");
-    manager().GetTimeFromServer("u2");
+    services->cloud().Write("users/" + user + "/timeStamp", "\"soon\"");
+    game.Step(0.1);
+    manager().GetTimeFromServer(user);
     game.Step(0.1);
     EXPECT_EQ(data.gameDate, "1970 - 01 - 01");
     EXPECT_EQ(data.hourTime, "00");

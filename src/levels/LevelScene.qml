@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick3D
+import Tolvane
+import Tolvane.Engine
+
+// The level template: every arena's level scene is this one, named for its arena. The match lays the
+// arena's board out round the scenery, seats the players and throws the die beside each seat in turn. A tap
+// on the board reaches the player's die and warriors.
+Item {
+    id: level
+    width: parent ? parent.width : 1080
+    height: parent ? parent.height : 2340
+
+    ArenaView {
+        id: arenaView
+        anchors.fill: parent
+        objectName: "arena"
+
+        Node {
+            objectName: "match"
+
+            Behaviour {
+                kind: "LevelMatch"
+                property string arena: ""
+                property bool botsOnly: false
+            }
+        }
+    }
+
+    // Taps on the board, in window pixels; the match picks what lies under them.
+    Item {
+        id: boardTaps
+        objectName: "boardTaps"
+        anchors.fill: parent
+        property point tapPoint
+        signal clicked()
+
+        TapHandler {
+            onTapped: (point) => {
+                boardTaps.tapPoint = boardTaps.mapToItem(null, point.position.x, point.position.y)
+                boardTaps.clicked()
+            }
+        }
+    }
+
+    // Over the board's taps, so that a control of the HUD takes its own.
+    GameHud {
+        camera: arenaView.camera
+    }
+}

@@ -1,0 +1,40 @@
+#include "levels/seat_assets.h"
+
+#include "core/sprite_directory.h"
+#include "match/player_data.h"
+
+namespace {
+
+constexpr const char* kWarriorTemplate = "Warrior";
+const QColor kGold("#D9A93A");
+
+std::unique_ptr<PlayerData> Asset(const QString& name, WarriorType type, const QColor& colour) {
+    auto data = std::make_unique<PlayerData>();
+    data->playerName = name;
+    data->warriorType = type;
+    data->color = data->homeCellsColor = data->emmisionColor = colour;
+    data->emmisionStartColor = colour.darker(250);
+    data->hitColor = QColor("#FFFFFF");
+    data->hitLoops = 3;
+    data->warriorPrefab = kWarriorTemplate;
+    return data;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<PlayerData>> SeatAssets(const CommonSpriteDirectiory& directory, bool bonusLevel,
+                                                    WarriorType human,
+                                                    const std::vector<UserData::OpponentData>& rivals) {
+    std::vector<std::unique_ptr<PlayerData>> assets;
+    for (const CommonSpriteDirectiory::WarriorUIData& warrior : directory.warriorData) {
+        auto data = Asset(warrior.name, warrior.warriorType, warrior.color);
+        data->rumbleAvailablePowers = warrior.powerupRumble;
+        data->customizablePowersOrder = warrior.powerupRumble;
+        assets.push_back(std::move(data));
+    }
+    if (!bonusLevel) return assets;
+    const WarriorType first = rivals.empty() ? WarriorType::NA : rivals.front().oppoWarriorType;
+    assets.push_back(Asset("Gold1", WarriorType::NA, kGold));
+    assets.push_back(Asset("Gold2", first == human ? WarriorType::NA : first, kGold));
+    return assets;
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The buttons around the map: the player's badge at the top left, the settings and the features down the
+// right-hand side.
+Item {
+    id: home
+
+    Behaviour {
+        kind: "HomeScreen"
+    }
+
+    Item {
+        id: profileButton
+
+        objectName: "homeProfile"
+        property bool interactable: true
+        property string label
+        signal clicked
+
+        x: 20
+        y: 240
+        width: 420
+        height: 150
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 75
+            color: Theme.maroon
+            border.color: Theme.gold
+            border.width: 6
+            opacity: 0.95
+        }
+        Rectangle {
+            x: 6
+            y: 6
+            width: 138
+            height: 138
+            radius: 69
+            color: Theme.parchment
+            border.color: Theme.gold
+            border.width: 5
+            Picture {
+                id: playerAvatar
+
+                anchors.fill: parent
+                anchors.margins: 10
+            }
+        }
+        Rectangle {
+            x: 100
+            y: 96
+            width: 56
+            height: 56
+            radius: 28
+            color: Theme.peacock
+            border.color: Theme.gold
+            border.width: 4
+            Label {
+                id: playerLevel
+
+                anchors.centerIn: parent
+                font: "display"
+                size: "small"
+                color: Theme.white
+            }
+        }
+        Column {
+            x: 170
+            anchors.verticalCenter: parent.verticalCenter
+            Label {
+                id: playerName
+
+                plain: true
+                width: 250
+                horizontalAlignment: Text.AlignLeft
+                font: "display"
+                size: "small"
+                color: Theme.goldLight
+                fit: true
+            }
+            Label {
+                id: playerFlag
+
+                plain: true
+                size: "small"
+            }
+        }
+        TouchArea {
+            control: profileButton
+            onPressed: if (live)
+                Theme.playSound(Theme.tapSound)
+            onClicked: if (live)
+                profileButton.clicked()
+        }
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 420
+        spacing: 22
+        KitButton {
+            id: settingButton
+
+            objectName: "homeSettings"
+            style: "icon"
+            icon: "art/ui/icons/settings"
+        }
+        KitButton {
+            id: dailyMissionsButton
+
+            objectName: "homeMissions"
+            style: "icon"
+            icon: "art/story/stamp"
+        }
+        KitButton {
+            id: achivementButton
+
+            objectName: "homeAchievements"
+            style: "icon"
+            icon: "art/ui/icons/star"
+        }
+        KitButton {
+            id: tutorialButton
+
+            objectName: "homeBook"
+            style: "icon"
+            icon: "art/story/book_cover"
+        }
+        KitButton {
+            id: homeShareButton
+
+            objectName: "homeShare"
+            style: "icon"
+            icon: "art/ui/icons/share"
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The tab bar along the bottom of the home screens: a lacquer bar of four tabs, the selected one raised on
+// a saffron arch.
+Item {
+    id: bar
+
+    anchors.left: parent.left
+    anchors.right: parent.right
+    anchors.bottom: parent.bottom
+    height: 230
+    visible: false
+
+    Behaviour {
+        kind: "MainMenuPanel"
+    }
+
+    component Tab: Item {
+        id: tab
+
+        required property string title
+        required property string icon
+        property bool selected: false
+        property bool available: true
+        property bool interactable: available
+        property string label: title
+        signal clicked
+
+        width: parent ? parent.width / 4 : 0
+        height: parent ? parent.height : 0
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: tab.selected ? 4 : 40
+            width: Math.min(parent.width - 24, 240)
+            height: 190
+            radius: 36
+            color: tab.selected ? Theme.saffron : "transparent"
+            border.color: tab.selected ? Theme.gold : "transparent"
+            border.width: 6
+        }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: tab.selected ? 22 : 56
+            width: 96
+            height: 96
+            source: tab.icon
+            color: tab.available ? "white" : Theme.ash
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: tab.selected ? 124 : 156
+            text: tab.title
+            size: "small"
+            font: "display"
+            color: tab.selected ? Theme.ink : tab.available ? Theme.goldLight : Theme.ash
+        }
+        TouchArea {
+            control: tab
+            onPressed: if (live)
+                Theme.playSound(Theme.tapSound)
+            onClicked: if (live)
+                tab.clicked()
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 190
+        color: Theme.maroon
+        border.color: Theme.gold
+        border.width: 6
+        Picture {
+            anchors.centerIn: parent
+            width: 600
+            height: 600
+            source: "art/ui/mandala"
+            color: Theme.gold
+            opacity: 0.1
+        }
+    }
+    Row {
+        anchors.fill: parent
+        Tab {
+            id: battleTab
+
+            objectName: "tabBattle"
+            title: "Battle"
+            icon: "art/ui/icons/play"
+        }
+        Tab {
+            id: puzzleTab
+
+            objectName: "tabPuzzles"
+            title: "Puzzles"
+            icon: "art/story/slot_taken"
+        }
+        Tab {
+            id: storyTab
+
+            objectName: "tabStory"
+            title: "Story"
+            icon: "art/story/book_cover"
+        }
+        Tab {
+            id: collectionTab
+
+            objectName: "tabCollection"
+            title: "Skins"
+            icon: "art/ui/icons/star"
+        }
+    }
+}

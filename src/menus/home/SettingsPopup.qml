@@ -1,0 +1,186 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The settings over the map: five switches, the games account, sharing and rating the game, the support
+// address and the game's pages.
+Group {
+    id: root
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "SettingPopUp"
+        property string screenName: "SettingPopup"
+        property list<Item> screenCanvasGroup: [root]
+        property Item popupRoot: card
+        property string clickClipAudio: "sound/ui/toggle"
+    }
+
+    Panel {
+        id: card
+
+        anchors.centerIn: parent
+        width: 960
+        height: 1800
+        title: "Settings"
+
+        KitButton {
+            id: backButton
+
+            objectName: "settingsClose"
+            style: "icon"
+            icon: "art/ui/icons/close"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: -150
+            anchors.rightMargin: -60
+            z: 2
+        }
+
+        Column {
+            anchors.fill: parent
+            spacing: 10
+
+            KitRow {
+                icon: "art/ui/icons/sound"
+                text: "Sound"
+                Toggle {
+                    id: sfxToggle
+
+                    objectName: "settingsSound"
+                }
+            }
+            KitRow {
+                icon: "art/ui/icons/music"
+                text: "Music"
+                Toggle {
+                    id: musicToggle
+
+                    objectName: "settingsMusic"
+                }
+            }
+            KitRow {
+                icon: "art/ui/icons/vibration"
+                text: "Vibration"
+                Toggle {
+                    id: vibrationToggle
+
+                    objectName: "settingsVibration"
+                }
+            }
+            KitRow {
+                icon: "art/ui/icons/info"
+                text: "Frame rate"
+                Toggle {
+                    id: fpsToggle
+
+                    objectName: "settingsFps"
+                }
+            }
+            KitRow {
+                icon: "art/ui/icons/camera"
+                text: "Graphics"
+                Row {
+                    spacing: 20
+                    Label {
+                        id: qualityText
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        font: "display"
+                        size: "small"
+                        text: "Lo"
+                    }
+                    Toggle {
+                        id: qualityToggle
+
+                        objectName: "settingsQuality"
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 20
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 30
+                KitButton {
+                    id: loginButton
+
+                    objectName: "settingsLogin"
+                    label: "Sign in"
+                    style: "secondary"
+                }
+                KitButton {
+                    id: logoutButton
+
+                    objectName: "settingsLogout"
+                    label: "Sign out"
+                    style: "danger"
+                }
+                KitButton {
+                    id: rateButton
+
+                    objectName: "settingsRate"
+                    style: "icon"
+                    icon: "art/ui/icons/star"
+                }
+                KitButton {
+                    id: shareButton
+
+                    objectName: "settingsShare"
+                    style: "icon"
+                    icon: "art/ui/icons/share"
+                }
+            }
+            Item {
+                width: parent.width
+                height: 10
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 24
+                KitButton {
+                    id: facebookButton
+
+                    objectName: "settingsFacebook"
+                    style: "icon"
+                    label: "f"
+                }
+                KitButton {
+                    id: instagramButton
+
+                    objectName: "settingsInstagram"
+                    style: "icon"
+                    label: "ig"
+                }
+                KitButton {
+                    id: discordButton
+
+                    objectName: "settingsDiscord"
+                    style: "icon"
+                    label: "dc"
+                }
+                KitButton {
+                    id: twitterButton
+
+                    objectName: "settingsTwitter"
+                    style: "icon"
+                    label: "x"
+                }
+            }
+            KitButton {
+                id: mailButton
+
+                objectName: "settingsMail"
+                anchors.horizontalCenter: parent.horizontalCenter
+                label: "Support"
+                icon: "art/ui/icons/info"
+                style: "secondary"
+            }
+        }
+    }
+
+}

@@ -1,0 +1,56 @@
+#include "menus/home/home_screen.h"
+
+#include "core/common_utilities.h"
+#include "engine/core/clock.h"
+#include "shell/profile/profile_tables.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(HomeScreen);
+
+void HomeScreen::Awake() {
+    profileButton.AddListener([this] { OpenProfile(); }, watch());
+    settingButton.AddListener([this] { SettingClicked(); }, watch());
+    dailyMissionsButton.AddListener([this] { Open(ScreenNames::DailyMissions, false); }, watch());
+    achivementButton.AddListener([this] { Open(ScreenNames::AchivementScreen, false); }, watch());
+    tutorialButton.AddListener([this] { Open(ScreenNames::TutorialPopupScreen, true); }, watch());
+    shareButton.AddListener(
+        [this] {
+            if (CommonUtilities::CheckInternetConnection())
+                StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
+        },
+        watch());
+}
+
+void HomeScreen::Start() {
+    ShowPlayer();
+    const auto model = UserInterface::instance()->runTimeData();
+    dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);
+}
+
+void HomeScreen::ShowPlayer() {
+    const auto model = UserInterface::instance()->runTimeData();
+    playerAvatar.SetSource(profile::Sprites().GetAvatar(model->_avatarId));
+    playerName.SetText(model->_name);
+    playerLevel.SetText(QString::number(model->_levelNumber));
+    playerFlag.SetText(profile::Countries().GetFlag(model->_country));
+}
+
+// A second tap within a second opens no second popup.
+void HomeScreen::SettingClicked() {
+    const double now = engine::clock().RealTime();
+    if (now - lastSettingsTap < 1) return;
+    lastSettingsTap = now;
+    UserInterface::instance()->ShowPopup(ScreenNames::SettingPopup, {}, true);
+}
+
+void HomeScreen::OpenProfile() {
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+}
+
+void HomeScreen::Open(ScreenNames screen, bool popup) const {
+    auto* hub = UserInterface::instance();
+    if (popup)
+        hub->ShowPopup(screen, {}, true);
+    else
+        hub->SwitchScreen(screen);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The tab bar under the home screens: the battle map, the jigsaw puzzles, the story book and the
+// collections. The tab of the screen shown is the selected one, however the player got there.
+#include <vector>
+
+#include "core/shared_enums.h"
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+
+class MainMenuPanel : public engine::Behaviour {
+public:
+    // Selects the tab of the screen shown now.
+    void UpdateTabs();
+    void SelectTab(ScreenNames screen);
+    ScreenNames selected() const { return current; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    struct Tab {
+        engine::Button button;
+        ScreenNames screen;
+    };
+    std::vector<Tab> tabs;
+    engine::Button battleTab{this, "battleTab"}, puzzleTab{this, "puzzleTab"}, storyTab{this, "storyTab"},
+        collectionTab{this, "collectionTab"};
+    ScreenNames current = ScreenNames::LevelSelectionScreen;
+};

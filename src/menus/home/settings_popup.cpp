@@ -1,0 +1,166 @@
+#include "menus/home/settings_popup.h"
+
+#include "core/audio_controller.h"
+#include "core/common_utilities.h"
+#include "core/engagement_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "platform/services.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(SettingPopUp);
+
+namespace {
+
+const PlayerSaveData& Model() {
+    return *UserInterface::instance()->runTimeData();
+}
+
+}  // namespace
+
+void SettingPopUp::Awake() {
+    BaseScreen::Awake();
+    backButton.AddListener([this] { ClosePopup(); }, watch());
+    shareButton.AddListener(
+        [this] {
+            if (CommonUtilities::CheckInternetConnection())
+                StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
+        },
+        watch());
+    mailButton.AddListener(
+        [] {
+            UserInterface::instance()->_ShowAndroidToastMessage("Mail: " +
+                                                                platform::services().settings().supportEmail);
+        },
+        watch());
+    rateButton.AddListener([] { UserInterface::instance()->ShowPopup(ScreenNames::RateUS, {}, true); },
+                           watch());
+    // The social pages, each with its analytics name.
+    const std::pair<const engine::Button*, std::pair<const char*, QString platform::PublisherLinks::*>>
+        socials[] = {{&facebookButton, {"fb_pressed", &platform::PublisherLinks::facebook}},
+                     {&instagramButton, {"insta_pressed", &platform::PublisherLinks::instagram}},
+                     {&discordButton, {"discord_pressed", &platform::PublisherLinks::discord}},
+                     {&twitterButton, {"twtr_pressed", &platform::PublisherLinks::twitter}}};
+    for (const auto& [button, social] : socials)
+        button->AddListener(
+            [event = social.first, link = social.second] {
+                if (auto* engagement = EngagementManager::instance()) engagement->LogFirebaseAnalytics(event);
+                platform::services().links().Open(platform::services().settings().links.*link);
+            },
+            watch());
+    sfxToggle.AddListener(
+        [this](bool) {
+            if (!drawing) MuteSound();
+        },
+        watch());
+    musicToggle.AddListener(
+        [this](bool) {
+            if (!drawing) MuteMusic();
+        },
+        watch());
+    vibrationToggle.AddListener(
+        [this](bool) {
+            if (!drawing) ToggleVibration();
+        },
+        watch());
+    fpsToggle.AddListener(
+        [this](bool) {
+            if (!drawing) DisplayFps();
+        },
+        watch());
+    qualityToggle.AddListener(
+        [this](bool) {
+            if (!drawing) ChangeQualitySettings();
+        },
+        watch());
+}
+
+void SettingPopUp::OnEnable() {
+    UserInterface::instance()->swipeAllowed = false;
+    DrawSwitches();
+}
+
+void SettingPopUp::Start() {
+    CheckLoginState();
+    loginButton.AddListener(
+        [] { UserInterface::instance()->ShowPopup(ScreenNames::ProfileLoginScreen, {}, true); }, watch());
+    logoutButton.AddListener(
+        [] { UserInterface::instance()->ShowPopup(ScreenNames::ProfileLogoutScreen, {}, true); }, watch());
+}
+
+// The switches show the stored model; drawing them fires no change.
+void SettingPopUp::DrawSwitches() {
+    const PlayerSaveData& model = Model();
+    drawing = true;
+    sfxToggle.SetIsOn(!model.sfxMuted, false);
+    musicToggle.SetIsOn(!model.musicMuted, false);
+    vibrationToggle.SetIsOn(model.isVibrationActive, false);
+    fpsToggle.SetIsOn(model.isFpsDisplayed, false);
+    qualityToggle.SetIsOn(model.QualitySettings == 5, false);
+    qualityText.SetText(model.QualitySettings == 5 ? "Hi" : "Lo");
+    drawing = false;
+}
+
+void SettingPopUp::Click() {
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(clickClipAudio.get().toStdString()), false);
+}
+
+void SettingPopUp::LogSwitch(const char* event, bool nowOn) const {
+    if (auto* engagement = EngagementManager::instance())
+        engagement->LogFirebaseAnalyticsParams(event, "Value", nowOn ? 1 : 0);
+}
+
+// Each switch flips the stored setting (its toggle's new value is not used) and saves it at once: through
+// the audio hub, which also applies a sound setting, or on the model when there is none.
+void SettingPopUp::FlipSetting(void (AudioController::*flip)(), bool PlayerSaveData::*field) {
+    if (auto* audio = AudioController::con()) {
+        (audio->*flip)();
+    } else {
+        PlayerSaveData model = UserInterface::instance()->playerSaveData();
+        model.*field = !(model.*field);
+        UserInterface::instance()->SetPlayerSaveData(model);
+    }
+    Click();
+    DrawSwitches();
+}
+
+void SettingPopUp::MuteSound() {
+    FlipSetting(&AudioController::SFXToggle, &PlayerSaveData::sfxMuted);
+    LogSwitch("SFX_Set_MainMenu", !Model().sfxMuted);
+}
+
+void SettingPopUp::MuteMusic() {
+    FlipSetting(&AudioController::MusicToggle, &PlayerSaveData::musicMuted);
+    LogSwitch("Music_Set_MainMenu", !Model().musicMuted);
+}
+
+void SettingPopUp::ToggleVibration() {
+    FlipSetting(&AudioController::ToggleVibration, &PlayerSaveData::isVibrationActive);
+    LogSwitch("Vibration_Set_MainMenu", Model().isVibrationActive);
+}
+
+void SettingPopUp::DisplayFps() {
+    UserInterface::instance()->ToggleFpsMeter();
+    Click();
+    DrawSwitches();
+}
+
+void SettingPopUp::ChangeQualitySettings() {
+    Click();
+    PlayerSaveData model = UserInterface::instance()->playerSaveData();
+    model.QualitySettings = model.QualitySettings == 5 ? 4 : 5;
+    UserInterface::instance()->SetPlayerSaveData(model);
+    DrawSwitches();
+    LogSwitch("Graphics_Set_MainMenu", Model().QualitySettings == 5);
+}
+
+void SettingPopUp::CheckLoginState() {
+    const bool signedIn = platform::services().games().IsAuthenticated();
+    loginButton.SetActive(!signedIn);
+    logoutButton.SetActive(signedIn);
+}
+
+void SettingPopUp::EnableLogutButton() {
+    loginButton.SetActive(false);
+    logoutButton.SetActive(true);
+}

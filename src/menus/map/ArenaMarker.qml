@@ -1,0 +1,168 @@
+import QtQuick
+import Tolvane
+
+// One arena on the map: its vignette on a gold-rimmed medallion, its name on a ribbon, and the badge of its
+// state. `look` is "locked", "new", "next", "bonus", "asleep" or "finished".
+Item {
+    id: marker
+
+    required property string battlefield
+    required property string picture
+    property string description
+    property string layoutTitle
+    property string look: "locked"
+    property int nextLevel: 0
+    property bool counterShown: false
+    property int requiredWins: 0
+    property bool night: false
+    readonly property bool locked: look === "locked"
+
+    width: 300
+    height: 340
+
+    // The newly opened arena glows.
+    Rectangle {
+        anchors.centerIn: medal
+        width: medal.width + 60
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border.color: Theme.goldLight
+        border.width: 14
+        visible: marker.look === "new"
+        SequentialAnimation on opacity {
+            running: marker.look === "new"
+            loops: Animation.Infinite
+            NumberAnimation {
+                from: 0.15
+                to: 0.9
+                duration: 900
+            }
+            NumberAnimation {
+                from: 0.9
+                to: 0.15
+                duration: 900
+            }
+        }
+    }
+
+    Item {
+        id: levelButton
+
+        objectName: "arena" + marker.battlefield
+        property bool interactable: true
+        property string label
+        signal clicked
+
+        anchors.fill: medal
+        TouchArea {
+            id: touch
+
+            control: levelButton
+            onPressed: if (live)
+                Theme.playSound(Theme.tapSound)
+            onClicked: if (live)
+                levelButton.clicked()
+        }
+    }
+
+    Rectangle {
+        id: medal
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: touch.pressed ? 8 : 0
+        width: 260
+        height: 260
+        radius: 130
+        color: Theme.ink
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 8
+            radius: width / 2
+            color: marker.locked ? Theme.ash : Theme.gold
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 12
+                radius: width / 2
+                color: marker.night ? Theme.indigo : Theme.parchment
+            }
+        }
+        Picture {
+            anchors.fill: parent
+            anchors.margins: 24
+            source: marker.picture
+            color: marker.locked ? "#8E8579" : marker.look === "asleep" ? "#B9B1A4" : "white"
+            opacity: marker.locked ? 0.75 : 1
+        }
+        Picture {
+            anchors.centerIn: parent
+            width: 110
+            height: 110
+            source: "art/ui/icons/lock"
+            visible: marker.locked
+        }
+    }
+
+    // The ribbon with the arena's name.
+    Rectangle {
+        id: ribbon
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: medal.bottom
+        anchors.topMargin: -30
+        width: nameLabel.contentWidth + 70
+        height: 76
+        radius: 18
+        color: marker.locked ? Theme.inkSoft : Theme.maroon
+        border.color: Theme.gold
+        border.width: 6
+        Label {
+            id: nameLabel
+
+            anchors.centerIn: parent
+            text: marker.battlefield
+            font: "display"
+            size: "small"
+            color: Theme.goldLight
+        }
+    }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: ribbon.bottom
+        anchors.topMargin: 2
+        visible: marker.locked && marker.requiredWins > 0
+        text: "Win " + marker.requiredWins + " more"
+        size: "small"
+        color: Theme.white
+        outline: true
+    }
+
+    // The state's badge on the medallion's shoulder.
+    Rectangle {
+        anchors.right: medal.right
+        anchors.top: medal.top
+        anchors.rightMargin: -10
+        width: 116
+        height: 116
+        radius: 58
+        visible: !marker.locked && (marker.look !== "next" && marker.look !== "asleep" && marker.look !== "bonus" || marker.counterShown)
+        color: marker.look === "asleep" ? Theme.ash : marker.look === "bonus" ? Theme.goldDark : marker.look === "finished" ? Theme.peacock : Theme.saffron
+        border.color: Theme.ink
+        border.width: 6
+        Label {
+            anchors.centerIn: parent
+            font: "display"
+            size: marker.look === "next" ? "number" : "small"
+            color: Theme.white
+            outline: true
+            text: marker.look === "next" ? String(marker.nextLevel) : marker.look === "new" ? "New" : marker.look === "bonus" ? "Gold" : marker.look === "asleep" ? "Zzz" : ""
+        }
+        Picture {
+            anchors.centerIn: parent
+            width: 76
+            height: 76
+            source: "art/ui/icons/star"
+            visible: marker.look === "finished"
+        }
+    }
+}

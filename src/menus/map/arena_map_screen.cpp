@@ -1,0 +1,265 @@
+#include "menus/map/arena_map_screen.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "core/audio_controller.h"
+#include "core/common_utilities.h"
+#include "core/dev_settings.h"
+#include "core/helper_script.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "liveops/booster_manager.h"
+#include "menus/level_table.h"
+#include "menus/map/arena_popup.h"
+#include "menus/map/coin_purchase.h"
+#include "menus/map/map_tip_link.h"
+#include "platform/services.h"
+#include "shell/model/data_manager.h"
+#include "shell/signin/login_manager.h"
+#include "shell/ui_tweens.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(LevelSelectionScreen);
+
+namespace {}  // namespace
+
+ArenaProgressManager::Hub MapHubLink() {
+    return {[] { return UserInterface::instance()->runTimeData(); },
+            [](const PlayerSaveData& model) { return UserInterface::instance()->SetPlayerSaveData(model); },
+            []() -> const ArenaProgressionData& {
+                static const ArenaProgressionData prod = LoadArenaProgression(false);
+                static const ArenaProgressionData test = LoadArenaProgression(true);
+                const auto* dev = DevSettings::instance();
+                return dev && dev->arenaUnlockTestValues ? test : prod;
+            }};
+}
+
+namespace {
+
+void PlayUi(const QString& clip) {
+    if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(clip.toStdString()), false);
+}
+
+QString Short(int count) {
+    return HelperScript::ModifyNumberFormat(QString::number(count), true);
+}
+
+}  // namespace
+
+void LevelSelectionScreen::Awake() {
+    BaseScreen::Awake();
+    const std::vector<ArenaEntry> entries = LoadArenaEntries();
+    for (const engine::Widget& marker : arenaMarkers) {
+        const QString name = marker.Get("battlefield").toString();
+        auto arena =
+            std::find_if(entries.begin(), entries.end(), [&](const ArenaEntry& e) { return e.name == name; });
+        if (arena == entries.end())
+            throw engine::BindError(("arena map: no arena named " + name).toStdString());
+        EnvriromentStruct entry{*arena, marker, engine::Button(marker.node().Find("arena" + name))};
+        if (!entry.levelButton)
+            throw engine::BindError(("arena map: " + name + " has no button arena" + name).toStdString());
+        enviromentStruct.push_back(entry);
+    }
+}
+
+void LevelSelectionScreen::OnEnable() {
+    const std::pair<const engine::Button*, RewardName> boosters[] = {{&reRollBuyButton, RewardName::REROLL},
+                                                                     {&reCardBuyButton, RewardName::RECARD},
+                                                                     {&reWindBuyButton, RewardName::REWIND}};
+    for (const auto& [button, reward] : boosters)
+        button->AddListener([this, reward = reward] { ShowBoosterBuyPopup(reward); }, watch());
+    coinBuyButton.AddListener([this] { ShowShopPopup(); }, watch());
+    if (auto* wallet = BoosterManager::instance()) {
+        for (EventList<>* event : {&wallet->updateRerollCounts, &wallet->updateRecardCounts,
+                                   &wallet->updateRewindCounts, &wallet->updateCoinCounts})
+            event->Subscribe(this, &LevelSelectionScreen::UpdateResourceHUD);
+    }
+}
+
+void LevelSelectionScreen::OnDisable() {
+    for (const engine::Button* button :
+         {&reRollBuyButton, &reCardBuyButton, &reWindBuyButton, &coinBuyButton})
+        button->RemoveAllListeners();
+    if (auto* wallet = BoosterManager::instance()) {
+        for (EventList<>* event : {&wallet->updateRerollCounts, &wallet->updateRecardCounts,
+                                   &wallet->updateRewindCounts, &wallet->updateCoinCounts})
+            event->Unsubscribe(this, &LevelSelectionScreen::UpdateResourceHUD);
+    }
+}
+
+void LevelSelectionScreen::Start() {
+    auto* hub = UserInterface::instance();
+    if (auto* login = LoginManager::instance()) login->InitiateGooglePlayGames();
+    const auto model = hub->runTimeData();
+    DeleteResumeFiles();
+    SetBoosterLocks();
+    UpdateResourceHUD();
+    for (size_t i = 0; i < enviromentStruct.size(); ++i) {
+        const EnvriromentStruct& entry = enviromentStruct[i];
+        entry.levelButton.AddListener([this, index = entry.arena.levelIndex,
+                                       button = entry.levelButton] { ShowLevelPopUp(index, button); },
+                                      watch());
+    }
+    const auto& tip = MapTipLink::Get().showFirstTip;
+    if (!model->ftueClass.firstStartFtue && tip) {
+        arenaLayer.SetActive(false);
+        tip();
+        return;
+    }
+    hub->preSavedPlayerData = hub->runTimeData();
+    CheckLevelStatus();
+    PlayIconAnimation();
+    if (auto* audio = AudioController::con()) audio->GameAudioInit();
+    ShowAutoLoginPopup();
+}
+
+// The games-account offer comes at most once per even win count from two wins on, and never to a player
+// who is signed in.
+void LevelSelectionScreen::ShowAutoLoginPopup() {
+    auto* hub = UserInterface::instance();
+    auto* data = DataManager::instance();
+    if (!data || data->_saveData().isGooglePlayAuthValid) return;
+    PlayerSaveData model = hub->playerSaveData();
+    if (model.lastLoginTry == model.totalWins) return;
+    if (model.totalWins % 2 == 1) {
+        hub->SetPlayerSaveData(model);
+        return;
+    }
+    hub->ShowPopup(ScreenNames::AutoLoginPopup, {}, true);
+    model.lastLoginTry = model.totalWins;
+    hub->SetPlayerSaveData(model);
+}
+
+void LevelSelectionScreen::DeleteResumeFiles() const {
+    const QDir folder(platform::services().dataFolder());
+    for (const char* name : {"turndata.json", "leveldata.json"}) QFile::remove(folder.filePath(name));
+}
+
+void LevelSelectionScreen::SetBoosterLocks() {
+    const auto model = UserInterface::instance()->runTimeData();
+    struct Lock {
+        const engine::Button& buy;
+        const engine::Button& lock;
+        bool locked;
+    };
+    for (const Lock& lock :
+         {Lock{reRollBuyButton, reRolllockButton, model->totalWins < model->reRollUnlockVal},
+          Lock{reCardBuyButton, reCardlockButton, model->totalWins < model->reCardUnlockVal}}) {
+        lock.buy.SetActive(!lock.locked);
+        lock.lock.SetActive(lock.locked);
+        lock.lock.RemoveAllListeners();
+        if (lock.locked) lock.lock.AddListener([this, rect = lock.lock] { ShowLockedAnim(rect); }, watch());
+    }
+}
+
+void LevelSelectionScreen::ShowLockedAnim(const engine::Widget& rect) {
+    PlayUi(lockedClip);
+    rect.KillTweens(true);
+    engine::Shake(rect.anchoredPositionProperty(), QVector2D(5, 0), 1, 10, 0);
+}
+
+void LevelSelectionScreen::UpdateResourceHUD() {
+    const auto* wallet = BoosterManager::instance();
+    if (!wallet) return;
+    reRollCount.SetText(Short(wallet->GetReRollCount()));
+    reCardCount.SetText(Short(wallet->GetReCardCount()));
+    reWindCount.SetText(Short(wallet->GetReWindCount()));
+    coinCount.SetText(Short(wallet->GetCoinCount()));
+}
+
+void LevelSelectionScreen::ShowBoosterBuyPopup(RewardName rewardName) {
+    auto* hub = UserInterface::instance();
+    hub->ShowPopup(ScreenNames::BoosterBuyPopup, {}, true);
+    hub->rewardToBuy = rewardName;
+}
+
+void LevelSelectionScreen::ShowShopPopup() {
+    OfferCoinShop();
+}
+
+void LevelSelectionScreen::CheckLevelStatus() {
+    const auto model = UserInterface::instance()->runTimeData();
+    int losses = 0;
+    for (const auto& record : model->_levelPerModeData) losses += record._gameLost;
+    const bool newPlayer = model->totalWins < 1 && losses < 1;
+    for (size_t i = 0; i < enviromentStruct.size(); ++i) {
+        const ArenaEntry& arena = enviromentStruct[i].arena;
+        const auto status = progressManager.CheckEnviromentStatus(arena.layoutType, arena.mode);
+        SetLevelStatus(i, status.isUnlocked, status.isAvailable);
+        if (newPlayer && arena.battlefield == Battlefield::Thar) {
+            fingerPos.SetActive(true);
+            fingerPos.SetParent(enviromentStruct[i].marker);
+            fingerPos.SetAnchoredPosition(QVector2D(0, 0));
+            fingerPos.TweenScale(1.2f, 0.5f)
+                .Ease(engine::Ease::Linear)
+                .Loops(engine::kForever, engine::Loop::Yoyo);
+        }
+    }
+}
+
+void LevelSelectionScreen::SetLevelStatus(size_t index, bool isUnlocked, bool isAvailable) {
+    EnvriromentStruct& entry = enviromentStruct[index];
+    entry.isUnlocked = isUnlocked;
+    entry.isAvailable = isAvailable;
+    ArenaLookFacts facts{isUnlocked, isAvailable};
+    if (isUnlocked) {
+        facts.playedOnce =
+            progressManager.CheckEnviromentForPlayedOnce(entry.arena.layoutType, entry.arena.mode);
+        facts.wins = progressManager.GetArenaWins(entry.arena.layoutType, entry.arena.mode);
+        for (const LevelDetails& level : LoadLevelTable(entry.arena.battlefield))
+            facts.bonusLevels.push_back(level.isBonusLevel);
+        facts.twoPlayerCollision = entry.arena.layoutType == LayoutType::Collision2P;
+    } else {
+        entry.currentRequiredWins =
+            progressManager.CheckRequiredWins(entry.arena.layoutType, entry.arena.mode);
+    }
+    const ArenaLookResult look = LookOf(facts);
+    entry.look = look.look;
+    entry.marker.Set("look", QString(LookName(look.look)));
+    entry.marker.Set("nextLevel", look.nextLevel);
+    entry.marker.Set("counterShown", look.counterShown);
+    entry.marker.Set("requiredWins", entry.currentRequiredWins);
+    entry.marker.Set("night", IsNightOpen(progressManager.data(), entry.arena.battlefield));
+    entry.levelButton.SetActive(isUnlocked);
+}
+
+void LevelSelectionScreen::UpdateLevelStatus(Battlefield repaired) {
+    for (size_t i = 0; i < enviromentStruct.size(); ++i)
+        if (enviromentStruct[i].arena.battlefield == repaired) SetLevelStatus(i, true, true);
+}
+
+void LevelSelectionScreen::ShowLevelPopUp(int levelIndex, const engine::Button& button) {
+    if (_selectionPopUp->isOpen()) return;
+    auto entry =
+        std::find_if(enviromentStruct.begin(), enviromentStruct.end(),
+                     [&](const EnvriromentStruct& e) { return e.levelButton.object() == button.object(); });
+    if (entry == enviromentStruct.end()) return;
+    DofadeOnSelection(true);
+    levelSelected = levelIndex;
+    levelMode = entry->arena.mode;
+    battefield = entry->arena.battlefield;
+    layoutType = entry->arena.layoutType;
+    ArenaPopup::Opening opening{entry->arena, entry->isUnlocked, entry->isAvailable};
+    opening.requiredWins = progressManager.CheckRequiredWins(layoutType, levelMode);
+    opening.source = progressManager.CheckSourceOfUnlock(layoutType, levelMode);
+    _selectionPopUp->Open(this, opening);
+    PlayUi(entry->isAvailable || !entry->isUnlocked ? regionSelected : regionUnavailable);
+}
+
+void LevelSelectionScreen::DofadeOnSelection(bool Dofade) {
+    for (const EnvriromentStruct& entry : enviromentStruct) entry.levelButton.SetInteractable(!Dofade);
+    engine::To(shell::GroupAlpha(watch(), mapGroup), Dofade ? 0.35f : 1.0f, 0.3f);
+    mapGroup.SetInteractable(!Dofade);
+}
+
+void LevelSelectionScreen::PlayIconAnimation() {
+    // The markers rise into place one after another, the way the road opens them.
+    float delay = 0;
+    for (const EnvriromentStruct& entry : enviromentStruct) {
+        entry.marker.SetAlpha(0);
+        entry.marker.TweenAlpha(1, 0.35f).Delay(delay);
+        delay += 0.06f;
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The arena map, the usual home of the game: the painted world with its eight arenas, each drawn locked,
+// new, with its next level, a bonus, asleep or finished; the wallet across the top; a tap on an arena dims
+// the map and opens the arena popup. Reaching the map ends every resumable match.
+#include <vector>
+
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+#include "menus/arena_progress.h"
+#include "menus/arena_tables.h"
+#include "menus/map/arena_looks.h"
+#include "shell/base_screen.h"
+
+class ArenaPopup;
+
+// What the map's arena queries read and write: the hub's model and the progression copy the flag picks.
+ArenaProgressManager::Hub MapHubLink();
+
+class LevelSelectionScreen : public BaseScreen {
+public:
+    struct EnvriromentStruct {
+        ArenaEntry arena;
+        engine::Widget marker;  // the arena on the map; its button is `levelButton`
+        engine::Button levelButton;
+        bool isUnlocked = false, isAvailable = false;
+        int currentRequiredWins = 0;
+        ArenaLook look = ArenaLook::Locked;
+    };
+
+    void ShowLevelPopUp(int levelIndex, const engine::Button& button);
+    void DofadeOnSelection(bool Dofade);
+    void UpdateResourceHUD();
+    void ShowBoosterBuyPopup(RewardName rewardName);
+    void ShowShopPopup();
+    void CheckLevelStatus();
+    void SetLevelStatus(size_t envriromentIndex, bool isUnlocked, bool isAvailable);
+    // After a repair: the arena is unlocked and available again.
+    void UpdateLevelStatus(Battlefield repaired);
+    void ShowAutoLoginPopup();
+
+    const std::vector<EnvriromentStruct>& arenas() const { return enviromentStruct; }
+    ArenaProgressManager& progress() { return progressManager; }
+    int levelSelected = 0;
+    LevelMode levelMode = LevelMode::TwoPlayer;
+    Battlefield battefield = Battlefield::Thar;
+    LayoutType layoutType = LayoutType::Circuit;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DeleteResumeFiles() const;
+    void SetBoosterLocks();
+    void ShowLockedAnim(const engine::Widget& rect);
+    void PlayIconAnimation();
+
+    engine::List<engine::Widget> arenaMarkers{this, "arenaMarkers"};
+    engine::Widget arenaLayer{this, "arenaLayer"};
+    engine::Group mapGroup{this, "mapGroup"};
+    engine::Label reRollCount{this, "reRollCount"}, reCardCount{this, "reCardCount"},
+        reWindCount{this, "reWindCount"}, coinCount{this, "coinCount"};
+    engine::Button reRollBuyButton{this, "reRollBuyButton"}, reCardBuyButton{this, "reCardBuyButton"},
+        reWindBuyButton{this, "reWindBuyButton"}, coinBuyButton{this, "coinBuyButton"};
+    engine::Button reRolllockButton{this, "reRolllockButton"}, reCardlockButton{this, "reCardlockButton"};
+    engine::Widget fingerPos{this, "fingerPos"};
+    engine::Ref<ArenaPopup> _selectionPopUp{this, "selectionPopUp"};
+    engine::Tuned<QString> regionSelected{this, "regionSelected", "sound/ui/select"};
+    engine::Tuned<QString> regionUnavailable{this, "regionUnavailable", "sound/ui/denied"};
+    engine::Tuned<QString> lockedClip{this, "lockedClip", "sound/ui/locked"};
+
+    std::vector<EnvriromentStruct> enviromentStruct;
+    ArenaProgressManager progressManager{MapHubLink()};
+};

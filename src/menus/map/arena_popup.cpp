@@ -1,0 +1,196 @@
+#include "menus/map/arena_popup.h"
+
+#include "core/audio_controller.h"
+#include "core/helper_script.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "liveops/booster_manager.h"
+#include "match/user_data.h"
+#include "menus/arena_progress.h"
+#include "menus/home/main_menu_panel.h"
+#include "menus/map/arena_map_screen.h"
+#include "menus/map/coin_purchase.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(ArenaPopup);
+
+namespace {
+
+// The tab bar stays out of the way while the popup is open.
+void ShowTabBar(bool shown) {
+    if (auto* bar = engine::FindFirst<MainMenuPanel>(true)) bar->node().SetActive(shown);
+}
+
+const PlayerSaveData::LevelDataPerMode* RecordOf(const PlayerSaveData& model, const ArenaEntry& arena) {
+    for (const auto& record : model._levelPerModeData)
+        if (record.levelMode == arena.mode && record.levelLayout == arena.layoutType) return &record;
+    return nullptr;
+}
+
+}  // namespace
+
+void ArenaPopup::Awake() {
+    backButton.AddListener([this] { OnBackButtonPressed(); }, watch());
+    dayButton.AddListener([this] { OnDayNightSelected(DayNight::Day); }, watch());
+    buyArenaBtn.AddListener([this] { BuyArena(); }, watch());
+    repairArenaBtn.AddListener([this] { RepairArena(); }, watch());
+    coinBalanceButton.AddListener([] { OfferCoinShop(); }, watch());
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
+}
+
+void ArenaPopup::OnDestroy() {
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Unsubscribe(this, &ArenaPopup::UpdateCoinBalance);
+}
+
+void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
+    map = screen;
+    current = opening;
+    busy = false;
+    const ArenaEntry& arena = opening.arena;
+    const engine::Widget marker = [&] {
+        for (const auto& entry : map->arenas())
+            if (entry.arena.battlefield == arena.battlefield) return entry.marker;
+        return engine::Widget();
+    }();
+    const bool night = IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield);
+    arenaPicture.SetSource(marker.Get("picture").toString());
+    arenaPicture.Set("night", night);
+    arenaName.SetText(arena.name);
+    levelDescription.SetText(marker.Get("description").toString());
+    layoutName.SetText(marker.Get("layoutTitle").toString());
+    const QString count = "<color=#A4FF00>" + QString::number(opening.requiredWins) + "</color>";
+    lockedText.SetText(opening.source == SourceofUnlock::BattleWins
+                           ? "Win " + count + " more to unlock"
+                           : "Complete " + count + " more to unlock");
+    buyArenaBtn.SetLabel("Unlock  " + QString::number(arena.arenaBuyPrice));
+    repairArenaBtn.SetLabel("Repair  " + QString::number(arena.arenaRepairPrice));
+    celebration.SetActive(false);
+    SetLevelStatusDetails();
+    UpdateCoinBalance();
+    panel.SetActive(true);
+    panel.SetLocalScale(0.2f);
+    panel.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
+    ShowTabBar(false);
+}
+
+void ArenaPopup::SetLevelStatusDetails() {
+    const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
+    const ArenaEntry& arena = current.arena;
+    const ArenaState state = StateOf(arena, model, current.isUnlocked, current.isAvailable);
+    const bool nightOpen = IsNightOpen(model, arena.battlefield);
+    shownPanel = state == ArenaState::Locked    ? "locked"
+                 : state == ArenaState::ForSale ? "buy"
+                 : state == ArenaState::Asleep  ? "repair"
+                                                : "play";
+    lockedGroup.SetActive(state == ArenaState::Locked);
+    chains.SetActive(state == ArenaState::Locked || state == ArenaState::ForSale);
+    buyArenaBtn.SetActive(state == ArenaState::ForSale);
+    repairArenaBtn.SetActive(state == ArenaState::Asleep);
+    dayButton.SetActive(state == ArenaState::Playable);
+    nightButton.SetActive(state == ArenaState::Playable);
+    unavailableText.SetActive(state == ArenaState::Asleep);
+    arenaPicture.Set("cracked", state == ArenaState::Asleep);
+    coinBalance.SetActive(state == ArenaState::ForSale || state == ArenaState::Asleep ||
+                          (state == ArenaState::Playable && !nightOpen));
+    if (const auto* record = RecordOf(model, arena)) {
+        const int missing = WinsToWake(*record, model.totalWins);
+        unavailableText.SetText("Win <color=#A4FF00>" + QString::number(missing) + "</color> more to repair");
+    }
+    nightButton.RemoveAllListeners();
+    if (nightOpen) {
+        nightButton.SetLabel("Night");
+        nightButton.AddListener([this] { OnDayNightSelected(DayNight::Night); }, watch());
+    } else {
+        nightButton.SetLabel("Night  " + QString::number(arena.arenaNightPrice));
+        nightButton.AddListener([this] { BuyNightMode(); }, watch());
+    }
+    nightButton.Set("coinShown", !nightOpen);
+}
+
+void ArenaPopup::UpdateCoinBalance() {
+    if (const auto* wallet = BoosterManager::instance())
+        coinBalanceText.SetText(
+            HelperScript::ModifyNumberFormat(QString::number(wallet->GetCoinCount()), true));
+}
+
+void ArenaPopup::OnBackButtonPressed() {
+    if (!panel.activeSelf()) return;
+    busy = false;
+    ShowTabBar(true);
+    if (map) map->DofadeOnSelection(false);
+    panel.TweenScale(0, 0.2f).Delay(0.1f).RealTime();
+    engine::Delay(0.2f,
+                  [p = panel] {
+                      if (p) p.SetActive(false);
+                  },
+                  {.owner = watch()});
+}
+
+void ArenaPopup::OnDayNightSelected(DayNight dayNight) {
+    if (busy || !map) return;
+    busy = true;
+    UserData::LevelSelected = map->levelSelected;
+    UserData::battlefieldSelected = map->battefield;
+    UserData::levelModeSelected = map->levelMode;
+    UserData::layoutSelected = map->layoutType;
+    UserData::selectedLightSettings = dayNight;
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(levelSelectedClip.get().toStdString()), false);
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
+}
+
+// The three purchases check the model again before paying, so a second tap on a panel that is on its way
+// out pays nothing.
+void ArenaPopup::BuyArena() {
+    const ArenaEntry arena = current.arena;
+    const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
+    if (busy || (record && record->isBought)) return;
+    if (PayWithCoins({arena.arenaBuyPrice, "Arena_Unlock_" + arena.name}, [&](PlayerSaveData& model) {
+            ::BuyArena(model, arena.mode, arena.layoutType);
+        }) != CoinPayment::Paid)
+        return;
+    Celebrate(arena.name + " is yours!");
+}
+
+void ArenaPopup::RepairArena() {
+    const ArenaEntry arena = current.arena;
+    const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
+    if (busy || !record || record->isAvailable) return;
+    if (PayWithCoins({arena.arenaRepairPrice, "Arena_Repair_" + arena.name}, [&](PlayerSaveData& model) {
+            ::RepairArena(model, arena.mode, arena.layoutType, arena.battlefield);
+        }) != CoinPayment::Paid)
+        return;
+    current.isAvailable = true;
+    if (map) map->UpdateLevelStatus(arena.battlefield);
+    Celebrate(arena.name + " is repaired!");
+}
+
+void ArenaPopup::BuyNightMode() {
+    const ArenaEntry arena = current.arena;
+    if (busy || IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield)) return;
+    if (PayWithCoins({arena.arenaNightPrice, "NightMode_Unlock_" + arena.name}, [&](PlayerSaveData& model) {
+            ::BuyNightMode(model, arena.battlefield);
+        }) != CoinPayment::Paid)
+        return;
+    arenaPicture.Set("night", true);
+    Celebrate("Night falls on " + arena.name);
+}
+
+// The panel rests during the celebration, so the second tap of a double tap neither pays nor travels.
+void ArenaPopup::Celebrate(const QString& line) {
+    busy = true;
+    engine::Delay(celebrationTime, [this] { busy = false; }, {.owner = watch()});
+    if (auto* audio = AudioController::con()) {
+        audio->PlayUISFX(engine::LoadClip(purchaseClip.get().toStdString()), false);
+        audio->ShimmerSource.Play();
+    }
+    if (current.arena.canBuy) current.isUnlocked = true;
+    SetLevelStatusDetails();
+    celebration.SetActive(true);
+    celebrationText.SetText(line);
+    celebration.SetAlpha(1);
+    celebration.TweenAlpha(0, 0.6f).Delay(celebrationTime).RealTime();
+}

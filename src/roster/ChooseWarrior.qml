@@ -1,0 +1,529 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The warrior choice: the roster in two tabs of two batches, and below it the picked warrior on a parchment
+// stage with its deck, or what it still needs (locked), or its rest with the two ways to wake it. The start
+// button leads on to the versus screen; the back button returns to the level road.
+Group {
+    id: root
+
+    anchors.fill: parent
+
+    Behaviour {
+        kind: "ChooseWarrior"
+        property string screenName: "ChooseWarrior"
+        property string goBackScreen: "LevelRoadScreen"
+        property bool skipDefaultTransition: true
+        property list<Item> screenCanvasGroup: [root]
+        property string warriorCard: "WarriorCard"
+        property string powerCard: "DeckCard"
+        property string customCard: "CustomCardSlot"
+        property string offeredCard: "OfferedCard"
+        property string deckRows: "DeckRows"
+        property list<Item> tabButtons: [tab0, tab1]
+        property list<Item> tabMarkers: [tabMarker0, tabMarker1]
+        property color selectedTextColor: Theme.gold
+        property real customCardShakeVal: 12
+        property real closeButtonEndPos: -175
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.indigo }
+            GradientStop { position: 0.55; color: "#3B1838" }
+            GradientStop { position: 1; color: Theme.maroon }
+        }
+    }
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 520
+        width: 1400
+        height: 1400
+        source: "art/ui/mandala"
+        color: Theme.gold
+        opacity: 0.08
+    }
+
+    // Everything sits in a phone-wide column; wider screens show more backdrop at the sides.
+    Item {
+        id: column
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 1080
+        height: parent.height
+
+        // Header: the way back, the title, the coins and the puzzles.
+        Panel {
+            id: header
+
+            style: "lacquer"
+            anchors.top: parent.top
+            anchors.topMargin: 30
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1040
+            height: 230
+            padding: 30
+            Label {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: 60
+                anchors.verticalCenterOffset: -30
+                text: "Choose your warrior"
+                font: "display"
+                size: 62
+                color: Theme.goldLight
+                outline: true
+            }
+            Label {
+                id: _tapToSelectTextDisplay
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 34
+                text: "Tap a warrior to pick"
+                size: "small"
+                color: Theme.parchment
+            }
+        }
+        KitButton {
+            id: _closeButton
+
+            objectName: "warriorBack"
+            style: "icon"
+            icon: "art/ui/icons/back"
+            x: 40
+            y: 70
+        }
+        KitButton {
+            id: _jigsawbutton
+
+            objectName: "warriorJigsaw"
+            style: "secondary"
+            label: "Puzzles"
+            labelSize: "small"
+            width: 210
+            height: 120
+            anchors.left: parent.left
+            anchors.leftMargin: 40
+            y: 290
+        }
+        Item {
+            id: coinBalanceParent
+
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            y: 290
+            width: 300
+            height: 120
+            KitButton {
+                id: coinBtn
+
+                objectName: "warriorCoins"
+                anchors.fill: parent
+                style: "icon"
+            }
+            Picture {
+                x: 14
+                anchors.verticalCenter: parent.verticalCenter
+                width: 90
+                height: 90
+                source: "art/ui/icons/coin"
+            }
+            Label {
+                id: coinCount
+
+                x: 110
+                width: 176
+                anchors.verticalCenter: parent.verticalCenter
+                font: "display"
+                size: "number"
+                fit: true
+                color: Theme.goldLight
+                outline: true
+            }
+        }
+
+        // The two tabs.
+        KitButton {
+            id: tab0
+
+            objectName: "tab0"
+            x: 260
+            y: 440
+            width: 260
+            height: 120
+            labelSize: "small"
+            style: "danger"
+            Picture {
+                id: tabMarker0
+
+                x: parent.width - 40
+                y: -20
+                width: 60
+                height: 60
+                source: "art/ui/sparkle"
+                visible: false
+            }
+        }
+        KitButton {
+            id: tab1
+
+            objectName: "tab1"
+            x: 560
+            y: 440
+            width: 260
+            height: 120
+            labelSize: "small"
+            style: "danger"
+            Picture {
+                id: tabMarker1
+
+                x: parent.width - 40
+                y: -20
+                width: 60
+                height: 60
+                source: "art/ui/sparkle"
+                visible: false
+            }
+        }
+
+        // The roster strip: one batch of three, slid by the chevrons or a swipe.
+        Item {
+            id: rosterStrip
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 590
+            width: 1080
+            height: 480
+            clip: true
+            Row {
+                id: rosterRow
+
+                x: (rosterStrip.width - width) / 2
+                spacing: 14
+            }
+            Item {
+                id: swipeManagerUI
+
+                anchors.fill: parent
+                Behaviour {
+                    kind: "SwipeManagerUI"
+                }
+                SwipeArea {
+                    id: swipeArea
+                }
+            }
+        }
+        KitButton {
+            id: leftChevron
+
+            objectName: "chevronLeft"
+            style: "icon"
+            icon: "art/ui/chevron"
+            rotation: 90
+            x: 8
+            y: 770
+            width: 110
+            height: 110
+        }
+        KitButton {
+            id: rightChevron
+
+            objectName: "chevronRight"
+            style: "icon"
+            icon: "art/ui/chevron"
+            rotation: -90
+            x: 962
+            y: 770
+            width: 110
+            height: 110
+        }
+
+        // The stage of the picked warrior.
+        Panel {
+            id: stage
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1100
+            width: 1040
+            height: root.height - 1100 - 270
+            padding: 40
+
+            Group {
+                id: _cardsCanvas
+
+                anchors.fill: parent
+                Label {
+                    id: pickedName
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 20
+                    font: "display"
+                    size: 64
+                    color: Theme.maroon
+                }
+                Item {
+                    id: deckHolder
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 130
+                    width: parent.width
+                    height: 700
+                }
+            }
+
+            // Locked: what the warrior still needs, or its price in the shop.
+            Item {
+                id: lockedTextBg
+
+                anchors.fill: parent
+                visible: false
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 140
+                    width: 180
+                    height: 180
+                    source: "art/ui/icons/lock"
+                    color: Theme.maroon
+                }
+                Label {
+                    id: lockedText
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 360
+                    width: parent.width - 80
+                    font: "display"
+                    size: "heading"
+                    color: Theme.ink
+                }
+                KitButton {
+                    id: warriorPurchaseBtn
+
+                    objectName: "warriorPurchase"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 620
+                    width: 560
+                    label: "Buy in the shop"
+                    visible: false
+                }
+            }
+
+            // Resting: the wins that wake it, or coins.
+            Item {
+                id: warriorUnavailUI
+
+                anchors.fill: parent
+                visible: false
+                Label {
+                    id: sleepBed
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 120
+                    text: "Zzz"
+                    font: "display"
+                    size: 140
+                    color: Theme.indigoLight
+                }
+                Label {
+                    id: unavailText
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 320
+                    width: parent.width - 80
+                    font: "display"
+                    size: "heading"
+                    color: Theme.ink
+                }
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 540
+                    spacing: 30
+                    KitButton {
+                        id: wakeTemp
+
+                        objectName: "wakeTemp"
+                        width: 720
+                        style: "secondary"
+                        icon: "art/ui/icons/coin"
+                        labelSize: "body"
+                    }
+                    KitButton {
+                        id: wakeForever
+
+                        objectName: "wakeForever"
+                        width: 720
+                        icon: "art/ui/icons/coin"
+                        labelSize: "body"
+                    }
+                }
+            }
+        }
+
+        Group {
+            id: _startbutton
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 60
+            width: 640
+            height: 170
+            visible: false
+            KitButton {
+                id: startButton
+
+                objectName: "warriorStart"
+                anchors.fill: parent
+                label: "Battle!"
+                icon: "art/ui/icons/play"
+            }
+        }
+    }
+
+    // A card of the deck lifted for a closer look, over a shade that returns it when tapped.
+    Group {
+        id: cardShade
+
+        anchors.fill: parent
+        alpha: 0
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0.06, 0.03, 0.12, 0.78)
+        }
+        KitButton {
+            id: cardShadeButton
+
+            objectName: "cardShade"
+            anchors.fill: parent
+            style: "icon"
+            opacity: 0.001
+        }
+        Label {
+            id: cardInfo
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 300
+            width: 900
+            font: "display"
+            size: "heading"
+            color: Theme.goldLight
+            outline: true
+        }
+        Item {
+            id: liftedCards
+
+            anchors.fill: parent
+        }
+    }
+
+    // The developer's choice of the two opponents, shown only with its setting.
+    Column {
+        id: devPickers
+
+        anchors.left: parent.left
+        anchors.leftMargin: 40
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 250
+        spacing: 10
+        visible: false
+        Label {
+            id: enemy1Text
+
+            text: "opp1: "
+            size: "small"
+            color: Theme.goldLight
+            horizontalAlignment: Text.AlignLeft
+        }
+        Dropdown {
+            id: enemy1
+
+            objectName: "enemy1"
+            width: 420
+        }
+        Label {
+            id: enemy2Text
+
+            text: "opp2: "
+            size: "small"
+            color: Theme.goldLight
+            horizontalAlignment: Text.AlignLeft
+        }
+        Dropdown {
+            id: enemy2
+
+            objectName: "enemy2"
+            width: 420
+        }
+    }
+
+    // The card picker of a custom slot.
+    Group {
+        id: customCardSelection
+
+        anchors.fill: parent
+        alpha: 0
+        blocksTouches: false
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0.06, 0.03, 0.12, 0.8)
+            MouseArea {
+                anchors.fill: parent
+                enabled: customCardSelection.blocksTouches
+            }
+        }
+        Panel {
+            anchors.centerIn: parent
+            width: 1040
+            height: 820
+            title: "Choose a card"
+            style: "lacquer"
+            ScrollBox {
+                id: customCardSelectionScrollScroll
+
+                anchors.fill: parent
+                anchors.topMargin: 60
+                anchors.bottomMargin: 150
+                horizontal: true
+                vertical: false
+                Row {
+                    id: customCardSelectionScrollContent
+
+                    spacing: 24
+                    height: 320
+                }
+            }
+            KitButton {
+                id: customCardSelectionLeftBtn
+
+                style: "icon"
+                icon: "art/ui/chevron"
+                rotation: 90
+                x: 40
+                anchors.bottom: parent.bottom
+                width: 130
+            }
+            KitButton {
+                id: customCardSelectionRightBtn
+
+                style: "icon"
+                icon: "art/ui/chevron"
+                rotation: -90
+                x: parent.width - 170
+                anchors.bottom: parent.bottom
+                width: 130
+            }
+        }
+        KitButton {
+            id: closeCardSelection
+
+            objectName: "closePicker"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 330
+            style: "icon"
+            icon: "art/ui/icons/close"
+        }
+    }
+}

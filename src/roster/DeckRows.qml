@@ -1,0 +1,18 @@
+import QtQuick
+
+// The two card rows of one warrior's deck.
+Column {
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    spacing: 40
+
+    Row {
+        objectName: "deckRow0"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 26
+    }
+    Row {
+        objectName: "deckRow1"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 26
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// One skin of a collection: its preview (a die, a weapon or a castle in the skin's colours), its name, the
+// lock of a skin not owned, the tick of the selected one, and its button: the price, "Select" or "Free".
+Item {
+    id: tile
+
+    property string kind: "dice"
+    property string skinName
+    property color body: "white"
+    property color edge: "grey"
+    property color dots: "black"
+    property string weaponArt
+    property bool owned: false
+    property bool selected: false
+    property bool free: false
+    property int price: 0
+
+    width: 320
+    height: 460
+
+    Behaviour {
+        kind: "CollectionPreview"
+    }
+
+    KitButton {
+        id: toggle
+
+        anchors.fill: parent
+        style: "icon"
+        opacity: 0.001
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: 90
+        radius: 34
+        color: tile.selected ? Theme.maroon : Theme.indigoLight
+        border.color: tile.selected ? Theme.gold : Theme.goldDark
+        border.width: tile.selected ? 12 : 6
+    }
+
+    // The die: its body and edge colours with five pips.
+    Rectangle {
+        visible: tile.kind === "dice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 50
+        width: 190
+        height: 190
+        radius: 36
+        color: tile.body
+        border.color: tile.edge
+        border.width: 16
+        Repeater {
+            model: [[0.28, 0.28, tile.dots], [0.72, 0.28, tile.dots], [0.5, 0.5, tile.dots], [0.28, 0.72, tile.dots],
+                [0.72, 0.72, tile.dots]]
+            delegate: Rectangle {
+                required property var modelData
+                x: modelData[0] * 190 - 17
+                y: modelData[1] * 190 - 17
+                width: 34
+                height: 34
+                radius: 17
+                color: modelData[2]
+            }
+        }
+    }
+    Picture {
+        visible: tile.kind === "weapon"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 36
+        width: 220
+        height: 220
+        source: tile.weaponArt
+    }
+    // The castle: a keep with battlements in the skin's stone.
+    Item {
+        visible: tile.kind === "castle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 50
+        width: 220
+        height: 200
+        Row {
+            x: 10
+            spacing: 24
+            Repeater {
+                model: [tile.body, tile.body, tile.body, tile.body, tile.body]
+                delegate: Rectangle {
+                    required property color modelData
+                    width: 22
+                    height: 40
+                    color: modelData
+                    border.color: Theme.ink
+                    border.width: 5
+                }
+            }
+        }
+        Rectangle {
+            y: 36
+            width: 220
+            height: 164
+            radius: 8
+            color: tile.body
+            border.color: Theme.ink
+            border.width: 6
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 70
+                height: 90
+                radius: 35
+                color: Theme.ink
+            }
+        }
+    }
+
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 276
+        width: 300
+        text: tile.skinName
+        font: "display"
+        size: 42
+        fit: true
+        color: Theme.goldLight
+        outline: true
+    }
+    Picture {
+        id: lockImage
+
+        x: 14
+        y: 14
+        width: 80
+        height: 80
+        source: "art/ui/icons/lock"
+        visible: !tile.owned
+    }
+    Picture {
+        id: tickImage
+
+        x: tile.width - 94
+        y: 14
+        width: 80
+        height: 80
+        source: "art/ui/icons/star"
+        color: Theme.gold
+        visible: tile.selected
+    }
+    Label {
+        id: freeText
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        width: 300
+        text: "With a warrior"
+        size: "small"
+        color: Theme.goldLight
+        outline: true
+        visible: tile.free && !tile.owned
+    }
+    KitButton {
+        id: buyButton
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 270
+        height: 130
+        labelSize: "body"
+        style: tile.owned ? "secondary" : "primary"
+        icon: tile.owned ? "" : "art/ui/icons/coin"
+        label: tile.owned ? "Select" : String(tile.price)
+        visible: !tile.selected && !(tile.free && !tile.owned)
+    }
+}

@@ -1,0 +1,425 @@
+#include "roster/choose_warrior.h"
+
+#include <algorithm>
+
+#include "core/audio_controller.h"
+#include "core/common_utilities.h"
+#include "core/dev_settings.h"
+#include "core/engagement_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/clock.h"
+#include "engine/runtime/templates.h"
+#include "engine/time/tween.h"
+#include "liveops/booster_manager.h"
+#include "match/user_data.h"
+#include "platform/services.h"
+#include "roster/coin_price.h"
+#include "roster/deck_cards.h"
+#include "roster/warrior_decks.h"
+#include "roster/warrior_model.h"
+#include "roster/warrior_store.h"
+#include "shell/model/turn_time.h"
+#include "shell/profile/profile_tables.h"
+#include "shell/signin/login_manager.h"
+#include "shell/swipe_manager.h"
+#include "shell/ui_tweens.h"
+#include "shell/user_interface.h"
+
+ENGINE_BEHAVIOUR(ChooseWarrior);
+
+namespace {
+constexpr const char* kLockedClip = "sound/ui/locked";
+constexpr const char* kPickClip = "sound/ui/select";
+}  // namespace
+
+engine::Widget ChooseWarrior::WarriorInterface::Row(int index) const {
+    return engine::Widget(deck.node().child(index));
+}
+
+ChooseWarrior::WarriorInterface* ChooseWarrior::Find(WarriorType type) {
+    const auto found = std::ranges::find(warriorsInterface, type, &WarriorInterface::type);
+    return found != warriorsInterface.end() ? &*found : nullptr;
+}
+
+const RosterTab& ChooseWarrior::tab() const {
+    return Roster().tabs.at(size_t(tabIndex));
+}
+
+void ChooseWarrior::Awake() {
+    BaseScreen::Awake();
+    // Back on the warrior choice no match is under way, whatever a refused or aborted start left behind;
+    // sign-in depends on it.
+    UserInterface::instance()->isGameStarted = false;
+    BuildRoster();
+    closeButton.AddListener([this] { BackBtnPressed(); }, watch());
+    startButton.AddListener([this] { StartGameWithSelectedWarrior(); }, watch());
+    coinBtn.AddListener([] { OfferShop(); }, watch());
+    jigsawButton.AddListener([this] { OpenPuzzles(); }, watch());
+    wakeTemp.AddListener([this] { DisableSleep(Roster().wakeTempTurns); }, watch());
+    wakeForever.AddListener([this] { DisableSleep(-1); }, watch());
+    leftChevron.AddListener([this] { PressChevron(false); }, watch());
+    rightChevron.AddListener([this] { PressChevron(true); }, watch());
+    closePicker.AddListener([this] { CloseCardSelection(); }, watch());
+    cardShadeButton.AddListener([this] { UnSelectCard(); }, watch());
+    pickerLeft.AddListener([this] { pickerScroll.Set("horizontalPosition", 0.0); }, watch());
+    pickerRight.AddListener([this] { pickerScroll.Set("horizontalPosition", 1.0); }, watch());
+    for (size_t i = 0; i < tabButtons.size(); ++i) {
+        tabButtons[i].SetLabel(Roster().tabs[i].title);
+        tabButtons[i].AddListener(
+            [this, i] {
+                WarriorTabSelected(int(i), false);
+                if (std::ranges::count(Roster().tabs[i].batch2, WarriorType::Teal) ||
+                    std::ranges::count(Roster().tabs[i].batch1, WarriorType::Teal)) {
+                    PlayerSaveData model = UserInterface::instance()->playerSaveData();
+                    if (!model.pandavTabClickedOnce) {
+                        model.pandavTabClickedOnce = true;
+                        tabMarkers[i].SetActive(false);
+                        UserInterface::instance()->SetPlayerSaveData(model);
+                    }
+                }
+            },
+            watch());
+    }
+    const auto* dev = DevSettings::instance();
+    devPickers.SetActive(dev && dev->TestEnemySelection);
+    enemy1.AddListener([this](int index) { SetChosenOpp(0, index); }, watch());
+    enemy2.AddListener([this](int index) { SetChosenOpp(1, index); }, watch());
+    if (auto* swipe = swipeManagerUI.get()) {
+        swipe->OnSwipeLeftEvent.push_back([this] { OnSwipedLeft(); });
+        swipe->OnSwipeRightEvent.push_back([this] { OnSwipedRight(); });
+    }
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Subscribe(this, &ChooseWarrior::UpdateCoins);
+    UpdateCoins();
+    customCardSelection.SetBlocksTouches(false);
+    startbutton.SetActive(false);
+}
+
+void ChooseWarrior::OnDestroy() {
+    if (auto* wallet = BoosterManager::instance())
+        wallet->updateCoinCounts.Unsubscribe(this, &ChooseWarrior::UpdateCoins);
+}
+
+void ChooseWarrior::Start() {
+    warrior_store::GrantUnfinished();
+    SetupWarriors();
+    WarriorTabSelected(0, false);
+}
+
+void ChooseWarrior::BuildRoster() {
+    const auto& sprites = profile::Sprites();
+    for (const RosterWarrior& entry : Roster().warriors) {
+        WarriorInterface warrior;
+        warrior.type = entry.type;
+        warrior.wakeTempPrice = entry.wakeTempPrice;
+        warrior.wakeForeverPrice = entry.wakeForeverPrice;
+        warrior.productID = entry.productID;
+        warrior.playerData = &WarriorDeck(entry.type);
+        warrior.warriorModel = warriorCard.Instantiate(rosterRow.node()).Get<WarriorModel>();
+        const auto look = sprites.GetWarriorData(entry.type);
+        warrior.warriorModel->Dress(entry.type, look.name, look.avatar, look.color);
+        warrior.deck = engine::Widget(deckRows.Instantiate(deckHolder.node()));
+        warrior.deck.SetActive(false);
+        warriorsInterface.push_back(std::move(warrior));
+    }
+    for (WarriorInterface& warrior : warriorsInterface) {
+        const WarriorType type = warrior.type;
+        warrior.warriorModel->onPressed = [this, type] {
+            if (type == selectedType) return;
+            UnselectWarrior(selectedType);
+            tabs[size_t(tabIndex)].selectedWarriorType = type;
+            if (auto* picked = Find(type)) WarriorToggleChanged(*picked, true);
+        };
+        warrior.warriorModel->onLevelPressed = [this, type] {
+            if (auto* picked = Find(type)) OpenLevelPopup(*picked);
+        };
+    }
+    // Every deck starts from the authored kinds and the saved level.
+    for (WarriorInterface& warrior : warriorsInterface) SetUpWarrior(warrior);
+    for (const RosterTab& rosterTab : Roster().tabs) tabs.push_back({true, rosterTab.batch1[0]});
+    const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
+    for (size_t i = 0; i < tabMarkers.size() && i < Roster().tabs.size(); ++i) {
+        const auto& t = Roster().tabs[i];
+        const bool holdsTeal = std::ranges::count(t.batch1, WarriorType::Teal) ||
+                               std::ranges::count(t.batch2, WarriorType::Teal);
+        tabMarkers[i].SetActive(holdsTeal && !model.pandavTabClickedOnce);
+    }
+}
+
+void ChooseWarrior::SetupWarriors() {
+    auto* hub = UserInterface::instance();
+    PlayerSaveData model = hub->playerSaveData();
+    bool changed = false;
+    looks = RefreshRoster(model, Roster(), WarriorProgression(), changed);
+    if (changed) hub->SetPlayerSaveData(model);
+    for (size_t i = 0; i < warriorsInterface.size(); ++i) {
+        WarriorModel& card = *warriorsInterface[i].warriorModel;
+        card.isUnlocked = looks[i].unlocked;
+        card.isAvaiable = looks[i].available;
+        if (!card.isUnlocked) {
+            card.ShowLocked();
+        } else {
+            card.root().Set("locked", false);
+            card.ShowBadge(looks[i].badge);
+            card.ShowResting(!card.isAvaiable);
+        }
+        if (looks[i].badge)
+            for (size_t t = 0; t < Roster().tabs.size() && t < tabMarkers.size(); ++t) {
+                const auto& rt = Roster().tabs[t];
+                if (std::ranges::count(rt.batch1, card.warriorType) ||
+                    std::ranges::count(rt.batch2, card.warriorType))
+                    tabMarkers[t].SetActive(true);
+            }
+        card.SetupLevelButton(model);
+    }
+}
+
+void ChooseWarrior::WarriorTabSelected(int index, bool isBatchChanged) {
+    StopDisableSleepAnim();
+    if (isBatchChanged) {
+        if (auto* picked = Find(tabs[size_t(tabIndex)].selectedWarriorType))
+            WarriorToggleChanged(*picked, true);
+        return;
+    }
+    if (auto* previous = Find(selectedType); previous && index != tabIndex)
+        WarriorToggleChanged(*previous, false);
+    tabIndex = index;
+    for (size_t i = 0; i < tabButtons.size(); ++i)
+        tabButtons[i].Set("style", int(i) == index ? "primary" : "danger");
+    ShowBatch(false);
+    PlayClip("sound/ui/slide");
+    if (tabs[size_t(index)].selectedWarriorType == WarriorType::Purple) {
+        // Logged once per installation, the first time the tab that opens on Kunti is shown.
+        auto& prefs = platform::services().preferences();
+        if (!prefs.HasKey("Tab_selected")) {
+            if (auto* analytics = EngagementManager::instance())
+                analytics->LogFirebaseAnalytics("Pandav_Tab_FirstClick");
+            prefs.SetInt("Tab_selected", 1);
+        }
+    }
+    if (auto* picked = Find(tabs[size_t(index)].selectedWarriorType)) WarriorToggleChanged(*picked, true);
+}
+
+void ChooseWarrior::ShowBatch(bool slide) {
+    const TabState& state = tabs[size_t(tabIndex)];
+    const auto& shown = state.isBatch1Active ? tab().batch1 : tab().batch2;
+    for (WarriorInterface& warrior : warriorsInterface)
+        warrior.warriorModel->root().SetActive(std::ranges::count(shown, warrior.type) > 0);
+    // Keep the batch in its authored order.
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (auto* warrior = Find(shown[i])) warrior->warriorModel->root().SetSiblingIndex(int(i));
+    leftChevron.SetInteractable(!state.isBatch1Active);
+    rightChevron.SetInteractable(state.isBatch1Active);
+    engine::KillTweens("CHEVSCALE");
+    leftChevron.SetLocalScale(1);
+    rightChevron.SetLocalScale(1);
+    (state.isBatch1Active ? rightChevron : leftChevron)
+        .TweenScale(1.2f, 0.5f)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .Id("CHEVSCALE");
+    if (!slide) return;
+    const float from = state.isBatch1Active ? -900.0f : 900.0f;
+    rosterRow.SetLocalPosition(rosterRow.localPosition() + QVector2D(from, 0));
+    rosterRow.TweenMoveBy(QVector2D(-from, 0), 0.5f).Id("CWCHEV");
+}
+
+void ChooseWarrior::PressChevron(bool right) {
+    TabState& state = tabs[size_t(tabIndex)];
+    if (state.isBatch1Active != right) return;
+    engine::KillTweens("CWCHEV");
+    state.isBatch1Active = !right;
+    const WarriorType first = right ? tab().batch2[0] : tab().batch1[0];
+    if (state.selectedWarriorType != first) {
+        UnselectWarrior(state.selectedWarriorType);
+        state.selectedWarriorType = first;
+    }
+    ShowBatch(true);
+    WarriorTabSelected(tabIndex, true);
+}
+
+void ChooseWarrior::OnSwipedLeft() {
+    if (auto* swipe = swipeManagerUI.get()) swipe->isSwipedHorizontal = false;
+    if (rightChevron.interactable()) PressChevron(true);
+}
+
+void ChooseWarrior::OnSwipedRight() {
+    if (auto* swipe = swipeManagerUI.get()) swipe->isSwipedHorizontal = false;
+    if (leftChevron.interactable()) PressChevron(false);
+}
+
+void ChooseWarrior::UnselectWarrior(WarriorType type) {
+    if (auto* warrior = Find(type)) WarriorToggleChanged(*warrior, false);
+}
+
+void ChooseWarrior::WarriorToggleChanged(WarriorInterface& warrior, bool isOn) {
+    wakeForever.SetLabel(WakeForeverText(warrior.wakeForeverPrice));
+    wakeTemp.SetLabel(
+        QString("Wake for %1 wins          %2").arg(Roster().wakeTempTurns).arg(warrior.wakeTempPrice));
+    if (isOn) {
+        if (_isWarriorSelected) {
+            _isWarriorSelected = false;
+            cardsCanvas.SetGroupAlpha(0);
+            engine::To(shell::GroupAlpha(watch(), cardsCanvas), 1.0f, 0.5f);
+            tapToSelect.TweenAlpha(0, 0.5f);
+            startbutton.SetActive(true);
+        }
+        selectedType = warrior.type;
+        UserData::warriorTypeChoosen = warrior.type;
+        tabs[size_t(tabIndex)].selectedWarriorType = warrior.type;
+        PlayClip(kPickClip);
+        ChangeEnemyOptions(warrior.type);
+        SetupEnemyDropDowns();
+        StopDisableSleepAnim();
+        warrior.warriorModel->nameDisplay.SetColor(selectedTextColor);
+        pickedName.SetText(warrior.warriorModel->nameDisplay.text());
+    } else {
+        warrior.warriorModel->nameDisplay.SetColor(Qt::white);
+    }
+    SetPowerCards(warrior, isOn);
+    UserInterface::instance()->chooseWarriorSelection = warrior.type;
+}
+
+void ChooseWarrior::SetPowerCards(WarriorInterface& warrior, bool state) {
+    WarriorModel& card = *warrior.warriorModel;
+    card.ShowPicked(state);
+    warrior.deck.SetActive(false);
+    if (!state) return;
+    if (card.isUnlocked && card.isAvaiable) {
+        warriorUnavailUI.SetActive(false);
+        lockedTextBg.SetActive(false);
+        warrior.deck.SetActive(true);
+        for (PowerCardCharacter* view : warrior.powerCards) view->ChangeEnableDisableState(true, false);
+        SetStartAlpha(1);
+    } else if (card.isUnlocked) {
+        lockedTextBg.SetActive(false);
+        UnavailClicked();
+        ShowUnavailText(warrior);
+    } else {
+        warriorUnavailUI.SetActive(false);
+        lockedTextBg.SetActive(true);
+        ShowLockedText(warrior);
+    }
+    CanGameStart(warrior);
+}
+
+void ChooseWarrior::CanGameStart(WarriorInterface& warrior) {
+    if (!warrior.warriorModel->isUnlocked || !warrior.warriorModel->isAvaiable) return;
+    const WarriorInterface* shown = selected();
+    if (!shown) return;
+    SetStartAlpha(shown->playerData->availablePowers().size() == 6 ? 1 : 0.3f);
+}
+
+void ChooseWarrior::SetStartAlpha(float alpha) {
+    startbutton.SetGroupAlpha(alpha);
+}
+
+void ChooseWarrior::ShowLockedText(const WarriorInterface& warrior) {
+    PlayClip(kLockedClip);
+    SetStartAlpha(0.3f);
+    const auto* entry = WarriorProgression().Find(warrior.type);
+    if (!entry) return;
+    const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
+    warriorPurchaseBtn.SetActive(entry->sourceofUnlock == SourceofUnlock::Purchase);
+    if (entry->sourceofUnlock == SourceofUnlock::Purchase) {
+        lockedText.SetText("Join the battle from the shop");
+        warriorPurchaseBtn.RemoveAllListeners();
+        warriorPurchaseBtn.AddListener(
+            [] { UserInterface::instance()->ShowPopup(ScreenNames::WarriorBuyPopup, {}, true); }, watch());
+        return;
+    }
+    const int have =
+        entry->sourceofUnlock == SourceofUnlock::BattleWins ? model.totalWins : model.totalJigsawSolved;
+    lockedText.SetText(LockedText(entry->sourceofUnlock, entry->WinsToUnlock - have));
+}
+
+void ChooseWarrior::ShowUnavailText(const WarriorInterface& warrior) {
+    warriorUnavailUI.SetActive(true);
+    wakeTemp.SetActive(true);
+    wakeForever.SetActive(true);
+    sleepBed.SetActive(true);
+    sleepBed.SetAlpha(1);
+    unavailText.SetText(
+        RestingText(CheckWarriorAvailCountDown(*UserInterface::instance()->runTimeData(), warrior.type)));
+    SetStartAlpha(0.3f);
+}
+
+void ChooseWarrior::UnavailClicked() {
+    sleepBed.KillTweens();
+    sleepBed.SetLocalScale(1);
+    sleepBed.TweenPunchScale(0.2f, 0.5f);
+    PlayClip(kLockedClip);
+}
+
+void ChooseWarrior::LockedCardsClicked() {
+    PlayClip(kLockedClip);
+    lockedText.TweenPunchScale(0.1f, 0.4f);
+}
+
+void ChooseWarrior::StartGameWithSelectedWarrior() {
+    auto* hub = UserInterface::instance();
+    if (starting || !hub) return;
+    const bool bonus = UserData::leveldetails && UserData::leveldetails->isBonusLevel;
+    if (!bonus) {
+        if (!CommonUtilities::CheckInternetConnection()) return;
+        // The match's start, against which an interrupted match is later judged.
+        QDateTime start = engine::clock().Now();
+        if (auto* login = LoginManager::instance()) {
+            login->GetTimeFromServerMultiplayer(hub->runTimeData()->userId);
+            login->CheckFetchSucess();
+            start = login->dateTime;
+        }
+        hub->turnStartTime = start;
+        PlayerSaveData model = hub->playerSaveData();
+        model.turnTime = FormatTurnTime(start);
+        hub->SetPlayerSaveData(model);
+    }
+    if (!startAllowed()) {
+        // A refused start is no start: sign-in stays as it was.
+        PlayClip(kLockedClip);
+        startbutton.KillTweens(true);
+        startbutton.TweenShakePosition(QVector2D(15, 0), 1, 10, 0);
+        if (WarriorInterface* warrior = selected())
+            for (CustomCard* slot : warrior->slots)
+                if (!slot->isCardSelected)
+                    engine::Widget(slot->node())
+                        .TweenShakePosition(QVector2D(customCardShakeVal, 0), 1, 10, 0);
+        return;
+    }
+    starting = true;
+    hub->isGameStarted = true;
+    hub->SwitchScreen(ScreenNames::Loading, true);
+}
+
+void ChooseWarrior::ChangeEnemyOptions(WarriorType chosenType) {
+    availableEnemies.clear();
+    for (const auto& record : profile::Sprites().warriorData)
+        if (record.warriorType != chosenType) availableEnemies.push_back(record.warriorType);
+}
+
+void ChooseWarrior::SetupEnemyDropDowns() {
+    QStringList names;
+    for (WarriorType type : availableEnemies) names << profile::Sprites().GetWarriorName(type);
+    enemy1.SetOptions(names);
+    enemy2.SetOptions(names);
+}
+
+void ChooseWarrior::SetChosenOpp(int seat, int index) {
+    if (index < 0 || index >= int(availableEnemies.size())) return;
+    UserInterface::instance()->selectedWarrior.at(size_t(seat)) = index;
+    (seat == 0 ? enemy1Text : enemy2Text)
+        .SetText(QString(seat == 0 ? "opp1: " : "opp2: ") +
+                 profile::Sprites().GetWarriorName(availableEnemies[size_t(index)]));
+}
+
+void ChooseWarrior::BackBtnPressed() {
+    GoBackScreen();
+    StopDisableSleepAnim();
+}
+
+void ChooseWarrior::UpdateCoins() {
+    coinCount.SetText(CoinText());
+}
+
+void ChooseWarrior::PlayClip(const QString& clip) const {
+    if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(clip.toStdString()), false);
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The warrior choice: the roster grouped in tabs of two batches, the picked warrior's state (its deck with
+// the custom slots its level opened, what it still needs to unlock, or its rest and the two paid wakes),
+// the coins, the puzzle shortcut and the start, which leads to the versus screen with the picked warrior.
+// Each visit rebuilds everything from the player model; the decks are rebuilt from the levels.
+#include <vector>
+
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+#include "roster/roster_rules.h"
+#include "shell/base_screen.h"
+
+class CustomCard;
+class PlayerData;
+class PowerCardCharacter;
+class SwipeManagerUI;
+class WarriorModel;
+
+class ChooseWarrior : public BaseScreen {
+public:
+    struct WarriorInterface {
+        WarriorType type = WarriorType::NA;
+        WarriorModel* warriorModel = nullptr;
+        engine::Widget deck;  // the two card rows
+        std::vector<PowerCardCharacter*> powerCards;
+        std::vector<CustomCard*> slots;
+        PlayerData* playerData = nullptr;
+        int wakeTempPrice = 0, wakeForeverPrice = 0;
+        QString productID;
+        engine::Widget Row(int index) const;
+    };
+
+    void SetupWarriors();
+    void WarriorTabSelected(int tab, bool isBatchChanged);
+    void WarriorToggleChanged(WarriorInterface& warrior, bool isOn);
+    void UnselectWarrior(WarriorType type);
+    void SetPowerCards(WarriorInterface& warrior, bool state);
+    void CanGameStart(WarriorInterface& warrior);
+    void StartGameWithSelectedWarrior();
+    void DisableSleep(int turnCount);
+    void OnSwipedLeft();
+    void OnSwipedRight();
+    void BackBtnPressed();
+    void LockedCardsClicked();
+    void UnavailClicked();
+    void SetUpWarrior(WarriorInterface& warrior);
+    void OpenCardSelection(CustomCard& slot);
+    void CloseCardSelection();
+    // Lifts a card of the deck to the middle of the screen with its tip, and puts it back.
+    void SelectCard(PowerCardCharacter& card);
+    void UnSelectCard();
+    PowerCardCharacter* liftedCard() const { return lifted; }
+    // The developer's opponent pickers: every other warrior kind, and the two picks the versus screen uses.
+    void ChangeEnemyOptions(WarriorType chosenType);
+    void SetupEnemyDropDowns();
+    void SetChosenOpp(int seat, int index);
+    // After a bought level: the warrior's cards fade out, are rebuilt for the new level and fade back in,
+    // and the roster, frozen by the purchase, is released.
+    void RebuildAfterLevelUp(WarriorType type);
+    void SetRosterInteractable(bool on);
+
+    WarriorInterface* Find(WarriorType type);
+    WarriorInterface* selected() { return Find(selectedType); }
+    bool startAllowed() const { return startbutton.groupAlpha() >= 1; }
+    bool wakeRunning() const { return waking; }
+    int currentTab() const { return tabIndex; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct TabState {
+        bool isBatch1Active = true;
+        WarriorType selectedWarriorType = WarriorType::NA;
+    };
+    void BuildRoster();
+    void ShowBatch(bool slide);
+    void ShowLockedText(const WarriorInterface& warrior);
+    void ShowUnavailText(const WarriorInterface& warrior);
+    void PressChevron(bool right);
+    void PickOffered(CustomCard& slot, PowerType kind);
+    void PlayDisableSleepAnim();
+    void StopDisableSleepAnim();
+    void SetStartAlpha(float alpha);
+    void OpenLevelPopup(WarriorInterface& warrior);
+    void OpenPuzzles();
+    void UpdateCoins();
+    void PlayClip(const QString& clip) const;
+    const RosterTab& tab() const;
+
+    engine::TemplateRef warriorCard{this, "warriorCard"};
+    engine::TemplateRef powerCard{this, "powerCard"};
+    engine::TemplateRef customCard{this, "customCard"};
+    engine::TemplateRef offeredCard{this, "offeredCard"};
+    engine::TemplateRef deckRows{this, "deckRows"};
+    engine::List<engine::Button> tabButtons{this, "tabButtons"};
+    engine::List<engine::Widget> tabMarkers{this, "tabMarkers"};
+    engine::Tuned<QColor> selectedTextColor{this, "selectedTextColor", QColor("#F6D06F")};
+    engine::Tuned<float> customCardShakeVal{this, "customCardShakeVal", 12};
+    engine::Tuned<float> closeButtonEndPos{this, "closeButtonEndPos", -175};
+
+    engine::Widget rosterRow{this, "rosterRow"}, rosterStrip{this, "rosterStrip"};
+    engine::Button leftChevron{this, "leftChevron"}, rightChevron{this, "rightChevron"};
+    engine::Ref<SwipeManagerUI> swipeManagerUI{this, "swipeManagerUI"};
+    engine::Label pickedName{this, "pickedName"};
+    engine::Widget deckHolder{this, "deckHolder"};
+    engine::Widget lockedTextBg{this, "lockedTextBg"};
+    engine::Label lockedText{this, "lockedText"};
+    engine::Button warriorPurchaseBtn{this, "warriorPurchaseBtn"};
+    engine::Widget warriorUnavailUI{this, "warriorUnavailUI"};
+    engine::Label unavailText{this, "unavailText"};
+    engine::Widget sleepBed{this, "sleepBed"};
+    engine::Button wakeTemp{this, "wakeTemp"}, wakeForever{this, "wakeForever"};
+    engine::Group startbutton{this, "_startbutton"};
+    engine::Button startButton{this, "startButton"};
+    engine::Widget coinBalanceParent{this, "coinBalanceParent"};
+    engine::Button coinBtn{this, "coinBtn"};
+    engine::Label coinCount{this, "coinCount"};
+    engine::Button jigsawButton{this, "_jigsawbutton"};
+    engine::Button closeButton{this, "_closeButton"};
+    engine::Label tapToSelect{this, "_tapToSelectTextDisplay"};
+    engine::Group customCardSelection{this, "customCardSelection"};
+    engine::ScrollView pickerScroll{this, "customCardSelectionScrollScroll"};
+    engine::Widget pickerContent{this, "customCardSelectionScrollContent"};
+    engine::Button pickerLeft{this, "customCardSelectionLeftBtn"},
+        pickerRight{this, "customCardSelectionRightBtn"};
+    engine::Button closePicker{this, "closeCardSelection"};
+    engine::Group cardsCanvas{this, "_cardsCanvas"};
+    engine::Group cardShade{this, "cardShade"};
+    engine::Button cardShadeButton{this, "cardShadeButton"};
+    engine::Label cardInfo{this, "cardInfo"};
+    engine::Widget liftedCards{this, "liftedCards"};
+    engine::Widget devPickers{this, "devPickers"};
+    engine::Dropdown enemy1{this, "enemy1"}, enemy2{this, "enemy2"};
+    engine::Label enemy1Text{this, "enemy1Text"}, enemy2Text{this, "enemy2Text"};
+    std::vector<WarriorType> availableEnemies;
+
+    std::vector<WarriorInterface> warriorsInterface;
+    std::vector<TabState> tabs;
+    int tabIndex = 0;
+    WarriorType selectedType = WarriorType::NA;
+    bool _isWarriorSelected = true;  // no pick yet on this visit
+    bool waking = false, paying = false, starting = false;
+    std::vector<RosterLook> looks;
+    // The lifted card and where it came from.
+    PowerCardCharacter* lifted = nullptr;
+    engine::Widget liftedFrom;
+    int liftedIndex = 0;
+    QVector2D liftedAt;
+};

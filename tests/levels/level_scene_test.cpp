@@ -1,0 +1,271 @@
+// The eight level scenes, loaded by build index as the menus load them after filling the match set-up: the
+// player taps its die and its warriors through real pointer events while the bots play theirs, with the
+// real board, warriors and die, until the match leaves the level for the results.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "app/scenes.h"
+#include "dice/dice3d_events.h"
+#include "dice/match_dice.h"
+#include "engine/data/random.h"
+#include "engine/runtime/scene.h"
+#include "levels/level_match.h"
+#include "levels/level_scenes.h"
+#include "match/board/board_description.h"
+#include "match/game_controller.h"
+#include "match/match_watch.h"
+#include "match/player_controller.h"
+#include "match/turn_counter.h"
+#include "match/user_data.h"
+#include "platform/services.h"
+#include "support/game.h"
+#include "support/pictures.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+constexpr WarriorType kPlayer = WarriorType::Bue;
+constexpr double kFrame = 1.0 / 30;
+constexpr double kTapEvery = 0.4;
+
+// What the menus leave behind on the way to a match: the arena's mode and layout, the player's warrior, the
+// rivals and the level. A bonus level's first rival shares the player's warrior.
+void ChooseMatch(Battlefield arena, bool bonus) {
+    const QString name = QString::fromUtf8(Name(arena).data(), qsizetype(Name(arena).size()));
+    const BoardLayoutData board = LoadBoard(name);
+    UserData::ResetData();
+    UserData::levelModeSelected = board.mode;
+    UserData::layoutSelected = board.selectedLayout;
+    UserData::battlefieldSelected = arena;
+    UserData::LevelSelected = LevelSceneIndex(arena);
+    UserData::warriorTypeChoosen = kPlayer;
+    UserData::source.warriorName = [](WarriorType) { return QString("You"); };
+    UserData::opponentList.clear();
+    const int rivals = board.selectedLayout == LayoutType::SprintDevurod ? 1 : SeatCount(board.mode) - 1;
+    const WarriorType kinds[] = {bonus ? kPlayer : WarriorType::Red, WarriorType::Green};
+    for (int i = 0; i < rivals; ++i)
+        UserData::opponentList.emplace_back(kinds[i], "Rival", QString::number(i));
+    LevelDetails level(name + (bonus ? " bonus" : " 1"));
+    level.currentDiffculty = 1;
+    level.isBonusLevel = bonus;
+    UserData::leveldetails = level;
+}
+
+class LevelScene : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::Services::MakeCurrent(&services);
+        RegisterScenes();
+    }
+    void TearDown() override {
+        platform::Services::MakeCurrent(nullptr);
+        UserData::gamestate = UserData::GameState::NA;
+        UserData::leveldetails.reset();
+        UserData::source = {};
+    }
+
+    // Loads the arena's scene as the menus do, and waits for the driver's set-up.
+    void Open(Battlefield arena, bool bonus, uint64_t seed) {
+        engine::rules().Seed(seed);
+        watch = std::make_unique<test::MatchWatch>(seed);
+        ChooseMatch(arena, bonus);
+        scene = engine::LoadScene(LevelSceneIndex(arena));
+        level = scene.root().Find("match").Get<LevelMatch>();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(game.StepUntil([&] { return level->driver() && !Driver().ActiveSeats().empty(); }, 1));
+        watch->Watch(Driver());
+    }
+    GameController& Driver() const { return *level->driver(); }
+    PlayerController* You() const { return Driver().GetNonBotPlayer(); }
+    bool YourTurn() const { return You() && Driver().GetCurrentPlayer() == You(); }
+    int Progress() const { return level->dice()->throws + watch->reports; }
+
+    // The player's part: a tap on a way offered at a fork, else on a warrior that may move, else on the die
+    // when it waits for a roll.
+    void PlayYourTurn() {
+        if ((clock -= kFrame) > 0 || !YourTurn()) return;
+        for (PlayerController* seat : Driver().ActiveSeats())
+            if (std::optional<QVector2D> way = level->DirectionPoint(*seat)) {
+                game.TapAt(*way);
+                ++wayTaps;
+                clock = kTapEvery;
+                return;
+            }
+        for (WarriorController* w : You()->GetWarriors())
+            if (w->canMove) {
+                game.TapAt(level->CanvasPointOf(*w));
+                ++warriorTaps;
+                clock = kTapEvery;
+                return;
+            }
+        if (!level->dice()->interactable) return;
+        game.TapAt(level->DieCanvasPoint());
+        ++dieTaps;
+        clock = kTapEvery;
+    }
+    bool PlayToEnd(double maxSeconds = 1500) {
+        return watch->PlayToEnd(
+            game, [&] { return level->over; }, [&] { return Progress(); }, [&] { PlayYourTurn(); },
+            maxSeconds);
+    }
+    void ExpectConsistent() const {
+        for (const QString& fault : watch->inconsistencies) ADD_FAILURE() << fault.toStdString();
+    }
+
+    bool drawable = test::PrepareDrawing();
+    test::Game game;
+    platform::Services services{{.dataFolder = game.dataFolder().path()}};
+    engine::Scene scene;
+    LevelMatch* level = nullptr;
+    std::unique_ptr<test::MatchWatch> watch;
+    double clock = 0;
+    int dieTaps = 0, warriorTaps = 0, wayTaps = 0;
+};
+
+struct ArenaCase {
+    Battlefield arena;
+    bool bonus;
+    uint64_t seed;
+};
+
+class EveryLevelScene : public LevelScene, public testing::WithParamInterface<ArenaCase> {};
+
+TEST_P(EveryLevelScene, APlayerWhoTapsReachesAResult) {
+    const ArenaCase& c = GetParam();
+    Open(c.arena, c.bonus, c.seed);
+    EXPECT_EQ(level->arenaName().toStdString(), std::string(Name(c.arena)));
+    ASSERT_NE(You(), nullptr);
+    const size_t seats = c.arena == Battlefield::Devurod ? 2 : size_t(UserData::GetLevelMode());
+    EXPECT_EQ(Driver().ActiveSeats().size(), seats);
+    EXPECT_EQ(You()->warriorType, kPlayer);
+    EXPECT_FALSE(You()->isBot(false)) << "the player's seat waits for taps";
+    if (c.bonus) {
+        EXPECT_EQ(Driver().ActiveSeats()[1]->userId, "Gold1") << "the rival sharing the warrior";
+    }
+    ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
+    ExpectConsistent();
+    std::printf("%s: %d reports, %d die taps, %d warrior taps, round %d, label %s, winner %s\n",
+                Name(c.arena).data(), watch->reports, dieTaps, warriorTaps,
+                TurnCounter::instance()->currentTurn, qPrintable(TurnCounter::instance()->label),
+                qPrintable(Driver().winner->userId));
+    EXPECT_GT(dieTaps, 2) << "the player rolled by tapping the die";
+    EXPECT_GT(You()->numberOfTurnsPlayed, 2);
+    ASSERT_NE(Driver().winner, nullptr);
+    const bool won = Driver().winner == You();
+    EXPECT_EQ(UserData::gamestate, won ? UserData::GameState::WIN : UserData::GameState::LOST);
+    EXPECT_EQ(platform::services().preferences().GetInt("Reload", -1), 0)
+        << "a finished match is not resumed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arenas, EveryLevelScene,
+    testing::Values(ArenaCase{Battlefield::Dandak, false, 1}, ArenaCase{Battlefield::Himalaya, false, 2},
+                    ArenaCase{Battlefield::Ziruri, false, 3}, ArenaCase{Battlefield::Dwarka, false, 4},
+                    ArenaCase{Battlefield::Thar, false, 5}, ArenaCase{Battlefield::Dakkhan, false, 6},
+                    ArenaCase{Battlefield::Kurukshetra, false, 7}, ArenaCase{Battlefield::Devurod, false, 8},
+                    ArenaCase{Battlefield::Dandak, true, 1}, ArenaCase{Battlefield::Himalaya, true, 2},
+                    ArenaCase{Battlefield::Ziruri, true, 3}, ArenaCase{Battlefield::Dwarka, true, 4},
+                    ArenaCase{Battlefield::Thar, true, 5}, ArenaCase{Battlefield::Dakkhan, true, 6},
+                    ArenaCase{Battlefield::Kurukshetra, true, 7}, ArenaCase{Battlefield::Devurod, true, 8}),
+    [](const testing::TestParamInfo<ArenaCase>& info) {
+        return std::string(Name(info.param.arena)) + (info.param.bonus ? "Bonus" : "");
+    });
+
+// A longer match on Thar, so that a raid is finished before the limit: the finisher ends the match.
+TEST_F(LevelScene, AFinishedRaidEndsTheMatch) {
+    Open(Battlefield::Thar, false, 17);
+    TurnCounter::instance()->maxTurns = 40;
+    ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
+    ExpectConsistent();
+    PlayerController* winner = Driver().winner;
+    ASSERT_NE(winner, nullptr);
+    EXPECT_TRUE(winner->isCompletedTolvane);
+    for (WarriorController* w : winner->GetWarriors()) EXPECT_EQ(w->state, WarriorState::TolvaneDone);
+    EXPECT_LT(TurnCounter::instance()->currentTurn, 40);
+    EXPECT_EQ(Driver().rankOrderList, std::vector<PlayerController*>{winner});
+}
+
+// Level leaders at the limit play tie-breaker rounds until one leads.
+TEST_F(LevelScene, LevelLeadersPlayATieBreaker) {
+    Open(Battlefield::Thar, false, 7);
+    TurnCounter::instance()->maxTurns = 3;
+    ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
+    ExpectConsistent();
+    EXPECT_EQ(TurnCounter::instance()->label, "Tie Breaker");
+    ASSERT_NE(Driver().winner, nullptr);
+    for (PlayerController* seat : Driver().ActiveSeats()) {
+        if (seat == Driver().winner) continue;
+        EXPECT_LT(seat->progressCalculator.GetPlayerProgress(),
+                  Driver().winner->progressCalculator.GetPlayerProgress());
+    }
+}
+
+// The player lets the turn timer run out (the panel's timer skips the turn): no die is thrown, the turn is
+// reported once and passes to the rival, and the match goes on to its result.
+TEST_F(LevelScene, ATimedOutTurnPassesWithoutAThrow) {
+    Open(Battlefield::Dwarka, false, 4);
+    ASSERT_TRUE(game.StepUntil([&] { return YourTurn() && level->dice()->interactable; }, 60));
+    const int throws = level->dice()->throws, reports = watch->reports, turns = You()->numberOfTurnsPlayed;
+    level->dice()->SkipTurn();
+    ASSERT_TRUE(game.StepUntil([&] { return watch->reports > reports; }, 5));
+    EXPECT_EQ(level->dice()->throws, throws);
+    EXPECT_EQ(You()->numberOfTurnsPlayed, turns);
+    EXPECT_NE(Driver().GetCurrentPlayer(), You()) << "the rival plays next";
+    ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
+    ExpectConsistent();
+}
+
+// A quit from the pause screen ends the match as quit; no turn starts after it.
+TEST_F(LevelScene, AQuitLeavesForTheResultsAsQuit) {
+    Open(Battlefield::Kurukshetra, false, 7);
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            PlayYourTurn();
+            return watch->reports >= 6;
+        },
+        300));
+    EXPECT_EQ(platform::services().preferences().GetInt("Reload"), 1)
+        << "a running match resumes after a restart";
+    Driver().GameOver(true, false);
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::QUIT);
+    ASSERT_TRUE(game.StepUntil([&] { return level->over; }, 5));
+    const int reports = watch->reports, throws = level->dice()->throws;
+    game.Step(30);
+    EXPECT_EQ(watch->reports, reports);
+    EXPECT_EQ(level->dice()->throws, throws);
+    EXPECT_EQ(platform::services().preferences().GetInt("Reload"), 0);
+    ExpectConsistent();
+}
+
+// A moment of a tapped match on Thar, with the die come to rest after a few throws, kept for a person to look
+// at; the same moment without the die differs, so the die at rest showed in the frame.
+TEST_F(LevelScene, DrawsTheDieOnTheMatchUnderWay) {
+    if (!drawable) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    Open(Battlefield::Thar, false, 3);
+    MatchDice& dice = *level->dice();
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            PlayYourTurn();
+            return dice.throws >= 3 && dice.die()->dicePhysics()->_isDiceStopped;
+        },
+        120));
+    const QImage image = game.runtime().Grab();
+    ASSERT_FALSE(image.isNull());
+    const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
+    EXPECT_TRUE(image.save(QDir(shots).filePath("thar-level.png")));
+    dice.die()->node().get()->setProperty("visible", false);
+    const QImage without = game.runtime().Grab();
+    int changed = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor a = image.pixelColor(x, y), b = without.pixelColor(x, y);
+            changed += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                           std::abs(a.blue() - b.blue()) >
+                       60;
+        }
+    EXPECT_GT(changed, 1000) << "no die drawn on the board";
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The arena popup's three coin purchases by taps: with more than enough coins, exactly enough and one coin
+// short; a double tap pays once, and a purchase that went through is still there after a restart.
+#include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
+#include "match/user_data.h"
+#include "menus/arena_progress.h"
+#include "menus/arena_tables.h"
+#include "menus/home/rate_us_popup.h"
+#include "menus/map/arena_map_screen.h"
+#include "menus/map/arena_popup.h"
+#include "menus_shots.h"
+#include "shell/hub_fixture.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+using Model = PlayerSaveData;
+
+class ArenaPurchase : public shell_test::HubTest {
+protected:
+    // Eight wins on Thar: Himalaya is open but still for sale, and Dandak sleeps until 12 wins.
+    static Model Player() {
+        Model model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.ftueClass.firstStartFtue = true;
+        model.totalWins = 8;
+        model.lastLoginTry = 8;  // offered sign-in at these wins already
+        for (const ArenaEntry& arena : LoadArenaEntries()) {
+            auto& record = model._levelPerModeData.emplace_back(arena.mode, arena.layoutType, 0, 0, 0, 0,
+                                                                Model::GameResult::NA);
+            record.isAvailable = true;
+            if (arena.battlefield == Battlefield::Thar) {
+                record._gameWon = 8;
+                record.isUnLocked = record.isOneGamePlayed = true;
+            } else if (arena.battlefield == Battlefield::Dandak) {
+                record.isUnLocked = record.isOneGamePlayed = true;
+                record.isAvailable = false;
+                record.winsForAvailable = 12;
+            } else if (arena.battlefield == Battlefield::Himalaya) {
+                record.isUnLocked = true;
+            }
+        }
+        return model;
+    }
+    void Open(int coins) {
+        scene = engine::Instantiate("MenusFlowFixture");
+        game.Step(1.5);
+        auto* wallet = BoosterManager::instance();
+        wallet->ModifyBoosterCounts(0, 0, 0, coins - wallet->GetCoinCount(), false);
+    }
+    int Coins() const { return BoosterManager::instance()->GetCoinCount(); }
+    const Model& Saved() const { return *UserInterface::instance()->runTimeData(); }
+    const Model::LevelDataPerMode& Record(Battlefield field) const {
+        const ArenaEntry& arena = Entry(field);
+        for (const auto& record : Saved()._levelPerModeData)
+            if (record.levelMode == arena.mode && record.levelLayout == arena.layoutType) return record;
+        throw std::logic_error("no record");
+    }
+    static const ArenaEntry& Entry(Battlefield field) {
+        static const std::vector<ArenaEntry> arenas = LoadArenaEntries();
+        return *FindArena(arenas, field);
+    }
+    ArenaPopup* Popup() const { return engine::FindFirst<ArenaPopup>(); }
+};
+
+struct Purchase {
+    const char* what;
+    Battlefield arena;
+    const char* panel;   // the popup's panel before the purchase
+    const char* button;  // the button that pays
+    int price;
+    std::function<bool(const Model&, const Model::LevelDataPerMode&)> done;
+};
+
+TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
+    const std::vector<Purchase> purchases = {
+        {"unlock Himalaya", Battlefield::Himalaya, "buy", "arenaBuy",
+         Entry(Battlefield::Himalaya).arenaBuyPrice,
+         [](const Model&, const auto& record) { return record.isBought; }},
+        {"repair Dandak", Battlefield::Dandak, "repair", "arenaRepair",
+         Entry(Battlefield::Dandak).arenaRepairPrice,
+         [](const Model& model, const auto& record) {
+             return record.isAvailable && IsNightOpen(model, Battlefield::Thar) == false &&
+                    std::ranges::count(model.repairedArenas, Battlefield::Dandak) == 1;
+         }},
+        {"night on Thar", Battlefield::Thar, "play", "arenaNight", Entry(Battlefield::Thar).arenaNightPrice,
+         [](const Model& model, const auto&) { return IsNightOpen(model, Battlefield::Thar); }},
+    };
+    for (const Purchase& purchase : purchases) {
+        for (const int extra : {100, 0, -1}) {
+            SCOPED_TRACE(std::string(purchase.what) + " with " + std::to_string(purchase.price + extra) +
+                         " coins");
+            StorePlayer(Player());
+            Open(purchase.price + extra);
+            ASSERT_TRUE(game.Tap(QString("arena") + Name(purchase.arena).data()));
+            game.Step(0.5);
+            ASSERT_NE(Popup(), nullptr);
+            ASSERT_EQ(Popup()->panelShown(), purchase.panel);
+            if (extra == 0) menus_test::Shot(game, QString("popup-") + purchase.panel);
+            ASSERT_TRUE(game.Tap(purchase.button));
+            game.Tap(purchase.button);  // the second tap of a double tap
+            game.Step(0.5);
+            const bool enough = extra >= 0;
+            EXPECT_EQ(Coins(), enough ? extra : purchase.price + extra);
+            EXPECT_EQ(purchase.done(Saved(), Record(purchase.arena)), enough);
+            if (enough) {
+                // The panel moved on: the arena can be played, by day and (once bought) by night.
+                ASSERT_NE(Popup(), nullptr);
+                EXPECT_EQ(Popup()->panelShown(), "play");
+                EXPECT_EQ(Shown(ScreenNames::LevelSelectionScreen) != nullptr, true);
+                const int left = Coins();
+                scene.Destroy();
+                game.Step(0.1);
+                Open(left);
+                EXPECT_TRUE(purchase.done(Saved(), Record(purchase.arena)));
+            }
+            scene.Destroy();
+            game.Step(0.1);
+            scene = {};
+        }
+    }
+}
+
+TEST_F(ArenaPurchase, ABoughtNightLeadsStraightToTheRoadByNight) {
+    Model model = Player();
+    model.nightArenas.push_back(Battlefield::Thar);
+    StorePlayer(model);
+    Open(0);
+    ASSERT_TRUE(game.Tap("arenaThar"));
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("Night"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::LevelRoadScreen), nullptr);
+    EXPECT_EQ(UserData::selectedLightSettings, DayNight::Night);
+    EXPECT_EQ(UserData::LevelSelected, 7);
+    EXPECT_EQ(Coins(), 0);
+    menus_test::Shot(game, "road-by-night");
+}
+
+TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
+    StorePlayer(Player());
+    Open(10000);
+    LevelSelectionScreen* map = dynamic_cast<LevelSelectionScreen*>(Shown(ScreenNames::LevelSelectionScreen));
+    ASSERT_NE(map, nullptr);
+    // A locked arena has no button on the map: its count of missing wins is drawn under it instead.
+    EXPECT_FALSE(game.Find("arenaZiruri"));
+    const auto ziruri = std::ranges::find(map->arenas(), Battlefield::Ziruri,
+                                          [](const auto& entry) { return entry.arena.battlefield; });
+    ASSERT_NE(ziruri, map->arenas().end());
+    EXPECT_EQ(ziruri->currentRequiredWins, 15 - 8);
+    EXPECT_TRUE(game.Find("Win 7 more"));
+    menus_test::Shot(game, "map-eight-wins");
+
+    EXPECT_EQ(Coins(), 10000);
+}
+
+TEST_F(ArenaPurchase, TheSignInOfferComesOncePerEvenWinCount) {
+    Model model = Player();
+    model.lastLoginTry = 6;
+    StorePlayer(model);
+    Open(0);
+    EXPECT_NE(OpenPopup(ScreenNames::AutoLoginPopup), nullptr);
+    EXPECT_EQ(Saved().lastLoginTry, 8);
+    scene.Destroy();
+    game.Step(0.1);
+    Open(0);
+    EXPECT_EQ(OpenPopup(ScreenNames::AutoLoginPopup), nullptr);
+}
+
+TEST_F(ArenaPurchase, TheSettingsOpenOnceAndStoreEachSwitchAtOnce) {
+    StorePlayer(Player());
+    Open(0);
+    ASSERT_TRUE(game.Tap("homeSettings"));
+    game.Tap("homeSettings");  // within a second: no second popup
+    game.Step(1);
+    ASSERT_EQ(UserInterface::instance()->OpenPopups().size(), 1u);
+    menus_test::Shot(game, "settings");
+    ASSERT_TRUE(game.Tap("settingsSound"));
+    ASSERT_TRUE(game.Tap("settingsQuality"));
+    ASSERT_TRUE(game.Tap("settingsVibration"));
+    game.Step(0.5);
+    const Model stored = UserInterface::instance()->playerSaveData();
+    EXPECT_TRUE(stored.sfxMuted);
+    EXPECT_FALSE(stored.musicMuted);
+    EXPECT_EQ(stored.QualitySettings, 5);
+    EXPECT_FALSE(stored.isVibrationActive);
+    ASSERT_TRUE(game.Tap("settingsClose"));
+    game.Step(1);
+    EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
+}
+
+TEST_F(ArenaPurchase, TheRatePopupShowsTheStarsChosenAndStaysOpenThroughTheReview) {
+    StorePlayer(Player());
+    Open(0);
+    ASSERT_TRUE(game.Tap("homeSettings"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("settingsRate"));
+    game.Step(1);
+    auto* rate = dynamic_cast<RateUS*>(OpenPopup(ScreenNames::RateUS));
+    ASSERT_NE(rate, nullptr);
+    ASSERT_TRUE(game.Tap("rateStar3"));
+    EXPECT_EQ(rate->starsLit(), 3);
+    ASSERT_TRUE(game.Tap("rateStar1"));
+    EXPECT_EQ(rate->starsLit(), 1);
+    menus_test::Shot(game, "rate-us");
+    ASSERT_TRUE(game.Tap("rateSubmit"));
+    game.Step(1);
+    EXPECT_TRUE(rate->reviewRunning());  // the store's review sheet is up
+    for (int sheet = 0; sheet < 3 && rate->reviewRunning(); ++sheet) {
+        services->headlessPresenter().Answer(0);
+        game.Step(0.5);
+    }
+    EXPECT_FALSE(rate->reviewRunning());
+    EXPECT_EQ(OpenPopup(ScreenNames::RateUS), rate);
+    const auto events = shell_test::AnalyticsEvents(*services);
+    EXPECT_NE(std::ranges::find(events, "app_ratebutton_pressed"), events.end());
+    ASSERT_TRUE(game.Tap("rateLater"));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::RateUS), nullptr);
+}
+
+}  // namespace

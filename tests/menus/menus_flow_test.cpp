@@ -1,0 +1,272 @@
+// The way into a match and out of it, by taps on the hub: map, arena popup, road, warrior choice, versus,
+// results and chest, back to the map, and what is saved still there after a restart.
+#include <QDir>
+
+#include "engine/core/clock.h"
+#include "engine/runtime/scene.h"
+#include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
+#include "match/user_data.h"
+#include "menus/bot_decks.h"
+#include "menus/home/main_menu_panel.h"
+#include "menus/map/arena_map_screen.h"
+#include "menus/map/arena_popup.h"
+#include "menus/results/results_screen.h"
+#include "menus/versus/versus_card.h"
+#include "menus/versus/versus_screen.h"
+#include "menus_shots.h"
+#include "shell/hub_fixture.h"
+#include "shell/match_link.h"
+#include "shell/profile/profile_tables.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+using Model = PlayerSaveData;
+using State = UserData::GameState;
+
+class MenusFlow : public shell_test::HubTest {
+protected:
+    MenusFlow() : savedScenes(engine::SceneList()) {
+        // The level scenes sit at their build indexes, 3 to 10, after boot, splash and the main scene.
+        std::vector<engine::SceneInfo> scenes;
+        for (const char* name : {"Boot", "Splash", "Main", "Dandak", "Himalaya", "Ziruri", "Dwarka", "Thar",
+                                 "Dakkhan", "Kurukshetra", "Devurod"})
+            scenes.push_back({name, "MenusLevelFixture"});
+        engine::SetSceneList(scenes);
+    }
+    ~MenusFlow() override { engine::SetSceneList(savedScenes); }
+
+    // A player with a profile whose wins are all on Thar.
+    static Model ReturningPlayer(int totalWins) {
+        Model model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.ftueClass.firstStartFtue = true;
+        model._name = "Arvi";
+        model.totalWins = totalWins;
+        model.lastLoginTry = totalWins;  // the sign-in offer of these wins is behind the player
+        if (totalWins > 0) {
+            auto& thar = model._levelPerModeData.emplace_back(LevelMode::TwoPlayer, LayoutType::Circuit,
+                                                              totalWins, 0, 0, 0, Model::GameResult::Win);
+            thar.isUnLocked = thar.isAvailable = thar.isOneGamePlayed = true;
+        }
+        return model;
+    }
+
+    void Open() {
+        scene = engine::Instantiate("MenusFlowFixture");
+        game.Step(1.5);
+    }
+    void Restart() {
+        scene.Destroy();
+        game.Step(0.1);
+        Open();
+    }
+    LevelSelectionScreen* Map() const {
+        return dynamic_cast<LevelSelectionScreen*>(Shown(ScreenNames::LevelSelectionScreen));
+    }
+    const LevelSelectionScreen::EnvriromentStruct& Arena(Battlefield field) const {
+        for (const auto& entry : Map()->arenas())
+            if (entry.arena.battlefield == field) return entry;
+        throw std::logic_error("no such arena");
+    }
+    ArenaPopup* Popup() const { return engine::FindFirst<ArenaPopup>(); }
+    const Model& Saved() const { return *UserInterface::instance()->runTimeData(); }
+    int Coins() const { return BoosterManager::instance()->GetCoinCount(); }
+    void SetCoins(int coins) {
+        BoosterManager::instance()->ModifyBoosterCounts(0, 0, 0, coins - Coins(), false);
+    }
+
+    // From the map to the versus screen through Thar's popup, its road and the warrior choice.
+    void EnterTharMatch() {
+        ASSERT_NE(Map(), nullptr);
+        ASSERT_TRUE(game.Tap("arenaThar"));
+        game.Step(0.5);
+        ASSERT_EQ(Popup()->panelShown(), "play");
+        menus_test::Shot(game, "popup-play");
+        ASSERT_TRUE(game.Tap("arenaDay"));
+        game.Step(1);
+        ASSERT_NE(Shown(ScreenNames::LevelRoadScreen), nullptr);
+        ASSERT_TRUE(game.Tap(QString::number(Saved().totalWins + 1)));
+        game.Step(1);
+        ASSERT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+        // The warrior choice's start, which its own screen binds.
+        UserData::warriorTypeChoosen = WarriorType::Bue;
+        UserInterface::instance()->isGameStarted = true;
+        UserInterface::instance()->SwitchScreen(ScreenNames::Loading, true);
+        game.Step(0.5);
+    }
+    bool LevelLoaded(int index) const {
+        for (const engine::Scene& loaded : engine::LoadedScenes())
+            if (loaded.buildIndex() == index) return true;
+        return false;
+    }
+    // The match driver's end, as it hands over to the results.
+    void EndMatch(State state, int rank) {
+        UserData::gamestate = state;
+        UserData::rank = rank;
+        UserInterface::instance()->SwitchScreen(ScreenNames::GameOver);
+        game.Step(0.5);
+    }
+
+    std::vector<engine::SceneInfo> savedScenes;
+};
+
+TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) {
+    StorePlayer(ReturningPlayer(0));
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(Arena(Battlefield::Thar).look, ArenaLook::New);
+    EXPECT_EQ(Arena(Battlefield::Dandak).look, ArenaLook::Locked);
+    EXPECT_EQ(Arena(Battlefield::Dandak).currentRequiredWins, 3);
+    menus_test::Shot(game, "map-new-player");
+    const int coinsBefore = Coins();
+
+    EnterTharMatch();
+    auto* versus = dynamic_cast<VersusScreen*>(Shown(ScreenNames::Loading));
+    ASSERT_NE(versus, nullptr);
+    EXPECT_EQ(UserData::LevelSelected, 7);
+    EXPECT_EQ(UserData::battlefieldSelected, Battlefield::Thar);
+    ASSERT_EQ(UserData::opponentList.size(), 1u);
+    EXPECT_NE(UserData::opponentList[0].oppoWarriorType, WarriorType::Bue);
+    EXPECT_EQ(versus->cards()[0]->shownName(), "Arvi");
+    EXPECT_FALSE(versus->cards()[1]->revealed() && versus->cards()[1]->root().groupAlpha() > 0.5f);
+    EXPECT_FALSE(LevelLoaded(7));  // loading, held back
+    // A level-1 warrior's rival holds each of its ordered cards twice.
+    const auto deck = BotDecks::For(UserData::opponentList[0].oppoWarriorType);
+    ASSERT_TRUE(deck.has_value());
+    EXPECT_EQ(deck->size(), 2 * profile::Sprites()
+                                    .GetWarriorData(UserData::opponentList[0].oppoWarriorType)
+                                    .powerupRumble.size());
+    menus_test::Shot(game, "versus-searching");
+    // Two players: the reveal after 3 s, then 2 to 5 s and 1 s more before the level appears.
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    EXPECT_EQ(versus->cards()[1]->shownName(), UserData::enemyProfiles1->name);
+    menus_test::Shot(game, "versus-found");
+    game.Step(0.5);
+    EXPECT_EQ(Shown(ScreenNames::Loading), nullptr);
+
+    EndMatch(State::WIN, 1);
+    auto* results = dynamic_cast<ResultsScreen*>(Shown(ScreenNames::GameOver));
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(Saved().totalWins, 1);
+    EXPECT_EQ(Coins(), coinsBefore + results->reward().coins);
+    EXPECT_GE(results->reward().coins, 200);
+    EXPECT_FALSE(game.Find("resultsContinue"));  // shown after 4.5 s of real time, at time scale 0
+    game.Step(5);
+    menus_test::Shot(game, "results-win");
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    game.Tap("resultsContinue");  // a second tap while the screen fades changes nothing
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::Reward), nullptr);
+    EXPECT_EQ(UserInterface::instance()->ShownScreens().size(), 1u);
+    EXPECT_EQ(Coins(), coinsBefore + results->reward().coins);
+    game.Step(3);  // the chest deals its cards first
+    ASSERT_TRUE(game.Tap("rewardContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    game.Step(0.5);
+    EXPECT_FALSE(LevelLoaded(7));
+    EXPECT_EQ(engine::clock().TimeScale(), 1);
+    EXPECT_EQ(Arena(Battlefield::Thar).look, ArenaLook::NextLevel);
+
+    const int coinsAfter = Coins();
+    Restart();
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(Saved().totalWins, 1);
+    EXPECT_EQ(Coins(), coinsAfter);
+    EXPECT_EQ(Arena(Battlefield::Thar).look, ArenaLook::NextLevel);
+    EXPECT_EQ(Arena(Battlefield::Thar).marker.Get("nextLevel").toInt(), 2);
+    menus_test::Shot(game, "map-after-a-win");
+    ASSERT_FALSE(Saved()._levelPerModeData.empty());
+}
+
+TEST_F(MenusFlow, ALostMatchPaysNothingAndGoesHome) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    const int coinsBefore = Coins();
+    EnterTharMatch();
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    game.Step(0.5);
+    EndMatch(State::LOST, 2);
+    EXPECT_EQ(Saved().totalWins, 2);
+    EXPECT_EQ(Coins(), coinsBefore);
+    int losses = 0;
+    for (const auto& record : Saved()._levelPerModeData) losses += record._gameLost;
+    EXPECT_EQ(losses, 1);
+    game.Step(5);
+    menus_test::Shot(game, "results-lost");
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    EXPECT_FALSE(LevelLoaded(7));
+}
+
+TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) {
+    StorePlayer(ReturningPlayer(0));
+    Open();
+    EnterTharMatch();
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("versusBack"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ChooseWarrior) != nullptr; }, 5));
+    EXPECT_FALSE(LevelLoaded(7));
+    EXPECT_TRUE(UserInterface::instance()->isCancelled);
+    EXPECT_FALSE(UserInterface::instance()->isGameStarted);
+    EXPECT_EQ(engine::clock().TimeScale(), 1);
+}
+
+TEST_F(MenusFlow, TheFirstMatchOfANewPlayerRunsThroughTheVersusAndEndsAtTheProfileEditor) {
+    Model guest;
+    guest.isFTUECompleted = true;  // signed in as a guest, the first match still to play
+    guest._name = "You";
+    StorePlayer(guest);
+    // The onboarding set-up, as the tutorials install it: Thar by day against one bot.
+    MatchLink::Get().setupOnboardingMatch = [] {
+        UserData::LevelSelected = 7;
+        UserData::battlefieldSelected = Battlefield::Thar;
+        UserData::levelModeSelected = LevelMode::TwoPlayer;
+        UserData::layoutSelected = LayoutType::Circuit;
+        UserData::warriorTypeChoosen = WarriorType::Teal;
+        UserData::leveldetails = LevelDetails("Dune Gate");
+    };
+    Open();
+    MatchLink::Get().setupOnboardingMatch = nullptr;
+    auto* versus = dynamic_cast<VersusScreen*>(Shown(ScreenNames::Loading));
+    ASSERT_NE(versus, nullptr);
+    EXPECT_FALSE(game.Find("versusBack"));  // no way back from the first match
+    EXPECT_EQ(versus->cards()[0]->shownFlag(), "");
+    ASSERT_EQ(UserData::opponentList.size(), 1u);
+    EXPECT_EQ(UserData::opponentList[0].oppoWarriorType, WarriorType::Red);  // the first rival is Red
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 14));
+    game.Step(0.5);
+    EndMatch(State::WIN, 1);
+    EXPECT_TRUE(Saved().oftueGameCompleted);
+    EXPECT_TRUE(Saved().oftueGameWon);
+    game.Step(5);
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ProfileEdit) != nullptr; }, 10));
+    EXPECT_FALSE(LevelLoaded(7));
+}
+
+TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    auto* bar = engine::FindFirst<MainMenuPanel>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_EQ(bar->selected(), ScreenNames::JigSawLevelSelectionScreen);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    // Another screen's button leads back to the map: the Battle tab comes up with it and leads on.
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
+    EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    ASSERT_TRUE(game.Tap("tabBattle"));
+    game.Step(1);
+    EXPECT_NE(Map(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The warrior choice on the hub, by taps: the pick and the start, the refusals, the paid wake with enough,
+// exactly enough and too few coins, and the custom slots of a levelled deck. With TOLVANE_SHOTS set to a
+// folder, every state is also written there as a picture at each shape.
+#include "roster/choose_warrior.h"
+#include <QQuickItem>
+
+#include "core/dev_settings.h"
+#include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
+#include "match/player_data.h"
+#include "match/user_data.h"
+#include "roster/roster_fixture.h"
+#include "roster/warrior_decks.h"
+#include "shell/user_interface.h"
+#include "support/pictures.h"
+
+namespace {
+
+using Model = PlayerSaveData;
+
+class WarriorChoice : public roster_test::RosterTest {
+protected:
+    ChooseWarrior* Open(const Model& model, int coins) {
+        auto* road = RosterTest::Open(model, coins, ScreenNames::LevelRoadScreen);
+        EXPECT_NE(road, nullptr);
+        UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
+        game.Step(1);
+        return dynamic_cast<ChooseWarrior*>(Shown(ScreenNames::ChooseWarrior));
+    }
+};
+
+TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
+    ChooseWarrior* screen = Open(Veteran(0), 500);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
+    EXPECT_TRUE(screen->startAllowed());
+    EXPECT_EQ(WarriorDeck(WarriorType::Red).availablePowers().size(), 6u);
+
+    // A card of the deck is lifted for a closer look with its tip, and put back.
+    QQuickItem* crush = game.Find("cardCrush");
+    ASSERT_NE(crush, nullptr);
+    QQuickItem* holder = crush->parentItem()->parentItem();
+    ASSERT_TRUE(game.Tap("cardCrush"));
+    game.Step(0.5);
+    ASSERT_NE(screen->liftedCard(), nullptr);
+    EXPECT_NEAR(crush->parentItem()->scale(), 2.1, 0.01);
+    EXPECT_TRUE(game.Find("TIP: Crush: A mace knocks one enemy warrior 6 cells back."));
+    ASSERT_TRUE(game.Tap("cardCrush"));
+    game.Step(0.5);
+    EXPECT_EQ(screen->liftedCard(), nullptr);
+    EXPECT_EQ(crush->parentItem()->parentItem(), holder);
+    EXPECT_NEAR(crush->parentItem()->scale(), 1, 0.01);
+
+    // A locked warrior refuses the start, and a refused start does not count as started.
+    ASSERT_TRUE(game.Tap("chevronRight"));
+    game.Step(0.6);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::NavyBlue);
+    EXPECT_TRUE(game.Find("Win <color=#A4FF00>22</color>        more to unlock") || game.Find("lockedText"));
+    EXPECT_FALSE(screen->startAllowed());
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_FALSE(UserInterface::instance()->isGameStarted);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+
+    ASSERT_TRUE(game.Tap("chevronLeft"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("warriorBrown"));
+    game.Step(0.3);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Brown);
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_TRUE(UserInterface::instance()->isGameStarted);
+    EXPECT_NE(Shown(ScreenNames::Loading), nullptr);
+    EXPECT_FALSE(Saved().turnTime.isEmpty()) << "the match's start time is recorded";
+}
+
+TEST_F(WarriorChoice, OfflineANormalLevelDoesNotStart) {
+    ASSERT_NE(Open(Veteran(0), 0), nullptr);
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+    EXPECT_FALSE(UserInterface::instance()->isGameStarted);
+    ASSERT_TRUE(game.Tap("warriorCoins"));  // nor does the shop open
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::ShopScreen), nullptr);
+    services->SetReachable(true);
+    ASSERT_TRUE(game.Tap("warriorCoins"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+}
+
+TEST_F(WarriorChoice, ASwipeSlidesTheNextBatchInAndThePuzzlesAreAShortcutAway) {
+    ChooseWarrior* screen = Open(Veteran(0), 0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Drag("warriorBrown", {-600, 0}));
+    game.Step(0.8);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::NavyBlue);
+    EXPECT_TRUE(game.Find("warriorBlack"));
+    EXPECT_FALSE(game.Find("warriorBrown"));
+    ASSERT_TRUE(game.Drag("warriorBlack", {600, 0}));
+    game.Step(0.8);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
+    ASSERT_TRUE(game.Tap("tab1"));
+    game.Step(0.5);
+    EXPECT_EQ(screen->currentTab(), 1);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Purple);
+    EXPECT_TRUE(Saved().pandavTabClickedOnce);
+
+    ASSERT_TRUE(game.Tap("warriorJigsaw"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    UserData::defaultHomeScreen = ScreenNames::LevelSelectionScreen;
+}
+
+TEST_F(WarriorChoice, TheBackButtonReturnsToTheRoad) {
+    ASSERT_NE(Open(Veteran(0), 0), nullptr);
+    ASSERT_TRUE(game.Tap("warriorBack"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::LevelRoadScreen), nullptr);
+}
+
+// Five open warriors, Duryodhan resting after a win; each wake with enough, exactly enough and too few coins,
+// each tapped twice.
+TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
+    struct Case {
+        const char* button;
+        int coins;
+        bool wakes;
+    };
+    const int temp = Roster().Find(WarriorType::Red)->wakeTempPrice;
+    const int forever = Roster().Find(WarriorType::Red)->wakeForeverPrice;
+    for (const Case& c :
+         {Case{"wakeTemp", temp + 40, true}, Case{"wakeTemp", temp, true}, Case{"wakeTemp", temp - 1, false},
+          Case{"wakeForever", forever, true}, Case{"wakeForever", forever - 1, false}}) {
+        SCOPED_TRACE(std::string(c.button) + " with " + std::to_string(c.coins));
+        Model model = Veteran(6);
+        model.warriorsUnlocked = 5;
+        auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 2, true);
+        red.isAvaiable = false;
+        red.resetValue = 3;
+        red.isUnlocked = true;
+        ChooseWarrior* screen = Open(model, c.coins);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->startAllowed());
+        ASSERT_TRUE(game.Find("Resting after a win<br> Win <color=#A4FF00>3</color>        more to wake"));
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Tap(c.button);  // a second tap at once
+        const bool forEver = std::string(c.button) == "wakeForever";
+        const int price = forEver ? forever : temp;
+        if (!c.wakes) {
+            game.Step(1);
+            EXPECT_EQ(Coins(), c.coins);
+            EXPECT_FALSE(Saved().FindWarrior(WarriorType::Red)->isAvaiable);
+            EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+        } else {
+            EXPECT_EQ(Coins(), c.coins - price);
+            game.Step(3);  // the wake animation ends
+            Model saved = Saved();
+            EXPECT_TRUE(saved.FindWarrior(WarriorType::Red)->isAvaiable);
+            EXPECT_EQ(saved.FindWarrior(WarriorType::Red)->isForeverUnlocked, forEver);
+            EXPECT_EQ(saved.FindWarrior(WarriorType::Red)->tempUnlockWins,
+                      forEver ? 0 : Roster().wakeTempTurns);
+            // Ready now: the start, the coins and the roster come back without picking it again.
+            EXPECT_TRUE(screen->startAllowed());
+            EXPECT_FALSE(game.Find("wakeTemp"));
+            EXPECT_TRUE(ButtonOf("warriorCoins").interactable());
+            EXPECT_TRUE(ButtonOf("warriorBrown").interactable());
+            ASSERT_TRUE(game.Tap("warriorStart"));
+            game.Step(1);
+            EXPECT_NE(Shown(ScreenNames::Loading), nullptr);
+        }
+        scene.Destroy();
+        game.Step(0.1);
+    }
+}
+
+// A warrior at level 4 holds each kind once and three custom slots; the start waits until all are filled.
+TEST_F(WarriorChoice, TheSlotsOfALevelledDeckFillTheDeckToSix) {
+    Model model = Veteran(0);
+    auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 10, true);
+    red.currentLevel = 4;
+    red.gamesWon = 20;
+    ChooseWarrior* screen = Open(model, 0);
+    ASSERT_NE(screen, nullptr);
+    PlayerData& deck = WarriorDeck(WarriorType::Red);
+    EXPECT_EQ(deck.availablePowers().size(), 3u);
+    EXPECT_FALSE(screen->startAllowed());
+    ASSERT_TRUE(game.Tap("warriorStart"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+
+    ASSERT_TRUE(game.Tap("slotCrush"));
+    game.Step(0.6);
+    EXPECT_FALSE(game.Find("offerCrush"));  // the slot's own kind is in the deck already
+    ASSERT_TRUE(game.Tap("offerFreeze"));
+    game.Step(0.6);
+    EXPECT_FALSE(screen->startAllowed());
+    ASSERT_TRUE(game.Tap("slotDoubler"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("offerHigh"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("slotOdd"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("offerEven"));
+    game.Step(0.6);
+    EXPECT_EQ(deck.availablePowers().size(), 6u);
+    EXPECT_TRUE(screen->startAllowed());
+
+    // Picking again replaces the earlier pick.
+    ASSERT_TRUE(game.Tap("changeCrush"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("offerCheatdice"));
+    game.Step(0.6);
+    const auto& cards = deck.availablePowers();
+    EXPECT_EQ(cards.size(), 6u);
+    EXPECT_EQ(std::ranges::count(cards, PowerType::Freeze), 0);
+    EXPECT_EQ(std::ranges::count(cards, PowerType::Cheatdice), 1);
+}
+
+TEST_F(WarriorChoice, TheDeveloperPicksTheOpponentsAmongTheOtherWarriors) {
+    ASSERT_FALSE(DevSettings::SetOverrides(QStringList{"TestEnemySelection"}));
+    ASSERT_NE(Open(Veteran(0), 0), nullptr);
+    ASSERT_TRUE(game.Tap("enemy1"));
+    game.Step(0.3);
+    const QStringList options = game.Find("enemy1")->property("options").toStringList();
+    EXPECT_EQ(options.size(), 13);
+    EXPECT_FALSE(options.contains("Duryodhan")) << "the picked warrior is no opponent";
+    ASSERT_TRUE(game.Tap("Draupadi"));
+    game.Step(0.3);
+    EXPECT_EQ(UserInterface::instance()->selectedWarrior[0], 2);  // Arjun, Devurodi, Draupadi
+    EXPECT_TRUE(game.Find("opp1: Draupadi"));
+    DevSettings::SetOverrides(QStringList{});
+}
+
+// Every state of the screen at the three shapes: a phone, a short phone and a tablet.
+class WarriorChoiceFits : public WarriorChoice, public testing::WithParamInterface<QSize> {
+protected:
+    void Check(const QString& state) {
+        game.Step(1);
+        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, state,
+                                 GetParam());
+    }
+};
+
+TEST_P(WarriorChoiceFits, EveryStateLiesInsideTheWindow) {
+    game.Resize(GetParam());
+    Model model = Veteran(6);
+    model.warriorsUnlocked = 5;
+    auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 2, true);
+    red.isAvaiable = false;
+    red.resetValue = 2;
+    auto& karn = model._warriorSelected.emplace_back(WarriorType::Brown, 9, true);
+    karn.currentLevel = 3;
+    karn.canLevelup = true;
+    karn.gamesWon = 16;
+    ASSERT_NE(Open(model, 1250), nullptr);
+    Check("roster-resting");
+    ASSERT_TRUE(game.Tap("warriorBrown"));
+    Check("roster-deck-slots");
+    ASSERT_TRUE(game.Tap("cardBulldoze"));
+    Check("roster-card-lifted");
+    ASSERT_TRUE(game.Tap("cardBulldoze"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("warriorBrownLevel"));
+    Check("roster-level-offer");
+    ASSERT_TRUE(game.Tap("levelSwitch"));
+    Check("roster-level-blackboard");
+    ASSERT_TRUE(game.Tap("levelBack"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("slotBulldoze"));
+    Check("roster-picker");
+    ASSERT_TRUE(game.Tap("closePicker"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("chevronRight"));
+    Check("roster-locked");
+    ASSERT_TRUE(game.Tap("warriorBlack"));
+    Check("roster-for-sale");
+    ASSERT_TRUE(game.Tap("warriorPurchase"));
+    Check("roster-buy-popup");
+    ASSERT_TRUE(game.Tap("warriorBuyBack"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("tab1"));
+    Check("roster-second-tab");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WarriorChoiceFits, roster_test::kShapes, roster_test::ShapeName);
+
+}  // namespace

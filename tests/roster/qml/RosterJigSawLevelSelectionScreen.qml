@@ -1,0 +1,3 @@
+RosterStandIn {
+    screenName: "JigSawLevelSelectionScreen"
+}
