@@ -14,6 +14,15 @@ ENGINE_BEHAVIOUR(GameHUD);
 
 namespace {
 constexpr float kSelectionFade = 0.5f;
+
+// A stand-in that a tool or a test installed before the level came keeps its place.
+bool AnotherCardHud() {
+    CardHud* installed = &CardHud::current();
+    CardHud::Install(nullptr);
+    CardHud* none = &CardHud::current();
+    CardHud::Install(installed == none ? nullptr : installed);
+    return installed != none;
+}
 }  // namespace
 
 MatchDice* GameHUD::Dice() {
@@ -27,7 +36,7 @@ GameHUD::~GameHUD() = default;
 void GameHUD::Awake() {
     instance = this;
     cards = std::make_unique<HudCards>(*this);
-    CardHud::Install(cards.get());
+    if (!AnotherCardHud()) CardHud::Install(cards.get());
     fanLayoutGroup = node().GetInChildren<FanLayoutGroup>(true);
     _selection = node().GetInChildren<SelectionManager>(true);
     human = humanPanelNode.node().Get<PlayerUI>();

@@ -109,10 +109,11 @@ void PlayerUI::InitPower() {
         surplus->node().SetActive(false);
         playerPowers.pop_back();
     }
+    // A hand larger than the authored slots gets slots made like them.
     while (int(playerPowers.size()) < held && !playerPowers.empty()) {
-        engine::Node copy =
-            engine::Clone(playerPowers.front()->node(), playerPowers.front()->node().parent());
-        playerPowers.push_back(copy.Get<PowerSlot>());
+        auto* slot = engine::Instantiate("CardSlot", playerPowersParent.node()).Get<PowerSlot>();
+        slot->ShareHud(*playerPowers.front());
+        playerPowers.push_back(slot);
     }
     for (int i = 0; i < int(playerPowers.size()); ++i) {
         playerPowers[size_t(i)]->node().SetActive(true);

@@ -200,14 +200,20 @@ void PowerSlot::PlaySelectedCard() {
     PowerCardPlayed();
 }
 
+void PowerSlot::ShareHud(const PowerSlot& other) {
+    _selectedParent = other._selectedParent;
+    _unSelectedParent = engine::Widget(node().parent());
+    cardInfoGroup = other.cardInfoGroup;
+    _playBox = other._playBox;
+    waypoint = other.waypoint;
+    backdrop = other.backdrop;
+    flightTarget = other.flightTarget;
+}
+
 void PowerSlot::MakeChoice(int index, const QString& label, const PowerSlot& handCard) {
+    ShareHud(handCard);
     choiceIndex = index;
     useLabel = label;
-    _selectedParent = handCard._selectedParent;
-    _unSelectedParent = engine::Widget(node().parent());
-    cardInfoGroup = handCard.cardInfoGroup;
-    waypoint = handCard.waypoint;
-    backdrop = handCard.backdrop;
     powerCard->ToggleCard(true);
 }
 

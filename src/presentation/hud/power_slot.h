@@ -38,6 +38,9 @@ public:
     void PowerCardPlaying(QVector2D canvasPoint);
     void PowerCardDropped();
 
+    // Takes the HUD's pieces (the lift's parent and waypoint, the info, the play box) from another slot, for
+    // a slot made at run time.
+    void ShareHud(const PowerSlot& other);
     // Makes the slot a choice card of an exchange, at its place in the offered list: it is lifted and read
     // as a hand card, and its Use hands the pick to the card handler.
     void MakeChoice(int index, const QString& useLabel, const PowerSlot& handCard);

@@ -33,8 +33,12 @@ PlayerUI* PanelOf(const PlayerController* seat) {
 
 }  // namespace
 
+// A stand-in that a tool or a test installed before the level came keeps its place.
 void SelectionManager::OnEnable() {
-    CardStage::Install(this);
+    CardStage* installed = &CardStage::current();
+    CardStage::Install(nullptr);
+    CardStage* none = &CardStage::current();
+    CardStage::Install(installed == none || installed == this ? static_cast<CardStage*>(this) : installed);
 }
 
 void SelectionManager::OnDisable() {
