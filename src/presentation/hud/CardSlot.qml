@@ -57,10 +57,12 @@ Item {
         }
     }
 
+    // Sized, not anchored, so that it keeps its size when it flies under another parent.
     Group {
         id: face
 
-        anchors.fill: parent
+        width: slot.width
+        height: slot.height
 
         Behaviour {
             kind: "PowerCard"

@@ -62,6 +62,7 @@ Item {
     Item {
         id: flightTarget
 
+        objectName: "flightTarget"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -40
         width: 1

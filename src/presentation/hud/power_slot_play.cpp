@@ -161,7 +161,8 @@ void PowerSlot::DissolveCard(engine::Node copy) {
 void PowerSlot::ReturnFace(engine::Widget card) {
     card.KillTweens();
     card.SetParent(rect(), true);
-    card.SetAnchoredPosition({0, 0});
+    card.Set("x", 0);
+    card.Set("y", 0);
     card.SetLocalRotation(0);
     card.SetLocalScale(1);
     engine::Group(card.node()).SetGroupAlpha(1);

@@ -56,6 +56,11 @@ TEST_F(MatchHud, ACardTappedThenUsedFliesDissolvesAndArmsTheRoll) {
     ASSERT_TRUE(game.Tap("Use"));
     EXPECT_TRUE(doubler.isPlayed());
     EXPECT_FALSE(HandedOver(Panel(), doubler)) << "not before the flight and the dissolve";
+    game.Step(1);
+    const QVector2D flying = doubler.face().cardCanvasGroup().canvasSize();
+    EXPECT_LT(flying.x(), 400) << "the face flies at a card's size, not the screen's";
+    EXPECT_LT((doubler.face().cardCanvasGroup().position() - CanvasCentre("flightTarget")).length(), 300)
+        << "over the middle of the board";
     ASSERT_TRUE(game.StepUntil([&] { return HandedOver(Panel(), doubler); }, 10));
     game.Step(0.05);  // the card handler runs the card on the next frame
     EXPECT_EQ(std::ranges::count(You().availablePowers, PowerType::Doubler), 0);
