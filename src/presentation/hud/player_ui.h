@@ -71,6 +71,7 @@ public:
     void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
     void HookSelectionArrow(int warriorIndex, std::function<void()> clicked) override;
     void UpdateMarkers();
+    void FollowMovers();
     int shownMarkers() const;
     // The fork prompt's control on this seat's panel: a tap answers with this seat's direction.
     void ShowDirection(bool shown) override;

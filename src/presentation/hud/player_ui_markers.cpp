@@ -108,3 +108,19 @@ void PlayerUI::ShowDirection(bool shown) {
     if (chooser && !chooser->isBot(true))
         EventManager::PlayerReminderTimerStartEventCaller(PromptType::SelectDirection);
 }
+
+// The player's warriors that may move carry a marker while they may; a warrior that gains or loses the
+// move shows or drops its marker on the next frame.
+void PlayerUI::FollowMovers() {
+    const GameController* match = GameController::instance();
+    const bool myTurn = match && match->GetCurrentPlayer() == _playerController;
+    const std::vector<WarriorController*>& warriors = _playerController->warriorControllers;
+    for (int i = 0; i < int(warriors.size()); ++i) {
+        WarriorController* w = warriors[size_t(i)];
+        const bool wanted = myTurn && w->canMove && !w->disableSelection;
+        const auto found = markers.find(i);
+        const bool shown = found != markers.end() && found->second.arrow.activeSelf();
+        if (wanted && !shown) w->EnableSelectionIndicator();
+        if (!wanted && shown) SetSelectionIndicator(i, false, {});
+    }
+}

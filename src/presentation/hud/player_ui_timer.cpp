@@ -117,6 +117,7 @@ void PlayerUI::EnableDisabledDice(bool active, bool /*disableRecard*/) {
 // The dice decide when a roll is offered; the button follows each change of their state.
 void PlayerUI::Update() {
     if (!diceButton || !_playerController) return;
+    FollowMovers();
     const MatchDice* dice = GameHUD::Dice();
     const int state = dice && dice->interactable && dice->currentPlayer() == _playerController ? 1 : 0;
     if (state == diceSeen) return;

@@ -141,14 +141,15 @@ TEST_F(MatchHud, AMarkerOverAWarriorThePlayerMayMoveTakesTheTap) {
     ASSERT_TRUE(StepToPlayersRoll());
     WarriorController& warrior = *You().warriorControllers.front();
     warrior.EnableWarrior(true);
-    warrior.EnableSelectionIndicator();
-    EXPECT_EQ(Panel().shownMarkers(), 1);
+    game.Step(0.05);
+    EXPECT_EQ(Panel().shownMarkers(), 1) << "a warrior that may move is marked";
     EXPECT_EQ(PlayerTurnReminderTimer::runningPrompt, PromptType::SelectWarrior);
     game.Step(0.1);
     SaveShot("hud-move-marker");
     ASSERT_TRUE(game.Tap("arrowText"));
     EXPECT_EQ(driver->runningPrompt, PromptType::Moving) << "the tap chose the warrior";
     warrior.DisableSelection();
+    game.Step(0.05);
     EXPECT_EQ(Panel().shownMarkers(), 0);
 }
 
