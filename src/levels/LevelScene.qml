@@ -42,5 +42,10 @@ Item {
             }
         }
     }
+
+    // Over the board's taps, so that a control of the HUD takes its own.
+    GameHud {
+        camera: arenaView.camera
+    }
     MatchTips {}
 }

@@ -5,6 +5,7 @@
 // still plays a whole match. The subsystem that owns the real thing derives from it and installs itself on
 // the match driver.
 #include <QString>
+#include <QVector3D>
 #include <functional>
 #include <vector>
 
@@ -52,8 +53,9 @@ public:
     virtual void UnfreezeWarrior(WarriorController& /*warrior*/) {}
     virtual void StopBackwards(PlayerController& /*seat*/) {}
 
-    // The card handler: the turn's card set-up, before the dice.
-    virtual void InitPowers(PlayerController& /*seat*/, bool /*isTwoMoveCycle*/) {}
+    // The card handler: the turn's card set-up, before the dice. Without a handler a player's panel offers
+    // the cards the seat may play now.
+    virtual void InitPowers(PlayerController& seat, bool isTwoMoveCycle);
     // Set while the onboarding has not yet shown the first card play: bots hold their cards.
     virtual bool doNotUsePower() const { return false; }
     // A test mode of the handler in which bots play offered cards without judging them.
@@ -71,6 +73,11 @@ public:
     virtual void RestartTimer() {}
     virtual void PauseTimer() {}
     virtual void ResumeTimer() {}
+    // The hand at a turn start: the kinds listed may be played, the others are greyed.
+    virtual void EnableDisablePowers(const std::vector<PowerType>& /*playable*/) {}
+    // The next resume starts a fresh turn's time; stopping hides the timer.
+    virtual void ResetTimer() {}
+    virtual void StopTimer() {}
     virtual void UpdateProgressBar(int /*totalCells*/, int /*progress*/) {}
     // A short line on the panel, after a delay, for a while.
     virtual void ShowMessage(const QString& /*text*/, float /*delay*/, float /*seconds*/) {}
@@ -81,6 +88,10 @@ public:
     virtual void CloseUp(WarriorController* /*rear*/, WarriorController* /*front*/) {}
     // The seat's direction control of a fork prompt.
     virtual void ShowDirection(bool /*shown*/) {}
+    // The marker over one of the seat's warriors that the player may move, at that world point, and what
+    // a tap on it does.
+    virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
+    virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/) {}
 };
 
 // Where a warrior stood in the last snapshot.

@@ -163,6 +163,15 @@ public:
     void CastleClicked();
     void PickIdleBlendShapeAnimation(float delay) override;
 
+    // The warriors' calls on the seat's panel.
+    void PauseTimer() override;
+    void ResetTimer() override;
+    void StopTimer() override;
+    void ShowDialogue(bool isPositive, const QString& text, float seconds) override;
+    void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
+    void HookSelectionArrow(int warriorIndex, std::function<void()> clicked, std::function<void()> pressed,
+                            std::function<void()> released) override;
+
 protected:
     void Awake() override;
 

@@ -193,7 +193,7 @@ TEST_F(LevelScene, AFinishedRaidEndsTheMatch) {
 
 // Level leaders at the limit play tie-breaker rounds until one leads.
 TEST_F(LevelScene, LevelLeadersPlayATieBreaker) {
-    Open(Battlefield::Thar, false, 7);
+    Open(Battlefield::Thar, false, 5);
     TurnCounter::instance()->maxTurns = 3;
     ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
     ExpectConsistent();

@@ -140,7 +140,10 @@ private:
         DragEnd end;
         static_cast<PointerEvent&>(end) = Event(at);
         Clear();
-        if (!began) return;
+        if (!began) {
+            if (alive) dragged->OnTap(end);
+            return;
+        }
         end.dropTarget = TargetAt(*dragged, at);
         if (end.dropTarget) end.dropTarget->OnDrop(*dragged, end);
         if (alive) dragged->OnEndDrag(end);

@@ -38,6 +38,8 @@ protected:
     virtual void OnDrag(const PointerEvent& event);
     // At the release (after the drop target's OnDrop) or when cancelled.
     virtual void OnEndDrag(const DragEnd&) {}
+    // At a release before the pointer moved past the threshold: the press was a tap.
+    virtual void OnTap(const PointerEvent&) {}
 
 private:
     void Attached() final;

@@ -1,0 +1,40 @@
+// What the warriors ask of their seat's panel, passed on when the seat has one.
+#include "match/match_links.h"
+#include "match/player_controller.h"
+
+void PlayerController::PauseTimer() {
+    if (playerUI) playerUI->PauseTimer();
+}
+
+void PlayerController::ResetTimer() {
+    if (playerUI) playerUI->ResetTimer();
+}
+
+void PlayerController::StopTimer() {
+    if (playerUI) playerUI->StopTimer();
+}
+
+void PlayerController::ShowDialogue(bool /*isPositive*/, const QString& text, float seconds) {
+    if (playerUI && !text.isEmpty()) playerUI->ShowMessage(text, 0, seconds);
+}
+
+void PlayerController::SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) {
+    if (playerUI) playerUI->SetSelectionIndicator(warriorIndex, shown, world);
+}
+
+// A tap on the marker is a press, a release and a click of the warrior's arrow.
+void PlayerController::HookSelectionArrow(int warriorIndex, std::function<void()> clicked,
+                                          std::function<void()> pressed, std::function<void()> released) {
+    if (!playerUI) return;
+    playerUI->HookSelectionArrow(warriorIndex, [clicked, pressed, released] {
+        if (pressed) pressed();
+        if (released) released();
+        if (clicked) clicked();
+    });
+}
+
+void MatchCards::InitPowers(PlayerController& seat, bool /*isTwoMoveCycle*/) {
+    if (!seat.playerUI) return;
+    seat.playerUI->EnableDisablePowers(seat.isPowerupTurnMove ? std::vector<PowerType>{}
+                                                              : seat.ActivePowerups(false));
+}

@@ -1,0 +1,259 @@
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// An opponent's panel at the top of the match: portrait and turn timer, name, progress towards the raid,
+// the card-count slot, the rank once it has finished, a speech bubble, and the target button that a card
+// aimed at this opponent lights.
+Item {
+    id: panel
+
+    width: 500
+    height: 230
+
+    Behaviour {
+        kind: "PlayerUI"
+        property real fadeValue: 0.55
+        property Item avatarImage: avatarFrame.portrait
+    }
+
+    // The glow of the opponent whose turn it is.
+    Group {
+        id: turnBorder
+
+        anchors.fill: parent
+        anchors.margins: -10
+        alpha: 0
+        Rectangle {
+            anchors.fill: parent
+            radius: 44
+            color: "transparent"
+            border.color: Theme.saffronLight
+            border.width: 8
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 36
+        color: Theme.ink
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 5
+            radius: 32
+            color: Theme.goldDark
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 5
+                radius: 28
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.indigoLight }
+                    GradientStop { position: 1; color: Theme.indigo }
+                }
+            }
+        }
+    }
+    Group {
+        id: details
+
+        anchors.fill: parent
+
+        AvatarFrame {
+            id: avatarFrame
+
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: 170
+            height: 170
+        }
+        Label {
+            id: playerName
+
+            x: 206
+            y: 26
+            width: 160
+            height: 60
+            text: "Opponent"
+            font: "display"
+            size: 40
+            fit: true
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.goldLight
+            outline: true
+        }
+        Item {
+            id: progressCanvas
+
+            x: 206
+            y: 104
+            width: 160
+            height: 90
+            Picture {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 54
+                height: 54
+                source: "art/ui/icons/star"
+            }
+            Label {
+                id: progressText
+
+                x: 62
+                anchors.verticalCenter: parent.verticalCenter
+                text: "0/0"
+                font: "display"
+                size: 40
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.parchment
+                outline: true
+            }
+        }
+    }
+    Item {
+        id: timerRing
+
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 194
+        height: 194
+        TimerRing {
+            id: timerFill
+
+            anchors.fill: parent
+        }
+    }
+    CardSlot {
+        id: botCard
+
+        x: 388
+        y: 24
+        width: 180
+        height: 252
+        scale: 0.72
+        transformOrigin: Item.TopLeft
+        cardBack: true
+    }
+    Group {
+        id: rankBadge
+
+        x: 372
+        anchors.verticalCenter: parent.verticalCenter
+        width: 112
+        height: 112
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.ink
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: width / 2
+                color: Theme.gold
+            }
+        }
+        Label {
+            id: rankText
+
+            anchors.centerIn: parent
+            text: "1st"
+            font: "display"
+            size: 40
+            color: Theme.maroon
+        }
+    }
+    Item {
+        id: avatarButton
+
+        property bool interactable: true
+        signal clicked
+
+        x: 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: 170
+        height: 170
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -10
+            radius: width / 2
+            color: "transparent"
+            border.color: Theme.saffronLight
+            border.width: 8
+        }
+        TouchArea {
+            control: avatarButton
+            onClicked: if (live) avatarButton.clicked()
+        }
+    }
+    SelectionArrow {
+        id: targetArrow
+
+        x: 45
+        y: 240
+        rotation: 180
+        markRotation: 180
+        interactable: false
+    }
+    Group {
+        id: dialogueBox
+
+        x: 30
+        y: 240
+        width: 440
+        height: 110
+        Rectangle {
+            anchors.fill: parent
+            radius: 30
+            color: Theme.parchment
+            border.color: Theme.goldDark
+            border.width: 5
+        }
+        Label {
+            id: dialogueText
+
+            anchors.fill: parent
+            anchors.margins: 14
+            text: ""
+            size: 34
+            fit: true
+            color: Theme.ink
+        }
+    }
+    // The fork prompt's choice of this castle.
+    Item {
+        id: directionButton
+
+        property bool interactable: true
+        signal clicked
+
+        x: 100
+        y: 250
+        width: 300
+        height: 120
+        Rectangle {
+            anchors.fill: parent
+            radius: 60
+            color: Theme.ink
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: 54
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.peacockLight }
+                    GradientStop { position: 1; color: Theme.peacockDark }
+                }
+                border.color: Theme.gold
+                border.width: 5
+            }
+        }
+        Label {
+            anchors.centerIn: parent
+            text: "Raid here"
+            font: "display"
+            size: 44
+            color: Theme.white
+            outline: true
+        }
+        TouchArea {
+            control: directionButton
+            onClicked: if (live) directionButton.clicked()
+        }
+    }
+}

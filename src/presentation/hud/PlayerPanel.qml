@@ -1,0 +1,321 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tolvane
+import Tolvane.Engine
+
+// The player's panel along the bottom of the match: portrait and turn timer on the left, the hand of
+// cards fanned in the middle, the dice button on the right. The HUD hands it the shared pieces a lifted
+// or played card uses.
+Item {
+    id: panel
+
+    width: 1080
+    height: 330
+
+    property Item selectedParent
+    property Item cardInfo
+    property Item playBox
+    property Item waypoint
+    property Item backdrop
+    property Item flightTarget
+
+    Behaviour {
+        kind: "PlayerUI"
+        property real fadeValue: 0.6
+        property Item avatarImage: avatarFrame.portrait
+    }
+
+    // The lacquered band behind the panel.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 200
+        color: Theme.ink
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 6
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.maroonLight }
+                GradientStop { position: 1; color: Theme.maroon }
+            }
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            y: 14
+            height: 6
+            color: Theme.gold
+            opacity: 0.8
+        }
+    }
+    Group {
+        id: turnBorder
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 206
+        alpha: 0
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 8
+            color: Theme.saffronLight
+        }
+    }
+    Group {
+        id: details
+
+        anchors.fill: parent
+
+        AvatarFrame {
+            id: avatarFrame
+
+            x: 26
+            y: 86
+            width: 190
+            height: 190
+        }
+        Label {
+            id: playerName
+
+            x: 14
+            y: 276
+            width: 214
+            height: 50
+            text: "You"
+            font: "display"
+            size: 36
+            fit: true
+            color: Theme.goldLight
+            outline: true
+        }
+        Item {
+            id: progressCanvas
+
+            x: 150
+            y: 70
+            width: 120
+            height: 60
+            Rectangle {
+                anchors.fill: parent
+                radius: 30
+                color: Theme.ink
+                border.color: Theme.gold
+                border.width: 4
+            }
+            Label {
+                id: progressText
+
+                anchors.centerIn: parent
+                text: "0/0"
+                font: "display"
+                size: 34
+                color: Theme.parchment
+            }
+        }
+    }
+    Item {
+        id: timerRing
+
+        x: 14
+        y: 74
+        width: 214
+        height: 214
+        TimerRing {
+            id: timerFill
+
+            anchors.fill: parent
+            thickness: 18
+        }
+    }
+
+    // The hand: every child of this row is one card of the fan.
+    Item {
+        id: hand
+
+        x: (panel.width - width) / 2
+        y: 40
+        width: 560
+        height: 252
+
+        Behaviour {
+            kind: "FanLayoutGroup"
+            property Item panelSize: hand
+            property real layoutRotation: 12
+            property real paddingX: 30
+            property real paddingXOverride: 100
+            property real animationSpeed: 0.35
+        }
+        Repeater {
+            model: 6
+            CardSlot {
+                required property int index
+
+                objectName: "card" + index
+                selectedParent: panel.selectedParent
+                unSelectedParent: hand
+                cardInfo: panel.cardInfo
+                playBox: panel.playBox
+                waypoint: panel.waypoint
+                backdrop: panel.backdrop
+                flightTarget: panel.flightTarget
+            }
+        }
+    }
+
+    // The dice button: a carved die in a gold ring, lit while the roll is offered.
+    Item {
+        id: diceButton
+
+        property bool interactable: false
+        signal clicked
+
+        x: panel.width - 230
+        y: 96
+        width: 190
+        height: 190
+        Rectangle {
+            id: diceLight
+
+            anchors.fill: parent
+            anchors.margins: -14
+            radius: width / 2
+            color: "transparent"
+            border.color: Theme.saffronLight
+            border.width: 10
+            visible: false
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.ink
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: width / 2
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.goldLight }
+                    GradientStop { position: 1; color: Theme.goldDark }
+                }
+            }
+        }
+        Rectangle {
+            id: dieFace
+
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: touch.pressed && diceButton.interactable ? 5 : 0
+            width: 112
+            height: 112
+            radius: 24
+            rotation: -8
+            color: diceButton.interactable ? Theme.white : Theme.ashLight
+            border.color: Theme.ink
+            border.width: 5
+            Repeater {
+                model: [[0.25, 0.25], [0.75, 0.25], [0.5, 0.5], [0.25, 0.75], [0.75, 0.75]]
+                Rectangle {
+                    required property var modelData
+
+                    x: modelData[0] * dieFace.width - 11
+                    y: modelData[1] * dieFace.height - 11
+                    width: 22
+                    height: 22
+                    radius: 11
+                    color: diceButton.interactable ? Theme.maroon : Theme.ash
+                }
+            }
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 186
+            text: "ROLL"
+            font: "display"
+            size: 34
+            color: diceButton.interactable ? Theme.goldLight : Theme.ashLight
+            outline: true
+        }
+        TouchArea {
+            id: touch
+
+            control: diceButton
+            onClicked: if (live) diceButton.clicked()
+        }
+    }
+
+    Item {
+        id: avatarButton
+
+        property bool interactable: false
+        signal clicked
+
+        visible: false
+    }
+    Group {
+        id: dialogueBox
+
+        x: 40
+        y: -110
+        width: 520
+        height: 110
+        Rectangle {
+            anchors.fill: parent
+            radius: 30
+            color: Theme.parchment
+            border.color: Theme.goldDark
+            border.width: 5
+        }
+        Label {
+            id: dialogueText
+
+            anchors.fill: parent
+            anchors.margins: 14
+            text: ""
+            size: 36
+            fit: true
+            color: Theme.ink
+        }
+    }
+    // The fork prompt's choice of this castle.
+    Item {
+        id: directionButton
+
+        property bool interactable: true
+        signal clicked
+
+        x: 20
+        y: -120
+        width: 300
+        height: 120
+        Rectangle {
+            anchors.fill: parent
+            radius: 60
+            color: Theme.ink
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: 54
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.peacockLight }
+                    GradientStop { position: 1; color: Theme.peacockDark }
+                }
+                border.color: Theme.gold
+                border.width: 5
+            }
+        }
+        Label {
+            anchors.centerIn: parent
+            text: "Raid here"
+            font: "display"
+            size: 44
+            color: Theme.white
+            outline: true
+        }
+        TouchArea {
+            control: directionButton
+            onClicked: if (live) directionButton.clicked()
+        }
+    }
+}

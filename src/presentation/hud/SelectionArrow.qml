@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Shapes
+import Tolvane
+
+// The arrow over a warrior that a card can take as its target: a saffron pointer in a gold ring with the
+// card's mark, bobbing above the warrior. A tap chooses the warrior.
+Item {
+    id: arrow
+
+    width: 120
+    height: 150
+
+    property bool interactable: true
+    // Turns the mark back upright on an arrow that points upwards.
+    property real markRotation: 0
+    signal clicked
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 104
+        height: 104
+        radius: 52
+        color: Theme.ink
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 6
+            radius: width / 2
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.saffronLight }
+                GradientStop { position: 1; color: Theme.saffronDark }
+            }
+            border.color: Theme.gold
+            border.width: 5
+        }
+        Label {
+            id: arrowText
+
+            anchors.centerIn: parent
+            rotation: arrow.markRotation
+            text: "!"
+            font: "display"
+            size: 56
+            color: Theme.white
+            outline: true
+        }
+    }
+    // The point below the ring, towards the warrior.
+    Shape {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 98
+        width: 60
+        height: 48
+        ShapePath {
+            fillColor: Theme.ink
+            strokeColor: "transparent"
+            startX: 0
+            startY: 0
+            PathLine { x: 60; y: 0 }
+            PathLine { x: 30; y: 48 }
+            PathLine { x: 0; y: 0 }
+        }
+        ShapePath {
+            fillColor: Theme.saffron
+            strokeColor: "transparent"
+            startX: 11
+            startY: 0
+            PathLine { x: 49; y: 0 }
+            PathLine { x: 30; y: 33 }
+            PathLine { x: 11; y: 0 }
+        }
+    }
+    TouchArea {
+        control: arrow
+        onClicked: if (live) arrow.clicked()
+    }
+}

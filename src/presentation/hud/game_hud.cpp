@@ -1,0 +1,86 @@
+#include "presentation/hud/game_hud.h"
+
+#include "dice/match_dice.h"
+#include "engine/time/tween.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "powers/handler/card_hud.h"
+#include "presentation/hud/fan_layout.h"
+#include "presentation/hud/hud_cards.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/selection_manager.h"
+
+ENGINE_BEHAVIOUR(GameHUD);
+
+namespace {
+constexpr float kSelectionFade = 0.5f;
+
+// A stand-in that a tool or a test installed before the level came keeps its place.
+bool AnotherCardHud() {
+    CardHud* installed = &CardHud::current();
+    CardHud::Install(nullptr);
+    CardHud* none = &CardHud::current();
+    CardHud::Install(installed == none ? nullptr : installed);
+    return installed != none;
+}
+}  // namespace
+
+MatchDice* GameHUD::Dice() {
+    GameController* match = GameController::instance();
+    return match ? dynamic_cast<MatchDice*>(match->activeDice) : nullptr;
+}
+
+GameHUD::GameHUD() = default;
+GameHUD::~GameHUD() = default;
+
+void GameHUD::Awake() {
+    instance = this;
+    cards = std::make_unique<HudCards>(*this);
+    if (!AnotherCardHud()) CardHud::Install(cards.get());
+    fanLayoutGroup = node().GetInChildren<FanLayoutGroup>(true);
+    _selection = node().GetInChildren<SelectionManager>(true);
+    human = humanPanelNode.node().Get<PlayerUI>();
+    for (const engine::Widget& panel : opponentPanelNodes)
+        if (auto* ui = panel.node().Get<PlayerUI>()) opponents.push_back(ui);
+    PlayBox.SetGroupAlpha(0);
+    usedCardsHolder.SetActive(false);
+}
+
+void GameHUD::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    if (&CardHud::current() == cards.get()) CardHud::Install(nullptr);
+}
+
+// The driver sets the match up on its first frame; the panels are bound as soon as its seats are known.
+void GameHUD::Update() {
+    if (!seatsBound) BindSeats();
+}
+
+void GameHUD::BindSeats() {
+    GameController* match = GameController::instance();
+    if (!match || match->ActiveSeats().empty()) return;
+    seatsBound = true;
+    // The active seats come in scene order, the player's first.
+    size_t next = 0;
+    for (PlayerController* seat : match->ActiveSeats()) {
+        const bool player = seat == match->ActiveSeats().front();
+        PlayerUI* panel = player ? human : next < opponents.size() ? opponents[next++] : nullptr;
+        if (panel) panel->InitUI(*seat);
+    }
+    for (size_t i = next; i < opponents.size(); ++i) opponents[i]->node().SetActive(false);
+    // Without a card handler, a bot's card flies from its panel's count slot before the seat plays it.
+    if (MatchDice* dice = Dice(); dice && !CardPlays::current())
+        dice->botPowerUpUsed = [dice](PowerType card) {
+            PlayerController* seat = dice->currentPlayer();
+            if (seat) CardHud::current().BotPowerupUsed(*seat, card);
+        };
+    if (!human->GetPlayerController()) human->node().SetActive(false);
+}
+
+void GameHUD::FadeCardSelection(bool isEnable) {
+    for (const engine::Group& group : cardSelectionFadeList) {
+        group.KillTweens();
+        group.TweenAlpha(isEnable ? 1 : 0, kSelectionFade);
+        group.SetInteractable(isEnable);
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The HUD of a match, over the level's board: the opponents' panels at the top, the player's panel, hand
+// and dice at the bottom, the play box, the prompt banner and the target arrows. It is the handle through
+// which the rest of the match reaches these pieces, and it binds each panel to its seat once the match
+// driver has set the match up.
+#include <memory>
+#include <vector>
+
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+
+class FanLayoutGroup;
+class HudCards;
+class MatchDice;
+class PlayerUI;
+class PowerSlot;
+class SelectionManager;
+
+class GameHUD : public engine::Behaviour {
+public:
+    static inline GameHUD* instance = nullptr;
+    // The match's dice, when a level holds them.
+    static MatchDice* Dice();
+
+    bool canDrag = true;
+    bool IsWildCardSelectionActive() const { return isWildCardSelectionActive; }
+    void SetWildCardSelectionActive(bool on) { isWildCardSelectionActive = on; }
+    PowerSlot* selectedSlot = nullptr;
+
+    // The groups that make way for a lifted card, faded out (false) or back (true).
+    void FadeCardSelection(bool isEnable);
+
+    FanLayoutGroup* fan() const { return fanLayoutGroup; }
+    SelectionManager& selection() const { return *_selection; }
+    engine::Widget usedCards() const { return usedCardsHolder; }
+    engine::Widget flightLayer() const { return flightLayerItem; }
+    engine::Group playBox() const { return PlayBox; }
+    engine::Widget choiceRow() const { return middleSection; }
+    HudCards& cardHud() const { return *cards; }
+    PlayerUI* humanPanel() const { return human; }
+    const std::vector<PlayerUI*>& opponentPanels() const { return opponents; }
+    bool bound() const { return seatsBound; }
+
+    GameHUD();
+    ~GameHUD() override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void BindSeats();
+
+    engine::Group PlayBox{this, "playBox"};
+    engine::Widget usedCardsHolder{this, "usedCards"};
+    engine::Widget flightLayerItem{this, "flightLayer"};
+    engine::Widget middleSection{this, "middleSection"};
+    engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
+    engine::Widget humanPanelNode{this, "humanPanel"};
+    engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};
+    FanLayoutGroup* fanLayoutGroup = nullptr;
+    SelectionManager* _selection = nullptr;
+    PlayerUI* human = nullptr;
+    std::vector<PlayerUI*> opponents;
+    std::unique_ptr<HudCards> cards;
+    bool isWildCardSelectionActive = false;
+    bool seatsBound = false;
+};

@@ -1,0 +1,87 @@
+#include "presentation/hud/hud_cards.h"
+
+#include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "match/player_controller.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
+#include "presentation/hud/selection_manager.h"
+
+namespace {
+
+PlayerUI* PanelOf(const PlayerController& seat) {
+    return dynamic_cast<PlayerUI*>(seat.playerUI);
+}
+
+// The offered cards fly out of the shown seat's panel one by one into their places in the row.
+constexpr float kChoiceGap = 0.2f, kChoiceFlight = 0.5f, kChoiceScale = 0.8f, kChoiceStep = 230;
+
+}  // namespace
+
+void HandOverCard(PlayerController& seat, PowerType card, bool isBot) {
+    if (CardPlays* plays = CardPlays::current())
+        plays->PowerupClicked(card, isBot);
+    else
+        seat.PlayerPowerUsed(card, isBot);
+}
+
+void HudCards::EnableDisablePowers(PlayerController& seat, const std::vector<PowerType>& playable, bool,
+                                   bool) {
+    if (PlayerUI* panel = PanelOf(seat)) panel->EnableDisablePowers(playable);
+}
+
+void HudCards::BotPowerupUsed(PlayerController& bot, PowerType card) {
+    if (PlayerUI* panel = PanelOf(bot))
+        panel->BotPowerupUsed(card);
+    else
+        HandOverCard(bot, card, true);
+}
+
+void HudCards::ShowOpponentTargets(const std::vector<PlayerController*>& seats, PowerType card) {
+    hud.selection().ShowSeatTargets(seats, card);
+}
+
+void HudCards::HideOpponentTargets() {
+    hud.selection().CancelSeatChoice();
+}
+
+void HudCards::HandChanged(PlayerController& seat) {
+    if (PlayerUI* panel = PanelOf(seat)) panel->Redeal();
+}
+
+void HudCards::SetExchangeOpen(bool open) {
+    hud.canDrag = !open;
+}
+
+void HudCards::LayOutCards(PlayerController& shown, const std::vector<PowerType>& kinds, PowerType played) {
+    DestroyCards();
+    PlayerUI* human = hud.humanPanel();
+    const engine::Widget row = hud.choiceRow();
+    if (!human || human->playerPowers.empty() || !row) return;
+    const PowerSlot& handCard = *human->playerPowers.front();
+    const QString use = played == PowerType::Swap ? "Swap" : played == PowerType::Steal ? "Steal" : "Use";
+    const PlayerUI* from = PanelOf(shown);
+    const QVector2D start = from ? engine::Widget(from->node()).position() : row.position();
+    const float first = -kChoiceStep * float(kinds.size() - 1) / 2;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        engine::Node node = engine::Instantiate("CardSlot", row.node());
+        auto* slot = node.Get<PowerSlot>();
+        slot->InitSlot(&shown, kinds[i], shown.playerData);
+        slot->MakeChoice(int(i), use, handCard);
+        engine::Widget card(node);
+        card.SetPosition(start);
+        card.SetLocalScale(0.3f);
+        const QVector2D place(first + kChoiceStep * float(i), 0);
+        card.TweenAnchoredPosition(place, kChoiceFlight).Delay(kChoiceGap * float(i + 1));
+        card.TweenScale(kChoiceScale, kChoiceFlight).Delay(kChoiceGap * float(i + 1));
+        choices.push_back(node);
+    }
+}
+
+void HudCards::DestroyCards() {
+    for (engine::Node& node : choices)
+        if (node) node.Destroy();
+    choices.clear();
+}

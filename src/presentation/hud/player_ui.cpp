@@ -1,0 +1,286 @@
+// The panel's binding to its seat, its identity, the hand's slots, the progress counter, the rank and the
+// speech line.
+#include "presentation/hud/player_ui.h"
+
+#include "core/audio_controller.h"
+#include "core/event_manager.h"
+#include "dice/match_dice.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "match/player_data.h"
+#include "presentation/hud/fan_layout.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_cards.h"
+#include "presentation/hud/power_card.h"
+#include "presentation/hud/power_slot.h"
+#include "presentation/hud/turn_reminder.h"
+
+ENGINE_BEHAVIOUR(PlayerUI);
+
+namespace {
+
+constexpr float kFade = 0.25f, kBubbleFade = 0.5f, kProgressJump = 10, kProgressSeconds = 1;
+// Before the onboarding match is behind the player the hand has four slots instead of six.
+constexpr int kOnboardingSlots = 4;
+
+// An avatar for a seat by its warrior, from the shared portraits.
+QString AvatarOf(WarriorType type) {
+    switch (type) {
+        case WarriorType::Red: return "art/avatars/arjun";
+        case WarriorType::Bue: return "art/avatars/duryodhan";
+        case WarriorType::Green: return "art/avatars/devurodi";
+        case WarriorType::Yellow: return "art/avatars/draupadi";
+        default: return "art/avatars/profile_01";
+    }
+}
+
+void PlayClip(const char* address, bool ui) {
+    AudioController* audio = AudioController::con();
+    if (!audio) return;
+    if (ui)
+        audio->PlayUISFX(engine::LoadClip(address), false);
+    else
+        audio->PlayGameSFX(engine::LoadClip(address), false, false);
+}
+
+}  // namespace
+
+void PlayerUI::Awake() {
+    botSlot = playerPowersParent ? nullptr : node().GetInChildren<PowerSlot>(true);
+    if (botSlot) botSlot->countSlot = true;
+    dialogueBox.SetGroupAlpha(0);
+    dialogueBox.SetActive(false);
+    avatarButton.SetActive(false);
+    if (directionButton) directionButton.SetActive(false);
+    if (targetArrow) targetArrow.SetActive(false);
+    activeBorderImage.SetActive(false);
+    if (rankBadge) rankBadge.SetActive(false);
+    if (diceButton) diceButton.AddListener([this] { OnDiceTapped(); }, watch());
+}
+
+// The roll greys the hand: no card is played after the dice.
+void PlayerUI::OnDiceTapped() {
+    MatchDice* dice = GameHUD::Dice();
+    if (!diceEnabled || !dice) return;
+    DisablePowers();
+    dice->Tap();
+}
+
+void PlayerUI::OnDestroy() {
+    engine::KillTweensOf(this);
+    EventManager::SetIndicatorPositionEvent.Unsubscribe(this, &PlayerUI::UpdateMarkers);
+    if (_playerController && _playerController->playerUI == this) _playerController->playerUI = nullptr;
+}
+
+void PlayerUI::InitUI(PlayerController& con) {
+    _playerController = &con;
+    con.playerUI = this;
+    InitPower();
+    SetDetails();
+    progressCanvas.SetActive(false);
+    resetTimer = false;
+    FadeUIDetails(true);
+    EnableDisabledDice(false, false);
+}
+
+void PlayerUI::InitPower() {
+    PlayerController& seat = *_playerController;
+    if (botSlot) {
+        botSlot->InitSlot(&seat, PowerType::NA);
+        return;
+    }
+    playerPowers.clear();
+    for (const engine::Node& child : playerPowersParent.node().children())
+        if (auto* slot = child.Get<PowerSlot>()) playerPowers.push_back(slot);
+    EventManager::PlayerTurnEventCaller();
+    const bool onboarding = PlayerData::firstMatchCompleted && !PlayerData::firstMatchCompleted();
+    while (onboarding && int(playerPowers.size()) > kOnboardingSlots) {
+        playerPowers.back()->node().Destroy();
+        playerPowers.pop_back();
+    }
+    const int held = int(seat.availablePowers.size());
+    while (int(playerPowers.size()) > held) {
+        PowerSlot* surplus = playerPowers.back();
+        surplus->Detach();
+        surplus->node().SetActive(false);
+        playerPowers.pop_back();
+    }
+    // A hand larger than the authored slots gets slots made like them.
+    while (int(playerPowers.size()) < held && !playerPowers.empty()) {
+        auto* slot = engine::Instantiate("CardSlot", playerPowersParent.node()).Get<PowerSlot>();
+        slot->ShareHud(*playerPowers.front());
+        playerPowers.push_back(slot);
+    }
+    for (int i = 0; i < int(playerPowers.size()); ++i) {
+        playerPowers[size_t(i)]->node().SetActive(true);
+        playerPowers[size_t(i)]->InitSlot(&seat, seat.availablePowers[size_t(i)]);
+        playerPowers[size_t(i)]->DisablePowerState(false);
+    }
+    if (GameHUD* hud = GameHUD::instance; hud && hud->fan()) hud->fan()->CheckCards();
+}
+
+// The hand changed outside the player's own play (an exchange, a wild card): dealt again as it stands.
+void PlayerUI::Redeal() {
+    if (!_playerController) return;
+    if (botSlot) {
+        botSlot->SetUpBotPower(_playerController, int(_playerController->availablePowers.size()), false);
+        return;
+    }
+    InitPower();
+}
+
+void PlayerUI::SetDetails() {
+    const PlayerController& seat = *_playerController;
+    avatarImage.SetSource(AvatarOf(seat.warriorType));
+    QString name = seat.playerDetails.oppoName;
+    if (name.isEmpty()) name = seat.userId;
+    playerName.SetText(name);
+    if (seat.playerData && seat.playerData->color.isValid())
+        avatarImageParent.Set("seatColour", seat.playerData->color);
+}
+
+void PlayerUI::FadeUIDetails(bool dofade) {
+    details.SetGroupAlpha(dofade ? fadeValue.get() : 1.0f);
+}
+
+void PlayerUI::SetTurnLook(bool isTurn) {
+    FadeUIDetails(!isTurn);
+    border_BG.KillTweens();
+    border_BG.TweenAlpha(isTurn ? 1 : 0, kFade);
+}
+
+void PlayerUI::SetBotDetailsAfterCardsUsed() {
+    if (botSlot) botSlot->node().SetActive(false);
+}
+
+void PlayerUI::PlayCenterCricleVfx() {
+    avatarImageParent.KillTweens();
+    avatarImageParent.TweenScale(1.12f, 0.15f).Loops(2, engine::Loop::Yoyo);
+}
+
+void PlayerUI::PlayInvalidSound() const {
+    PlayClip("sound/ui/denied", true);
+}
+
+void PlayerUI::PlayUnavailableSound() const {
+    PlayClip("sound/ui/locked", true);
+}
+
+void PlayerUI::UpdateProgressBar(int denominator, int numerator) {
+    const bool changed = numerator != previousNumerator;
+    previousNumerator = numerator;
+    playerProgress = denominator - numerator;
+    progressText.SetText(QString("%1/%2").arg(numerator).arg(denominator));
+    progressCanvas.SetActive(denominator > 0);
+    if (changed && numerator > 0) AnimateProgress();
+}
+
+void PlayerUI::AnimateProgress() {
+    progressText.KillTweens();
+    progressText.SetLocalScale(1);
+    progressText.TweenScale(1.1f, kProgressSeconds / 2).Loops(2, engine::Loop::Yoyo);
+    const QVector2D at = progressText.anchoredPosition();
+    progressText.TweenAnchoredPosition(at + QVector2D(0, kProgressJump), kProgressSeconds / 2)
+        .Loops(2, engine::Loop::Yoyo);
+}
+
+void PlayerUI::ShowRank(int place) {
+    if (isHuman() || place < 1) return;
+    rank = place;
+    if (rankText) rankText.SetText(place == 1 ? "1st" : place == 2 ? "2nd" : QString("%1th").arg(place));
+    if (botSlot) botSlot->node().SetActive(false);
+    if (!rankBadge) return;
+    rankBadge.SetActive(true);
+    rankBadge.SetLocalScale(1.2f);
+    rankBadge.TweenScale(1, 0.3f);
+}
+
+void PlayerUI::ShowMessage(const QString& text, float delay, float seconds) {
+    engine::Delay(delay, [this, text, seconds] { ShowDialogue(true, text, seconds); }, {.owner = watch()});
+}
+
+// A short line in the panel's bubble; a second line replaces the first.
+void PlayerUI::ShowDialogue(bool /*isPositive*/, const QString& text, float seconds) {
+    if (text.isEmpty()) return;
+    dialogueText.SetText(text);
+    dialogueBox.KillTweens();
+    dialogueBox.SetActive(true);
+    dialogueBox.SetGroupAlpha(0);
+    engine::Sequence(watch())
+        .Append(dialogueBox.TweenAlpha(1, kBubbleFade))
+        .AppendInterval(seconds)
+        .Append(dialogueBox.TweenAlpha(0, kBubbleFade))
+        .AppendCallback([this] { dialogueBox.SetActive(false); });
+}
+
+void PlayerUI::EnableDisablePowers(const std::vector<PowerType>& currentpowers) {
+    PlayerController& seat = *_playerController;
+    if (botSlot) {
+        botSlot->SetUpBotPower(&seat, int(seat.availablePowers.size()), false);
+        seat.isPowerUsedThisTurn = false;
+        return;
+    }
+    if (seat.availablePowers.empty()) PlayerTurnReminderTimer::areCardsUsed = true;
+    for (PowerSlot* slot : playerPowers) {
+        const bool playable = std::ranges::find(currentpowers, slot->powerType) != currentpowers.end();
+        slot->EnableDisablePowerState(&seat, playable, true);
+    }
+    EventManager::PlayerTurnEventCaller();
+    seat.isPowerUsedThisTurn = false;
+}
+
+void PlayerUI::DisablePowers() {
+    for (PowerSlot* slot : playerPowers) slot->DisablePowerState(false);
+}
+
+void PlayerUI::BotPowerupUsed(PowerType type) {
+    if (!botSlot) {
+        if (_playerController) HandOverCard(*_playerController, type, true);
+        return;
+    }
+    botSlot->InitSlot(_playerController, type);
+    botSlot->PowerCardPlayed();
+}
+
+void PlayerUI::MoveToUsed(PowerSlot* slot) {
+    std::erase(playerPowers, slot);
+    usedPowers.push_back(slot);
+}
+
+void PlayerUI::ShowTargetButton(std::function<void()> pick) {
+    details.SetGroupAlpha(1);
+    avatarButton.RemoveAllListeners();
+    avatarButton.AddListener(std::move(pick), watch());
+    avatarButton.SetActive(true);
+    if (targetArrow) {
+        targetArrow.SetActive(true);
+        targetArrow.KillTweens();
+        targetArrow.TweenMoveBy({0, 20}, 0.75f).Loops(engine::kForever, engine::Loop::Yoyo);
+    }
+}
+
+void PlayerUI::HideTargetButton() {
+    avatarButton.RemoveAllListeners();
+    avatarButton.SetActive(false);
+    if (directionButton) directionButton.SetActive(false);
+    if (targetArrow) {
+        targetArrow.KillTweens();
+        targetArrow.SetActive(false);
+    }
+}
+
+bool PlayerUI::targetButtonShown() const {
+    return avatarButton.activeSelf();
+}
+
+QString PlayerUI::cardCountText() const {
+    return botSlot ? botSlot->countText() : QString();
+}
+
+QString PlayerUI::shownLine() const {
+    return dialogueBox.activeSelf() ? dialogueText.text() : QString();
+}

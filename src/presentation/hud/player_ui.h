@@ -1,0 +1,138 @@
+#pragma once
+// The on-screen panel of one seat: its avatar, name and progress, the turn border with the 25-second turn
+// timer (on real time, so neither the match speed nor the pause menu slows it), the dice button of the
+// player, the hand of cards or a bot's card-count slot, the rank of a bot that has finished, and a short
+// speech line. The panel has no rules of its own: it shows state and forwards to the seat, the dice and
+// the card handler. The HUD binds one panel to each seat when the match is set up.
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "core/shared_enums.h"
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/controls.h"
+#include "engine/runtime/fields.h"
+#include "match/match_links.h"
+
+class PlayerController;
+class PlayerData;
+class PowerSlot;
+
+class PlayerUI : public engine::Behaviour, public SeatPanel {
+public:
+    // Binds the seat, deals the hand's slots and fills the identity.
+    void InitUI(PlayerController& con);
+    PlayerController* GetPlayerController() const { return _playerController; }
+    bool isHuman() const { return !botSlot; }
+    QString shownName() const { return playerName.text(); }
+
+    // The turn timer (SeatPanel). Every seat's timer uses the one id "TimerTween".
+    static constexpr const char* kTimerId = "TimerTween";
+    static inline float turnTime = 25;
+    void StartTimer();
+    void RestartTimer() override { StartTimer(); }
+    void PauseTimer() override;
+    void ResumeTimer() override;
+    void ResetTimer() override { resetTimer = true; }
+    void StopTimer() override;
+    float timerFill() const;
+    bool resetTimer = false;
+
+    // The rest of the panel the match calls (SeatPanel).
+    void UpdateProgressBar(int denominator, int numerator) override;
+    void ShowMessage(const QString& text, float delay, float seconds) override;
+    void ShowRank(int place) override;
+    void SetTurnLook(bool isTurn) override;
+    void ShowDialogue(bool isPositive, const QString& text, float seconds);
+    // The line in the panel's bubble while it shows; empty otherwise.
+    QString shownLine() const;
+
+    // The dice button: live (and lit) or greyed.
+    void EnableDisabledDice(bool active, bool disableRecard);
+    bool diceLive() const { return diceEnabled; }
+
+    // The hand at a turn start: the kinds in the list are playable, the others greyed.
+    void EnableDisablePowers(const std::vector<PowerType>& currentpowers) override;
+    void DisablePowers();
+    void BotPowerupUsed(PowerType type);
+    void MoveToUsed(PowerSlot* slot);
+    void Redeal();
+    std::vector<PowerSlot*> playerPowers, usedPowers;
+
+    // Dims the panel between turns, and lights it for a turn.
+    void FadeUIDetails(bool dofade);
+    void SetBotDetailsAfterCardsUsed();
+    void PlayCenterCricleVfx();
+    void PlayInvalidSound() const;
+    void PlayUnavailableSound() const;
+
+    // The move-choice markers over the seat's warriors (SeatPanel), following every change of view.
+    void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
+    void HookSelectionArrow(int warriorIndex, std::function<void()> clicked) override;
+    void UpdateMarkers();
+    void FollowMovers();
+    int shownMarkers() const;
+    // The fork prompt's control on this seat's panel: a tap answers with this seat's direction.
+    void ShowDirection(bool shown) override;
+
+    // The target button of a seat choice (Backwards), and hiding it.
+    void ShowTargetButton(std::function<void()> pick);
+    void HideTargetButton();
+    bool targetButtonShown() const;
+
+    // What a bot's count slot reads ("x 2").
+    QString cardCountText() const;
+    int playerProgress = 0;
+    int shownRank() const { return rank; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void InitPower();
+    void OnDiceTapped();
+    void SetDetails();
+    void OnPlayerSkipTurn();
+    void AnimateProgress();
+
+    PlayerController* _playerController = nullptr;
+    engine::Picture avatarImage{this, "avatarImage"};
+    engine::Widget avatarImageParent{this, "avatarFrame"};
+    engine::Label playerName{this, "playerName"};
+    engine::Widget progressCanvas{this, "progressCanvas"};
+    engine::Label progressText{this, "progressText"};
+    engine::Group border_BG{this, "turnBorder"};
+    engine::Widget activeBorderImage{this, "timerRing"};
+    engine::Picture activeBorderGlowImage{this, "timerFill"};
+    engine::Group details{this, "details"};
+    engine::Label rankText{this, "rankText", engine::optional};
+    engine::Widget rankBadge{this, "rankBadge", engine::optional};
+    engine::Button diceButton{this, "diceButton", engine::optional};
+    engine::Widget diceLight{this, "diceLight", engine::optional};
+    engine::Widget playerPowersParent{this, "hand", engine::optional};
+    engine::Group dialogueBox{this, "dialogueBox"};
+    engine::Label dialogueText{this, "dialogueText"};
+    engine::Button avatarButton{this, "avatarButton"};
+    engine::Widget targetArrow{this, "targetArrow", engine::optional};
+    engine::Tuned<float> fadeValue{this, "fadeValue", 0.5f};
+    engine::Tuned<float> warningAt{this, "warningAt", 16};
+    engine::Button directionButton{this, "directionButton", engine::optional};
+    PowerSlot* botSlot = nullptr;
+    struct Marker {
+        engine::Button arrow;
+        QVector3D world;
+        std::function<void()> clicked;
+    };
+    std::map<int, Marker> markers;
+    Marker& MarkerOf(int warriorIndex);
+    void PlaceMarker(Marker& marker) const;
+    int MoveCount() const;
+
+    int previousNumerator = -1;
+    int rank = 0;
+    bool diceEnabled = false;
+    int diceSeen = -1;  // the dice's last state the button showed
+};

@@ -1,0 +1,126 @@
+// The panel's turn timer, the skip of a turn that ran out of time, and the dice button.
+#include "core/audio_controller.h"
+#include "dice/match_dice.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
+#include "presentation/hud/selection_manager.h"
+
+namespace {
+
+constexpr float kWarningShift = 2, kTicksBelow = 0.35f, kTimesUpSeconds = 4;
+const QColor kCalm("#F6D06F"), kWarning("#E0362C");
+
+AudioController* Audio() {
+    return AudioController::con();
+}
+
+}  // namespace
+
+float PlayerUI::timerFill() const {
+    return activeBorderGlowImage.fillAmount();
+}
+
+// A fresh turn's full 25 seconds, on real time. After 16 s the ring turns red and the ticking starts.
+void PlayerUI::StartTimer() {
+    resetTimer = false;
+    engine::KillTweens(kTimerId);
+    activeBorderGlowImage.SetColor(kCalm);
+    activeBorderImage.SetActive(true);
+    activeBorderGlowImage.SetFillAmount(1);
+    activeBorderGlowImage.TweenFill(0, turnTime)
+        .Ease(engine::Ease::Linear)
+        .RealTime()
+        .Id(kTimerId)
+        .OnStart([this] {
+            engine::Delay(
+                warningAt,
+                [this] {
+                    activeBorderGlowImage.TweenColor(kWarning, kWarningShift).Ease(engine::Ease::Linear);
+                    if (Audio())
+                        Audio()->PlayClipCellObstaclesAudioSource(engine::LoadClip("sound/ui/tick_loop"),
+                                                                  true);
+                },
+                {.owner = watch()})
+                .Id(kTimerId);
+        })
+        .OnComplete([this] { OnPlayerSkipTurn(); });
+}
+
+void PlayerUI::PauseTimer() {
+    engine::PauseTweens(kTimerId);
+    if (Audio()) Audio()->PauseTickTockSound();
+}
+
+void PlayerUI::ResumeTimer() {
+    if (resetTimer) {
+        StartTimer();
+        return;
+    }
+    engine::PlayTweens(kTimerId);  // paused ones run on; running ones are untouched
+    if (timerFill() < kTicksBelow && Audio()) Audio()->ResumeTickTockSound();
+}
+
+void PlayerUI::StopTimer() {
+    engine::KillTweens(kTimerId);
+    activeBorderImage.SetActive(false);
+    if (Audio()) Audio()->StopTickTockSound();
+}
+
+// The 25 seconds ran out: the seat's turn is skipped, and every choice the player had open closes, the
+// seat choice of a Backwards card included, so that no later tap can still play it.
+void PlayerUI::OnPlayerSkipTurn() {
+    GameController* match = GameController::instance();
+    PlayerController* seat = _playerController;
+    if (!match || !seat) return;
+    resetTimer = true;
+    if (Audio()) Audio()->StopTickTockSound();
+    seat->ResetPlayer();
+    if (GameHUD* hud = GameHUD::instance) hud->selection().CancelSeatChoice();
+    match->DirectionReset();
+    if (isHuman()) {
+        for (PowerSlot* slot : playerPowers) {
+            const bool open = slot->isSelected() || slot->isDragged();
+            slot->DisablePowerState(false);
+            if (open) {
+                slot->UnSelectCard();
+                slot->HidePlayBox();
+            }
+        }
+    }
+    ShowDialogue(false, "Time's up!", kTimesUpSeconds);
+    seat->moveCompleteCalls = 0;
+    if (MatchDice* dice = GameHUD::Dice()) dice->SkipTurn();
+    if (isHuman()) engine::Delay(0, [this] { EnableDisabledDice(false, true); }, {.owner = watch()});
+}
+
+// The dice button is live only on the player's own roll, with no steal or swap choice pending.
+void PlayerUI::EnableDisabledDice(bool active, bool /*disableRecard*/) {
+    const MatchDice* dice = GameHUD::Dice();
+    const PlayerController* seat = _playerController;
+    const bool exchange = seat && (seat->swapPowerEnable || seat->stealPowerEnable);
+    diceEnabled = active && !exchange && dice && dice->interactable && dice->currentPlayer() == seat;
+    if (!diceButton) return;
+    diceButton.SetInteractable(diceEnabled);
+    if (diceLight) {
+        diceLight.KillTweens();
+        diceLight.SetActive(diceEnabled);
+        if (diceEnabled) diceLight.TweenScale(1.08f, 0.6f).Loops(engine::kForever, engine::Loop::Yoyo);
+    }
+}
+
+// The dice decide when a roll is offered; the button follows each change of their state.
+void PlayerUI::Update() {
+    if (!diceButton || !_playerController) return;
+    FollowMovers();
+    const MatchDice* dice = GameHUD::Dice();
+    const int state = dice && dice->interactable && dice->currentPlayer() == _playerController ? 1 : 0;
+    if (state == diceSeen) return;
+    diceSeen = state;
+    EnableDisabledDice(state == 1, false);
+}

@@ -1,0 +1,243 @@
+// The HUD's answers that wait on the player: the targets of a card, the idle reminder, a turn that runs out
+// of time, and the faces of re-dealt cards.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include "dice/match_dice.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "powers/card_stage.h"
+#include "powers/handler/card_hud.h"
+#include "powers/power_cards.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_cards.h"
+#include "presentation/hud/hud_fixture.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_card.h"
+#include "presentation/hud/power_slot.h"
+#include "presentation/hud/selection_manager.h"
+#include "presentation/hud/turn_reminder.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+TEST_F(MatchHud, ArrowsMarkEachCandidateWarriorNearestOnTopAndATapTakesTheWarrior) {
+    Load({PowerType::Freeze});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    const std::vector<WarriorController*> candidates = foe.GetWarriors();
+    ASSERT_GE(candidates.size(), 2u);
+    CardStage::current().ShowWarriorTargets(candidates);
+    SelectionManager& selection = hud->selection();
+    ASSERT_EQ(selection.arrowCount(), int(candidates.size()));
+    float nearest = 1e9f;
+    for (WarriorController* w : candidates) nearest = std::min(nearest, w->DistanceToCam);
+    int topIndex = -1;
+    for (const engine::Widget& arrow : selection.warriorArrows())
+        topIndex = std::max(topIndex, arrow.siblingIndex());
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (selection.warriorArrows()[i].siblingIndex() != topIndex) continue;
+        EXPECT_FLOAT_EQ(candidates[i]->DistanceToCam, nearest) << "the nearest warrior's arrow is on top";
+    }
+    game.Step(0.05);
+    SaveShot("hud-warrior-targets");
+    ASSERT_TRUE(game.Tap("arrowText"));
+    EXPECT_EQ(driver->runningPrompt, PromptType::Moving) << "the tap reached a warrior";
+    selection.DestroySelectionArrows();
+    EXPECT_EQ(selection.arrowCount(), 0);
+}
+
+// A Backwards choice left open until the timer runs out closes with the turn: a later tap on the opponent's
+// avatar plays nothing, in anyone's turn.
+TEST_F(MatchHud, ATimedOutSeatChoiceClosesWithTheSkippedTurn) {
+    Load({PowerType::Backwards});
+    PowerCards cards;
+    driver->powerupHandle = &cards;
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    PlayerUI& foePanel = *hud->opponentPanels().front();
+    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);
+    ASSERT_TRUE(foePanel.targetButtonShown());
+    game.Step(0.1);
+    SaveShot("hud-seat-target");
+    const int turns = You().numberOfTurnsPlayed;
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() == &foe; }, PlayerUI::turnTime + 2))
+        << "the player's idle turn is skipped when the time is up";
+    EXPECT_EQ(You().numberOfTurnsPlayed, turns);
+    EXPECT_EQ(Panel().shownLine(), "Time's up!");
+    EXPECT_FALSE(foePanel.targetButtonShown());
+    EXPECT_FALSE(game.Tap("avatarButton"));
+    EXPECT_FALSE(foe.isBackwards);
+    driver->powerupHandle = nullptr;
+}
+
+// One empty hand in a match must not turn a later match's "card or dice" prompt into "dice".
+TEST_F(MatchHud, TheReminderAsksForACardOrTheDiceAfterAnEarlierEmptyHand) {
+    PlayerTurnReminderTimer::areCardsUsed = true;
+    Load({PowerType::Doubler});
+    EXPECT_FALSE(PlayerTurnReminderTimer::areCardsUsed) << "cleared when the match is set up";
+    ASSERT_TRUE(StepToPlayersRoll());
+    ASSERT_TRUE(game.StepUntil(
+        [] { return PlayerTurnReminderTimer::runningPrompt == PromptType::UseCardOrDice; }, 2));
+    auto* banner = hud->node().GetInChildren<UserPromptTextAnimation>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->showing()) << "no reminder before the player idles";
+    ASSERT_TRUE(game.StepUntil([&] { return banner->showing(); }, 11));
+    EXPECT_EQ(banner->shownText(), "Play a card or roll the dice");
+    game.Step(0.6);
+    SaveShot("hud-reminder");
+}
+
+TEST_F(MatchHud, TheReminderAsksForTheDiceOnceTheHandIsEmpty) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    EXPECT_TRUE(PlayerTurnReminderTimer::areCardsUsed);
+    ASSERT_TRUE(
+        game.StepUntil([] { return PlayerTurnReminderTimer::runningPrompt == PromptType::UseDice; }, 2));
+}
+
+TEST_F(MatchHud, ARedealtCardShowsExactlyItsOwnStars) {
+    Load({PowerType::Crush, PowerType::Odd});
+    PowerSlot& slot = Card(0);
+    slot.InitSlot(&You(), PowerType::Crush);
+    EXPECT_EQ(slot.face().shownStars(), 3);
+    slot.InitSlot(&You(), PowerType::Doubler);
+    EXPECT_EQ(slot.face().shownStars(), 2);
+    EXPECT_FLOAT_EQ(slot.face().spacing(), -2) << "two stars take their own spacing";
+    slot.InitSlot(&You(), PowerType::Odd);
+    EXPECT_EQ(slot.face().shownStars(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A bot's card leaves its count slot, which counts one fewer at once, and the seat plays it after the
+// flight.
+TEST_F(MatchHud, ABotsCardFliesFromItsCountSlotBeforeTheSeatPlaysIt) {
+    Load({});
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    ASSERT_TRUE(game.StepUntil([&] { return dice->currentPlayer() == &foe; }, 60));
+    foe.availablePowers = {PowerType::Doubler, PowerType::PlusThree};
+    PlayerUI& panel = *hud->opponentPanels().front();
+    panel.EnableDisablePowers({});
+    EXPECT_EQ(panel.cardCountText(), "x 2");
+    dice->botPowerUpUsed(PowerType::PlusThree);
+    EXPECT_EQ(panel.cardCountText(), "x 1");
+    EXPECT_EQ(foe.availablePowers.size(), 2u) << "the seat plays the card once it has flown";
+    ASSERT_TRUE(game.StepUntil([&] { return foe.availablePowers.size() == 1; }, 10));
+    EXPECT_EQ(foe.availablePowers.front(), PowerType::Doubler);
+    game.Step(0.05);
+    EXPECT_EQ(panel.cardCountText(), "x 1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchHud, AMarkerOverAWarriorThePlayerMayMoveTakesTheTap) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    WarriorController& warrior = *You().warriorControllers.front();
+    warrior.EnableWarrior(true);
+    game.Step(0.05);
+    EXPECT_EQ(Panel().shownMarkers(), 1) << "a warrior that may move is marked";
+    EXPECT_EQ(PlayerTurnReminderTimer::runningPrompt, PromptType::SelectWarrior);
+    game.Step(0.1);
+    SaveShot("hud-move-marker");
+    ASSERT_TRUE(game.Tap("arrowText"));
+    EXPECT_EQ(driver->runningPrompt, PromptType::Moving) << "the tap chose the warrior";
+    warrior.DisableSelection();
+    game.Step(0.05);
+    EXPECT_EQ(Panel().shownMarkers(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The card handler as the HUD meets it: what it was handed, and which seat was tapped.
+class RecordingPlays : public CardPlays {
+public:
+    RecordingPlays() { SetCurrent(this); }
+    ~RecordingPlays() override { SetCurrent(nullptr); }
+    void PowerupClicked(PowerType power, bool isBot) override { played.emplace_back(power, isBot); }
+    void SeatChosen(PlayerController& seat) override { chosen.push_back(&seat); }
+    void CardPicked(PowerType kind, int index) override { picked.emplace_back(kind, index); }
+    bool isSteal() const override { return false; }
+    bool isSwap() const override { return false; }
+    std::vector<std::pair<PowerType, bool>> played;
+    std::vector<PlayerController*> chosen;
+    std::vector<std::pair<PowerType, int>> picked;
+};
+
+TEST_F(MatchHud, TheCardHandlerOffersTheHandAndHearsThePlayAndTheOpponentTapped) {
+    Load({PowerType::Steal, PowerType::Doubler});
+    RecordingPlays plays;
+    ASSERT_TRUE(StepToPlayersRoll());
+    CardHud::current().EnableDisablePowers(You(), {PowerType::Doubler}, false, false);
+    game.Step(1);  // the fan settles
+    PowerSlot& doubler = Card(1);
+    ASSERT_EQ(doubler.powerType, PowerType::Doubler);
+    EXPECT_TRUE(doubler.isPlayable());
+    EXPECT_FALSE(Card(0).isPlayable()) << "a card the handler did not list stays greyed";
+    ASSERT_TRUE(game.Tap(doubler.node().name()));
+    game.Step(0.6);  // the card's info fades in
+    ASSERT_TRUE(game.Tap("Use"));
+    ASSERT_TRUE(game.StepUntil([&] { return !plays.played.empty(); }, 10));
+    EXPECT_EQ(plays.played.front(), std::make_pair(PowerType::Doubler, false));
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    CardHud::current().ShowOpponentTargets({&foe}, PowerType::Steal);
+    ASSERT_TRUE(game.Tap("avatarButton"));
+    ASSERT_EQ(plays.chosen.size(), 1u);
+    EXPECT_EQ(plays.chosen.front(), &foe);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchHud, AnOpponentsCardsAreLaidOutAndTheOnePickedGoesToTheHandler) {
+    Load({PowerType::Steal});
+    RecordingPlays plays;
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    HudCards& cards = hud->cardHud();
+    cards.LayOutCards(foe, {PowerType::Doubler, PowerType::Odd}, PowerType::Steal);
+    ASSERT_EQ(cards.laidOut(), 2);
+    game.Step(1.5);  // the cards fly into their row
+    SaveShot("hud-cards-laid-out");
+    const QVector2D second = engine::Widget(hud->choiceRow().node().children().back()).position();
+    game.TapAt(second);
+    game.Step(0.6);
+    QQuickItem* use = game.Find("useButton");
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->property("label").toString(), "Steal") << "the use button names the card being played";
+    ASSERT_TRUE(game.Tap("useButton"));
+    ASSERT_EQ(plays.picked.size(), 1u);
+    EXPECT_EQ(plays.picked.front(), std::make_pair(PowerType::Odd, 1));
+    cards.DestroyCards();
+    EXPECT_EQ(cards.laidOut(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchHud, ASeatPickCountsOnceAndOnlyInItsOwnChoice) {
+    Load({PowerType::Backwards});
+    RecordingPlays plays;
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerController& foe = *driver->ActiveSeats().at(1);
+    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);
+    CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);  // a second choice replaces the first
+    ASSERT_TRUE(game.Tap("avatarButton"));
+    ASSERT_EQ(plays.chosen.size(), 1u);
+    EXPECT_EQ(plays.chosen.front(), &foe);
+    EXPECT_FALSE(hud->opponentPanels().front()->targetButtonShown());
+    EXPECT_FALSE(game.Tap("avatarButton"));
+    EXPECT_EQ(plays.chosen.size(), 1u);
+}
+
+}  // namespace

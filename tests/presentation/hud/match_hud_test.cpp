@@ -1,0 +1,166 @@
+// The match HUD on Thar's real board: the panels bound to the seats, the player's turn and its timer, the
+// dice button, and the hand of cards played by tap and by drag.
+#include <gtest/gtest.h>
+
+#include "dice/match_dice.h"
+#include "engine/core/clock.h"
+#include "engine/runtime/node3d.h"
+#include "match/board/cell_handler.h"
+#include "match/board/cells_manager.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_fixture.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_card.h"
+#include "presentation/hud/power_slot.h"
+#include "presentation/hud/selection_manager.h"
+
+namespace {
+
+TEST_F(MatchHud, PanelsShowEachSeatAndTheDiceButtonRollsOnlyOnThePlayersTurn) {
+    Load({PowerType::Doubler, PowerType::PlusThree});
+    ASSERT_EQ(hud->opponentPanels().front()->GetPlayerController(), driver->ActiveSeats().at(1));
+    EXPECT_EQ(Panel().GetPlayerController(), &You());
+    EXPECT_EQ(Panel().playerPowers.size(), 2u) << "one slot per card held";
+    ASSERT_TRUE(StepToPlayersRoll());
+    SaveShot("hud-players-turn");
+    const int throws = dice->throws;
+    ASSERT_TRUE(game.Tap("diceButton"));
+    EXPECT_EQ(dice->throws, throws + 1);
+    game.Step(0.05);
+    EXPECT_FALSE(Panel().diceLive()) << "one roll per offer";
+    EXPECT_FALSE(game.Tap("diceButton") && dice->throws > throws + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The card's slot once it has flown, dissolved and been handed over.
+bool HandedOver(const PlayerUI& panel, const PowerSlot& card) {
+    return std::ranges::find(panel.usedPowers, &card) != panel.usedPowers.end();
+}
+
+TEST_F(MatchHud, ACardTappedThenUsedFliesDissolvesAndArmsTheRoll) {
+    Load({PowerType::PlusThree, PowerType::Doubler});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PowerSlot& doubler = Card(1);  // drawn over the first card
+    ASSERT_EQ(doubler.powerType, PowerType::Doubler);
+    ASSERT_TRUE(doubler.isPlayable()) << "a card the seat may play is offered at its turn start";
+    ASSERT_TRUE(game.Tap(doubler.node().name()));
+    EXPECT_TRUE(doubler.isSelected());
+    game.Step(0.6);
+    EXPECT_FALSE(Panel().diceLive()) << "the dice wait while a card is lifted";
+    SaveShot("hud-card-lifted");
+    ASSERT_TRUE(game.Tap("Use"));
+    EXPECT_TRUE(doubler.isPlayed());
+    EXPECT_FALSE(HandedOver(Panel(), doubler)) << "not before the flight and the dissolve";
+    game.Step(1);
+    const QVector2D flying = doubler.face().cardCanvasGroup().canvasSize();
+    EXPECT_LT(flying.x(), 400) << "the face flies at a card's size, not the screen's";
+    EXPECT_LT((doubler.face().cardCanvasGroup().position() - CanvasCentre("flightTarget")).length(), 300)
+        << "over the middle of the board";
+    ASSERT_TRUE(game.StepUntil([&] { return HandedOver(Panel(), doubler); }, 10));
+    game.Step(0.05);  // the card handler runs the card on the next frame
+    EXPECT_EQ(std::ranges::count(You().availablePowers, PowerType::Doubler), 0);
+    EXPECT_TRUE(You().diceDoublersPowerEnable) << "the seat played the card";
+    EXPECT_EQ(Panel().playerPowers.size(), 1u);
+    ASSERT_TRUE(StepToPlayersRoll(20)) << "the card's extra roll is offered";
+}
+
+TEST_F(MatchHud, ACardDroppedOnThePlayBoxPlaysAndOneDroppedShortReturns) {
+    Load({PowerType::PlusThree, PowerType::PlusSix, PowerType::Doubler});
+    ASSERT_TRUE(StepToPlayersRoll());
+    game.Step(1);  // the fan settles
+    PowerSlot& card = Card(0);
+    const QString name = card.node().name();
+    const QVector2D rest = card.rect().position();
+    const QVector2D box = hud->playBox().position();
+    for (PowerSlot* other : Panel().playerPowers)
+        EXPECT_GE((other->rect().position() - box).length(), card.detectionThreshold())
+            << "a resting card lies clear of the play box";
+    // Short of the box: the card goes back to its place in the fan.
+    ASSERT_TRUE(game.Drag(name, (box - rest) * 0.5f));
+    EXPECT_FALSE(card.isPlayed());
+    game.Step(1);
+    EXPECT_LT((card.rect().position() - rest).length(), 2.0f);
+    // Onto the box: played.
+    ASSERT_TRUE(game.Drag(name, box - rest, 10));
+    EXPECT_TRUE(card.isPlayed());
+    ASSERT_TRUE(game.StepUntil([&] { return HandedOver(Panel(), card); }, 10));
+    game.Step(0.05);
+    EXPECT_TRUE(You().dicePlusThreeEnable || You().dicePlusSixEnable || You().diceDoublersPowerEnable);
+}
+
+}  // namespace
+
+namespace {
+
+bool Inside(const engine::Widget& area, QVector2D point) {
+    const QVector2D min = area.canvasMin(), max = min + area.canvasSize();
+    return point.x() >= min.x() && point.x() <= max.x() && point.y() >= min.y() && point.y() <= max.y();
+}
+
+// On a tall phone, a short one and a tablet, no panel of the HUD lies over a cell of the board.
+TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
+    if (!drawable) GTEST_SKIP() << "the shapes are judged on the drawn window: run under xvfb-run";
+    Load({PowerType::Doubler, PowerType::PlusThree, PowerType::Freeze});
+    ASSERT_TRUE(StepToPlayersRoll());
+    std::vector<engine::Widget> panels{engine::Widget(Panel().node())};
+    for (PlayerUI* foe : hud->opponentPanels())
+        if (foe->node().activeInHierarchy()) panels.emplace_back(foe->node());
+    for (QSize shape : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
+        game.Resize(shape);
+        game.Step(0.5);
+        SaveShot(QString("hud-%1x%2").arg(shape.width()).arg(shape.height()));
+        for (CellHandler* cell : driver->cellsManager->allCells) {
+            if (!cell->node().activeInHierarchy()) continue;
+            const QVector2D at = hud->selection().CanvasPoint(engine::Node3D(cell->node()).position());
+            for (const engine::Widget& panel : panels)
+                EXPECT_FALSE(Inside(panel, at))
+                    << cell->cellId.toStdString() << " under " << panel.node().name().toStdString() << " at "
+                    << shape.width() << "x" << shape.height();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The turn timer counts real seconds: the match speed and a stopped game clock leave it alone, a pause
+// holds it, and a reset gives the next resume a full turn.
+TEST_F(MatchHud, TheTurnTimerRunsOnRealTimeAndHoldsWhilePaused) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerUI& panel = Panel();
+    panel.StartTimer();
+    engine::clock().SetTimeScale(0);
+    game.Step(5);
+    EXPECT_NEAR(panel.timerFill(), 1 - 5 / PlayerUI::turnTime, 0.01);
+    engine::clock().SetTimeScale(1.4f);
+    panel.PauseTimer();
+    game.Step(3);
+    EXPECT_NEAR(panel.timerFill(), 1 - 5 / PlayerUI::turnTime, 0.01);
+    panel.ResumeTimer();
+    game.Step(2);
+    EXPECT_NEAR(panel.timerFill(), 1 - 7 / PlayerUI::turnTime, 0.01);
+    panel.ResetTimer();
+    panel.PauseTimer();
+    panel.ResumeTimer();
+    game.Step(0.05);
+    EXPECT_GT(panel.timerFill(), 0.99f) << "a reset turn starts full";
+}
+
+TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
+    Load({});
+    PlayerUI& foe = *hud->opponentPanels().front();
+    foe.ShowRank(2);
+    EXPECT_EQ(foe.shownRank(), 2);
+    EXPECT_TRUE(game.Find("2nd"));
+    Panel().ShowRank(1);
+    EXPECT_EQ(Panel().shownRank(), 0);
+}
+
+}  // namespace
