@@ -73,7 +73,9 @@ TEST_F(MatchTipsTest, EveryTipOfTheFirstMatchLetsTheMatchGoOnToItsEnd) {
     ASSERT_TRUE(ReachFirstMatch());
     PlayerController* you = TakePlayerSeat();
     ASSERT_TRUE(you);
-    std::set<QString> seen;
+    // The opening tip comes up as the dice are first prepared, before the player can roll.
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    std::set<QString> seen{TipText()};
     int closedBy = 0;
     const bool ended = game.StepUntil(
         [&] {
