@@ -39,13 +39,17 @@ Item {
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:LoginScreen", "ProfileEdit:EditProfile", "Profile:ProfileScreen", "LevelSelectionScreen:ArenaMapScreen",
-            "LevelRoadScreen:LevelRoadScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen"]
+            "LevelRoadScreen:LevelRoadScreen", "Loading:VersusScreen", "GameOver:ResultsScreen", "Reward:RewardScreen", "StoryPuzzleScreen:StoryScreen",
+            "JigSawLevelSelectionScreen:JigsawSelectionScreen", "JigSawGameScreen:JigsawGameScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
             "MissionsSignInPopup:DailySignInPopupView", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "AutoLoginPopup:AutoLoginPopupView", "GoogleSignIn:GoogleSignInView",
             "GoogleSignInLeaderBoards:GoogleSignInLeaderBoardsView", "StoryHelpPopup:StoryHelpPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup"]
+        property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks", "jigsaw/river_gorge", "jigsaw/sea_city",
+            "jigsaw/desert_caravan", "jigsaw/basalt_plateau", "jigsaw/war_camp", "jigsaw/cloud_terrace",
+            "jigsaw/archers_test", "jigsaw/chariot_dawn"]
         property var lineUps: [
             {
                 firstBatch: [],

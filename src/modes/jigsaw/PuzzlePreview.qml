@@ -1,0 +1,120 @@
+import QtQuick
+import Tolvane
+
+// One puzzle's tile in the list: its number and title over its picture in a gold frame, and what the
+// player must do next (win battles, finish the one before) or how far it has come.
+Item {
+    id: tile
+
+    property string picture
+    property bool locked: true
+    property bool finished: false
+
+    width: 960
+    height: 620
+
+    Rectangle {
+        id: borderGlow
+
+        anchors.fill: parent
+        radius: 36
+        color: Theme.maroon
+        border.color: tile.finished ? Theme.gold : tile.locked ? "#7A5A3A" : Theme.saffron
+        border.width: 12
+    }
+    KitButton {
+        id: tileButton
+
+        x: 30
+        y: 30
+        width: 420
+        height: 420
+        style: "icon"
+        icon: tile.picture
+    }
+    Rectangle {
+        x: 30
+        y: 30
+        width: 420
+        height: 420
+        radius: 20
+        color: "#2A1608"
+        opacity: tile.locked ? 0.55 : 0
+    }
+    Picture {
+        id: statusImage
+
+        x: 180
+        y: 180
+        width: 120
+        height: 120
+        source: tile.finished ? "art/story/stamp" : "art/ui/icons/lock"
+        visible: tile.locked || tile.finished
+    }
+    Label {
+        id: puzzleIndexText
+
+        x: 480
+        y: 40
+        width: 120
+        height: 100
+        font: "display"
+        size: "title"
+        color: Theme.gold
+        outline: true
+    }
+    Label {
+        id: titleText
+
+        x: 600
+        y: 40
+        width: 330
+        height: 110
+        font: "display"
+        size: "heading"
+        color: Theme.parchment
+        outline: true
+        fit: true
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: piecesProgressText
+
+        x: 480
+        y: 170
+        width: 450
+        height: 70
+        color: Theme.parchment
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: unlockProgressText
+
+        x: 480
+        y: 240
+        width: 450
+        height: 70
+        color: Theme.parchment
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: unlockText
+
+        x: 480
+        y: 320
+        width: 450
+        height: 140
+        color: Theme.goldLight
+        horizontalAlignment: Text.AlignLeft
+        maximumLineCount: 2
+    }
+    Label {
+        x: 30
+        y: 470
+        width: 900
+        height: 120
+        size: "small"
+        color: Theme.parchment
+        text: tile.finished ? "Solved! Tap to look again" : tile.locked ? "" : "Tap the picture to play"
+    }
+}

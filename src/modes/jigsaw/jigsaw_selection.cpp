@@ -1,0 +1,135 @@
+#include "modes/jigsaw/jigsaw_selection.h"
+
+#include "core/audio_controller.h"
+#include "core/event_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/runtime/templates.h"
+#include "match/user_data.h"
+#include "modes/jigsaw/jigsaw_rules.h"
+#include "shell/async_screen_loader.h"
+#include "liveops/live_ops_context.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+void Play(const char* address) {
+    if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(address), false);
+}
+
+}  // namespace
+
+void JigsawLevelSelectionScreen::Start() {
+    EventManager::InitializStoryNotiEventCaller();
+    Update();
+}
+
+// The records are touched only once the puzzles are in: before that the unlock values are stale and the
+// tiles absent, and a repair would wipe good progress (a restored cloud copy among it).
+void JigsawLevelSelectionScreen::Update() {
+    if (isBuilt) return;
+    auto* loader = AsyncScreenLoader::instance();
+    if (!loader || !loader->jigsawAssetsLoaded()) return;
+    JigsawCsvReader::Shared().StartReading();
+    Build();
+}
+
+void JigsawLevelSelectionScreen::Build() {
+    isBuilt = true;
+    loadingText.SetActive(false);
+    for (const auto& puzzle : JigsawCsvReader::Shared().runtimeJigSawSOs) {
+        const engine::Widget tile(engine::Instantiate("PuzzlePreview", contentRect.node()));
+        JigsawPuzzles.push_back({0, puzzle, tile});
+    }
+    contentRect.SetSize(QVector2D(contentRect.size().x(), 650.0f * float(JigsawPuzzles.size())));
+    for (size_t i = 0; i < JigsawPuzzles.size(); ++i) {
+        const auto& tile = JigsawPuzzles[i];
+        tile.preview.Set("picture", tile.sO->normalSprite);
+        engine::Label(tile.preview.node().Find("puzzleIndexText")).SetText(QString::number(i + 1));
+        engine::Label(tile.preview.node().Find("titleText")).SetText(tile.sO->Header);
+    }
+    CheckPuzzleData();
+    SetPuzzleSelectionScreen();
+    FindCurrentPuzzle();
+}
+
+void JigsawLevelSelectionScreen::CheckPuzzleData() {
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    PlayerSaveData model = hub->playerSaveData();
+    const auto& puzzles = JigsawCsvReader::Shared().runtimeJigSawSOs;
+    const int open = jigsaw_rules::OpenPuzzleCount(puzzles);
+    if (open > 0 && model.isJigsawFtuesCompleted == 0 && !JigsawPuzzles.empty()) {
+        ftueFinger.SetParent(JigsawPuzzles.front().preview);
+        ftueFinger.SetActive(true);
+        ftueFinger.Set("x", 300.0);
+        ftueFinger.Set("y", 300.0);
+        ftueFinger.TweenScale(1.2f, 0.5f).Loops(engine::kForever, engine::Loop::Yoyo).RealTime();
+    }
+    const int missing = open - int(model._jigsawLevelData.size());
+    if (missing > 0) model.CreateNewJigsaws(missing - 1, liveops::MenuRulesContext());
+    jigsaw_rules::RepairRecords(model._jigsawLevelData, puzzles);
+    hub->SetPlayerSaveData(model);
+}
+
+void JigsawLevelSelectionScreen::SetPuzzleSelectionScreen() {
+    const PlayerSaveData model = *UserInterface::instance()->runTimeData();
+    for (size_t i = 0; i < JigsawPuzzles.size(); ++i) {
+        const auto& tile = JigsawPuzzles[i];
+        const JigSawSO& puzzle = *tile.sO;
+        const auto state = jigsaw_rules::StateOf(i, model._jigsawLevelData, puzzle);
+        const engine::Node n = tile.preview.node();
+        const engine::Label unlock(n.Find("unlockText")), placed(n.Find("piecesProgressText")),
+            unlocked(n.Find("unlockProgressText"));
+        const engine::Button button(n.Find("tileButton"));
+        button.RemoveAllListeners();
+        tile.preview.Set("locked", state == jigsaw_rules::TileState::Locked);
+        tile.preview.Set("finished", state == jigsaw_rules::TileState::Finished);
+        const size_t set = i < model._jigsawLevelData.size() ? model._jigsawLevelData[i].PiecesSet.size() : 0;
+        placed.SetText(QStringLiteral("Placed: %1").arg(set));
+        unlocked.SetText(QStringLiteral("Unlocked: %1").arg(puzzle.unlockedPieces));
+        const int index = puzzle.PUZZLEINDEX;
+        switch (state) {
+            case jigsaw_rules::TileState::Locked:
+                placed.SetActive(false);
+                unlocked.SetActive(false);
+                unlock.SetText(puzzle.unlockWinReq < 1 ? jigsaw_rules::kCompletePrevious
+                                                       : jigsaw_rules::LockedUnlockText(puzzle.unlockWinReq));
+                button.AddListener([this, w = tile.preview] { ShowLockedAnim(w); }, watch());
+                break;
+            case jigsaw_rules::TileState::Finished:
+                placed.SetActive(false);
+                unlocked.SetActive(false);
+                unlock.SetActive(false);
+                button.AddListener([this, index] { StartGame(index); }, watch());
+                break;
+            case jigsaw_rules::TileState::WaitingForWins:
+            case jigsaw_rules::TileState::InProgress:
+                unlock.SetText(jigsaw_rules::TileUnlockText(puzzle.NextBatchWins(), puzzle.unlockFrequency));
+                unlock.SetActive(state == jigsaw_rules::TileState::WaitingForWins ||
+                                 puzzle.unlockedPieces < JigSawSO::totalPieces());
+                button.AddListener([this, index] { StartGame(index); }, watch());
+                break;
+        }
+    }
+}
+
+void JigsawLevelSelectionScreen::FindCurrentPuzzle() {
+    const PlayerSaveData model = *UserInterface::instance()->runTimeData();
+    const size_t current = jigsaw_rules::CurrentTile(model._jigsawLevelData, JigsawPuzzles.size());
+    if (JigsawPuzzles.size() < 2) return;
+    scrollView.SetNormalizedPosition(1.0f - float(current) / float(JigsawPuzzles.size() - 1));
+}
+
+void JigsawLevelSelectionScreen::ShowLockedAnim(const engine::Widget& tile) {
+    Play("sound/ui/locked");
+    engine::Widget(tile.node().Find("statusImage")).TweenShakePosition(QVector2D(5, 0), 1, 10, 0).RealTime();
+}
+
+void JigsawLevelSelectionScreen::StartGame(int index) {
+    for (const auto& tile : JigsawPuzzles)
+        if (tile.sO->PUZZLEINDEX == index) UserData::selectedJigSaw = tile.sO.get();
+    Play("sound/ui/select");
+    if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::JigSawGameScreen);
+}
+
+ENGINE_BEHAVIOUR(JigsawLevelSelectionScreen);
