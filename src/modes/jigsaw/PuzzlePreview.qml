@@ -22,15 +22,42 @@ Item {
         border.color: tile.finished ? Theme.gold : tile.locked ? "#7A5A3A" : Theme.saffron
         border.width: 12
     }
-    KitButton {
+    // The picture is the tile's button: it dips under the finger and sounds.
+    Item {
         id: tileButton
+
+        signal clicked
 
         x: 30
         y: 30
         width: 420
         height: 420
-        style: "icon"
-        icon: tile.picture
+        scale: press.pressed ? 0.96 : 1
+        Behavior on scale {
+            NumberAnimation {
+                duration: 80
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -8
+            radius: 12
+            color: Theme.ink
+        }
+        Picture {
+            anchors.fill: parent
+            source: tile.picture
+        }
+        MouseArea {
+            id: press
+
+            anchors.fill: parent
+            onClicked: {
+                Theme.playSound(Theme.tapSound);
+                tileButton.clicked();
+            }
+        }
     }
     Rectangle {
         x: 30

@@ -89,6 +89,7 @@ public:
 
 private:
     void LayOut(bool animate);
+    void ResizeRow();
     void PutInSlot(JigsawPiece& piece, int slot, bool animate);
     JigsawGameController* game = nullptr;
     engine::Widget row, strip;

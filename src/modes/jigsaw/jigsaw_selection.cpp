@@ -40,7 +40,6 @@ void JigsawLevelSelectionScreen::Build() {
         const engine::Widget tile(engine::Instantiate("PuzzlePreview", contentRect.node()));
         JigsawPuzzles.push_back({0, puzzle, tile});
     }
-    contentRect.SetSize(QVector2D(contentRect.size().x(), 650.0f * float(JigsawPuzzles.size())));
     for (size_t i = 0; i < JigsawPuzzles.size(); ++i) {
         const auto& tile = JigsawPuzzles[i];
         tile.preview.Set("picture", tile.sO->normalSprite);

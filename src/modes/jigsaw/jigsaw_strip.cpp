@@ -168,7 +168,7 @@ void ScrolPanelManager::InitScrollRect(JigsawGameController& controller) {
     }
     placeHolderCount = int(placeHolders.size());
     rowWidth = kSlotWidth * float(placeHolderCount);
-    row.SetSize(QVector2D(rowWidth, row.size().y()));
+    row.Set("width", double(rowWidth));
     LayOut(false);
     for (size_t i = 0; i < waiting.size(); ++i) PutInSlot(*waiting[i], int(i), false);
     if (controller.jigsawFtue.ftueRunning)
@@ -198,6 +198,13 @@ void ScrolPanelManager::PutInSlot(JigsawPiece& piece, int slot, bool animate) {
     else piece.widget().SetPosition(centre);
 }
 
+// The row's width follows the pieces it holds, over a second; it bounds the scroll.
+void ScrolPanelManager::ResizeRow() {
+    engine::Value(game->watch(), float(row.Get("width").toDouble()), rowWidth, 1,
+                  [r = row](float w) { r.Set("width", double(w)); })
+        .RealTime();
+}
+
 void ScrolPanelManager::ScrollBy(float dx) {
     if (!horizontalScrolling || !row) return;
     const float view = strip.canvasSize().x();
@@ -218,7 +225,7 @@ void ScrolPanelManager::OnPieceRemoved(JigsawPiece& piece) {
     engine::Delay(kSettle,
                   [this] {
                       rowWidth = std::max(0.0f, rowWidth - kSlotWidth);
-                      row.TweenSize(QVector2D(rowWidth, row.size().y()), 1).RealTime();
+                      ResizeRow();
                   },
                   {.owner = game->watch()});
     drag->Id = -1;
@@ -269,7 +276,7 @@ void ScrolPanelManager::SetPieceInSlot(JigsawPiece& piece) {
     engine::Delay(kSettle,
                   [this] {
                       rowWidth += kSlotWidth;
-                      row.TweenSize(QVector2D(rowWidth, row.size().y()), 1).RealTime();
+                      ResizeRow();
                   },
                   {.owner = game->watch()});
 }
@@ -296,7 +303,7 @@ void ScrolPanelManager::Repack() {
     placeHolders = kept;
     placeHolderCount = int(placeHolders.size());
     rowWidth = kSlotWidth * float(placeHolderCount);
-    row.SetSize(QVector2D(rowWidth, row.size().y()));
+    row.Set("width", double(rowWidth));
     LayOut(false);
     for (size_t j = 0; j < order.size(); ++j) PutInSlot(*order[j], int(j), true);
 }
