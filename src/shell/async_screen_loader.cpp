@@ -82,20 +82,21 @@ void AsyncScreenLoader::LoadJigsawAssets() {
     auto arrived = std::make_shared<int>(0);
     for (int i = 0; i < addresses.size(); ++i) {
         const float wait = float(1 + i / kLoadsPerFrame) / 60.0f;
-        engine::Delay(wait,
-                      [this, batch, arrived, address = addresses[i], total = int(addresses.size())] {
-                          if (jigsawBatch != batch) return;
-                          if (!JigsawAssetLink::Get().load(address)) {
-                              DebugLogger::LogWarning(fmt::format("no jigsaw puzzle at {}", address.toStdString()));
-                              jigsawBatch = 0;  // the batch stays incomplete; a later call starts afresh
-                              return;
-                          }
-                          if (++*arrived < total) return;
-                          jigsawBatch = 0;
-                          if (UserInterface::instance()) JigsawAssetLink::Get().read();
-                          assetsLoaded = true;
-                      },
-                      {.owner = watch()});
+        engine::Delay(
+            wait,
+            [this, batch, arrived, address = addresses[i], total = int(addresses.size())] {
+                if (jigsawBatch != batch) return;
+                if (!JigsawAssetLink::Get().load(address)) {
+                    DebugLogger::LogWarning(fmt::format("no jigsaw puzzle at {}", address.toStdString()));
+                    jigsawBatch = 0;  // the batch stays incomplete; a later call starts afresh
+                    return;
+                }
+                if (++*arrived < total) return;
+                jigsawBatch = 0;
+                if (UserInterface::instance()) JigsawAssetLink::Get().read();
+                assetsLoaded = true;
+            },
+            {.owner = watch()});
     }
 }
 

@@ -133,6 +133,8 @@ Group {
             Repeater {
                 model: 36
                 Rectangle {
+                    required property int index
+
                     width: 160
                     height: 160
                     color: (index + Math.floor(index / 6)) % 2 ? "#EFDDB5" : "#F7EBCF"

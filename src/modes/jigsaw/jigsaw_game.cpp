@@ -8,6 +8,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
+#include "liveops/google_ad_manger.h"
+#include "liveops/live_ops_context.h"
 #include "liveops/reward_manager.h"
 #include "match/user_data.h"
 #include "modes/jigsaw/jigsaw_rules.h"
@@ -21,7 +23,8 @@ void Log(const QString& name) {
 
 // The tab of the edge between two cells: the same for both, out of one and into the other.
 int EdgeTab(int seed, int a, int b) {
-    const unsigned h = unsigned(seed) * 2654435761u ^ unsigned(std::min(a, b)) * 40503u ^ unsigned(std::max(a, b)) * 97u;
+    const unsigned h =
+        unsigned(seed) * 2654435761u ^ unsigned(std::min(a, b)) * 40503u ^ unsigned(std::max(a, b)) * 97u;
     const int sign = (h >> 7) & 1 ? 1 : -1;
     return a < b ? sign : -sign;
 }
@@ -43,15 +46,18 @@ PlayerSaveData JigsawGameController::Model() const {
     return hub && hub->runTimeData() ? *hub->runTimeData() : PlayerSaveData{};
 }
 
-const PlayerSaveData::JigsawLevelDataPerMode* JigsawGameController::Record(const PlayerSaveData& model) const {
-    if (!jigSawSO || jigSawSO->PUZZLEINDEX < 0 || size_t(jigSawSO->PUZZLEINDEX) >= model._jigsawLevelData.size())
+const PlayerSaveData::JigsawLevelDataPerMode* JigsawGameController::Record(
+    const PlayerSaveData& model) const {
+    if (!jigSawSO || jigSawSO->PUZZLEINDEX < 0 ||
+        size_t(jigSawSO->PUZZLEINDEX) >= model._jigsawLevelData.size())
         return nullptr;
     return &model._jigsawLevelData[size_t(jigSawSO->PUZZLEINDEX)];
 }
 
 void JigsawGameController::PlayClip(const QString& address) const {
     if (address.isEmpty()) return;
-    if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(address.toStdString()), false);
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(address.toStdString()), false);
 }
 
 float JigsawGameController::fingerDuration(int step) const {
@@ -65,9 +71,9 @@ void JigsawGameController::Start() {
     hintButton.AddListener([this] { TryUseHint(); }, watch());
     board.SetPivot(QVector2D(0, 1));
     // The side zones: a piece left half off the board's edges is pushed back onto it.
-    JigsawBoundaries = {{-120, 20, 0, -jigsaw_board::kBoardSize, 80},
-                        {jigsaw_board::kBoardSize - 20, jigsaw_board::kBoardSize + 120, 0,
-                         -jigsaw_board::kBoardSize, -80}};
+    JigsawBoundaries = {
+        {-120, 20, 0, -jigsaw_board::kBoardSize, 80},
+        {jigsaw_board::kBoardSize - 20, jigsaw_board::kBoardSize + 120, 0, -jigsaw_board::kBoardSize, -80}};
     UpdateSlider(0);
     for (const auto& puzzle : JigsawCsvReader::Shared().runtimeJigSawSOs)
         if (puzzle.get() == UserData::selectedJigSaw) jigSawSO = puzzle;
@@ -80,6 +86,14 @@ void JigsawGameController::Start() {
     if (jigsawFtue.ftueRunning) hintGroup.SetActive(false);
     InitPieces();
     EventManager::jigsawHintEvent.Subscribe(this, &JigsawGameController::OnHintButtonPressed);
+    if (auto* ads = GoogleAdManger::instance();
+        ads && !liveops::PremiumVersion() && Model().totalJigsawSolved > 2)
+        ads->StartRoutine(ads->LoadJigsawBannerAd());
+}
+
+void JigsawGameController::HideBanner() {
+    if (auto* ads = GoogleAdManger::instance(); ads && !liveops::PremiumVersion())
+        ads->DestroyJigsawBannerView();
 }
 
 JigsawPiece* JigsawGameController::CreatePiece(const JigSawSO::JigsawDetails& details) {
@@ -159,7 +173,8 @@ void JigsawGameController::CheckPuzzleUnlockStatus() {
     const auto* record = Record(model);
     const size_t placed = record ? record->PiecesSet.size() : 0;
     if (placed >= size_t(jigSawSO->unlockedPieces) && jigSawSO->unlockedPieces < JigSawSO::totalPieces()) {
-        unlockText.SetText(jigsaw_rules::GameUnlockText(jigSawSO->NextBatchWins(), jigSawSO->unlockFrequency));
+        unlockText.SetText(
+            jigsaw_rules::GameUnlockText(jigSawSO->NextBatchWins(), jigSawSO->unlockFrequency));
         unlockText.SetActive(true);
         strip.SetActive(false);
         pieceInitParent.SetActive(false);
@@ -169,7 +184,8 @@ void JigsawGameController::CheckPuzzleUnlockStatus() {
 
 void JigsawGameController::UpdateSlider(int value) {
     engine::KillTweens("turnSliderShine");
-    engine::Value(watch(), progressSlider.value(), float(value), 0.5f, [this](float v) { progressSlider.SetValue(v); })
+    engine::Value(watch(), progressSlider.value(), float(value), 0.5f,
+                  [this](float v) { progressSlider.SetValue(v); })
         .RealTime()
         .Id("turnSliderShine");
 }
@@ -230,13 +246,14 @@ void JigsawGameController::OnHintButtonPressed() {
                           RefreshHintCount(0);
                           return;
                       }
-                      engine::Delay(hintCoolDownDuration,
-                                    [this] {
-                                        hintCountText.SetActive(true);
-                                        hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();
-                                        isHintUsed = false;
-                                    },
-                                    {.owner = watch()});
+                      engine::Delay(
+                          hintCoolDownDuration,
+                          [this] {
+                              hintCountText.SetActive(true);
+                              hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();
+                              isHintUsed = false;
+                          },
+                          {.owner = watch()});
                   },
                   {.owner = watch()});
 }
@@ -247,6 +264,8 @@ void JigsawGameController::ShowLockedAnim() {
 }
 
 void JigsawGameController::BackButtonPressed() {
+    if (auto* audio = AudioController::con()) audio->CellAudioSource.Stop();
+    HideBanner();
     GoBackScreen();
 }
 
@@ -265,8 +284,10 @@ void JigsawGameController::ShowDoneScreen() {
 
 void JigsawGameController::AnimateImage(bool doScale) {
     for (JigsawPiece* p : pieces) p->widget().SetParent(donePieceParent);
-    if (doScale) donePieceParent.TweenScale(endSize, endSizeAnimDuration).RealTime();
-    else donePieceParent.SetLocalScale(endSize);
+    if (doScale)
+        donePieceParent.TweenScale(endSize, endSizeAnimDuration).RealTime();
+    else
+        donePieceParent.SetLocalScale(endSize);
 }
 
 // The finished picture glows and swells; the reward comes 7 s after the last piece, owned by the hub so
@@ -288,13 +309,15 @@ void JigsawGameController::GameWonAnimation() {
                       if (!rewards) return;
                       rewards->SetRewardCounts(RewardSource::Jigsaw, reward);
                       rewards->GiveReward(RewardSource::Jigsaw, reward);
+                      HideBanner();
                   },
                   {.owner = hub ? hub->watch() : engine::ApplicationOwner()});
 }
 
 void JigsawGameController::CheckForAnalyticsEvent() const {
     const PlayerSaveData model = Model();
-    const auto solved = std::ranges::count_if(model._jigsawLevelData, [](const auto& r) { return r.PiecesSet.size() > 35; });
+    const auto solved =
+        std::ranges::count_if(model._jigsawLevelData, [](const auto& r) { return r.PiecesSet.size() > 35; });
     for (const int milestone : {1, 2, 3, 5, 10})
         if (solved == milestone) Log(QStringLiteral("Total_Puzzles_Completed_%1").arg(milestone));
 }

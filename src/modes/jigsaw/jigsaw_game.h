@@ -166,6 +166,7 @@ private:
     void AnimateImage(bool doScale);
     void ShowLockedAnim();
     void BackButtonPressed();
+    static void HideBanner();
     void RefreshHintCount(int hintsLeft);
     JigsawPiece* CreatePiece(const JigSawSO::JigsawDetails& details);
 

@@ -14,9 +14,11 @@ int OpenPuzzleCount(const Puzzles& puzzles) {
 
 void RepairRecords(Records& records, const Puzzles& puzzles) {
     for (size_t i = 0; i < records.size() && i < puzzles.size(); ++i)
-        if (records[i].PiecesSet.size() > size_t(std::max(0, puzzles[i]->unlockedPieces))) records[i].PiecesSet.clear();
+        if (records[i].PiecesSet.size() > size_t(std::max(0, puzzles[i]->unlockedPieces)))
+            records[i].PiecesSet.clear();
     if (records.empty() || puzzles.empty()) return;
-    const auto open = std::ranges::find_if(records, [](const auto& r) { return r.PiecesSet.size() < kSolved; });
+    const auto open =
+        std::ranges::find_if(records, [](const auto& r) { return r.PiecesSet.size() < kSolved; });
     const size_t current = open == records.end() ? 0 : size_t(open - records.begin());
     if (current >= puzzles.size()) return;
     const std::vector<int> unlocked = puzzles[current]->UnlockedIndexes();
@@ -38,7 +40,8 @@ TileState StateOf(size_t tile, const Records& records, const JigSawSO& puzzle) {
 
 size_t CurrentTile(const Records& records, size_t tileCount) {
     if (tileCount == 0) return 0;
-    const auto open = std::ranges::find_if(records, [](const auto& r) { return r.PiecesSet.size() < kSolved; });
+    const auto open =
+        std::ranges::find_if(records, [](const auto& r) { return r.PiecesSet.size() < kSolved; });
     const size_t first = size_t(open - records.begin());
     const size_t done =
         size_t(std::ranges::count_if(records, [](const auto& r) { return r.PiecesSet.size() == kSolved; }));
@@ -50,15 +53,20 @@ size_t CurrentTile(const Records& records, size_t tileCount) {
 QString LockedUnlockText(int wins) {
     const bool twoDigits = wins >= 10 && wins <= 99;
     return QStringLiteral("Win <color=#44FF00>%1").arg(wins) +
-           (twoDigits ? QStringLiteral(" </color>        more to unlock") : QStringLiteral(" </color>       more to unlock"));
+           (twoDigits ? QStringLiteral(" </color>        more to unlock")
+                      : QStringLiteral(" </color>       more to unlock"));
 }
 
 QString TileUnlockText(int wins, int frequency) {
-    return QStringLiteral("Win <color=#44FF00>%1</color>         more to unlock %2 pieces").arg(wins).arg(frequency);
+    return QStringLiteral("Win <color=#44FF00>%1</color>         more to unlock %2 pieces")
+        .arg(wins)
+        .arg(frequency);
 }
 
 QString GameUnlockText(int wins, int frequency) {
-    return QStringLiteral("Win <color=#A4FF00>%1</color>          more to unlock %2 pieces").arg(wins).arg(frequency);
+    return QStringLiteral("Win <color=#A4FF00>%1</color>          more to unlock %2 pieces")
+        .arg(wins)
+        .arg(frequency);
 }
 
 int StripTargetSlot(int nearest, int packed, int slots) {

@@ -4,10 +4,10 @@
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
+#include "liveops/live_ops_context.h"
 #include "match/user_data.h"
 #include "modes/jigsaw/jigsaw_rules.h"
 #include "shell/async_screen_loader.h"
-#include "liveops/live_ops_context.h"
 #include "shell/user_interface.h"
 
 namespace {

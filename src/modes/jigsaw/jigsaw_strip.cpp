@@ -16,8 +16,8 @@ constexpr float kSettle = 1;  // seconds a piece takes to settle into a slot
 
 bool Inside(const engine::Widget& area, QVector2D canvasPoint) {
     const QVector2D min = area.canvasMin(), size = area.canvasSize();
-    return canvasPoint.x() >= min.x() && canvasPoint.y() >= min.y() && canvasPoint.x() <= min.x() + size.x() &&
-           canvasPoint.y() <= min.y() + size.y();
+    return canvasPoint.x() >= min.x() && canvasPoint.y() >= min.y() &&
+           canvasPoint.x() <= min.x() + size.x() && canvasPoint.y() <= min.y() + size.y();
 }
 
 JigsawGameController& Game() {
@@ -194,15 +194,17 @@ void ScrolPanelManager::PutInSlot(JigsawPiece& piece, int slot, bool animate) {
     piece.draggableUI()->Id = slot;
     piece.state = PieceState::InBottomPlaceHolder;
     const QVector2D centre = target.canvasMin() + target.canvasSize() / 2;
-    if (animate) piece.widget().TweenPosition(centre, kSettle);
-    else piece.widget().SetPosition(centre);
+    if (animate)
+        piece.widget().TweenPosition(centre, kSettle);
+    else
+        piece.widget().SetPosition(centre);
 }
 
 // The row's width follows the pieces it holds, over a second; it bounds the scroll.
 void ScrolPanelManager::ResizeRow() {
-    engine::Value(game->watch(), float(row.Get("width").toDouble()), rowWidth, 1,
-                  [r = row](float w) { r.Set("width", double(w)); })
-        .RealTime();
+    engine::Value(game->watch(), float(row.Get("width").toDouble()), rowWidth, 1, [r = row](float w) {
+        r.Set("width", double(w));
+    }).RealTime();
 }
 
 void ScrolPanelManager::ScrollBy(float dx) {
@@ -287,7 +289,8 @@ void ScrolPanelManager::Repack() {
     std::vector<JigsawPiece*> inRow(size_t(placeHolderCount), nullptr);
     for (JigsawPiece* p : game->pieces) {
         auto* drag = p->draggableUI();
-        if (p->state == PieceState::InBottomPlaceHolder && drag && drag->Id >= 0 && drag->Id < placeHolderCount)
+        if (p->state == PieceState::InBottomPlaceHolder && drag && drag->Id >= 0 &&
+            drag->Id < placeHolderCount)
             inRow[size_t(drag->Id)] = p;
     }
     std::vector<engine::Widget> kept;

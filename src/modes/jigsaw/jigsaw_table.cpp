@@ -10,8 +10,8 @@
 
 #include "core/event_manager.h"
 #include "engine/core/content.h"
-#include "engine/data/table.h"
 #include "engine/data/log.h"
+#include "engine/data/table.h"
 #include "shell/jigsaw_assets.h"
 #include "shell/user_interface.h"
 
@@ -125,8 +125,9 @@ void JigsawCsvReader::StartReading(int totalWins) {
         const std::vector<std::string> cells = SplitAtCommas(levelDetailStrings[r]);
         const int line = int(r) + 2;
         if (cells.size() < kCells)
-            throw engine::TableError(fileName, line,
-                                     fmt::format("a puzzle needs {} cells, this line has {}", kCells, cells.size()));
+            throw engine::TableError(
+                fileName, line,
+                fmt::format("a puzzle needs {} cells, this line has {}", kCells, cells.size()));
         ReadRow(cells, int(r), line, totalWins);
     }
     EventManager::InitializeJigsawNotiEventCaller();
@@ -136,7 +137,8 @@ void JigsawCsvReader::ReadRow(const std::vector<std::string>& cells, int row, in
     const auto number = [&](size_t column) {
         const auto value = ParseInt(cells[column]);
         if (!value)
-            throw engine::TableError(fileName, line, fmt::format("cell {} is not a whole number", column + 1));
+            throw engine::TableError(fileName, line,
+                                     fmt::format("cell {} is not a whole number", column + 1));
         return *value;
     };
     const int frequency = number(4);

@@ -13,8 +13,8 @@
 namespace jigsaw_board {
 constexpr int kSide = 6;
 constexpr int kPieces = kSide * kSide;
-constexpr float kCell = 160;                      // canvas units
-constexpr float kBoardSize = kCell * kSide;       // 960
+constexpr float kCell = 160;                 // canvas units
+constexpr float kBoardSize = kCell * kSide;  // 960
 // Place of a cell's centre in the board's coordinates (origin at its top left, y up, so rows go down).
 QVector2D CellCentre(int index);
 }  // namespace jigsaw_board
@@ -22,8 +22,8 @@ QVector2D CellCentre(int index);
 class JigSawSO {
 public:
     struct JigsawDetails {
-        int Index = 0;          // the board cell
-        QVector2D correctPos;   // the piece's centre on the board
+        int Index = 0;         // the board cell
+        QVector2D correctPos;  // the piece's centre on the board
     };
 
     int PUZZLEINDEX = 0;
@@ -37,7 +37,7 @@ public:
     int winsRequired = 0;
     QString Description;
     std::vector<JigsawDetails> JigSawDetails;  // in unlock order
-    int seed = 0;  // shapes the tabs of the cut
+    int seed = 0;                              // shapes the tabs of the cut
 
     static constexpr int totalPieces() { return jigsaw_board::kPieces; }
     // Wins to the next batch, as the screens show them.

@@ -14,8 +14,8 @@ const QVector2D kEndOffset(77, -59);
 void jigsawFtueController::Init(JigsawGameController& controller) {
     game = &controller;
     currentFtuePiece = controller.Model().isJigsawFtuesCompleted;
-    ftueRunning = currentFtuePiece < kSteps && controller.jigSawSO &&
-                  controller.jigSawSO->unlockedPieces >= kSteps;
+    ftueRunning =
+        currentFtuePiece < kSteps && controller.jigSawSO && controller.jigSawSO->unlockedPieces >= kSteps;
     if (!ftueRunning) return;
     controller.glow().SetActive(true);
     engine::Value(controller.watch(), 0.0f, 0.4f, 0.6f, [g = controller.glow()](float v) { g.SetAlpha(v); })
@@ -79,5 +79,6 @@ void jigsawFtueController::EndFtue() {
     game->scrolPanel.Repack();
     for (JigsawPiece* p : game->pieces) p->LockPiece(false);
     game->hintParent().SetActive(true);
-    if (auto* engagement = EngagementManager::instance()) engagement->LogFirebaseAnalytics("Jigsaw_Ftue_Completed");
+    if (auto* engagement = EngagementManager::instance())
+        engagement->LogFirebaseAnalytics("Jigsaw_Ftue_Completed");
 }

@@ -59,8 +59,10 @@ TEST(JigsawRules, Texts) {
     EXPECT_EQ(jigsaw_rules::LockedUnlockText(7), "Win <color=#44FF00>7 </color>       more to unlock");
     EXPECT_EQ(jigsaw_rules::LockedUnlockText(42), "Win <color=#44FF00>42 </color>        more to unlock");
     EXPECT_EQ(jigsaw_rules::LockedUnlockText(120), "Win <color=#44FF00>120 </color>       more to unlock");
-    EXPECT_EQ(jigsaw_rules::TileUnlockText(3, 12), "Win <color=#44FF00>3</color>         more to unlock 12 pieces");
-    EXPECT_EQ(jigsaw_rules::GameUnlockText(3, 12), "Win <color=#A4FF00>3</color>          more to unlock 12 pieces");
+    EXPECT_EQ(jigsaw_rules::TileUnlockText(3, 12),
+              "Win <color=#44FF00>3</color>         more to unlock 12 pieces");
+    EXPECT_EQ(jigsaw_rules::GameUnlockText(3, 12),
+              "Win <color=#A4FF00>3</color>          more to unlock 12 pieces");
 }
 
 TEST(JigsawRules, ReleasedPiecesPackTheStrip) {
@@ -68,10 +70,10 @@ TEST(JigsawRules, ReleasedPiecesPackTheStrip) {
         int nearest, packed, slots, target;
     };
     const Case cases[] = {
-        {4, 3, 6, 3},   // beyond the packed pieces: the first free slot
-        {1, 3, 6, 1},   // among them: that slot, the others move right
-        {-1, 3, 6, -1}, // over no slot: nowhere
-        {5, 6, 6, 5},   // a full row
+        {4, 3, 6, 3},    // beyond the packed pieces: the first free slot
+        {1, 3, 6, 1},    // among them: that slot, the others move right
+        {-1, 3, 6, -1},  // over no slot: nowhere
+        {5, 6, 6, 5},    // a full row
     };
     for (const Case& c : cases)
         EXPECT_EQ(jigsaw_rules::StripTargetSlot(c.nearest, c.packed, c.slots), c.target) << c.nearest;

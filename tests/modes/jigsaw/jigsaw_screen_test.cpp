@@ -97,8 +97,7 @@ protected:
     bool DragPieceTo(JigsawGameController& screen, JigsawPiece& piece, QVector2D canvasPoint) {
         const QVector2D from = piece.widget().position();
         const QVector2D carry(0, 60);  // the piece rides above the finger
-        const bool dragged =
-            game.Drag(piece.node().get()->objectName(), canvasPoint - from - carry, 12);
+        const bool dragged = game.Drag(piece.node().get()->objectName(), canvasPoint - from - carry, 12);
         game.Step(0.1);
         (void)screen;
         return dragged;
@@ -119,8 +118,8 @@ protected:
         for (const QSize shape : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
             game.Resize(shape);
             game.Step(0.1);
-            game.runtime().window()->grabWindow().save(
-                QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(shape.width()).arg(shape.height())));
+            game.runtime().window()->grabWindow().save(QDir(dir).filePath(
+                QString("%1-%2x%3.png").arg(state).arg(shape.width()).arg(shape.height())));
         }
         game.Resize(before);
         game.Step(0.05);

@@ -120,12 +120,13 @@ TEST(JigsawTable, PuzzleFilesNameEveryCellOnce) {
 // earlier than the row before; every place on the board lies clear of the height clamp, the side zones and
 // the strip; and with enough wins each puzzle opens in turn and can be finished.
 TEST(JigsawTable, EveryShippedPuzzleCanBeUnlockedAndFinished) {
-    static const char* kPuzzles[] = {"forest_exile",   "snow_peaks", "river_gorge",   "sea_city",
-                                     "desert_caravan", "basalt_plateau", "war_camp", "cloud_terrace",
+    static const char* kPuzzles[] = {"forest_exile",   "snow_peaks",     "river_gorge", "sea_city",
+                                     "desert_caravan", "basalt_plateau", "war_camp",    "cloud_terrace",
                                      "archers_test",   "chariot_dawn"};
     JigsawCsvReader& reader = JigsawCsvReader::Shared();
     reader.jigSawSOs.clear();
-    for (const char* name : kPuzzles) reader.jigSawSOs.push_back(LoadShippedPuzzle(QString("jigsaw/") + name));
+    for (const char* name : kPuzzles)
+        reader.jigSawSOs.push_back(LoadShippedPuzzle(QString("jigsaw/") + name));
     LoadShippedJigsawTable();
     reader.StartReading(0);
     ASSERT_EQ(reader.runtimeJigSawSOs.size(), std::size(kPuzzles));
