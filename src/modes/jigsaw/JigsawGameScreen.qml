@@ -106,7 +106,7 @@ Group {
 
     // The board: its frame, the grid of places, and the placed pieces on it.
     Rectangle {
-        x: 40
+        x: board.x - 20
         y: 360
         width: 1000
         height: 1000
@@ -118,7 +118,7 @@ Group {
     Item {
         id: board
 
-        x: 60
+        x: (parent.width - width) / 2
         y: 380
         width: 960
         height: 960
@@ -226,6 +226,8 @@ Group {
         icon: "art/story/chest"
     }
     Label {
+        id: chestText
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 2010
         width: 900

@@ -42,7 +42,7 @@ Group {
     ScrollBox {
         id: scrollView
 
-        x: 60
+        x: (parent.width - width) / 2
         y: 230
         width: 960
         height: parent.height - 230 - 260

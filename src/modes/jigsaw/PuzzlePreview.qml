@@ -135,10 +135,33 @@ Item {
         horizontalAlignment: Text.AlignLeft
         maximumLineCount: 2
     }
+    // The icon that sits in the gap of the unlock line: swords for wins, a piece for the previous puzzle.
+    Picture {
+        id: unlockImage
+
+        x: 600
+        y: 322
+        width: 56
+        height: 56
+        source: "art/jigsaw/swords"
+        visible: unlockText.visible && unlockText.text.length > 0
+    }
+    // Off to the battles that unlock the puzzle.
+    KitButton {
+        id: buttonSword
+
+        x: parent.width - width - 40
+        y: parent.height - height - 30
+        width: 150
+        height: 150
+        style: "icon"
+        icon: "art/jigsaw/swords"
+        visible: false
+    }
     Label {
         x: 30
         y: 470
-        width: 900
+        width: 700
         height: 120
         size: "small"
         color: Theme.parchment

@@ -275,6 +275,7 @@ void JigsawGameController::ShowDoneScreen() {
     pieceInitParent.SetActive(false);
     strip.SetActive(false);
     progressSlider.SetActive(false);
+    chestText.SetText(QStringLiteral("Solved! Its chest is opened"));
     isComplete = true;
     hintGroup.SetGroupAlpha(0);
     hintGroup.SetInteractable(false);
@@ -294,6 +295,7 @@ void JigsawGameController::AnimateImage(bool doScale) {
 // that leaving the screen earlier does not lose it.
 void JigsawGameController::GameWonAnimation() {
     backButton.SetInteractable(false);
+    chestText.SetText(QStringLiteral("Solved! The chest is yours"));
     hintGroup.TweenAlpha(0, 0.5f).RealTime();
     hintGroup.SetInteractable(false);
     strip.SetActive(false);

@@ -178,6 +178,7 @@ private:
     engine::Label titleText{this, "titleText"};
     engine::Label descriptionText{this, "descriptionText"};
     engine::Label unlockText{this, "unlockText"};
+    engine::Label chestText{this, "chestText"};
     engine::Slider progressSlider{this, "progressSlider"};
     engine::Widget board{this, "board"};
     engine::Widget pieceInitParent{this, "pieceInitParent"};

@@ -4,6 +4,8 @@
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
 #include "liveops/live_ops_context.h"
 #include "match/user_data.h"
 #include "modes/jigsaw/jigsaw_rules.h"
@@ -19,8 +21,31 @@ void Play(const char* address) {
 }  // namespace
 
 void JigsawLevelSelectionScreen::Start() {
+    StartMusic();
     EventManager::InitializStoryNotiEventCaller();
     Update();
+}
+
+// The jigsaw music fades in, unless the player comes back from a puzzle or its reward, where it plays on.
+void JigsawLevelSelectionScreen::StartMusic() {
+    auto* hub = UserInterface::instance();
+    auto* audio = AudioController::con();
+    if (!hub || !audio) return;
+    const ScreenNames from = hub->previousScreen;
+    if (from == ScreenNames::JigSawGameScreen || from == ScreenNames::Reward) return;
+    const float volume = audio->musicVol;
+    audio->FadeInOutMusic(volume, 0, 1);
+    engine::KillTweens("new Music Tween");
+    engine::Delay(
+        0,
+        [volume] {
+            if (auto* music = AudioController::con()) {
+                music->PlaySecondSetOfMusic();
+                music->FadeInOutMusic(0, volume, 1);
+            }
+        },
+        {.owner = watch()})
+        .Id("new Music Tween");
 }
 
 // The records are touched only once the puzzles are in: before that the unlock values are stale and the
@@ -93,6 +118,8 @@ void JigsawLevelSelectionScreen::SetPuzzleSelectionScreen() {
                 unlocked.SetActive(false);
                 unlock.SetText(puzzle.unlockWinReq < 1 ? jigsaw_rules::kCompletePrevious
                                                        : jigsaw_rules::LockedUnlockText(puzzle.unlockWinReq));
+                PlaceUnlockIcon(n, puzzle.unlockWinReq < 1 ? -1 : puzzle.unlockWinReq);
+                ShowSword(n, puzzle.unlockWinReq >= 1);
                 button.AddListener([this, w = tile.preview] { ShowLockedAnim(w); }, watch());
                 break;
             case jigsaw_rules::TileState::Finished:
@@ -104,12 +131,40 @@ void JigsawLevelSelectionScreen::SetPuzzleSelectionScreen() {
             case jigsaw_rules::TileState::WaitingForWins:
             case jigsaw_rules::TileState::InProgress:
                 unlock.SetText(jigsaw_rules::TileUnlockText(puzzle.NextBatchWins(), puzzle.unlockFrequency));
+                PlaceUnlockIcon(n, puzzle.NextBatchWins());
                 unlock.SetActive(state == jigsaw_rules::TileState::WaitingForWins ||
                                  puzzle.unlockedPieces < JigSawSO::totalPieces());
                 button.AddListener([this, index] { StartGame(index); }, watch());
                 break;
         }
     }
+}
+
+// The unlock line leaves a gap after its number (or after "Complete previous", for -1) for an icon.
+void JigsawLevelSelectionScreen::PlaceUnlockIcon(const engine::Node& tile, int wins) const {
+    const engine::Picture icon(tile.Find("unlockImage"));
+    if (wins < 0) {
+        icon.SetSource(QStringLiteral("art/jigsaw/piece_icon"));
+        icon.Set("x", 790.0);
+        return;
+    }
+    const int digits = int(QString::number(wins).size());
+    icon.SetSource(QStringLiteral("art/jigsaw/swords"));
+    icon.Set("x", 480.0 + 116.0 + 25.0 * digits);
+}
+
+// A tile waiting for wins offers the way to the battles.
+void JigsawLevelSelectionScreen::ShowSword(const engine::Node& tile, bool shown) {
+    const engine::Button sword(tile.Find("buttonSword"));
+    sword.SetActive(shown);
+    sword.RemoveAllListeners();
+    sword.AddListener(
+        [] {
+            Play("sound/ui/select");
+            UserData::defaultHomeScreen = ScreenNames::LevelSelectionScreen;
+            if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::LevelSelectionScreen);
+        },
+        watch());
 }
 
 void JigsawLevelSelectionScreen::FindCurrentPuzzle() {

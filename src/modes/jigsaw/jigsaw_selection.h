@@ -26,10 +26,13 @@ protected:
 
 private:
     void Build();
+    void StartMusic();
     void CheckPuzzleData();
     void SetPuzzleSelectionScreen();
     void FindCurrentPuzzle();
     void ShowLockedAnim(const engine::Widget& tile);
+    void PlaceUnlockIcon(const engine::Node& tile, int wins) const;
+    void ShowSword(const engine::Node& tile, bool shown);
     engine::Widget contentRect{this, "contentRect"};
     engine::ScrollView scrollView{this, "scrollView"};
     engine::Label loadingText{this, "loadingText"};
