@@ -36,15 +36,14 @@ void JigsawLevelSelectionScreen::StartMusic() {
     const float volume = audio->musicVol;
     audio->FadeInOutMusic(volume, 0, 1);
     engine::KillTweens("new Music Tween");
-    engine::Delay(
-        0,
-        [volume] {
-            if (auto* music = AudioController::con()) {
-                music->PlaySecondSetOfMusic();
-                music->FadeInOutMusic(0, volume, 1);
-            }
-        },
-        {.owner = watch()})
+    engine::Delay(0,
+                  [volume] {
+                      if (auto* music = AudioController::con()) {
+                          music->PlaySecondSetOfMusic();
+                          music->FadeInOutMusic(0, volume, 1);
+                      }
+                  },
+                  {.owner = watch()})
         .Id("new Music Tween");
 }
 
