@@ -150,7 +150,9 @@ Group {
             width: 170
             height: 170
             radius: 24
-            color: Theme.goldLight
+            color: Theme.saffron
+            border.color: Theme.maroon
+            border.width: 8
             opacity: 0
             visible: false
         }
@@ -206,14 +208,26 @@ Group {
     Label {
         id: unlockText
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (parent.width - width) / 2
         y: 1420
-        width: 960
+        width: 940
         height: 240
         size: "heading"
         color: Theme.parchment
         outline: true
+        horizontalAlignment: Text.AlignLeft
         visible: false
+
+        // Swords in the line's gap after the number of wins.
+        Picture {
+            id: unlockIcon
+
+            x: 190
+            y: 40
+            width: 84
+            height: 84
+            source: "art/jigsaw/swords"
+        }
     }
     KitButton {
         id: chestButton

@@ -44,15 +44,26 @@ Item {
         property vector2d offset: Qt.vector2d(0, 60)
     }
 
+    // The whole picture, drawn once at its own size (the board's) and shared by every piece through the
+    // image cache. It loads on this thread, so the canvas finds it cached: a picture drawn on the loader's
+    // thread can race the program's end.
+    Image {
+        id: whole
+
+        visible: false
+        asynchronous: false
+        source: piece.picture.length > 0 ? Theme.assetUrl(piece.picture, ".svg") : ""
+        onStatusChanged: {
+            if (status === Image.Ready)
+                cut.loadImage(source);
+        }
+    }
     Canvas {
         id: cut
 
         anchors.fill: parent
         renderTarget: Canvas.Image
-        readonly property url source: Theme.assetUrl(piece.picture, ".svg")
-        onSourceChanged: loadImage(source)
         onImageLoaded: requestPaint()
-        Component.onCompleted: loadImage(source)
 
         // One side of the cell from (x0, y0) to (x1, y1); `out` is the side's outward normal.
         function side(ctx, x0, y0, x1, y1, nx, ny, tab) {
@@ -85,7 +96,7 @@ Item {
         onPaint: {
             const ctx = getContext("2d");
             ctx.reset();
-            if (!isImageLoaded(source))
+            if (whole.status !== Image.Ready || !isImageLoaded(whole.source))
                 return;
             const s = width / (piece.cellSize + 2 * piece.pad);
             const board = 6 * piece.cellSize * s;
@@ -93,7 +104,7 @@ Item {
             ctx.save();
             outline(ctx);
             ctx.clip();
-            ctx.drawImage(source, piece.pad * s - col * piece.cellSize * s, piece.pad * s - row * piece.cellSize * s, board, board);
+            ctx.drawImage(whole.source, piece.pad * s - col * piece.cellSize * s, piece.pad * s - row * piece.cellSize * s, board, board);
             ctx.restore();
             outline(ctx);
             ctx.lineWidth = 3 * s;
@@ -119,6 +130,6 @@ Item {
         height: piece.cellSize
         radius: 20
         color: "#2A1608"
-        opacity: piece.locked && !piece.placed ? 0.35 : 0
+        opacity: piece.locked && !piece.placed ? 0.5 : 0
     }
 }

@@ -179,6 +179,7 @@ private:
     engine::Label descriptionText{this, "descriptionText"};
     engine::Label unlockText{this, "unlockText"};
     engine::Label chestText{this, "chestText"};
+    engine::Picture unlockIcon{this, "unlockIcon"};
     engine::Slider progressSlider{this, "progressSlider"};
     engine::Widget board{this, "board"};
     engine::Widget pieceInitParent{this, "pieceInitParent"};

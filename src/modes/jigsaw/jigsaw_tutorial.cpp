@@ -18,6 +18,8 @@ void jigsawFtueController::Init(JigsawGameController& controller) {
         currentFtuePiece < kSteps && controller.jigSawSO && controller.jigSawSO->unlockedPieces >= kSteps;
     if (!ftueRunning) return;
     controller.glow().SetActive(true);
+    controller.glow().SetPivot(QVector2D(0.5f, 0.5f));
+    controller.finger().SetPivot(QVector2D(0.3f, 0.9f));  // the fingertip
     engine::Value(controller.watch(), 0.0f, 0.4f, 0.6f, [g = controller.glow()](float v) { g.SetAlpha(v); })
         .Loops(engine::kForever, engine::Loop::Yoyo)
         .RealTime()
@@ -37,11 +39,11 @@ void jigsawFtueController::StartFingerAnimation() {
     piece->LockPiece(false);
     const engine::Widget finger = game->finger();
     finger.SetAlpha(1);
-    const QVector2D start = piece->widget().position() + kFingerOffset * 0.5f;
-    const QVector2D end = game->boardWidget().ToCanvas(piece->requiredPos.toVector2D()) + kEndOffset * 0.5f;
+    // The fingertip goes from the piece to its place, a little below and right of each centre.
+    const QVector2D start = piece->widget().position() + kFingerOffset * 0.2f;
+    const QVector2D end = game->boardWidget().ToCanvas(piece->requiredPos.toVector2D()) + kEndOffset * 0.4f;
     finger.SetPosition(start);
-    game->glow().SetPosition(game->boardWidget().ToCanvas(piece->requiredPos.toVector2D()) +
-                             QVector2D(-85, 85));
+    game->glow().SetPosition(game->boardWidget().ToCanvas(piece->requiredPos.toVector2D()));
     finger.TweenPosition(end, game->fingerDuration(currentFtuePiece))
         .Delay(0.5f)
         .Loops(engine::kForever, engine::Loop::Restart)

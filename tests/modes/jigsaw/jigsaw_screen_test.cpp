@@ -7,6 +7,7 @@
 
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
+#include "core/event_manager.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "liveops/live_features.h"
@@ -234,6 +235,56 @@ TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
     EXPECT_TRUE(screen->isComplete);
     game.Step(10);
     EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
+}
+
+// With only the first batch unlocked, placing its last piece turns the screen to waiting for wins. Each
+// hint (paid for in the popup, which then raises the event) shows the picture for a while; after the last
+// one the hint is gone, also when the puzzle is opened again.
+TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
+    StorePlayer(Player(0, 3));
+    Open();
+    JigsawGameController* screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->pieces.size(), 12u);
+    const engine::Widget unlockText(screen->node().Find("unlockText"));
+    for (int placed = 0; placed < 12; ++placed) {
+        EXPECT_FALSE(unlockText.activeSelf());
+        JigsawPiece* piece = FirstInStrip(*screen);
+        ASSERT_NE(piece, nullptr);
+        ASSERT_TRUE(PlacePiece(*screen, *piece));
+        game.Step(1.1);
+    }
+    EXPECT_TRUE(unlockText.activeSelf());
+    EXPECT_EQ(unlockText.Get("text").toString(),
+              "Win <color=#A4FF00>2</color>          more to unlock 12 pieces");
+    EXPECT_FALSE(screen->stripView().activeSelf());
+    EXPECT_FALSE(screen->isComplete);
+    Shot("jigsaw-waiting");
+
+    const engine::Widget hintPicture(screen->node().Find("hintJigsawImage"));
+    EventManager::JigsawHintEventCaller();
+    game.Step(1);
+    EXPECT_EQ(Model()._jigsawLevelData[0].hintsLeft, 1);
+    EXPECT_GT(hintPicture.alpha(), 0.9f);
+    Shot("jigsaw-hint");
+    EXPECT_TRUE(screen->isHintUsed);
+    game.Step(11);
+    EXPECT_LT(hintPicture.alpha(), 0.1f);
+    EXPECT_FALSE(screen->isHintUsed) << "cooled down";
+    EventManager::JigsawHintEventCaller();
+    game.Step(6);
+    EXPECT_EQ(Model()._jigsawLevelData[0].hintsLeft, 0);
+    EXPECT_EQ(CountOf("Hint_Jigsaw_ButtonPressed"), 2u);
+    EXPECT_TRUE(screen->isHintUsed);
+    EXPECT_FALSE(game.Tap("hintButton")) << "no hint is offered again";
+
+    ASSERT_TRUE(game.Tap("backButton"));
+    game.Step(1);
+    screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isHintUsed);
+    EXPECT_FALSE(game.Tap("hintButton"));
+    EXPECT_TRUE(engine::Widget(screen->node().Find("unlockText")).activeSelf());
 }
 
 TEST_F(JigsawScreenTest, TheListLeavesTheRecordsAloneUntilThePuzzlesAreLoaded) {
