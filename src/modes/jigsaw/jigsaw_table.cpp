@@ -5,13 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "core/event_manager.h"
 #include "engine/core/content.h"
 #include "engine/data/log.h"
 #include "engine/data/table.h"
+#include "modes/table_text.h"
 #include "shell/jigsaw_assets.h"
 #include "shell/user_interface.h"
 
@@ -20,43 +20,9 @@ namespace {
 constexpr size_t kCells = 8;
 constexpr int kWinReqLimit = 10'000'000;
 
-std::vector<std::string> SplitAtCommas(const std::string& line) {
-    std::vector<std::string> cells(1);
-    for (char c : line) {
-        if (c == ',')
-            cells.emplace_back();
-        else
-            cells.back().push_back(c);
-    }
-    return cells;
-}
-
-// Lines end at "\n" or "\r\n"; a final line ending starts no extra line.
-std::vector<std::string> SplitLines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    std::vector<std::string> lines;
-    std::string current;
-    for (char c : text) {
-        if (c == '\n') {
-            if (!current.empty() && current.back() == '\r') current.pop_back();
-            lines.push_back(std::move(current));
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty()) lines.push_back(std::move(current));
-    return lines;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+using table_text::ParseInt;
+using table_text::SplitAtCommas;
+using table_text::SplitLines;
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The jigsaw list and puzzle on the hub, played by taps and real drags: the tutorial to its end, a puzzle
 // assembled, left half-way, resumed after a restart, finished and rewarded once, the strip's scroll, and a
 // list opened before the puzzles are loaded, which must not touch the records.
-#include <QDir>
-#include <QQuickWindow>
 #include <nlohmann/json.hpp>
 
 #include "core/dev_settings.h"
@@ -12,6 +10,7 @@
 #include "liveops/booster_manager.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
+#include "menus/menus_shots.h"
 #include "modes/jigsaw/jigsaw_game.h"
 #include "modes/jigsaw/jigsaw_selection.h"
 #include "platform/embedded/analytics.h"
@@ -111,20 +110,7 @@ protected:
         const int held = screen.scrolPanel.PieceInSlot(0);
         return held < 0 ? nullptr : screen.pieces[size_t(held)];
     }
-    void Shot(const QString& state) {
-        const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        const QSize before = game.runtime().window()->size();
-        for (const QSize shape : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
-            game.Resize(shape);
-            game.Step(0.1);
-            game.runtime().window()->grabWindow().save(QDir(dir).filePath(
-                QString("%1-%2x%3.png").arg(state).arg(shape.width()).arg(shape.height())));
-        }
-        game.Resize(before);
-        game.Step(0.05);
-    }
+    void Shot(const QString& state) { menus_test::Shot(game, state); }
 
     test::Game game;
     std::unique_ptr<platform::Services> services;
