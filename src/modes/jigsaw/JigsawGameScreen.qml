@@ -252,6 +252,22 @@ Group {
         text: "Finish the picture to open the chest"
     }
 
+    // The finish: sparkles over the picture, confetti over the screen.
+    Burst {
+        id: sparkleVFX
+
+        anchors.fill: board
+        kind: "sparkles"
+        count: 40
+    }
+    Burst {
+        id: crackerVFX
+
+        anchors.fill: parent
+        kind: "confetti"
+        count: 80
+    }
+
     // Pieces taken out of the strip lie here, over the board and the strip.
     Item {
         id: unparentGO

@@ -54,6 +54,16 @@ Group {
             spacing: 30
         }
     }
+    // A developer's shortcut: fills the current puzzle with its unlocked pieces.
+    KitButton {
+        id: puzzleCompleteButton
+
+        x: parent.width - width - 40
+        y: 70
+        style: "icon"
+        icon: "art/jigsaw/piece_icon"
+        visible: false
+    }
     Picture {
         id: ftueFinger
 

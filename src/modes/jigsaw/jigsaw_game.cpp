@@ -300,9 +300,24 @@ void JigsawGameController::GameWonAnimation() {
     hintGroup.SetInteractable(false);
     strip.SetActive(false);
     for (JigsawPiece* p : pieces) p->Glow();
-    engine::Delay(1, [this] { AnimateImage(true); }, {.owner = watch()});
-    engine::Delay(2.4f, [this] { doneImage.TweenAlpha(1, 0.6f).RealTime(); }, {.owner = watch()});
-    engine::Delay(3.5f, [this] { backButton.SetInteractable(true); }, {.owner = watch()});
+    const auto at = [this](float seconds, std::function<void()> step) {
+        engine::Delay(seconds, std::move(step), {.owner = watch()});
+    };
+    at(1, [this] {
+        AnimateImage(true);
+        sparkleVFX.Play();
+        PlayClip("sound/ui/shimmer");
+    });
+    at(1.6f, [this] { crackerVFX.Play(); });
+    at(2.4f, [this] {
+        doneImage.TweenAlpha(1, 0.6f).RealTime();
+        PlayClip("sound/ui/stamp");
+    });
+    at(3.2f, [this] {
+        sparkleVFX.Stop();
+        crackerVFX.Stop();
+    });
+    at(4, [this] { backButton.SetInteractable(true); });
     auto* hub = UserInterface::instance();
     const int reward = jigSawSO->PUZZLEINDEX + 1;
     engine::Delay(7,

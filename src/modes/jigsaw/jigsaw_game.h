@@ -180,6 +180,8 @@ private:
     engine::Label unlockText{this, "unlockText"};
     engine::Label chestText{this, "chestText"};
     engine::Picture unlockIcon{this, "unlockIcon"};
+    engine::Particles sparkleVFX{this, "sparkleVFX"};
+    engine::Particles crackerVFX{this, "crackerVFX"};
     engine::Slider progressSlider{this, "progressSlider"};
     engine::Widget board{this, "board"};
     engine::Widget pieceInitParent{this, "pieceInitParent"};

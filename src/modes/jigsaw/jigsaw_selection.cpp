@@ -1,6 +1,9 @@
 #include "modes/jigsaw/jigsaw_selection.h"
 
+#include <algorithm>
+
 #include "core/audio_controller.h"
+#include "core/dev_settings.h"
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
@@ -22,6 +25,9 @@ void Play(const char* address) {
 
 void JigsawLevelSelectionScreen::Start() {
     StartMusic();
+    const DevSettings* dev = DevSettings::instance();
+    puzzleCompleteButton.SetActive(dev && dev->jigsawCompleteButton);
+    puzzleCompleteButton.AddListener([this] { OnCompleteButtonPressed(); }, watch());
     EventManager::InitializStoryNotiEventCaller();
     Update();
 }
@@ -176,6 +182,18 @@ void JigsawLevelSelectionScreen::FindCurrentPuzzle() {
 void JigsawLevelSelectionScreen::ShowLockedAnim(const engine::Widget& tile) {
     Play("sound/ui/locked");
     engine::Widget(tile.node().Find("statusImage")).TweenShakePosition(QVector2D(5, 0), 1, 10, 0).RealTime();
+}
+
+void JigsawLevelSelectionScreen::OnCompleteButtonPressed() {
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    PlayerSaveData model = hub->playerSaveData();
+    auto& records = model._jigsawLevelData;
+    const auto open = std::ranges::find_if(records, [](const auto& r) { return r.PiecesSet.size() < 36; });
+    const size_t at = size_t(open - records.begin());
+    if (open == records.end() || at >= JigsawPuzzles.size()) return;
+    open->PiecesSet = JigsawPuzzles[at].sO->UnlockedIndexes();
+    hub->SetPlayerSaveData(model);
 }
 
 void JigsawLevelSelectionScreen::StartGame(int index) {

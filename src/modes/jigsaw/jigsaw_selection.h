@@ -19,6 +19,8 @@ public:
     std::vector<JigsawPuzzleDetails> JigsawPuzzles;
     bool built() const { return isBuilt; }
     void StartGame(int index);
+    // The developer button: the first unfinished record takes every unlocked piece of its puzzle.
+    void OnCompleteButtonPressed();
 
 protected:
     void Start() override;
@@ -37,5 +39,6 @@ private:
     engine::ScrollView scrollView{this, "scrollView"};
     engine::Label loadingText{this, "loadingText"};
     engine::Picture ftueFinger{this, "ftueFinger"};
+    engine::Button puzzleCompleteButton{this, "puzzleCompleteButton"};
     bool isBuilt = false;
 };

@@ -207,6 +207,7 @@ TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
     EXPECT_TRUE(screen->isComplete);
     EXPECT_EQ(Model().totalJigsawSolved, 1);
     EXPECT_EQ(CountOf("Total_Puzzles_Completed_1"), 1u);
+    game.Step(0.8);
     Shot("jigsaw-finished");
     // The player leaves before the reward; it comes all the same, once.
     switches.clear();
