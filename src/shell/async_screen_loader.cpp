@@ -6,6 +6,7 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "platform/services.h"
+#include "shell/jigsaw_assets.h"
 #include "shell/screen_holder.h"
 #include "shell/user_interface.h"
 
@@ -38,6 +39,7 @@ void AsyncScreenLoader::Awake() {
     for (const QString& address : initPopups.get()) Append(registry.popups, address);
     const std::vector<ScreenLoadingLineUp> ups = lineUps();
     const size_t chosen = reload ? 1 : 0;
+    if (!reload) LoadJigsawAssets();
     if (chosen < ups.size()) LoadBatches(ups[chosen]);
 }
 
@@ -67,6 +69,41 @@ void AsyncScreenLoader::Request(const QString& address, bool popup, int order) {
                       Append(popup ? hub->screenData.popups : hub->screenData.screens, address);
                   },
                   {.owner = watch()});
+}
+
+void AsyncScreenLoader::LoadJigsawAssets() {
+    // A second call while a batch is in flight would append every puzzle twice.
+    JigsawAssetLink& link = JigsawAssetLink::Get();
+    if (assetsLoaded || jigsawBatch != 0 || !link.load || jigsawAssets.get().isEmpty()) return;
+    link.clearLoaded();
+    const int batch = ++batchCount;
+    jigsawBatch = batch;
+    const QStringList addresses = jigsawAssets.get();
+    auto arrived = std::make_shared<int>(0);
+    for (int i = 0; i < addresses.size(); ++i) {
+        const float wait = float(1 + i / kLoadsPerFrame) / 60.0f;
+        engine::Delay(
+            wait,
+            [this, batch, arrived, address = addresses[i], total = int(addresses.size())] {
+                if (jigsawBatch != batch) return;
+                if (!JigsawAssetLink::Get().load(address)) {
+                    DebugLogger::LogWarning(fmt::format("no jigsaw puzzle at {}", address.toStdString()));
+                    jigsawBatch = 0;  // the batch stays incomplete; a later call starts afresh
+                    return;
+                }
+                if (++*arrived < total) return;
+                jigsawBatch = 0;
+                if (UserInterface::instance()) JigsawAssetLink::Get().read();
+                assetsLoaded = true;
+            },
+            {.owner = watch()});
+    }
+}
+
+void AsyncScreenLoader::ReleaseJigsawAssets() {
+    if (!assetsLoaded) return;
+    if (JigsawAssetLink::Get().clearAll) JigsawAssetLink::Get().clearAll();
+    assetsLoaded = false;
 }
 
 ENGINE_BEHAVIOUR(AsyncScreenLoader);

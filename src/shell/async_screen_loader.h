@@ -18,6 +18,12 @@ public:
     // Requests every template of the line-up; each lands in the registry when its load completes.
     void LoadBatches(const ScreenLoadingLineUp& lineUp);
     std::vector<ScreenLoadingLineUp> lineUps() const;
+    // Loads the jigsaw puzzles by address, a few a frame, and has the table read when the last arrives.
+    // Nothing happens while they are loaded or a load is under way.
+    void LoadJigsawAssets();
+    // Empties the jigsaw lists, before a match; nothing happens unless they are loaded.
+    void ReleaseJigsawAssets();
+    bool jigsawAssetsLoaded() const { return assetsLoaded; }
 
 protected:
     void Awake() override;
@@ -28,4 +34,8 @@ private:
     engine::Tuned<QStringList> initScreens{this, "initScreens", {}};
     engine::Tuned<QStringList> initPopups{this, "initPopups", {}};
     engine::Tuned<QVariantList> lineUpList{this, "lineUps", {}};
+    engine::Tuned<QStringList> jigsawAssets{this, "jigsawAssets", {}};
+    bool assetsLoaded = false;
+    int jigsawBatch = 0;  // the batch under way; 0 when none
+    int batchCount = 0;
 };

@@ -7,6 +7,8 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "liveops/google_ad_manger.h"
+#include "liveops/live_ops_context.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
@@ -42,6 +44,16 @@ void StoryScreenController::Start() {
     EventManager::storyHintEvent.Subscribe(this, &StoryScreenController::OnHintPressed);
     isFontAsul = model.isFontAsul;
     ChangeFont(false);
+    StartBanner(model);
+}
+
+// The premium edition has no advertising; otherwise the book's banner comes once the player knows the
+// menus and has solved five pages.
+void StoryScreenController::StartBanner(const PlayerSaveData& model) {
+    auto* ads = GoogleAdManger::instance();
+    if (!ads || liveops::PremiumVersion()) return;
+    if (model.storyPuzzlesProgress.completedPuzzles >= 5 && model.isMenuFtueComplete)
+        ads->StartRoutine(ads->LoadStoryBannerAd());
 }
 
 void StoryScreenController::OnDestroy() {

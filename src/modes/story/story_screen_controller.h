@@ -76,6 +76,7 @@ protected:
 private:
     // story_screen.cpp
     void BindControls();
+    void StartBanner(const PlayerSaveData& model);
     void CreatePieces();
     void SetupPuzzleScreen();
     void ShowBookChain();

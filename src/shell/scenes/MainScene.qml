@@ -60,7 +60,8 @@ Item {
             "PauseScreen:PauseScreen", "HelpScreen:HelpScreen", "MenuTutorial:MenuTutorialScreen",
             "Onboarding:OnboardingScreen", "FtueScreen:FtueStartScreen", "AchivementScreen:AchivementScreen",
             "DailyMissions:DailyMissionsScreen", "RudidChallenge:RudidChallengeScreen",
-            "StreakChallenge:StreakChallengeScreen"]
+            "StreakChallenge:StreakChallengeScreen", "JigSawLevelSelectionScreen:JigsawSelectionScreen",
+            "JigSawGameScreen:JigsawGameScreen"]
         property var initPopups: ["InternetUnavailable:InternetUnavailablePopup", "AdLoadingPopup:AdLoadingPopup",
             "BlackPopup:BlackPopup", "BoosterBuyPopup:BoosterBuyPopup", "ProfileLoginScreen:ProfileLoginPopup",
             "ProfileLogoutScreen:ProfileLogoutPopup", "ChallengeLoginPopup:ChallengeLoginPopupView",
@@ -73,6 +74,9 @@ Item {
             "ZuzuvidRoulette:ZuzuvidRoulettePopup", "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
             "HintBuyPopup:HintBuyPopup", "MidGameAdpopup:MidGameAdPopup",
             "RudidChallengeFailPopup:RudidChallengeFailPopup", "StreakChallengeFailPopup:StreakChallengeFailPopup"]
+        property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks", "jigsaw/river_gorge", "jigsaw/sea_city",
+            "jigsaw/desert_caravan", "jigsaw/basalt_plateau", "jigsaw/war_camp", "jigsaw/cloud_terrace",
+            "jigsaw/archers_test", "jigsaw/chariot_dawn"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -1,0 +1,170 @@
+import QtQuick
+import Tolvane
+
+// One puzzle's tile in the list: its number and title over its picture in a gold frame, and what the
+// player must do next (win battles, finish the one before) or how far it has come.
+Item {
+    id: tile
+
+    property string picture
+    property bool locked: true
+    property bool finished: false
+
+    width: 960
+    height: 620
+
+    Rectangle {
+        id: borderGlow
+
+        anchors.fill: parent
+        radius: 36
+        color: Theme.maroon
+        border.color: tile.finished ? Theme.gold : tile.locked ? "#7A5A3A" : Theme.saffron
+        border.width: 12
+    }
+    // The picture is the tile's button: it dips under the finger and sounds.
+    Item {
+        id: tileButton
+
+        signal clicked
+
+        x: 30
+        y: 30
+        width: 420
+        height: 420
+        scale: press.pressed ? 0.96 : 1
+        Behavior on scale {
+            NumberAnimation {
+                duration: 80
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -8
+            radius: 12
+            color: Theme.ink
+        }
+        Picture {
+            anchors.fill: parent
+            source: tile.picture
+        }
+        MouseArea {
+            id: press
+
+            anchors.fill: parent
+            onClicked: {
+                Theme.playSound(Theme.tapSound);
+                tileButton.clicked();
+            }
+        }
+    }
+    Rectangle {
+        x: 30
+        y: 30
+        width: 420
+        height: 420
+        radius: 20
+        color: "#2A1608"
+        opacity: tile.locked ? 0.55 : 0
+    }
+    Picture {
+        id: statusImage
+
+        x: 180
+        y: 180
+        width: 120
+        height: 120
+        source: tile.finished ? "art/story/stamp" : "art/ui/icons/lock"
+        visible: tile.locked || tile.finished
+    }
+    Label {
+        id: puzzleIndexText
+
+        x: 480
+        y: 40
+        width: 120
+        height: 100
+        font: "display"
+        size: "title"
+        color: Theme.gold
+        outline: true
+    }
+    Label {
+        id: titleText
+
+        x: 600
+        y: 40
+        width: 330
+        height: 110
+        font: "display"
+        size: "heading"
+        color: Theme.parchment
+        outline: true
+        fit: true
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: piecesProgressText
+
+        x: 480
+        y: 170
+        width: 450
+        height: 70
+        color: Theme.parchment
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: unlockProgressText
+
+        x: 480
+        y: 240
+        width: 450
+        height: 70
+        color: Theme.parchment
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: unlockText
+
+        x: 480
+        y: 320
+        width: 450
+        height: 140
+        color: Theme.goldLight
+        horizontalAlignment: Text.AlignLeft
+        maximumLineCount: 2
+    }
+    // The icon that sits in the gap of the unlock line: swords for wins, a piece for the previous puzzle.
+    Picture {
+        id: unlockImage
+
+        x: 600
+        y: 322
+        width: 56
+        height: 56
+        source: "art/jigsaw/swords"
+        visible: unlockText.visible && unlockText.text.length > 0
+    }
+    // Off to the battles that unlock the puzzle.
+    KitButton {
+        id: buttonSword
+
+        x: parent.width - width - 40
+        y: parent.height - height - 30
+        width: 150
+        height: 150
+        style: "icon"
+        icon: "art/jigsaw/swords"
+        visible: false
+    }
+    Label {
+        x: 30
+        y: 470
+        width: 700
+        height: 120
+        size: "small"
+        color: Theme.parchment
+        text: tile.finished ? "Solved! Tap to look again" : tile.locked ? "" : "Tap the picture to play"
+    }
+}

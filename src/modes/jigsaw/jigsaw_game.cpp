@@ -1,0 +1,347 @@
+#include "modes/jigsaw/jigsaw_game.h"
+
+#include <algorithm>
+
+#include "core/audio_controller.h"
+#include "core/engagement_manager.h"
+#include "core/event_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
+#include "liveops/google_ad_manger.h"
+#include "liveops/live_ops_context.h"
+#include "liveops/reward_manager.h"
+#include "match/user_data.h"
+#include "modes/jigsaw/jigsaw_rules.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+void Log(const QString& name) {
+    if (auto* engagement = EngagementManager::instance()) engagement->LogFirebaseAnalytics(name);
+}
+
+// The tab of the edge between two cells: the same for both, out of one and into the other.
+int EdgeTab(int seed, int a, int b) {
+    const unsigned h =
+        unsigned(seed) * 2654435761u ^ unsigned(std::min(a, b)) * 40503u ^ unsigned(std::max(a, b)) * 97u;
+    const int sign = (h >> 7) & 1 ? 1 : -1;
+    return a < b ? sign : -sign;
+}
+
+}  // namespace
+
+void JigsawGameController::Awake() {
+    BaseScreen::Awake();
+    Instance = this;
+}
+
+void JigsawGameController::OnDestroy() {
+    EventManager::jigsawHintEvent.Unsubscribe(this, &JigsawGameController::OnHintButtonPressed);
+    if (Instance == this) Instance = nullptr;
+}
+
+PlayerSaveData JigsawGameController::Model() const {
+    const UserInterface* hub = UserInterface::instance();
+    return hub && hub->runTimeData() ? *hub->runTimeData() : PlayerSaveData{};
+}
+
+const PlayerSaveData::JigsawLevelDataPerMode* JigsawGameController::Record(
+    const PlayerSaveData& model) const {
+    if (!jigSawSO || jigSawSO->PUZZLEINDEX < 0 ||
+        size_t(jigSawSO->PUZZLEINDEX) >= model._jigsawLevelData.size())
+        return nullptr;
+    return &model._jigsawLevelData[size_t(jigSawSO->PUZZLEINDEX)];
+}
+
+void JigsawGameController::PlayClip(const QString& address) const {
+    if (address.isEmpty()) return;
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(address.toStdString()), false);
+}
+
+float JigsawGameController::fingerDuration(int step) const {
+    const QVariantList list = fingerAnimduration.get();
+    return step >= 0 && step < list.size() ? list[step].toFloat() : 1.2f;
+}
+
+void JigsawGameController::Start() {
+    backButton.AddListener([this] { BackButtonPressed(); }, watch());
+    chestButton.AddListener([this] { ShowLockedAnim(); }, watch());
+    hintButton.AddListener([this] { TryUseHint(); }, watch());
+    board.SetPivot(QVector2D(0, 1));
+    // The side zones: a piece left half off the board's edges is pushed back onto it.
+    JigsawBoundaries = {
+        {-120, 20, 0, -jigsaw_board::kBoardSize, 80},
+        {jigsaw_board::kBoardSize - 20, jigsaw_board::kBoardSize + 120, 0, -jigsaw_board::kBoardSize, -80}};
+    UpdateSlider(0);
+    for (const auto& puzzle : JigsawCsvReader::Shared().runtimeJigSawSOs)
+        if (puzzle.get() == UserData::selectedJigSaw) jigSawSO = puzzle;
+    if (!jigSawSO) return;
+    titleText.SetText(jigSawSO->Header);
+    descriptionText.SetText(jigSawSO->Description);
+    doneImage.SetSource(jigSawSO->normalSprite);
+    hintJigsawImage.SetSource(jigSawSO->normalSprite);
+    jigsawFtue.Init(*this);
+    if (jigsawFtue.ftueRunning) hintGroup.SetActive(false);
+    InitPieces();
+    EventManager::jigsawHintEvent.Subscribe(this, &JigsawGameController::OnHintButtonPressed);
+    if (auto* ads = GoogleAdManger::instance();
+        ads && !liveops::PremiumVersion() && Model().totalJigsawSolved > 2)
+        ads->StartRoutine(ads->LoadJigsawBannerAd());
+}
+
+void JigsawGameController::HideBanner() {
+    if (auto* ads = GoogleAdManger::instance(); ads && !liveops::PremiumVersion())
+        ads->DestroyJigsawBannerView();
+}
+
+JigsawPiece* JigsawGameController::CreatePiece(const JigSawSO::JigsawDetails& details) {
+    const engine::Node node = engine::Instantiate("JigsawPiece", pieceInitParent.node());
+    auto* piece = node.Get<JigsawPiece>();
+    const int cell = details.Index, row = cell / jigsaw_board::kSide, column = cell % jigsaw_board::kSide;
+    const int seed = jigSawSO->seed;
+    const engine::Widget w(node);
+    w.SetPivot(QVector2D(0.5f, 0.5f));
+    node.get()->setObjectName(QStringLiteral("piece_%1").arg(cell));
+    w.Set("picture", jigSawSO->normalSprite);
+    w.Set("cell", cell);
+    w.Set("tabTop", row > 0 ? EdgeTab(seed, cell, cell - 6) : 0);
+    w.Set("tabBottom", row < 5 ? EdgeTab(seed, cell, cell + 6) : 0);
+    w.Set("tabLeft", column > 0 ? EdgeTab(seed, cell, cell - 1) : 0);
+    w.Set("tabRight", column < 5 ? EdgeTab(seed, cell, cell + 1) : 0);
+    piece->requiredPos = QVector3D(details.correctPos, 0);
+    piece->PieceIndex = cell;
+    return piece;
+}
+
+void JigsawGameController::InitPieces() {
+    const PlayerSaveData model = Model();
+    const auto* record = Record(model);
+    currentUnlocked = jigSawSO->unlockedPieces;
+    RefreshHintCount(record ? record->hintsLeft : 0);
+    const size_t count = std::min(jigSawSO->JigSawDetails.size(), size_t(std::max(0, currentUnlocked)));
+    for (size_t i = 0; i < count; ++i) {
+        JigsawPiece* piece = CreatePiece(jigSawSO->JigSawDetails[i]);
+        if (record && std::ranges::find(record->PiecesSet, piece->PieceIndex) != record->PiecesSet.end())
+            piece->PreSetJigSawPiece();
+        pieces.push_back(piece);
+    }
+    if (record && record->PiecesSet.size() >= size_t(requiredWin)) ShowDoneScreen();
+    CheckPuzzleUnlockStatus();
+    scrolPanel.InitScrollRect(*this);
+    if (jigsawFtue.ftueRunning) {
+        for (JigsawPiece* piece : pieces) piece->LockPiece(true);
+        jigsawFtue.StartFingerAnimation();
+    }
+}
+
+void JigsawGameController::RefreshHintCount(int hintsLeft) {
+    if (hintsLeft < 1) {
+        hintCountText.SetActive(false);
+        isHintUsed = true;
+        hintGroup.SetGroupAlpha(0);
+        hintGroup.SetBlocksTouches(false);
+        hintGroup.SetInteractable(false);
+    } else {
+        hintCountText.SetText(QStringLiteral("x%1").arg(hintsLeft));
+    }
+}
+
+void JigsawGameController::CheckGameStatus(bool playAnim) {
+    currentSet = int(std::ranges::count_if(pieces, [](const JigsawPiece* p) { return p->isSet; }));
+    // Pre-placing counts the piece being placed, which is not in the list yet.
+    if (!playAnim) currentSet += 1;
+    if (currentSet >= requiredWin) {
+        isComplete = true;
+        if (playAnim) {
+            GameWonAnimation();
+            CheckForAnalyticsEvent();
+        } else {
+            doneImage.SetLocalScale(1);
+            doneImage.TweenAlpha(1, 0.5f).RealTime();
+            pieceInitParent.SetActive(false);
+        }
+    } else if (currentSet >= currentUnlocked) {
+        CheckPuzzleUnlockStatus();
+    }
+    UpdateSlider(currentSet);
+}
+
+void JigsawGameController::CheckPuzzleUnlockStatus() {
+    const PlayerSaveData model = Model();
+    const auto* record = Record(model);
+    const size_t placed = record ? record->PiecesSet.size() : 0;
+    if (placed >= size_t(jigSawSO->unlockedPieces) && jigSawSO->unlockedPieces < JigSawSO::totalPieces()) {
+        unlockText.SetText(
+            jigsaw_rules::GameUnlockText(jigSawSO->NextBatchWins(), jigSawSO->unlockFrequency));
+        unlockText.SetActive(true);
+        strip.SetActive(false);
+        pieceInitParent.SetActive(false);
+    }
+    UpdateSlider(int(placed));
+}
+
+void JigsawGameController::UpdateSlider(int value) {
+    engine::KillTweens("turnSliderShine");
+    engine::Value(watch(), progressSlider.value(), float(value), 0.5f,
+                  [this](float v) { progressSlider.SetValue(v); })
+        .RealTime()
+        .Id("turnSliderShine");
+}
+
+std::vector<JigsawPiece*> JigsawGameController::FindAdjacentIndexs(int pieceIndex) const {
+    std::vector<JigsawPiece*> found;
+    for (JigsawPiece* p : pieces) {
+        const int d = p->PieceIndex - pieceIndex;
+        if (p->isSet && (d == 1 || d == -1 || d == 6 || d == -6)) found.push_back(p);
+    }
+    return found;
+}
+
+void JigsawGameController::SavePlaced(int pieceIndex) {
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    PlayerSaveData model = hub->playerSaveData();
+    model.UpdateJigsawSetPieceList(jigSawSO->PUZZLEINDEX, pieceIndex);
+    hub->SetPlayerSaveData(model);
+}
+
+void JigsawGameController::TryUseHint() {
+    if (isHintUsed) {
+        hintGroup.TweenShakePosition(QVector2D(5, 0), 1, 10, 0).RealTime();
+        PlayClip("sound/ui/locked");
+        return;
+    }
+    const PlayerSaveData model = Model();
+    const auto* record = Record(model);
+    const int left = record ? record->hintsLeft : 0;
+    const int price = left == 3 ? hint1Price : left == 2 ? hint2Price : left == 1 ? hint3Price : 0;
+    if (auto* hub = UserInterface::instance())
+        hub->ShowPopup(ScreenNames::HintBuyPopup,
+                       QVariantMap{{"price", price}, {"screen", int(ScreenNames::JigSawGameScreen)}}, true);
+}
+
+void JigsawGameController::OnHintButtonPressed() {
+    auto* hub = UserInterface::instance();
+    if (!hub || !jigSawSO) return;
+    PlayerSaveData model = hub->playerSaveData();
+    if (size_t(jigSawSO->PUZZLEINDEX) >= model._jigsawLevelData.size()) return;
+    auto& record = model._jigsawLevelData[size_t(jigSawSO->PUZZLEINDEX)];
+    if (!isHintUsed) record.hintsLeft -= 1;
+    const int left = record.hintsLeft;
+    hintCountText.SetActive(false);
+    hintCountText.SetText(QStringLiteral("x%1").arg(left));
+    Log("Hint_Jigsaw_ButtonPressed");
+    isHintUsed = true;
+    PlayClip("sound/ui/coins");
+    hub->SetPlayerSaveData(model);
+    engine::Delay(hintShowDelay, [this] { hintJigsawImage.TweenAlpha(1, hintFadeInDuration).RealTime(); },
+                  {.owner = watch()});
+    const float shown = hintShowDelay + hintActiveDuration;
+    engine::Delay(shown,
+                  [this, left] {
+                      hintJigsawImage.TweenAlpha(0, hintFadeOutDuration).RealTime();
+                      if (left < 1) {
+                          RefreshHintCount(0);
+                          return;
+                      }
+                      engine::Delay(
+                          hintCoolDownDuration,
+                          [this] {
+                              hintCountText.SetActive(true);
+                              hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();
+                              isHintUsed = false;
+                          },
+                          {.owner = watch()});
+                  },
+                  {.owner = watch()});
+}
+
+void JigsawGameController::ShowLockedAnim() {
+    chestButton.TweenShakePosition(QVector2D(5, 0), 1, 10, 0).RealTime();
+    PlayClip("sound/ui/locked");
+}
+
+void JigsawGameController::BackButtonPressed() {
+    if (auto* audio = AudioController::con()) audio->CellAudioSource.Stop();
+    HideBanner();
+    GoBackScreen();
+}
+
+void JigsawGameController::ShowDoneScreen() {
+    doneImage.SetLocalScale(1);
+    doneImage.TweenAlpha(1, 0.5f).RealTime();
+    pieceInitParent.SetActive(false);
+    strip.SetActive(false);
+    progressSlider.SetActive(false);
+    chestText.SetText(QStringLiteral("Solved! Its chest is opened"));
+    isComplete = true;
+    hintGroup.SetGroupAlpha(0);
+    hintGroup.SetInteractable(false);
+    hintGroup.SetBlocksTouches(false);
+    AnimateImage(false);
+}
+
+void JigsawGameController::AnimateImage(bool doScale) {
+    for (JigsawPiece* p : pieces) p->widget().SetParent(donePieceParent);
+    if (doScale)
+        donePieceParent.TweenScale(endSize, endSizeAnimDuration).RealTime();
+    else
+        donePieceParent.SetLocalScale(endSize);
+}
+
+// The finished picture glows and swells; the reward comes 7 s after the last piece, owned by the hub so
+// that leaving the screen earlier does not lose it.
+void JigsawGameController::GameWonAnimation() {
+    backButton.SetInteractable(false);
+    chestText.SetText(QStringLiteral("Solved! The chest is yours"));
+    hintGroup.TweenAlpha(0, 0.5f).RealTime();
+    hintGroup.SetInteractable(false);
+    strip.SetActive(false);
+    for (JigsawPiece* p : pieces) p->Glow();
+    const auto at = [this](float seconds, std::function<void()> step) {
+        engine::Delay(seconds, std::move(step), {.owner = watch()});
+    };
+    at(1, [this] {
+        AnimateImage(true);
+        sparkleVFX.Play();
+        PlayClip("sound/ui/shimmer");
+    });
+    at(1.6f, [this] { crackerVFX.Play(); });
+    at(2.4f, [this] {
+        doneImage.TweenAlpha(1, 0.6f).RealTime();
+        PlayClip("sound/ui/stamp");
+    });
+    at(3.2f, [this] {
+        sparkleVFX.Stop();
+        crackerVFX.Stop();
+    });
+    at(4, [this] { backButton.SetInteractable(true); });
+    auto* hub = UserInterface::instance();
+    const int reward = jigSawSO->PUZZLEINDEX + 1;
+    engine::Delay(7,
+                  [reward] {
+                      auto* rewards = RewardManager::instance();
+                      if (!rewards) return;
+                      rewards->SetRewardCounts(RewardSource::Jigsaw, reward);
+                      rewards->GiveReward(RewardSource::Jigsaw, reward);
+                      HideBanner();
+                  },
+                  {.owner = hub ? hub->watch() : engine::ApplicationOwner()});
+}
+
+void JigsawGameController::CheckForAnalyticsEvent() const {
+    const PlayerSaveData model = Model();
+    const auto solved =
+        std::ranges::count_if(model._jigsawLevelData, [](const auto& r) { return r.PiecesSet.size() > 35; });
+    for (const int milestone : {1, 2, 3, 5, 10})
+        if (solved == milestone) Log(QStringLiteral("Total_Puzzles_Completed_%1").arg(milestone));
+}
+
+void JigsawGameController::OnWinButtonPressed() {
+    for (JigsawPiece* p : pieces)
+        if (!p->isSet && !p->isLocked) p->SetJigSawPiece();
+}
+
+ENGINE_BEHAVIOUR(JigsawGameController);

@@ -1,0 +1,206 @@
+#include "modes/jigsaw/jigsaw_selection.h"
+
+#include <algorithm>
+
+#include "core/audio_controller.h"
+#include "core/dev_settings.h"
+#include "core/event_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "liveops/live_ops_context.h"
+#include "match/user_data.h"
+#include "modes/jigsaw/jigsaw_rules.h"
+#include "shell/async_screen_loader.h"
+#include "shell/user_interface.h"
+
+namespace {
+
+void Play(const char* address) {
+    if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(address), false);
+}
+
+}  // namespace
+
+void JigsawLevelSelectionScreen::Start() {
+    StartMusic();
+    const DevSettings* dev = DevSettings::instance();
+    puzzleCompleteButton.SetActive(dev && dev->jigsawCompleteButton);
+    puzzleCompleteButton.AddListener([this] { OnCompleteButtonPressed(); }, watch());
+    EventManager::InitializStoryNotiEventCaller();
+    Update();
+}
+
+// The jigsaw music fades in, unless the player comes back from a puzzle or its reward, where it plays on.
+void JigsawLevelSelectionScreen::StartMusic() {
+    auto* hub = UserInterface::instance();
+    auto* audio = AudioController::con();
+    if (!hub || !audio) return;
+    const ScreenNames from = hub->previousScreen;
+    if (from == ScreenNames::JigSawGameScreen || from == ScreenNames::Reward) return;
+    const float volume = audio->musicVol;
+    audio->FadeInOutMusic(volume, 0, 1);
+    engine::KillTweens("new Music Tween");
+    engine::Delay(0,
+                  [volume] {
+                      if (auto* music = AudioController::con()) {
+                          music->PlaySecondSetOfMusic();
+                          music->FadeInOutMusic(0, volume, 1);
+                      }
+                  },
+                  {.owner = watch()})
+        .Id("new Music Tween");
+}
+
+// The records are touched only once the puzzles are in: before that the unlock values are stale and the
+// tiles absent, and a repair would wipe good progress (a restored cloud copy among it).
+void JigsawLevelSelectionScreen::Update() {
+    if (isBuilt) return;
+    auto* loader = AsyncScreenLoader::instance();
+    if (!loader || !loader->jigsawAssetsLoaded()) return;
+    JigsawCsvReader::Shared().StartReading();
+    Build();
+}
+
+void JigsawLevelSelectionScreen::Build() {
+    isBuilt = true;
+    loadingText.SetActive(false);
+    for (const auto& puzzle : JigsawCsvReader::Shared().runtimeJigSawSOs) {
+        const engine::Widget tile(engine::Instantiate("PuzzlePreview", contentRect.node()));
+        JigsawPuzzles.push_back({0, puzzle, tile});
+    }
+    for (size_t i = 0; i < JigsawPuzzles.size(); ++i) {
+        const auto& tile = JigsawPuzzles[i];
+        tile.preview.Set("picture", tile.sO->normalSprite);
+        engine::Label(tile.preview.node().Find("puzzleIndexText")).SetText(QString::number(i + 1));
+        engine::Label(tile.preview.node().Find("titleText")).SetText(tile.sO->Header);
+    }
+    CheckPuzzleData();
+    SetPuzzleSelectionScreen();
+    FindCurrentPuzzle();
+}
+
+void JigsawLevelSelectionScreen::CheckPuzzleData() {
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    PlayerSaveData model = hub->playerSaveData();
+    const auto& puzzles = JigsawCsvReader::Shared().runtimeJigSawSOs;
+    const int open = jigsaw_rules::OpenPuzzleCount(puzzles);
+    if (open > 0 && model.isJigsawFtuesCompleted == 0 && !JigsawPuzzles.empty()) {
+        ftueFinger.SetParent(JigsawPuzzles.front().preview);
+        ftueFinger.SetActive(true);
+        ftueFinger.Set("x", 300.0);
+        ftueFinger.Set("y", 300.0);
+        ftueFinger.TweenScale(1.2f, 0.5f).Loops(engine::kForever, engine::Loop::Yoyo).RealTime();
+    }
+    const int missing = open - int(model._jigsawLevelData.size());
+    if (missing > 0) model.CreateNewJigsaws(missing - 1, liveops::MenuRulesContext());
+    jigsaw_rules::RepairRecords(model._jigsawLevelData, puzzles);
+    hub->SetPlayerSaveData(model);
+}
+
+void JigsawLevelSelectionScreen::SetPuzzleSelectionScreen() {
+    const PlayerSaveData model = *UserInterface::instance()->runTimeData();
+    for (size_t i = 0; i < JigsawPuzzles.size(); ++i) {
+        const auto& tile = JigsawPuzzles[i];
+        const JigSawSO& puzzle = *tile.sO;
+        const auto state = jigsaw_rules::StateOf(i, model._jigsawLevelData, puzzle);
+        const engine::Node n = tile.preview.node();
+        const engine::Label unlock(n.Find("unlockText")), placed(n.Find("piecesProgressText")),
+            unlocked(n.Find("unlockProgressText"));
+        const engine::Button button(n.Find("tileButton"));
+        button.RemoveAllListeners();
+        tile.preview.Set("locked", state == jigsaw_rules::TileState::Locked);
+        tile.preview.Set("finished", state == jigsaw_rules::TileState::Finished);
+        const size_t set = i < model._jigsawLevelData.size() ? model._jigsawLevelData[i].PiecesSet.size() : 0;
+        placed.SetText(QStringLiteral("Placed: %1").arg(set));
+        unlocked.SetText(QStringLiteral("Unlocked: %1").arg(puzzle.unlockedPieces));
+        const int index = puzzle.PUZZLEINDEX;
+        switch (state) {
+            case jigsaw_rules::TileState::Locked:
+                placed.SetActive(false);
+                unlocked.SetActive(false);
+                unlock.SetText(puzzle.unlockWinReq < 1 ? jigsaw_rules::kCompletePrevious
+                                                       : jigsaw_rules::LockedUnlockText(puzzle.unlockWinReq));
+                PlaceUnlockIcon(n, puzzle.unlockWinReq < 1 ? -1 : puzzle.unlockWinReq);
+                ShowSword(n, puzzle.unlockWinReq >= 1);
+                button.AddListener([this, w = tile.preview] { ShowLockedAnim(w); }, watch());
+                break;
+            case jigsaw_rules::TileState::Finished:
+                placed.SetActive(false);
+                unlocked.SetActive(false);
+                unlock.SetActive(false);
+                button.AddListener([this, index] { StartGame(index); }, watch());
+                break;
+            case jigsaw_rules::TileState::WaitingForWins:
+            case jigsaw_rules::TileState::InProgress:
+                unlock.SetText(jigsaw_rules::TileUnlockText(puzzle.NextBatchWins(), puzzle.unlockFrequency));
+                PlaceUnlockIcon(n, puzzle.NextBatchWins());
+                unlock.SetActive(state == jigsaw_rules::TileState::WaitingForWins ||
+                                 puzzle.unlockedPieces < JigSawSO::totalPieces());
+                button.AddListener([this, index] { StartGame(index); }, watch());
+                break;
+        }
+    }
+}
+
+// The unlock line leaves a gap after its number (or after "Complete previous", for -1) for an icon.
+void JigsawLevelSelectionScreen::PlaceUnlockIcon(const engine::Node& tile, int wins) const {
+    const engine::Picture icon(tile.Find("unlockImage"));
+    if (wins < 0) {
+        icon.SetSource(QStringLiteral("art/jigsaw/piece_icon"));
+        icon.Set("x", 790.0);
+        return;
+    }
+    const int digits = int(QString::number(wins).size());
+    icon.SetSource(QStringLiteral("art/jigsaw/swords"));
+    icon.Set("x", 480.0 + 116.0 + 25.0 * digits);
+}
+
+// A tile waiting for wins offers the way to the battles.
+void JigsawLevelSelectionScreen::ShowSword(const engine::Node& tile, bool shown) {
+    const engine::Button sword(tile.Find("buttonSword"));
+    sword.SetActive(shown);
+    sword.RemoveAllListeners();
+    sword.AddListener(
+        [] {
+            Play("sound/ui/select");
+            UserData::defaultHomeScreen = ScreenNames::LevelSelectionScreen;
+            if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::LevelSelectionScreen);
+        },
+        watch());
+}
+
+void JigsawLevelSelectionScreen::FindCurrentPuzzle() {
+    const PlayerSaveData model = *UserInterface::instance()->runTimeData();
+    const size_t current = jigsaw_rules::CurrentTile(model._jigsawLevelData, JigsawPuzzles.size());
+    if (JigsawPuzzles.size() < 2) return;
+    scrollView.SetNormalizedPosition(1.0f - float(current) / float(JigsawPuzzles.size() - 1));
+}
+
+void JigsawLevelSelectionScreen::ShowLockedAnim(const engine::Widget& tile) {
+    Play("sound/ui/locked");
+    engine::Widget(tile.node().Find("statusImage")).TweenShakePosition(QVector2D(5, 0), 1, 10, 0).RealTime();
+}
+
+void JigsawLevelSelectionScreen::OnCompleteButtonPressed() {
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    PlayerSaveData model = hub->playerSaveData();
+    auto& records = model._jigsawLevelData;
+    const auto open = std::ranges::find_if(records, [](const auto& r) { return r.PiecesSet.size() < 36; });
+    const size_t at = size_t(open - records.begin());
+    if (open == records.end() || at >= JigsawPuzzles.size()) return;
+    open->PiecesSet = JigsawPuzzles[at].sO->UnlockedIndexes();
+    hub->SetPlayerSaveData(model);
+}
+
+void JigsawLevelSelectionScreen::StartGame(int index) {
+    for (const auto& tile : JigsawPuzzles)
+        if (tile.sO->PUZZLEINDEX == index) UserData::selectedJigSaw = tile.sO.get();
+    Play("sound/ui/select");
+    if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::JigSawGameScreen);
+}
+
+ENGINE_BEHAVIOUR(JigsawLevelSelectionScreen);

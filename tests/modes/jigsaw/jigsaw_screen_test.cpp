@@ -1,0 +1,307 @@
+// The jigsaw list and puzzle on the hub, played by taps and real drags: the tutorial to its end, a puzzle
+// assembled, left half-way, resumed after a restart, finished and rewarded once, the strip's scroll, and a
+// list opened before the puzzles are loaded, which must not touch the records.
+#include <nlohmann/json.hpp>
+
+#include "core/dev_settings.h"
+#include "core/engagement_manager.h"
+#include "core/event_manager.h"
+#include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
+#include "liveops/live_features.h"
+#include "liveops/reward_manager.h"
+#include "menus/menus_shots.h"
+#include "modes/jigsaw/jigsaw_game.h"
+#include "modes/jigsaw/jigsaw_selection.h"
+#include "platform/embedded/analytics.h"
+#include "platform/services.h"
+#include "shell/async_screen_loader.h"
+#include "shell/model/data_manager.h"
+#include "shell/model/save_store.h"
+#include "shell/user_interface.h"
+#include "support/game.h"
+
+namespace {
+
+class JigsawScreenTest : public testing::Test {
+protected:
+    JigsawScreenTest() {
+        services = std::make_unique<platform::Services>(
+            platform::ServicesOptions{.dataFolder = game.dataFolder().path()});
+        platform::Services::MakeCurrent(services.get());
+    }
+    ~JigsawScreenTest() override {
+        Close();
+        platform::Services::MakeCurrent(nullptr);
+    }
+
+    static PlayerSaveData Player(int wins, int tutorialSteps) {
+        PlayerSaveData model;
+        model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
+        model.totalWins = wins;
+        model.isJigsawFtuesCompleted = tutorialSteps;
+        return model;
+    }
+    void StorePlayer(const PlayerSaveData& model) {
+        SaveStore store({.preferences = &services->preferences(), .network = &services->reachability()});
+        ASSERT_TRUE(store.WritePlayer(model));
+    }
+    // Starts the hub and its managers as a launch would, and waits for the puzzles to load.
+    void Open() {
+        managers = engine::Instantiate("ShellManagersFixture");
+        managers.Add<DevSettings>();
+        managers.Add<EngagementManager>();
+        managers.Add<DataManager>();
+        scene = engine::Instantiate("JigsawHubFixture");
+        managers.Add<BoosterManager>();
+        managers.Add<RewardManager>();
+        managers.Add<LiveFeatures>();
+        UserInterface::instance()->OnScreenSwitched = [this](ScreenNames s) { switches.push_back(s); };
+        game.Step(0.5);
+    }
+    // Ends the run: the scene and managers go, as when the player closes the game.
+    void Close() {
+        if (scene) scene.Destroy();
+        if (managers) managers.Destroy();
+        scene = managers = {};
+        game.Step(1.0 / 60);
+    }
+    JigsawLevelSelectionScreen* OpenList() {
+        UserInterface::instance()->SwitchScreen(ScreenNames::JigSawLevelSelectionScreen);
+        game.Step(1);
+        return dynamic_cast<JigsawLevelSelectionScreen*>(Shown(ScreenNames::JigSawLevelSelectionScreen));
+    }
+    JigsawGameController* OpenPuzzle(int tile) {
+        JigsawLevelSelectionScreen* list = OpenList();
+        if (!list || !list->built()) return nullptr;
+        list->StartGame(tile);
+        game.Step(1.5);
+        return dynamic_cast<JigsawGameController*>(Shown(ScreenNames::JigSawGameScreen));
+    }
+    BaseScreen* Shown(ScreenNames name) const {
+        for (BaseScreen* screen : UserInterface::instance()->ShownScreens())
+            if (screen->screenName() == name) return screen;
+        return nullptr;
+    }
+    const PlayerSaveData& Model() const { return *UserInterface::instance()->runTimeData(); }
+    size_t CountOf(const std::string& event) const {
+        size_t n = 0;
+        for (const QByteArray& line : services->analyticsLog().Lines()) {
+            const auto entry = nlohmann::json::parse(line.toStdString());
+            n += entry["sdk"] == "analytics" && entry["event"] == event ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Drags a piece by a real drag from where it lies so that it comes to rest at a canvas point.
+    bool DragPieceTo(JigsawGameController& screen, JigsawPiece& piece, QVector2D canvasPoint) {
+        const QVector2D from = piece.widget().position();
+        const QVector2D carry(0, 60);  // the piece rides above the finger
+        const bool dragged = game.Drag(piece.node().get()->objectName(), canvasPoint - from - carry, 12);
+        game.Step(0.1);
+        (void)screen;
+        return dragged;
+    }
+    bool PlacePiece(JigsawGameController& screen, JigsawPiece& piece) {
+        return DragPieceTo(screen, piece, screen.boardWidget().ToCanvas(piece.requiredPos.toVector2D()));
+    }
+    // The piece in the strip's first slot, which is always in view.
+    JigsawPiece* FirstInStrip(JigsawGameController& screen) {
+        const int held = screen.scrolPanel.PieceInSlot(0);
+        return held < 0 ? nullptr : screen.pieces[size_t(held)];
+    }
+    void Shot(const QString& state) { menus_test::Shot(game, state); }
+
+    test::Game game;
+    std::unique_ptr<platform::Services> services;
+    engine::Node scene, managers;
+    std::vector<ScreenNames> switches;
+};
+
+TEST_F(JigsawScreenTest, TheTutorialShowsThreePiecesAndThenFreesTheStrip) {
+    StorePlayer(Player(0, 0));
+    Open();
+    JigsawLevelSelectionScreen* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->built());
+    Shot("jigsaw-list-first");
+    EXPECT_EQ(Model()._jigsawLevelData.size(), 1u) << "the first puzzle's first batch opens at 0 wins";
+    JigsawGameController* screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->jigsawFtue.ftueRunning);
+    ASSERT_EQ(screen->pieces.size(), 12u);
+    Shot("jigsaw-tutorial");
+
+    // Another piece is locked; the step's piece dropped off its place goes back to its slot.
+    JigsawPiece* other = screen->pieces[5];
+    const QVector2D otherAt = other->widget().position();
+    DragPieceTo(*screen, *other, screen->boardWidget().ToCanvas(other->requiredPos.toVector2D()));
+    EXPECT_FALSE(other->isSet);
+    EXPECT_EQ(other->widget().position(), otherAt);
+    JigsawPiece* first = screen->pieces[0];
+    const QVector2D home = first->widget().position();
+    DragPieceTo(*screen, *first, screen->boardWidget().ToCanvas(QVector2D(480, -480)) + QVector2D(300, 0));
+    EXPECT_FALSE(first->isSet);
+    EXPECT_LT((first->widget().position() - home).length(), 1.0f);
+
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(PlacePiece(*screen, *screen->pieces[size_t(step)])) << step;
+        EXPECT_TRUE(screen->pieces[size_t(step)]->isSet) << step;
+        EXPECT_EQ(Model().isJigsawFtuesCompleted, step + 1);
+        game.Step(0.5);
+    }
+    EXPECT_FALSE(screen->jigsawFtue.ftueRunning);
+    EXPECT_EQ(CountOf("Jigsaw_Ftue_Completed"), 1u);
+    game.Step(1.2);
+    // The slots are renumbered in row order: nine pieces in slots 0 to 8, none sharing one.
+    EXPECT_EQ(screen->scrolPanel.placeHolderCount, 9);
+    std::vector<int> ids;
+    for (JigsawPiece* p : screen->pieces)
+        if (!p->isSet) ids.push_back(p->draggableUI()->Id);
+    std::ranges::sort(ids);
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    for (JigsawPiece* p : screen->pieces) EXPECT_FALSE(p->isLocked);
+    EXPECT_EQ(Model()._jigsawLevelData[0].PiecesSet.size(), 3u);
+
+    // A sideways drag in the strip scrolls it and lifts nothing.
+    JigsawPiece* inStrip = FirstInStrip(*screen);
+    ASSERT_NE(inStrip, nullptr);
+    const double rowX = screen->stripRow().Get("x").toDouble();
+    ASSERT_TRUE(game.Drag(inStrip->node().get()->objectName(), QVector2D(-400, 40), 10));
+    game.Step(0.2);
+    EXPECT_LT(screen->stripRow().Get("x").toDouble(), rowX - 300);
+    EXPECT_FALSE(inStrip->isPickedUp);
+    EXPECT_EQ(inStrip->state, PieceState::InBottomPlaceHolder);
+    Shot("jigsaw-after-tutorial");
+}
+
+TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
+    StorePlayer(Player(4, 3));
+    Open();
+    JigsawGameController* screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->pieces.size(), 36u);
+    for (int placed = 0; placed < 18; ++placed) {
+        JigsawPiece* piece = FirstInStrip(*screen);
+        ASSERT_NE(piece, nullptr);
+        ASSERT_TRUE(PlacePiece(*screen, *piece));
+        ASSERT_TRUE(piece->isSet) << placed;
+        game.Step(1.1);
+    }
+    Shot("jigsaw-half-way");
+    ASSERT_TRUE(game.Tap("backButton"));
+    game.Step(1);
+    Close();
+
+    Open();
+    screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(std::ranges::count_if(screen->pieces, [](auto* p) { return p->isSet; }), 18);
+    EXPECT_EQ(screen->scrolPanel.placeHolderCount, 18);
+    for (int placed = 18; placed < 36; ++placed) {
+        JigsawPiece* piece = FirstInStrip(*screen);
+        ASSERT_NE(piece, nullptr);
+        ASSERT_TRUE(PlacePiece(*screen, *piece));
+        game.Step(1.1);
+    }
+    EXPECT_TRUE(screen->isComplete);
+    EXPECT_EQ(Model().totalJigsawSolved, 1);
+    EXPECT_EQ(CountOf("Total_Puzzles_Completed_1"), 1u);
+    game.Step(0.8);
+    Shot("jigsaw-finished");
+    // The player leaves before the reward; it comes all the same, once.
+    switches.clear();
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(8);
+    EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
+    EXPECT_NE(std::ranges::find(switches, ScreenNames::Reward), switches.end());
+
+    // Opened again it shows the finished picture and pays nothing more.
+    screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isComplete);
+    game.Step(10);
+    EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
+}
+
+// With only the first batch unlocked, placing its last piece turns the screen to waiting for wins. Each
+// hint (paid for in the popup, which then raises the event) shows the picture for a while; after the last
+// one the hint is gone, also when the puzzle is opened again.
+TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
+    StorePlayer(Player(0, 3));
+    Open();
+    JigsawGameController* screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->pieces.size(), 12u);
+    const engine::Widget unlockText(screen->node().Find("unlockText"));
+    for (int placed = 0; placed < 12; ++placed) {
+        EXPECT_FALSE(unlockText.activeSelf());
+        JigsawPiece* piece = FirstInStrip(*screen);
+        ASSERT_NE(piece, nullptr);
+        ASSERT_TRUE(PlacePiece(*screen, *piece));
+        game.Step(1.1);
+    }
+    EXPECT_TRUE(unlockText.activeSelf());
+    EXPECT_EQ(unlockText.Get("text").toString(),
+              "Win <color=#A4FF00>2</color>          more to unlock 12 pieces");
+    EXPECT_FALSE(screen->stripView().activeSelf());
+    EXPECT_FALSE(screen->isComplete);
+    Shot("jigsaw-waiting");
+
+    const engine::Widget hintPicture(screen->node().Find("hintJigsawImage"));
+    EventManager::JigsawHintEventCaller();
+    game.Step(1);
+    EXPECT_EQ(Model()._jigsawLevelData[0].hintsLeft, 1);
+    EXPECT_GT(hintPicture.alpha(), 0.9f);
+    Shot("jigsaw-hint");
+    EXPECT_TRUE(screen->isHintUsed);
+    game.Step(11);
+    EXPECT_LT(hintPicture.alpha(), 0.1f);
+    EXPECT_FALSE(screen->isHintUsed) << "cooled down";
+    EventManager::JigsawHintEventCaller();
+    game.Step(6);
+    EXPECT_EQ(Model()._jigsawLevelData[0].hintsLeft, 0);
+    EXPECT_EQ(CountOf("Hint_Jigsaw_ButtonPressed"), 2u);
+    EXPECT_TRUE(screen->isHintUsed);
+    EXPECT_FALSE(game.Tap("hintButton")) << "no hint is offered again";
+
+    ASSERT_TRUE(game.Tap("backButton"));
+    game.Step(1);
+    screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isHintUsed);
+    EXPECT_FALSE(game.Tap("hintButton"));
+    EXPECT_TRUE(engine::Widget(screen->node().Find("unlockText")).activeSelf());
+}
+
+TEST_F(JigsawScreenTest, TheListLeavesTheRecordsAloneUntilThePuzzlesAreLoaded) {
+    PlayerSaveData player = Player(4, 3);
+    player._jigsawLevelData.resize(1);
+    player._jigsawLevelData[0].PiecesSet = {14, 15, 20, 21};
+    StorePlayer(player);
+    Open();
+    AsyncScreenLoader& loader = *AsyncScreenLoader::instance();
+    ASSERT_TRUE(loader.jigsawAssetsLoaded());
+    loader.ReleaseJigsawAssets();
+    loader.ReleaseJigsawAssets();
+    EXPECT_TRUE(JigsawCsvReader::Shared().runtimeJigSawSOs.empty());
+
+    JigsawLevelSelectionScreen* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->built());
+    EXPECT_EQ(Model()._jigsawLevelData.size(), 1u);
+    EXPECT_EQ(Model()._jigsawLevelData[0].PiecesSet.size(), 4u);
+    Shot("jigsaw-list-loading");
+
+    // A second load while the first is under way adds nothing twice.
+    loader.LoadJigsawAssets();
+    loader.LoadJigsawAssets();
+    game.Step(0.5);
+    EXPECT_EQ(JigsawCsvReader::Shared().jigSawSOs.size(), 10u);
+    EXPECT_EQ(JigsawCsvReader::Shared().runtimeJigSawSOs.size(), 10u);
+    EXPECT_TRUE(list->built());
+    EXPECT_EQ(Model()._jigsawLevelData[0].PiecesSet.size(), 4u);
+    Shot("jigsaw-list");
+}
+
+}  // namespace
