@@ -24,9 +24,8 @@
 
 namespace {
 
-// A match that moves on neither by a throw nor by a turn for this long has stalled; one that runs longer
-// than the cap will never end.
-constexpr double kStallSeconds = 120, kMatchCap = 4 * 3600;
+// A match that runs longer than this will never end.
+constexpr double kMatchCap = 4 * 3600;
 
 SimulationCost lastCost;
 
@@ -118,7 +117,7 @@ public:
             const int progress = reports + (level->dice() ? level->dice()->throws : 0);
             still = progress == lastProgress ? still + options.frame : 0;
             lastProgress = progress;
-            if (still > kStallSeconds || seconds > kMatchCap) return false;
+            if (still > options.stallSeconds || seconds > kMatchCap) return false;
             Step();
         }
         return true;

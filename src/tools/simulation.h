@@ -16,10 +16,11 @@ class Runtime;
 struct SimulationOptions {
     int matches = 1;
     QString arena = "Ziruri";
-    QString level;            // a level of the arena's road by name; empty: its first
-    uint64_t seed = 1;        // match k of the run plays with seed + k
-    QString logFolder;        // where the two log files go
-    double frame = 1.0 / 30;  // seconds of game time per stepped frame
+    QString level;              // a level of the arena's road by name; empty: its first
+    uint64_t seed = 1;          // match k of the run plays with seed + k
+    QString logFolder;          // where the two log files go
+    double frame = 1.0 / 30;    // seconds of game time per stepped frame
+    double stallSeconds = 120;  // a match that moves on neither by a throw nor a turn this long has stalled
 };
 
 struct MatchOutcome {
