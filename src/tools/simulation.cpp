@@ -189,6 +189,7 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
     wall.start();
     double gameSeconds = 0;
     for (int k = 0;; ++k) {
+        const qint64 matchStart = wall.elapsed();
         const uint64_t seed = options.seed + uint64_t(k);
         engine::rules().Seed(seed);
         engine::looks().Seed(seed ^ 0x5eed);
@@ -205,8 +206,9 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
         }
         const MatchOutcome outcome = match.Outcome();
         gameSeconds += outcome.seconds;
-        std::fprintf(out, "match %d/%d: winner %s, %s after %d rounds, %.1f s\n", k + 1, options.matches,
-                     qPrintable(outcome.winner), qPrintable(outcome.ending), outcome.rounds, outcome.seconds);
+        std::fprintf(out, "match %d/%d: winner %s, %s after %d rounds, %.1f s (%.2f s wall)\n", k + 1,
+                     options.matches, qPrintable(outcome.winner), qPrintable(outcome.ending), outcome.rounds,
+                     outcome.seconds, (wall.elapsed() - matchStart) / 1000.0);
         std::fflush(out);
         // The re-run step: the match's rows go to the files, then either the next match or the run's end.
         match.Log().Flush();
