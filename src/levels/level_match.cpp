@@ -24,6 +24,7 @@
 #include "obstacles/match_obstacles.h"
 #include "powers/handler/powerup_handler.h"
 #include "shell/user_interface.h"
+#include "tools/internal_testing_script.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -113,6 +114,9 @@ void LevelMatch::SetUpMatch() {
         if (UserInterface* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::GameOver);
     };
     TakeHubFlags();
+    // The developer's overlay lies over the level's canvas, beside the board's taps.
+    if (boardTaps)
+        AttachMatchTools(*match, engine::Node(boardTaps.object()).parent(), match->ftueManager != nullptr);
     matchDice = node().Add<MatchDice>();
     match->activeDice = matchDice;
     InstallObstacles(*board, *match);
