@@ -21,6 +21,7 @@
 #include "match/user_data.h"
 #include "menus/level_table.h"
 #include "tools/csv_manager.h"
+#include "tools/test_run.h"
 
 namespace {
 
@@ -83,29 +84,17 @@ public:
     // Loads the scene and takes the match over as a test run; false when it never set up.
     bool Open(Battlefield arena, GameReRunData& run, bool firstOfRun) {
         scene = engine::LoadScene(LevelSceneIndex(arena));
-        log = scene.root().Add<CsvManager>();
-        if (firstOfRun) {
-            // A run starts below the rows the files hold already.
-            run.csvRow = std::max(1, log->DetailLines());
-            run.rowNumber = std::max(2, log->SummaryLines());
-        }
         level = scene.root().Find("arena/match").Get<LevelMatch>();
         if (!level) level = scene.root().Find("match").Get<LevelMatch>();
         if (!level) return false;
         if (!StepUntil([&] { return level->driver() != nullptr; }, 5)) return false;
         GameController& driver = *level->driver();
-        driver.reRunData = run;
-        driver.isTestRun = true;
+        log = StartTestRunMatch(driver, scene.root(), run, firstOfRun);
         driver.gamesPlayedBefore = 1;
         driver.onGameOver = [this] { ended = true; };
         driver.onTurnReported = [this](PlayerController*) { ++reports; };
         if (!StepUntil([&] { return !driver.ActiveSeats().empty(); }, 5)) return false;
-        // The player's seat is played by the bot logic, still counted as the human's.
-        if (PlayerController* you = driver.GetNonBotPlayer()) you->WarriorSeat::isBot = true;
-        // The log tells the AI bots apart by their numbers, which the level scene leaves at 0.
-        int number = 0;
-        for (PlayerController* seat : driver.ActiveSeats())
-            if (seat->isBotForAI && seat->botNum == 0) seat->botNum = ++number;
+        SeatTestRunBots(driver);
         return true;
     }
 
@@ -184,7 +173,7 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
     const Battlefield arena = ArenaNamed(options.arena);
     const LevelDetails level = *LevelNamed(arena, options.level);
     CsvManager::folder = options.logFolder;
-    GameReRunData run{.reRunCount = options.matches - 1};
+    GameReRunData run{.numberOfGames = options.matches - 1, .reRunCount = options.matches - 1};
     QElapsedTimer wall;
     wall.start();
     double gameSeconds = 0;
@@ -213,13 +202,7 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
         // The re-run step: the match's rows go to the files, then either the next match or the run's end.
         match.Log().Flush();
         run = match.Driver().reRunData;
-        if (run.reRunCount < 1) {
-            run.csvRow = 1;
-            run.rowNumber = 2;
-            break;
-        }
-        --run.reRunCount;
-        ++run.rowNumber;
+        if (!TakeReRunStep(run)) break;
     }
     lastCost = {.gameSeconds = gameSeconds, .wallSeconds = wall.elapsed() / 1000.0};
     CsvManager::folder.clear();
