@@ -32,10 +32,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                         "Times the drawing of ARENA at both graphics levels and the steps "
                                         "of a bot match, then quits.",
                                         "ARENA");
+    const QCommandLineOption simulate(
+        "simulate", "Plays N matches between bots headless, logging them into the data folder, and quits.",
+        "N");
+    const QCommandLineOption arena("arena", "The arena of the simulated matches (default Ziruri).", "NAME");
+    const QCommandLineOption level("level", "The level of the simulated matches (default the first).",
+                                   "NAME");
     const QCommandLineOption help({"h", "help"}, "Shows this help.");
     const QCommandLineOption version("version", "Shows the version.");
-    parser.addOptions(
-        {dataDir, cloud, seed, size, offline, dev, gallery, film, bench, benchArena, help, version});
+    parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, film, bench, benchArena, simulate,
+                       arena, level, help, version});
 
     CommandLine line;
     // The parser names the program from the application, which does not exist yet: name it here.
@@ -72,6 +78,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.benchFrames = parser.value(bench).toInt();
         if (line.benchFrames <= 0) return line.error = "--bench takes a number of frames above 0", line;
     }
+    if (parser.isSet(simulate)) {
+        line.simulateMatches = parser.value(simulate).toInt();
+        if (line.simulateMatches <= 0)
+            return line.error = "--simulate takes a number of matches above 0", line;
+        if (line.dataDir.isEmpty())
+            return line.error = "--simulate needs --data-dir DIR for its log files", line;
+    }
+    if ((parser.isSet(arena) || parser.isSet(level)) && !parser.isSet(simulate))
+        return line.error = "--arena and --level go with --simulate", line;
+    line.arena = parser.value(arena);
+    line.level = parser.value(level);
     for (const QString& setting : parser.values(dev)) {
         if (setting.section('=', 0, 0).isEmpty()) return line.error = "--dev takes NAME or NAME=VALUE", line;
         line.devSettings << setting;

@@ -17,6 +17,8 @@ struct CommandLine {
     QString filmDir;          // set: draw the frames of the game's videos there and quit
     int benchFrames = 0;      // above 0: time that many frames of the first scene and quit
     QString benchArena;       // set: time an arena's drawing at both graphics levels and a level's steps
+    int simulateMatches = 0;  // above 0: play that many matches between bots headless and quit
+    QString arena, level;     // the simulated matches' arena and level (empty: the defaults)
     bool help = false, version = false;
     QString helpText;
     QString error;  // one line when the arguments are bad

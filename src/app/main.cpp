@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/bench.h"
@@ -16,6 +17,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "platform/data_folder.h"
+#include "tools/simulation.h"
 
 namespace {
 
@@ -30,6 +32,20 @@ bool HasDisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+int RunSimulationFromLine(engine::Runtime& runtime, const CommandLine& line) {
+    SimulationOptions options{
+        .matches = line.simulateMatches, .seed = line.seed.value_or(1), .logFolder = line.dataDir};
+    if (!line.arena.isEmpty()) options.arena = line.arena;
+    options.level = line.level;
+    const int code = RunSimulation(runtime, options);
+    if (code == 0) {
+        const SimulationCost cost = LastSimulationCost();
+        std::printf("simulated %.0f s of play in %.2f s: simulation_speed %.0f\n", cost.gameSeconds,
+                    cost.wallSeconds, cost.gameSeconds / std::max(cost.wallSeconds, 1e-3));
+    }
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +55,9 @@ int main(int argc, char** argv) {
     if (!line.error.isEmpty()) return Fail(line.error + " (try --help)");
     if (line.help) return std::fputs(qPrintable(line.helpText), stdout), 0;
     if (line.version) return std::printf("Tolvane %s\n", qPrintable(AppVersion())), 0;
+    // A simulation needs neither a display nor a sound card.
+    if (line.simulateMatches > 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!HasDisplay()) return Fail("no display found (DISPLAY is not set)");
 
     // Video plays through FFmpeg; the default backend fails on this platform.
@@ -49,17 +68,20 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("Tolvane");
     QGuiApplication::setApplicationVersion(AppVersion());
 
-    // The gallery, the films and the bench never touch the player's data.
+    // The gallery, the films, the bench and the simulation never touch the player's data: a simulation
+    // plays on a throw-away player and writes only its log files into the data folder.
     QTemporaryDir scratch;
+    const bool simulation = line.simulateMatches > 0;
     const bool tool = !line.galleryDir.isEmpty() || !line.filmDir.isEmpty() || line.benchFrames > 0 ||
-                      !line.benchArena.isEmpty();
-    const QString dataDir = !line.dataDir.isEmpty() ? line.dataDir
-                            : tool                  ? scratch.path()
-                                                    : platform::DataFolder::DefaultPath();
+                      !line.benchArena.isEmpty() || simulation;
+    const QString dataDir = !line.dataDir.isEmpty() && !simulation ? line.dataDir
+                            : tool                                 ? scratch.path()
+                                                                   : platform::DataFolder::DefaultPath();
     platform::DataFolder data(dataDir);
     if (!data.ok()) return Fail(data.error());
+    if (simulation && !QDir().mkpath(line.dataDir)) return Fail("cannot make the folder " + line.dataDir);
 
-    engine::Runtime runtime({.headless = line.benchFrames > 0, .size = line.size});
+    engine::Runtime runtime({.headless = line.benchFrames > 0 || simulation, .size = line.size});
     // The tools draw and time frames faster than real time; their sound plays on in silence.
     if (tool) engine::OpenAudioOutput(engine::AudioOutput::Silent);
     const QString share = tool ? QDir(scratch.path()).filePath("shared") : DefaultShareFolder();
@@ -70,6 +92,7 @@ int main(int argc, char** argv) {
     if (!line.filmDir.isEmpty()) return RunFilms(runtime, line.filmDir);
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
     if (!line.benchArena.isEmpty()) return RunArenaBench(runtime, line.benchArena);
+    if (simulation) return RunSimulationFromLine(runtime, line);
     try {
         engine::LoadScene(0);
     } catch (const engine::BindError& e) {

@@ -1,6 +1,7 @@
 #include "levels/level_match.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPointF>
 
 #include "core/shared_enums.h"
@@ -11,6 +12,7 @@
 #include "engine/runtime/node3d.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
 #include "levels/level_scenes.h"
 #include "levels/seat_assets.h"
 #include "match/board/cell_handler.h"
@@ -24,6 +26,9 @@
 #include "obstacles/match_obstacles.h"
 #include "powers/handler/powerup_handler.h"
 #include "shell/user_interface.h"
+#include "tools/csv_manager.h"
+#include "tools/internal_testing_script.h"
+#include "tools/test_run.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -110,9 +115,13 @@ void LevelMatch::SetUpMatch() {
     for (int i : description.activePlayers3P) match->activePlayers3P.push_back(seats[size_t(i)]);
     match->onGameOver = [this] {
         over = true;
+        if (match->isTestRun) return ReRunTestMatch();
         if (UserInterface* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::GameOver);
     };
     TakeHubFlags();
+    // The developer's overlay lies over the level's canvas, beside the board's taps.
+    if (boardTaps)
+        AttachMatchTools(*match, engine::Node(boardTaps.object()).parent(), match->ftueManager != nullptr);
     matchDice = node().Add<MatchDice>();
     match->activeDice = matchDice;
     InstallObstacles(*board, *match);
@@ -126,8 +135,32 @@ void LevelMatch::TakeHubFlags() {
     match->isReload = hub->isReload;
     match->isRewind = hub->isRewind;
     match->rewindTurns = hub->rewindTurns;
-    match->isTestRun = hub->isTestRun;
     hub->isReload = hub->isRewind = false;
+    if (!hub->isTestRun) return;
+    // A test run's first match starts the log below the rows the files hold.
+    GameReRunData& run = TestRunRecord();
+    testLog = StartTestRunMatch(*match, node(), run, run.csvRow == 1 && run.rowNumber == 2);
+}
+
+// The re-run step of a test run: the match's rows go to the files, then the level is loaded again for the
+// next match, or the application quits after the last.
+void LevelMatch::ReRunTestMatch() {
+    if (testLog) testLog->Flush();
+    GameReRunData& run = TestRunRecord();
+    run = match->reRunData;
+    if (!TakeReRunStep(run)) {
+        if (UserInterface* hub = UserInterface::instance()) hub->isTestRun = false;
+        QCoreApplication::quit();
+        return;
+    }
+    const QString name = arena_;
+    engine::Delay(0,
+                  [name] {
+                      for (const engine::Scene& scene : engine::LoadedScenes())
+                          if (scene.name() == name) engine::UnloadScene(scene);
+                      engine::LoadSceneAsync(name, engine::LoadMode::Additive);
+                  },
+                  {.owner = engine::ApplicationOwner()});
 }
 
 // The driver sets the match up as it starts; only then are the seats' warriors and the player's seat known.
@@ -135,6 +168,7 @@ void LevelMatch::Update() {
     if (setUp || !match || match->ActiveSeats().empty()) return;
     setUp = true;
     for (PlayerController* seat : match->ActiveSeats()) DressWarriors(*seat);
+    if (match->isTestRun) return SeatTestRunBots(*match);
     if (!botsOnly.get()) return;
     if (PlayerController* you = match->GetNonBotPlayer()) you->WarriorSeat::isBot = true;
 }

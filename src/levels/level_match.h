@@ -18,6 +18,7 @@
 #include "engine/runtime/widget.h"
 
 class CellHandler;
+class CsvManager;
 class GameController;
 class MatchDice;
 class PlayerController;
@@ -62,6 +63,7 @@ private:
     void TakeHubFlags();
     void DressWarriors(const PlayerController& seat);
     void OnTap();
+    void ReRunTestMatch();
     QVector2D ToCanvas(QVector3D world) const;
     QVector2D CellPoint(const CellHandler& cell) const;
 
@@ -72,6 +74,7 @@ private:
     engine::Widget arenaView{this, "arenaView"};
     engine::Button boardTaps{this, "boardTaps"};
     bool setUp = false;
+    CsvManager* testLog = nullptr;  // the balancing log of a test run's match
 };
 
 class LevelBoard;

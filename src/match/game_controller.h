@@ -30,8 +30,9 @@ class WarriorController;
 // Re-run data of the balancing harness: the simulation log's rows and the test re-runs left.
 struct GameReRunData {
     int csvRow = 1;
-    int rowNumber = 0;
-    int reRunCount = 0;
+    int rowNumber = 2;
+    int numberOfGames = 5;
+    int reRunCount = 5;
 };
 
 class GameController : public engine::Behaviour, public WarriorMatch {

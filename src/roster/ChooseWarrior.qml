@@ -456,6 +456,23 @@ Group {
             objectName: "enemy2"
             width: 420
         }
+        // A test run: the re-runs after the first match, and the switch that turns the mode on.
+        TextEntry {
+            id: numberOfGames
+
+            objectName: "numberOfGames"
+            width: 420
+            placeholder: "Re-runs"
+            text: "5"
+        }
+        KitButton {
+            id: testRunButton
+
+            objectName: "testRunButton"
+            width: 420
+            style: "secondary"
+            label: "Test run"
+        }
     }
 
     // The card picker of a custom slot.

@@ -25,6 +25,7 @@
 #include "shell/swipe_manager.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
+#include "tools/test_run.h"
 
 ENGINE_BEHAVIOUR(ChooseWarrior);
 
@@ -85,6 +86,8 @@ void ChooseWarrior::Awake() {
     devPickers.SetActive(dev && dev->TestEnemySelection);
     enemy1.AddListener([this](int index) { SetChosenOpp(0, index); }, watch());
     enemy2.AddListener([this](int index) { SetChosenOpp(1, index); }, watch());
+    numberOfGames.OnSubmitted([this](const QString&) { SetReRunData(); }, watch());
+    testRunButton.AddListener([this] { EnableTest(); }, watch());
     if (auto* swipe = swipeManagerUI.get()) {
         swipe->OnSwipeLeftEvent.push_back([this] { OnSwipedLeft(); });
         swipe->OnSwipeRightEvent.push_back([this] { OnSwipedRight(); });
@@ -410,6 +413,17 @@ void ChooseWarrior::SetChosenOpp(int seat, int index) {
     (seat == 0 ? enemy1Text : enemy2Text)
         .SetText(QString(seat == 0 ? "opp1: " : "opp2: ") +
                  profile::Sprites().GetWarriorName(availableEnemies[size_t(index)]));
+}
+
+void ChooseWarrior::SetReRunData() {
+    ::SetReRunData(TestRunRecord(), numberOfGames.text());
+}
+
+void ChooseWarrior::EnableTest() {
+    SetReRunData();
+    UserInterface::instance()->isTestRun = true;
+    testRunButton.SetLabel("Test run on");
+    testRunButton.SetInteractable(false);
 }
 
 void ChooseWarrior::BackBtnPressed() {

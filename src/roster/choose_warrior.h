@@ -54,6 +54,9 @@ public:
     void ChangeEnemyOptions(WarriorType chosenType);
     void SetupEnemyDropDowns();
     void SetChosenOpp(int seat, int index);
+    // The developer's test run: the run length typed (n plays n + 1 matches) and the switch into the mode.
+    void SetReRunData();
+    void EnableTest();
     // After a bought level: the warrior's cards fade out, are rebuilt for the new level and fade back in,
     // and the roster, frozen by the purchase, is released.
     void RebuildAfterLevelUp(WarriorType type);
@@ -136,6 +139,8 @@ private:
     engine::Dropdown enemy1{this, "enemy1"}, enemy2{this, "enemy2"};
     engine::Label enemy1Text{this, "enemy1Text"}, enemy2Text{this, "enemy2Text"};
     std::vector<WarriorType> availableEnemies;
+    engine::TextEntry numberOfGames{this, "numberOfGames"};
+    engine::Button testRunButton{this, "testRunButton"};
 
     std::vector<WarriorInterface> warriorsInterface;
     std::vector<TabState> tabs;

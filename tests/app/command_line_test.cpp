@@ -34,3 +34,20 @@ TEST(CommandLine, ABadArgumentGetsOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, ASimulationNeedsItsFolderAndAMatchCount) {
+    const CommandLine line = Parse(
+        {"--simulate", "3", "--arena", "Thar", "--level", "Dune Sea", "--seed", "7", "--data-dir", "/tmp/s"});
+    EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_EQ(line.simulateMatches, 3);
+    EXPECT_EQ(line.arena, "Thar");
+    EXPECT_EQ(line.level, "Dune Sea");
+    for (const QStringList& args :
+         {QStringList{"--simulate", "2"}, QStringList{"--simulate", "0", "--data-dir", "d"},
+          QStringList{"--simulate", "x", "--data-dir", "d"}, QStringList{"--arena", "Thar"}})
+        EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
+}
+
+}  // namespace

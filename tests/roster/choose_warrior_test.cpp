@@ -7,12 +7,14 @@
 #include "core/dev_settings.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
+#include "match/game_controller.h"
 #include "match/player_data.h"
 #include "match/user_data.h"
 #include "roster/roster_fixture.h"
 #include "roster/warrior_decks.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
+#include "tools/test_run.h"
 
 namespace {
 
@@ -244,6 +246,28 @@ TEST_F(WarriorChoice, TheDeveloperPicksTheOpponentsAmongTheOtherWarriors) {
     EXPECT_EQ(UserInterface::instance()->selectedWarrior[0], 2);  // Arjun, Devurodi, Draupadi
     EXPECT_TRUE(game.Find("opp1: Draupadi"));
     DevSettings::SetOverrides(QStringList{});
+}
+
+TEST_F(WarriorChoice, TheTestRunControlsSetTheRunAndSwitchTheModeOn) {
+    ASSERT_FALSE(DevSettings::SetOverrides(QStringList{"TestEnemySelection"}));
+    ASSERT_NE(Open(Veteran(0), 0), nullptr);
+    QQuickItem* entry = game.Find("numberOfGames");
+    ASSERT_NE(entry, nullptr);
+    entry->setProperty("text", "2");
+    EXPECT_FALSE(UserInterface::instance()->isTestRun);
+    ASSERT_TRUE(game.Tap("testRunButton"));
+    EXPECT_TRUE(UserInterface::instance()->isTestRun);
+    EXPECT_EQ(TestRunRecord().reRunCount, 2);
+    EXPECT_EQ(TestRunRecord().numberOfGames, 2);
+    UserInterface::instance()->isTestRun = false;
+    TestRunRecord() = {};
+    DevSettings::SetOverrides(QStringList{});
+}
+
+TEST_F(WarriorChoice, WithoutTheDeveloperSettingNoTestRunControlShows) {
+    ASSERT_NE(Open(Veteran(0), 0), nullptr);
+    EXPECT_EQ(game.Find("numberOfGames"), nullptr);
+    EXPECT_EQ(game.Find("testRunButton"), nullptr);
 }
 
 // Every state of the screen at the three shapes: a phone, a short phone and a tablet.

@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
+#include "tools/home_developer_keys.h"
 
 ENGINE_BEHAVIOUR(HomeScreen);
 
@@ -22,6 +23,7 @@ void HomeScreen::Awake() {
 }
 
 void HomeScreen::Start() {
+    node().Add<HomeDeveloperKeys>();  // acts only while the developer keys are switched on
     ShowPlayer();
     const auto model = UserInterface::instance()->runTimeData();
     dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);

@@ -1,0 +1,99 @@
+// The in-match testing overlay and the match's developer keys: reachable only through their settings, they
+// end the running match at once, as a win for the first seat or as a loss; the overlay's clock rounds as
+// the tutorial's timing reads it.
+#include <gtest/gtest.h>
+
+#include "app/scenes.h"
+#include "core/dev_settings.h"
+#include "engine/runtime/input.h"
+#include "engine/runtime/scene.h"
+#include "engine/runtime/templates.h"
+#include "levels/level_match.h"
+#include "levels/level_scenes.h"
+#include "match/game_controller.h"
+#include "match/user_data.h"
+#include "platform/services.h"
+#include "support/game.h"
+#include "tools/internal_testing_script.h"
+
+namespace {
+
+TEST(TestingClock, RoundsToTheNearestSecondWithHalvesToTheEvenOne) {
+    const struct {
+        double seconds;
+        const char* text;
+        int whole;
+    } cases[] = {{125.5, "2:06", 126}, {124.5, "2:04", 124}, {119.6, "2:00", 120},
+                 {7.2, "0:07", 7},     {0, "0:00", 0},       {754.9, "12:35", 755}};
+    for (const auto& c : cases) {
+        int whole = -1;
+        EXPECT_EQ(InternalTestingScript::ClockText(c.seconds, &whole).toStdString(), c.text) << c.seconds;
+        EXPECT_EQ(whole, c.whole) << c.seconds;
+    }
+}
+
+class MatchTools : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::Services::MakeCurrent(&services);
+        RegisterScenes();
+        managers = engine::Instantiate("ToolsLogFixture");
+        managers.Add<DevSettings>();
+    }
+    void TearDown() override {
+        managers.Destroy();
+        game.Step(0.1);
+        platform::Services::MakeCurrent(nullptr);
+        UserData::gamestate = UserData::GameState::NA;
+        UserData::leveldetails.reset();
+    }
+    // A practice match on Thar, set up and under way.
+    void Open() {
+        UserData::leveldetails.reset();
+        scene = engine::LoadScene(LevelSceneIndex(Battlefield::Thar));
+        level = scene.root().Find("match").Get<LevelMatch>();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(
+            game.StepUntil([&] { return level->driver() && !level->driver()->ActiveSeats().empty(); }, 2));
+        game.Step(1);
+    }
+    DevFlags& Flags() { return *DevSettings::instance(); }
+
+    test::Game game;
+    platform::Services services{{.dataFolder = game.dataFolder().path()}};
+    engine::Node managers;
+    engine::Scene scene;
+    LevelMatch* level = nullptr;
+};
+
+TEST_F(MatchTools, WithTheSettingsOffNeitherOverlayNorKeysAreThere) {
+    Open();
+    EXPECT_EQ(game.Find("winButton"), nullptr);
+    engine::PressKey(Qt::Key_V);
+    game.Step(2);
+    EXPECT_FALSE(level->over);
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::NA);
+}
+
+TEST_F(MatchTools, TheOverlaysWinEndsTheMatchForTheFirstSeat) {
+    Flags().GameHUD_TESTCANVAS = true;
+    Open();
+    ASSERT_TRUE(game.Tap("winButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return level->over; }, 2));
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
+    EXPECT_EQ(UserData::rank, 1);
+    EXPECT_EQ(level->driver()->winner, level->driver()->players.front());
+}
+
+TEST_F(MatchTools, TheLKeyLosesTheMatchWithTheOverlayHidden) {
+    Flags().KeyboardMapping = true;
+    Open();
+    EXPECT_EQ(game.Find("loseButton"), nullptr) << "the keys need no overlay on screen";
+    UserData::rank = 3;
+    engine::PressKey(Qt::Key_L);
+    ASSERT_TRUE(game.StepUntil([&] { return level->over; }, 2));
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::LOST);
+    EXPECT_EQ(UserData::rank, 3) << "a forced loss leaves the rank as it was";
+}
+
+}  // namespace
