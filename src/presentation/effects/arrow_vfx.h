@@ -15,6 +15,10 @@ public:
     // Fires the volley; `landed` runs when the slowest arrow has struck, before the volley hides.
     engine::Sequence FireArrow(std::function<void()> landed);
 
+    const std::vector<engine::Node3D>& Arrows() const { return arrows; }
+    // Tools and tests may give the flight times another choice.
+    void Retime(std::vector<float> seconds) { durations.Set(std::move(seconds)); }
+
 protected:
     void Awake() override;
 
