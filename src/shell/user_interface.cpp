@@ -9,6 +9,7 @@
 #include "core/shell_link.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
+#include "engine/runtime/scene.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/delay.h"
@@ -341,6 +342,13 @@ void UserInterface::SetCanvasRenderMode(CanvasRenderMode mode) {
         top.SetAsLastSibling();
     else
         top.SetAsFirstSibling();
+}
+
+// The match's view is the arena of whichever level scene is loaded.
+void UserInterface::ChangedCameraMode(bool orthoMode) {
+    for (const engine::Scene& scene : engine::LoadedScenes())
+        if (engine::Node arena = scene.root().Find("arena"))
+            if (arena.get()->property("orthographic").isValid()) arena.get()->setProperty("orthographic", orthoMode);
 }
 
 ENGINE_BEHAVIOUR(UserInterface);
