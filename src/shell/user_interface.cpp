@@ -9,9 +9,9 @@
 #include "core/shell_link.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
-#include "engine/runtime/scene.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 #include "match/user_data.h"
@@ -348,7 +348,8 @@ void UserInterface::SetCanvasRenderMode(CanvasRenderMode mode) {
 void UserInterface::ChangedCameraMode(bool orthoMode) {
     for (const engine::Scene& scene : engine::LoadedScenes())
         if (engine::Node arena = scene.root().Find("arena"))
-            if (arena.get()->property("orthographic").isValid()) arena.get()->setProperty("orthographic", orthoMode);
+            if (arena.get()->property("orthographic").isValid())
+                arena.get()->setProperty("orthographic", orthoMode);
 }
 
 ENGINE_BEHAVIOUR(UserInterface);

@@ -46,7 +46,8 @@ void CaptureVfx::SetDissolve(float value) const {
 }
 
 engine::Tween CaptureVfx::DissolveTo(float value, float duration) const {
-    return engine::To(NodeValue(watch(), node().get(), "dissolve"), value, duration).Ease(engine::Ease::Linear);
+    return engine::To(NodeValue(watch(), node().get(), "dissolve"), value, duration)
+        .Ease(engine::Ease::Linear);
 }
 
 void CaptureVfx::SetPose(QVector3D pose) const {

@@ -24,7 +24,8 @@ engine::Tween LerpMaterialValue(engine::Watch owner, const Material& material, c
                                 float to, float seconds) {
     if (!material) return {};
     material.SetValue(name, from);
-    return engine::To(MaterialValue(std::move(owner), material, name), to, seconds).Ease(engine::Ease::Linear);
+    return engine::To(MaterialValue(std::move(owner), material, name), to, seconds)
+        .Ease(engine::Ease::Linear);
 }
 
 }  // namespace card_vfx
@@ -68,7 +69,8 @@ void CardInSlotVfx::StartCardIconAnim() {
     Height(watch(), cardImage).set(restHeight());
     engine::Sequence bob(watch());
     for (float by : {step, -step, -step, step})
-        bob.Append(engine::To(Height(watch(), cardImage), by, shakeDuration).Relative().Ease(engine::Ease::Linear));
+        bob.Append(
+            engine::To(Height(watch(), cardImage), by, shakeDuration).Relative().Ease(engine::Ease::Linear));
     bob.Loops(engine::kForever).Id(this);
 }
 
@@ -123,23 +125,23 @@ void CardInSlotVfx::ChangeCardBorderVisiblity(float borderAlpha) {
 
 void CardInSlotVfx::CardShineEffect(float delay, float shineEndLocation) {
     if (!mat) return;
-    engine::Delay(
-        delay,
-        [this, shineEndLocation] {
-            if (!mat) return;
-            const Material shine(mat.node());
-            engine::To(card_vfx::MaterialValue(watch(), shine, "_ShineLocation"), shineEndLocation,
-                       _slotCardShineDuration)
-                .Ease(engine::Ease::Linear);
-        },
-        {.owner = watch()});
+    engine::Delay(delay,
+                  [this, shineEndLocation] {
+                      if (!mat) return;
+                      const Material shine(mat.node());
+                      engine::To(card_vfx::MaterialValue(watch(), shine, "_ShineLocation"), shineEndLocation,
+                                 _slotCardShineDuration)
+                          .Ease(engine::Ease::Linear);
+                  },
+                  {.owner = watch()});
 }
 
 // ---- The played card's dissolve and outline ----
 
 void CardAnimationVfx::OnEnable() {
     EventManager::DissolveCardVfxEvent.Subscribe(this, &CardAnimationVfx::FadeOut);
-    EventManager::CardAnimationBoundryVfxEvent.Subscribe(this, &CardAnimationVfx::CardAnimationBoundryActivated);
+    EventManager::CardAnimationBoundryVfxEvent.Subscribe(this,
+                                                         &CardAnimationVfx::CardAnimationBoundryActivated);
 }
 
 void CardAnimationVfx::OnDisable() {
@@ -164,7 +166,8 @@ void CardAnimationVfx::CardAnimationBoundryActivated() {
 
 void GlowOrbVfx::OnEnable() {
     // The particles of the orb's own item, when it is a particle burst.
-    if (node().get()->metaObject()->indexOfProperty("emitting") >= 0) _particleSystem = engine::Particles(node());
+    if (node().get()->metaObject()->indexOfProperty("emitting") >= 0)
+        _particleSystem = engine::Particles(node());
     EventManager::ActivateOrbVfxEvent.Subscribe(this, &GlowOrbVfx::ActivateOrb);
 }
 
@@ -179,12 +182,12 @@ void GlowOrbVfx::ActivateOrb(const Material& material) {
     LerpMaterialValue(watch(), _mat, "_Alpha", _OrbMinAlpha, _OrbMaxAlpha, _OrbAlphaSpeed);
     LerpMaterialValue(watch(), _mat, "_PinchUvAmount", _OrbMaxPinchAmt, _OrbMinPinchAmt, _OrbPinchSpeed);
     if (_particleSystem) _particleSystem.Play();
-    engine::Delay(
-        _OrbAlphaSpeed,
-        [this] {
-            LerpMaterialValue(watch(), _mat, "_PinchUvAmount", _OrbMinPinchAmt, _OrbMaxPinchAmt, _OrbPinchSpeed);
-            LerpMaterialValue(watch(), _mat, "_Alpha", _OrbMaxAlpha, _OrbMinAlpha, _OrbAlphaSpeed);
-            if (_particleSystem) _particleSystem.Stop();
-        },
-        {.owner = watch(), .clock = engine::Timing::Game});
+    engine::Delay(_OrbAlphaSpeed,
+                  [this] {
+                      LerpMaterialValue(watch(), _mat, "_PinchUvAmount", _OrbMinPinchAmt, _OrbMaxPinchAmt,
+                                        _OrbPinchSpeed);
+                      LerpMaterialValue(watch(), _mat, "_Alpha", _OrbMaxAlpha, _OrbMinAlpha, _OrbAlphaSpeed);
+                      if (_particleSystem) _particleSystem.Stop();
+                  },
+                  {.owner = watch(), .clock = engine::Timing::Game});
 }

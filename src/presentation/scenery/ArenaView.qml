@@ -76,7 +76,11 @@ Item {
             PerspectiveCamera {
                 id: perspectiveCamera
                 readonly property real distance: arena.scenery ? arena.scenery.cameraDistance : 13
-                position: arena.topView ? Qt.vector3d(0, distance * 1.05, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
+                // The top view comes down until the dais just fits the screen's width, or its height.
+                readonly property real topHeight: Math.max(
+                    (arena.daisSize.width + 1.2) / (2 * Math.tan(arena.horizontalFoV * Math.PI / 360)),
+                    (arena.daisSize.height + 1.2) / (2 * Math.tan(fieldOfView * Math.PI / 360)))
+                position: arena.topView ? Qt.vector3d(0, topHeight, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
                 eulerRotation.x: arena.topView ? -90 : -34
                 fieldOfView: 2 * Math.atan(Math.tan(arena.horizontalFoV * Math.PI / 360) * arena.height / arena.width) * 180 / Math.PI
                 clipNear: 0.3

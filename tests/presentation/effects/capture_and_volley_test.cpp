@@ -23,13 +23,13 @@ TEST_F(CaptureEffects, EachWeaponBurnsInStrikesAndBurnsAwayInItsStatedTime) {
         EXPECT_FLOAT_EQ(fx->dissolve(), 1);  // hidden between strikes
         fx->Show(true);
         bool done = false;
-        const QVector3D rest = weapon == WeaponType::Trident ? Strike(*fx).localPosition()
-                                                             : Strike(*fx).localEuler();
+        const QVector3D rest =
+            weapon == WeaponType::Trident ? Strike(*fx).localPosition() : Strike(*fx).localEuler();
         fx->AnimateGada(victim).OnComplete([&] { done = true; });
         board.game().Step(0.25);
         EXPECT_FLOAT_EQ(fx->dissolve(), 0);  // whole as it draws back
-        const QVector3D drawn = weapon == WeaponType::Trident ? Strike(*fx).localPosition()
-                                                              : Strike(*fx).localEuler();
+        const QVector3D drawn =
+            weapon == WeaponType::Trident ? Strike(*fx).localPosition() : Strike(*fx).localEuler();
         board.game().Step(fx->strikeLength() - 0.5);
         EXPECT_FALSE(done);
         EXPECT_GT(fx->dissolve(), 0);  // burning away after the blow
