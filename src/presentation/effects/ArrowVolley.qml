@@ -16,13 +16,13 @@ Node {
         property var durations: [0.2, 0.3, 0.4]
     }
 
-    Node { id: source; z: 3.2 }
+    Node { id: source; z: -3.2 }  // behind the board, as seen from the player's seat
     Node { id: landing; y: 0.35 }
 
     component Arrow: Node {
         // An arrow along its own forward axis: a fletched shaft and a steel head.
         Model {
-            eulerRotation.x: 90
+            eulerRotation.x: -90  // the head leads along the forward axis
             scale: Qt.vector3d(1.6, 1.6, 1.6)
             geometry: MergedMesh {
                 LatheMesh {
