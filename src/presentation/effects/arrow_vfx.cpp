@@ -3,17 +3,9 @@
 #include "engine/data/random.h"
 #include "engine/time/tween.h"
 #include "engine/time/tween_kinds.h"
+#include "warriors/warrior_tweens.h"
 
 ENGINE_BEHAVIOUR(ArrowVFX);
-
-namespace {
-
-engine::Property<QVector3D> WorldPosition(engine::Watch owner, engine::Node3D node) {
-    return {std::move(owner), node.object(), [node] { return node.position(); },
-            [node](const QVector3D& v) { node.SetPosition(v); }};
-}
-
-}  // namespace
 
 void ArrowVFX::Awake() {
     for (const engine::Node3D& arrow : arrows) rests.push_back(arrow.localPosition());
@@ -42,7 +34,7 @@ engine::Sequence ArrowVFX::FireArrow(std::function<void()> landed) {
         ResetArrow(arrow, i);
         const float pick = times.empty() ? 0 : times[size_t(engine::looks().Range(0, int(times.size())))];
         const QVector3D target = destination ? destination.position() : arrow.position();
-        volley.Insert(0, engine::To(WorldPosition(watch(), arrow), target, pick + 1)
+        volley.Insert(0, engine::To(warrior_tweens::Position(watch(), arrow), target, pick + 1)
                              .Ease(engine::Ease::Linear)
                              .OnComplete([arrow] {
                                  if (arrow) arrow.SetActive(false);
