@@ -18,15 +18,17 @@ Item {
         anchors.fill: parent
         alpha: 0
         pinchUvAmount: 0.5
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width * 0.8
-            height: width
-            radius: width / 2
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#F7EBCF" }
-                GradientStop { position: 0.45; color: Theme.goldLight }
-                GradientStop { position: 1; color: "#00F29E1F" }
+        // A soft glow: rings of light, faint at the rim and hot at the heart.
+        Repeater {
+            model: 6
+            Rectangle {
+                required property int index
+                anchors.centerIn: parent
+                width: parent.width * (1 - index * 0.14)
+                height: width
+                radius: width / 2
+                color: index < 3 ? Theme.saffronLight : index < 5 ? Theme.goldLight : "#FFFDF4"
+                opacity: 0.12 + index * 0.1
             }
         }
     }

@@ -8,7 +8,11 @@
 #include <QSurfaceFormat>
 #include <QtQuick3D/QQuick3D>
 
+#include "core/event_manager.h"
+#include "engine/runtime/templates.h"
+#include "engine/runtime/widget.h"
 #include "presentation/effects/arrow_vfx.h"
+#include "presentation/effects/card_vfx.h"
 #include "warriors/capture_vfx.h"
 #include "warriors/warrior_fixture.h"
 
@@ -55,6 +59,32 @@ TEST(EffectPictures, TheVolleyInFlightAndTheMaceMidBlow) {
     mace->AnimateGada(target);
     board.game().Step(0.55);
     EXPECT_GT(Changed(still, Shoot(board.game(), "mace")), 40);
+}
+
+TEST(EffectPictures, AHandOfCardsWithOnePickedAndAnOrbOpening) {
+    if (!PrepareDisplay()) GTEST_SKIP() << "pictures need a display: run under xvfb-run";
+    test::ExpectWarning noFloatTextures("Particles not supported");
+    test::Game game;
+    game.runtime().Show();
+    const QImage empty = Shoot(game, "no_cards");
+    const char* kinds[] = {"arrows", "freeze", "crush"};
+    std::vector<engine::Node> cards;
+    for (int i = 0; i < 3; ++i) {
+        engine::Node card = engine::Instantiate("HandCardVfx");
+        card.get()->setProperty("kind", kinds[i]);
+        engine::Widget(card).SetPosition({260.0f + 280 * i, 700});
+        cards.push_back(card);
+    }
+    engine::Node played = engine::Instantiate("PlayedCardVfx");
+    engine::Widget(played).SetPosition({540, 1400});
+    game.Step(0.1);
+    auto* picked = cards[1].Get<CardInSlotVfx>();
+    picked->StartCardElementAnim();
+    picked->ChangeCardBorderVisiblity(0.95f);
+    picked->CardShineEffect(0, 1);
+    EventManager::ActivateOrbVfxEventCaller(Material(played.Find("orb")));
+    game.Step(0.7);
+    EXPECT_GT(Changed(empty, Shoot(game, "hand")), 400);
 }
 
 }  // namespace
