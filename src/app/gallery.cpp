@@ -5,12 +5,18 @@
 #include <cstdio>
 
 #include "core/shared_enums.h"
+#include "engine/data/random.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
+#include "levels/level_match.h"
+#include "levels/level_scenes.h"
 #include "match/board/board_description.h"
 #include "match/board/level_board.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "match/user_data.h"
 
 namespace {
 
@@ -73,6 +79,44 @@ bool ShootArenas(engine::Runtime& runtime, const QString& dir, QSize shape) {
     return ok;
 }
 
+// Game seconds of bot play before a match is drawn: a few turns each, warriors out on the board.
+constexpr double kMidMatchSeconds = 150;
+
+// Each arena's level scene in mid-match, by day and by night, through the 3D camera and the top view: every
+// seat is played by a bot for a while, the same match each time.
+bool ShootMatches(engine::Runtime& runtime, const QString& dir, QSize shape) {
+    bool ok = true;
+    for (int i = 0; i < kLevelSceneCount; ++i)
+        for (bool night : {false, true}) {
+            UserData::ResetData();
+            UserData::selectedLightSettings = night ? DayNight::Night : DayNight::Day;
+            engine::rules().Seed(7 + uint64_t(i));
+            const engine::Scene scene = engine::LoadScene(kFirstLevelScene + i);
+            runtime.Step(0.1, 1.0 / 30);
+            auto* level = scene.root().Find("match").Get<LevelMatch>();
+            if (!level || !level->driver()) {
+                std::fprintf(stderr, "tolvane: no match in %s\n", qPrintable(scene.name()));
+                ok = false;
+                continue;
+            }
+            for (PlayerController* seat : level->driver()->ActiveSeats()) seat->WarriorSeat::isBot = true;
+            runtime.Step(kMidMatchSeconds, 1.0 / 30);
+            engine::Node arena = scene.root().Find("arena");
+            const QString stem = QString("%1/match-%2-%3").arg(dir, scene.name(), night ? "night" : "day");
+            for (bool top : {false, true}) {
+                arena.get()->setProperty("topView", top);
+                runtime.Step(0.05);
+                ok &=
+                    Shoot(runtime, QString("%1-%2-%3.png").arg(stem, top ? "top" : "3d", ShapeSuffix(shape)));
+            }
+            arena.get()->setProperty("dressed", false);
+            runtime.Step(0.05);
+            runtime.Grab();
+        }
+    UserData::ResetData();
+    return ok;
+}
+
 }  // namespace
 
 int RunGallery(engine::Runtime& runtime, const QString& dir) {
@@ -85,6 +129,9 @@ int RunGallery(engine::Runtime& runtime, const QString& dir) {
             ok &= ShootScenes(runtime, dir, shape);
             ok &= ShootArenas(runtime, dir, shape);
         }
+        // The matches at the tall phone's shape, the one the game is played at most.
+        runtime.Resize(kShapes[0]);
+        ok &= ShootMatches(runtime, dir, kShapes[0]);
     } catch (const engine::BindError& e) {
         std::fprintf(stderr, "tolvane: %s\n", e.what());
         return 1;

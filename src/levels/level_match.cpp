@@ -78,6 +78,12 @@ QString LevelMatch::SceneArena() const {
     return "Thar";
 }
 
+// The arena is dressed for the light the player chose on the map before its sky manager starts.
+void LevelMatch::Awake() {
+    if (arenaView)
+        arenaView.object()->setProperty("night", UserData::selectedLightSettings == DayNight::Night);
+}
+
 void LevelMatch::Start() {
     arena_ = arenaField.get().isEmpty() ? SceneArena() : arenaField.get();
     if (arenaView) arenaView.object()->setProperty("name", arena_);

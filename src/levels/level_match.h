@@ -51,6 +51,7 @@ public:
     static constexpr float kTapReach = 110;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

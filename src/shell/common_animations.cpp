@@ -31,6 +31,14 @@ void CommonAnimations::OnDisable() {
     EventManager::FlagAnimEvent.Unsubscribe(this, &CommonAnimations::RotateAnimation);
 }
 
+void CommonShineAnimation::OnEnable() {
+    EventManager::ShineAnimationEvent.Subscribe(this, &CommonShineAnimation::StartShineCoroutine);
+}
+
+void CommonShineAnimation::OnDisable() {
+    EventManager::ShineAnimationEvent.Unsubscribe(this, &CommonShineAnimation::StartShineCoroutine);
+}
+
 void CommonAnimations::OnDestroy() {
     engine::KillTweens(this);
 }
@@ -145,6 +153,7 @@ void LoadingCircle::Update() {
 
 ENGINE_BEHAVIOUR(CommonAnimations);
 ENGINE_BEHAVIOUR(CommonFadeInOutAnimation);
+ENGINE_BEHAVIOUR(CommonShineAnimation);
 ENGINE_BEHAVIOUR(BounceAnim);
 ENGINE_BEHAVIOUR(PlanetAnim);
 ENGINE_BEHAVIOUR(LoadingCircle);

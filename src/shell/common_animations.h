@@ -10,6 +10,7 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "engine/time/sequence.h"
+#include "presentation/effects/shine_swipe_shader.h"
 
 class CommonAnimations : public engine::Behaviour {
 public:
@@ -38,6 +39,13 @@ public:
     void FadeInOut(const UIGroup& group1, const UIGroup& group2, float delayBeforeFade1,
                    float delayBeforeFade2, float delayAfterFade, bool isLoop);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The shine sweep of its picture, which also answers the bus's requests for a further sweep while enabled.
+class CommonShineAnimation : public ShineSwipeShader {
 protected:
     void OnEnable() override;
     void OnDisable() override;

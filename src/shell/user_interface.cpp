@@ -11,6 +11,7 @@
 #include "engine/core/content.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 #include "match/user_data.h"
@@ -341,6 +342,14 @@ void UserInterface::SetCanvasRenderMode(CanvasRenderMode mode) {
         top.SetAsLastSibling();
     else
         top.SetAsFirstSibling();
+}
+
+// The match's view is the arena of whichever level scene is loaded.
+void UserInterface::ChangedCameraMode(bool orthoMode) {
+    for (const engine::Scene& scene : engine::LoadedScenes())
+        if (engine::Node arena = scene.root().Find("arena"))
+            if (arena.get()->property("orthographic").isValid())
+                arena.get()->setProperty("orthographic", orthoMode);
 }
 
 ENGINE_BEHAVIOUR(UserInterface);

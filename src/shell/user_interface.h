@@ -48,6 +48,8 @@ public:
     // its place behind later scenes, through the menu camera (camera).
     enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
     void SetCanvasRenderMode(CanvasRenderMode mode);
+    // Draws the match through a flat (orthographic) lens when true, else through its perspective one.
+    void ChangedCameraMode(bool orthoMode);
     CanvasRenderMode canvasRenderMode() const { return renderMode; }
 
     void ResetChooseOppParams();

@@ -3,47 +3,79 @@ import QtQuick3D
 import Tolvane.Engine
 import Tolvane
 
-// The capture effect of one weapon skin, over a captured warrior: the weapon on its pivot beside the head,
-// or the flames or blast that burst round it. Hidden until a capture shows it.
+// The capture effect of one weapon skin, over a captured warrior. The mace, sword and axe hang on a pivot
+// beside the head and swing down across it; the trident hangs above and thrusts down; all four burn in out
+// of a golden flash and burn away after the blow. Fire and the blast burst round the feet. Hidden until a
+// capture shows it; the weapon stays burnt away ("_Dissolve" 1) between strikes.
 Node {
     id: effect
     property int weapon: 0  // WeaponType
+    property real dissolve: 1
+    readonly property bool swings: weapon === 0 || weapon === 1 || weapon === 5
+    readonly property bool burns: weapon === 3 || weapon === 4
     visible: false
 
     Behaviour {
         kind: "CaptureVfx"
         property int weapon: effect.weapon
-        property real strikeDuration: effect.weapon === 3 || effect.weapon === 4 ? 0.45 : 0.3
+        // Mace and axe: a heavy overhead blow; the sword: a quick slash from further back.
+        property vector3d startPose: effect.weapon === 2 ? Qt.vector3d(0, 1.05, 0) : Qt.vector3d(0, 0, 10)
+        property vector3d pullBackPose: effect.weapon === 2 ? Qt.vector3d(0, 1.3, 0)
+                                        : Qt.vector3d(0, 0, effect.weapon === 1 ? -70 : -35)
+        property real pullBackDuration: effect.weapon === 1 ? 0.2 : 0.3
+        property int pullBackEase: 2  // OutSine
+        property real pauseDuration: effect.weapon === 1 ? 0.05 : 0.12
+        property vector3d smashPose: effect.weapon === 2 ? Qt.vector3d(0, 0.55, 0)
+                                     : Qt.vector3d(0, 0, effect.weapon === 1 ? 80 : 62)
+        property real smashDuration: effect.weapon === 1 ? 0.12 : 0.16
+        property int smashEase: 7  // InCubic
+        property real dissolveDuration: 0.55
+        property string thunderSfx: effect.burns ? "sound/cards/lightning" : "sound/cards/thunder"
+        property real swingSfxDelay: 0.2 + pullBackDuration + pauseDuration - 0.05
+        property real smashSfxDelay: 0.2 + pullBackDuration + pauseDuration
+        property real startDelay: 0.1
+        property real endDelay: effect.weapon === 4 ? 0.9 : 1.4
     }
 
-    // The mace, sword, trident and axe swing or thrust from a pivot beside the head.
+    // The swinging weapons and the trident, on their pivot.
     Node {
         id: strike
         x: effect.weapon === 2 ? 0 : 0.26
         y: effect.weapon === 2 ? 1.05 : 0.3
         eulerRotation.x: effect.weapon === 2 ? 180 : 0
         WarriorWeapon {
-            visible: effect.weapon <= 2 || effect.weapon === 5
+            visible: !effect.burns
             kind: [0, 8, 2, 0, 0, 9][Math.min(effect.weapon, 5)]
             scale: Qt.vector3d(2.4, 2.4, 2.4)
+            dissolve: effect.dissolve
         }
-        // Fire: three tongues of flame round the feet.
+        // Fire: three tongues of flame round the feet, flickering.
         Model {
             visible: effect.weapon === 3
             y: -0.25
             scale: Qt.vector3d(1.6, 1.6, 1.6)
+            SequentialAnimation on scale.y {
+                running: effect.visible && effect.weapon === 3
+                loops: Animation.Infinite
+                NumberAnimation { to: 1.9; duration: 130; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 1.45; duration: 170; easing.type: Easing.InOutSine }
+            }
             geometry: MergedMesh {
                 LatheMesh { profile: [Qt.vector2d(0, 0), Qt.vector2d(0.07, 0.02), Qt.vector2d(0.05, 0.12),
                                       Qt.vector2d(0.02, 0.2), Qt.vector2d(0, 0.26)]
                             colours: ["#C0262D", "#F29E1F", "#F6D06F", "#F7EBCF"]; segments: 7
                             copies: [Qt.vector3d(-0.12, 0, 0), Qt.vector3d(0.12, 0, 0.04), Qt.vector3d(0, 0, -0.12)] }
             }
-            materials: WarriorMaterial { emissionColor: "#6E2A08" }
+            materials: WarriorMaterial { emissionColor: "#8A3A0A" }
         }
-        // Blast: a star of shards.
+        // Blast: a star of shards, turning as it bursts.
         Model {
             visible: effect.weapon === 4
             y: 0.1
+            NumberAnimation on eulerRotation.z {
+                running: effect.visible && effect.weapon === 4
+                from: 0; to: 360; duration: 1600; loops: Animation.Infinite
+            }
             geometry: ExtrusionMesh {
                 outline: [Qt.vector2d(0, 0.3), Qt.vector2d(0.07, 0.09), Qt.vector2d(0.28, 0.09), Qt.vector2d(0.11, -0.04),
                           Qt.vector2d(0.18, -0.25), Qt.vector2d(0, -0.12), Qt.vector2d(-0.18, -0.25),
@@ -53,7 +85,33 @@ Node {
                 sideColour: "#C0262D"
                 topColour: "#F6D06F"
             }
-            materials: WarriorMaterial { emissionColor: "#5A3008" }
+            materials: WarriorMaterial { emissionColor: "#6A3808" }
+        }
+    }
+
+    // The flash the weapon burns in from: a golden ring and a hot core that open and fade.
+    Node {
+        id: flash
+        property real fade: 0
+        x: strike.x
+        y: effect.burns ? 0.1 : 0.55
+        Model {
+            eulerRotation.x: -90
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(0.16, 0), Qt.vector2d(0.22, 0), Qt.vector2d(0.22, 0.02), Qt.vector2d(0.16, 0.02)]
+                colours: ["#F6D06F", "#F7EBCF"]
+                segments: 20
+            }
+            materials: WarriorMaterial { emissionColor: "#F29E1F"; alpha: flash.fade }
+        }
+        Model {
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.06, -0.05), Qt.vector2d(0.08, 0),
+                          Qt.vector2d(0.06, 0.05), Qt.vector2d(0, 0.08)]
+                colours: ["#F7EBCF"]
+                segments: 10
+            }
+            materials: WarriorMaterial { emissionColor: "#F6D06F"; alpha: flash.fade * 0.8 }
         }
     }
 }

@@ -72,6 +72,9 @@ Node {
         }
     }
 
+    // The Arrows card's volley, which lands on the warrior where it stands.
+    ArrowVolley {}
+
     Node { id: infoPosition; y: 0.62 }
     Node { id: stepPosition; y: 0.7 }
     Node { id: selectionIndicatorParent; y: 0.75 }

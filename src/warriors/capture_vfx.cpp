@@ -9,74 +9,131 @@
 
 ENGINE_BEHAVIOUR(CaptureVfx);
 
-void CaptureVfx::Show(bool shown) const {
-    engine::Node3D(node()).SetActive(shown);
-}
-
-// A weapon raised on its pivot beside the head swings across the face down onto it.
-engine::Tween CaptureVfx::Swing(float raised, float struck, engine::Ease ease) {
-    strike.SetLocalEuler({0, 0, raised});
-    return engine::To(warrior_tweens::LocalEuler(watch(), strike), QVector3D(0, 0, struck), strikeDuration)
-        .Ease(ease);
-}
-
-// The trident drops point first from above the head.
-engine::Tween CaptureVfx::Thrust() {
-    if (!rest) rest = strike.localPosition();
-    strike.SetLocalPosition(*rest + QVector3D(0, 0.6f, 0));
-    return engine::To(warrior_tweens::LocalPosition(watch(), strike), *rest, strikeDuration)
-        .Ease(engine::Ease::OutExpo);
-}
-
-engine::Tween CaptureVfx::Burst(float grow) {
-    strike.SetLocalScale({0.05f, 0.05f, 0.05f});
-    return engine::To(warrior_tweens::LocalScale(watch(), strike), QVector3D(grow, grow, grow),
-                      strikeDuration)
-        .Ease(engine::Ease::OutBack);
-}
-
 namespace {
 
-void PlayOn(engine::AudioSource AudioController::*source, const char* address) {
+void PlayOn(engine::AudioSource AudioController::*source, const QString& address) {
     auto* audio = AudioController::con();
-    if (!audio) return;
+    if (!audio || address.isEmpty()) return;
     engine::AudioSource& channel = audio->*source;
     channel.SetLoop(false);
-    channel.SetClip(engine::LoadClip(address));
+    channel.SetClip(engine::LoadClip(address.toStdString()));
     channel.Play();
+}
+
+// A number property of a template's node, as a tween target owned by the behaviour.
+engine::Property<float> NodeValue(engine::Watch owner, QObject* object, const char* name) {
+    return {std::move(owner), object, [object, name] { return object->property(name).toFloat(); },
+            [object, name](const float& v) { object->setProperty(name, v); }};
 }
 
 }  // namespace
 
-// The weapon's sounds and the enemy's cry run on real time from the start of the strike, so that at the
-// match's speed the blow lands a little before its sound, as it always has.
-void CaptureVfx::ScheduleSounds(WarriorController* enemy) {
-    const bool flames = weaponType() == WeaponType::Fire || weaponType() == WeaponType::Blast;
-    PlayOn(&AudioController::reRollSource, flames ? "sound/cards/lightning" : "sound/cards/thunder");
-    if (!flames)
-        engine::Delay(0.05f, [] { PlayOn(&AudioController::reRollSource, "sound/cards/swing"); },
-                      {.owner = watch()});
-    engine::Delay(strikeDuration + (flames ? 0.3f : 0.0f),
-                  [enemy = enemy ? enemy->watch() : engine::Watch(), warrior = enemy] {
-                      PlayOn(&AudioController::backupAudioSource1, "sound/cards/smash");
-                      if (enemy) warrior->PlayScreamSFX(warrior->player);
+void CaptureVfx::Awake() {
+    SetDissolve(1);
+    if (flash) flash.SetActive(false);
+}
+
+void CaptureVfx::Show(bool shown) const {
+    engine::Node3D(node()).SetActive(shown);
+}
+
+float CaptureVfx::dissolve() const {
+    return node().get()->property("dissolve").toFloat();
+}
+
+void CaptureVfx::SetDissolve(float value) const {
+    node().get()->setProperty("dissolve", value);
+}
+
+engine::Tween CaptureVfx::DissolveTo(float value, float duration) const {
+    return engine::To(NodeValue(watch(), node().get(), "dissolve"), value, duration)
+        .Ease(engine::Ease::Linear);
+}
+
+void CaptureVfx::SetPose(QVector3D pose) const {
+    if (Thrusts())
+        strike.SetLocalPosition(pose);
+    else
+        strike.SetLocalEuler(pose);
+}
+
+engine::Tween CaptureVfx::PoseTo(QVector3D pose, float duration, int ease) const {
+    auto property = Thrusts() ? warrior_tweens::LocalPosition(watch(), strike)
+                              : warrior_tweens::LocalEuler(watch(), strike);
+    return engine::To(std::move(property), pose, duration).Ease(engine::Ease(ease));
+}
+
+// The flash the weapon comes out of: a ring of light that opens and fades.
+void CaptureVfx::Appear() const {
+    if (!flash) return;
+    flash.SetActive(true);
+    flash.SetLocalScale({0.3f, 0.3f, 0.3f});
+    QObject* object = flash.object();
+    object->setProperty("fade", 1.0f);
+    engine::To(warrior_tweens::LocalScale(watch(), flash), QVector3D(1.4f, 1.4f, 1.4f), 0.45f)
+        .Ease(engine::Ease::OutCubic);
+    engine::To(NodeValue(watch(), object, "fade"), 0.0f, 0.45f)
+        .Ease(engine::Ease::InQuad)
+        .OnComplete([f = flash] {
+            if (f) f.SetActive(false);
+        });
+}
+
+// The blow's sound and the enemy's cry, on real time from the start of the strike.
+void CaptureVfx::CryLater(WarriorController* enemy, float seconds, const QString& sound) {
+    engine::Delay(seconds,
+                  [alive = enemy ? enemy->watch() : engine::Watch(), enemy, sound] {
+                      PlayOn(&AudioController::backupAudioSource1, sound);
+                      if (enemy && alive) enemy->PlayScreamSFX(enemy->player);
                   },
                   {.owner = watch()});
 }
 
-engine::Sequence CaptureVfx::AnimateGada(WarriorController* enemy) {
+float CaptureVfx::strikeLength() const {
+    if (Burns()) return startDelay + endDelay;
+    return 0.3f + pullBackDuration + pauseDuration + smashDuration + dissolveDuration;
+}
+
+// The weapon turns (or moves) to its start, materialises, draws back, holds, strikes and dissolves.
+engine::Sequence CaptureVfx::Strike(WarriorController* enemy) {
     engine::Sequence s(watch());
-    if (!strike) return s;
-    strike.SetActive(true);
-    ScheduleSounds(enemy);
-    switch (weaponType()) {
-        case WeaponType::Gada:
-        case WeaponType::Axe: s.Append(Swing(-20, 55, engine::Ease::InBack)); break;
-        case WeaponType::Sword: s.Append(Swing(-60, 70, engine::Ease::OutCubic)); break;
-        case WeaponType::Trident: s.Append(Thrust()); break;
-        case WeaponType::Fire: s.Append(Burst(1.2f)); break;
-        default: s.Append(Burst(1.6f)); break;
-    }
-    s.AppendInterval(0.6f);
+    s.AppendInterval(0.1f).AppendCallback([this] { SetPose(startPose); });
+    s.AppendInterval(0.1f).AppendCallback([this] {
+        Appear();
+        PlayOn(&AudioController::reRollSource, thunderSfx);
+        SetDissolve(0);
+    });
+    s.Append(PoseTo(pullBackPose, pullBackDuration, pullBackEase));
+    s.AppendInterval(pauseDuration);
+    s.Append(PoseTo(smashPose, smashDuration, smashEase));
+    s.Append(DissolveTo(1, dissolveDuration));
+    s.AppendInterval(0.1f).AppendCallback([this] { SetPose(startPose); });
+    engine::Delay(swingSfxDelay, [this] { PlayOn(&AudioController::reRollSource, swingSfx); },
+                  {.owner = watch()});
+    CryLater(enemy, smashDuration + smashSfxDelay, smashSfx);
     return s;
+}
+
+// Fire and the blast: the flames show after a moment and are left burning; the warrior puts them out.
+engine::Sequence CaptureVfx::Burst(WarriorController* enemy) {
+    engine::Sequence s(watch());
+    strike.SetActive(false);
+    s.AppendInterval(startDelay).AppendCallback([this] {
+        strike.SetActive(true);
+        SetDissolve(0);
+        Appear();
+        if (auto* audio = AudioController::con())
+            audio->PlayClipOnCellAudioSource(engine::LoadClip(thunderSfx->toStdString()), false);
+    });
+    s.Append(engine::To(warrior_tweens::LocalScale(watch(), strike), QVector3D(0.05f, 0.05f, 0.05f), 0.35f)
+                 .From()
+                 .Ease(engine::Ease::OutBack));
+    s.AppendInterval(endDelay - 0.35f);
+    CryLater(enemy, startDelay + 0.3f, smashSfx);
+    return s;
+}
+
+engine::Sequence CaptureVfx::AnimateGada(WarriorController* enemy) {
+    if (!strike) return engine::Sequence(watch());
+    return Burns() ? Burst(enemy) : Strike(enemy);
 }

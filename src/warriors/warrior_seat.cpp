@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/data/random.h"
+#include "presentation/effects/arrow_vfx.h"
 #include "warriors/warrior_controller.h"
 #include "warriors/warrior_rules.h"
 
@@ -45,6 +46,7 @@ void WarriorMatch::SlowMotion(float scale) const {
 }
 
 engine::Sequence WarriorMatch::FireArrows(WarriorController& warrior, std::function<void()> hit) {
+    if (auto* arrows = warrior.node().GetInChildren<ArrowVFX>(true)) return arrows->FireArrow(std::move(hit));
     engine::Sequence volley(warrior.watch());
     volley.InsertCallback(0.5f, std::move(hit));
     return volley;

@@ -146,8 +146,8 @@ public:
     virtual void PressSpring(CellHandler& /*cell*/) {}
     virtual void SpawnGoHeavenVfx(WarriorSeat& /*seat*/, QVector3D /*world*/) {}
     virtual void ResetPositionFinder() {}
-    // The arrow volley on a warrior; `hit` runs when the arrows strike. Without a volley effect they strike
-    // half a second after the call.
+    // The arrow volley on a warrior (its `ArrowVFX`); `hit` runs when the arrows strike. Without one they
+    // strike half a second after the call.
     virtual engine::Sequence FireArrows(WarriorController& warrior, std::function<void()> hit);
     virtual void CamZoomAt(QVector3D /*world*/, float /*zoom*/, float /*speed*/, bool /*zoom2d*/) {}
     virtual void ResetCamZoom(float /*fromZoom*/, float /*speed*/) {}

@@ -277,6 +277,8 @@ void PlayerController::OnPlayerTurnOver() {
     const bool allHome = std::ranges::all_of(
         warriorControllers, [](const WarriorController* w) { return w->state == WarriorState::TolvaneDone; });
     if (allHome && !warriorControllers.empty() && !match.winner) match.winner = this;
+    // Swiping comes back at every turn's end, also after a zoom that left it off.
+    match.EnableSwipe(true);
     for (WarriorController* w : warriorControllers) w->EnableWarrior(false);
     playerCurrentPowerClicked = PowerType::NA;
     if (canReDice) {

@@ -16,7 +16,9 @@ Item {
     property bool topView: false
     default property alias board: boardRoot.data
     readonly property alias view: view
-    readonly property alias camera: camera
+    // The camera that draws the match; the hub can switch it to a flat (orthographic) lens.
+    property bool orthographic: false
+    readonly property Camera camera: orthographic ? flatCamera : perspectiveCamera
     readonly property alias boardRoot: boardRoot
     readonly property var scenery: dressing.item
     readonly property size daisSize: scenery ? scenery.daisSize : Qt.size(10, 10)
@@ -64,7 +66,7 @@ Item {
         View3D {
             id: view
             anchors.fill: parent
-            camera: camera
+            camera: arena.camera
             environment: SceneEnvironment {
                 backgroundMode: SceneEnvironment.Transparent
                 antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
@@ -72,11 +74,25 @@ Item {
             }
 
             PerspectiveCamera {
-                id: camera
+                id: perspectiveCamera
                 readonly property real distance: arena.scenery ? arena.scenery.cameraDistance : 13
-                position: arena.topView ? Qt.vector3d(0, distance * 1.05, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
+                // The top view comes down until the dais just fits the screen's width, or its height.
+                readonly property real topHeight: Math.max(
+                    (arena.daisSize.width + 1.2) / (2 * Math.tan(arena.horizontalFoV * Math.PI / 360)),
+                    (arena.daisSize.height + 1.2) / (2 * Math.tan(fieldOfView * Math.PI / 360)))
+                position: arena.topView ? Qt.vector3d(0, topHeight, 0.01) : Qt.vector3d(0, distance * 0.62, distance * 0.79)
                 eulerRotation.x: arena.topView ? -90 : -34
                 fieldOfView: 2 * Math.atan(Math.tan(arena.horizontalFoV * Math.PI / 360) * arena.height / arena.width) * 180 / Math.PI
+                clipNear: 0.3
+                clipFar: 400
+            }
+            // The same pose through a flat lens that keeps the board's width on every screen.
+            OrthographicCamera {
+                id: flatCamera
+                position: perspectiveCamera.position
+                eulerRotation: perspectiveCamera.eulerRotation
+                horizontalMagnification: Math.max(1, arena.width) / (arena.daisSize.width + 1.5)
+                verticalMagnification: horizontalMagnification
                 clipNear: 0.3
                 clipFar: 400
             }
