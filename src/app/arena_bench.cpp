@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -34,11 +35,24 @@ public:
     void Restart() {
         frames = 0;
         clock.start();
+        processorStart = ProcessorSeconds();
     }
     double PerSecond() const { return frames / (double(clock.nsecsElapsed()) / 1e9); }
+    // The processor time of all the program's threads (the software renderer's among them) per frame,
+    // in milliseconds: what a frame costs, whatever else the machine runs.
+    double ProcessorMsPerFrame() const {
+        return frames ? (ProcessorSeconds() - processorStart) * 1000 / frames : 0;
+    }
 
 private:
+    static double ProcessorSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+
     QMetaObject::Connection counting;
+    double processorStart = 0;
     int frames = 0;
     QElapsedTimer clock;
 };
@@ -73,20 +87,24 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
         runtime.SetVerticalSync(false);  // the window's swap would hold each frame to the screen's rate
         FrameCount count(runtime.window());
         GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kLow);
-        double low = 0, high = 0;
+        double low = 0, high = 0, lowCost = 0, highCost = 0;
         QTimer::singleShot(kWarmUpMs, [&] { count.Restart(); });
         QTimer::singleShot(kPhaseMs, [&] {
             low = count.PerSecond();
+            lowCost = count.ProcessorMsPerFrame();
             GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kHigh);
         });
         QTimer::singleShot(kPhaseMs + kWarmUpMs, [&] { count.Restart(); });
         QTimer::singleShot(2 * kPhaseMs, [&] {
             high = count.PerSecond();
+            highCost = count.ProcessorMsPerFrame();
             QCoreApplication::quit();
         });
         runtime.Exec();
-        std::printf("arena %s: %.1f frames a second at the low level, %.1f at the high level\n",
-                    qPrintable(arena), low, high);
+        std::printf(
+            "arena %s: %.1f frames a second at the low level, %.1f at the high level (processor time a "
+            "frame: %.0f ms and %.0f ms)\n",
+            qPrintable(arena), low, high, lowCost, highCost);
         view.Destroy();
         runtime.Step(0.05);
 
