@@ -1,24 +1,61 @@
 // The arena bench: what a player's phone must do on the heaviest scene, measured in the shown window.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
 #include "app/bench.h"
 #include "engine/runtime/fields.h"
-#include "engine/runtime/frame_rate.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/templates.h"
 #include "match/board/board_description.h"
 #include "match/board/level_board.h"
 #include "match/game_controller.h"
+#include "presentation/effects/graphics_quality.h"
 
 namespace {
 
-constexpr int kPhaseMs = 6000;
+constexpr int kPhaseMs = 8000, kWarmUpMs = 2000;
+
+// The frames that the window has shown since the last restart, by the wall clock.
+class FrameCount {
+public:
+    explicit FrameCount(QQuickWindow* window)
+        : counting(QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; })) {
+        Restart();
+    }
+    ~FrameCount() { QObject::disconnect(counting); }
+    FrameCount(const FrameCount&) = delete;
+    FrameCount& operator=(const FrameCount&) = delete;
+    void Restart() {
+        frames = 0;
+        clock.start();
+        processorStart = ProcessorSeconds();
+    }
+    double PerSecond() const { return frames / (double(clock.nsecsElapsed()) / 1e9); }
+    // The processor time of all the program's threads (the software renderer's among them) per frame,
+    // in milliseconds: what a frame costs, whatever else the machine runs.
+    double ProcessorMsPerFrame() const {
+        return frames ? (ProcessorSeconds() - processorStart) * 1000 / frames : 0;
+    }
+
+private:
+    static double ProcessorSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+
+    QMetaObject::Connection counting;
+    double processorStart = 0;
+    int frames = 0;
+    QElapsedTimer clock;
+};
 
 struct Times {
     double mean = 0, p99 = 0, worst = 0;
@@ -41,24 +78,33 @@ double Milliseconds(const QElapsedTimer& timer) {
 
 int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
     try {
-        // The drawing: the window's own loop runs the arena for a while at each level and reads the frame
-        // rate (a frame is counted when the game has stepped and drawn it).
+        // The drawing: the window's own loop runs the arena at each level, and the frames that reach the
+        // screen are counted against the wall clock (the game's clock caps a slow frame, so its rate cannot
+        // fall below 4 a second). The first part of each phase, while shaders build, is left out.
         engine::Node view = engine::Instantiate("ArenaView");
         view.get()->setProperty("name", arena);
         engine::Instantiate("LevelBoard", view.Find("boardRoot")).Get<LevelBoard>()->Build(LoadBoard(arena));
-        double low = 0, high = 0;
-        view.get()->setProperty("highQuality", false);
+        runtime.SetVerticalSync(false);  // the window's swap would hold each frame to the screen's rate
+        FrameCount count(runtime.window());
+        GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kLow);
+        double low = 0, high = 0, lowCost = 0, highCost = 0;
+        QTimer::singleShot(kWarmUpMs, [&] { count.Restart(); });
         QTimer::singleShot(kPhaseMs, [&] {
-            low = engine::FrameRate();
-            view.get()->setProperty("highQuality", true);
+            low = count.PerSecond();
+            lowCost = count.ProcessorMsPerFrame();
+            GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kHigh);
         });
+        QTimer::singleShot(kPhaseMs + kWarmUpMs, [&] { count.Restart(); });
         QTimer::singleShot(2 * kPhaseMs, [&] {
-            high = engine::FrameRate();
+            high = count.PerSecond();
+            highCost = count.ProcessorMsPerFrame();
             QCoreApplication::quit();
         });
         runtime.Exec();
-        std::printf("arena %s: %.1f frames a second at the low level, %.1f at the high level\n",
-                    qPrintable(arena), low, high);
+        std::printf(
+            "arena %s: %.1f frames a second at the low level, %.1f at the high level (processor time a "
+            "frame: %.0f ms and %.0f ms)\n",
+            qPrintable(arena), low, high, lowCost, highCost);
         view.Destroy();
         runtime.Step(0.05);
 

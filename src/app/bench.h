@@ -10,6 +10,6 @@ class Runtime;
 int RunBench(engine::Runtime& runtime, int frames);
 
 // Draws the arena round its board in the shown window at the low and the high graphics level and prints the
-// frames a second of each (each frame stepped, drawn and read back); then plays a bot match on Thar's
+// frames a second that reach the screen at each, by the wall clock; then plays a bot match on Thar's
 // level and prints its game steps (all but drawing): mean, 99th percentile and worst, in milliseconds.
 int RunArenaBench(engine::Runtime& runtime, const QString& arena);

@@ -17,6 +17,9 @@ CustomMaterial {
     property string baseMap: ""
     property string emissionMap: ""
     property int mapSize: 512                // pixels along the longer side of a drawn (SVG) map
+    // Whether each map is laid on: most forms have none, and skip the lookups pixel by pixel.
+    readonly property bool baseMapped: baseMap !== ""
+    readonly property bool emissionMapped: emissionMap !== ""
     property real dissolve: 0                // 0 whole, 1 gone, burning away from a glowing edge
     property color dissolveEdgeColor: "#F29E1F"
     property real dissolveScale: 3           // size of the burn pattern, per scene unit

@@ -33,8 +33,12 @@ vec4 linearTexel(sampler2D map, vec2 uv)
 
 void MAIN()
 {
-    vec4 colour = vColour * baseColor * linearTexel(baseTexture, vUV);
-    vec3 glow = emissionColor.rgb * emission * linearTexel(emissionTexture, vUV).rgb;
+    vec4 colour = vColour * baseColor;
+    if (baseMapped)
+        colour *= linearTexel(baseTexture, vUV);
+    vec3 glow = emissionColor.rgb * emission;
+    if (emissionMapped)
+        glow *= linearTexel(emissionTexture, vUV).rgb;
     if (dissolve > 0.0) {
         float n = 0.65 * noise(vLocal * dissolveScale) + 0.35 * noise(vLocal * dissolveScale * 2.7);
         // Run the threshold a little past both ends, so that 0 is whole and 1 is wholly gone.

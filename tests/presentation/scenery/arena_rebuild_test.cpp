@@ -1,0 +1,71 @@
+// Arenas made and destroyed one after another in one window, as the gallery and a second match do: each
+// must draw as it did the first time, whole, whatever went before it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <map>
+
+#include "engine/runtime/templates.h"
+#include "match/board/board_description.h"
+#include "match/board/level_board.h"
+#include "support/game.h"
+#include "support/pictures.h"
+
+namespace {
+
+// Share of sampled pixels whose colour moved by more than a clear step between two drawings.
+double Changed(const QImage& a, const QImage& b) {
+    int changed = 0, n = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2, ++n) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            changed += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                           std::abs(qBlue(p) - qBlue(q)) >
+                       60;
+        }
+    return double(changed) / n;
+}
+
+class ArenaRebuild : public ::testing::Test {
+protected:
+    QImage Draw(const QString& arena) {
+        engine::Node view = engine::Instantiate("ArenaView");
+        view.get()->setProperty("name", arena);
+        engine::Instantiate("LevelBoard", view.Find("boardRoot")).Get<LevelBoard>()->Build(LoadBoard(arena));
+        game.Step(0.1);
+        QImage image = game.runtime().Grab();
+        view.Destroy();
+        game.Step(0.05);
+        return image;
+    }
+
+    bool drawable = test::PrepareDrawing();
+    test::Game game{QSize(270, 585)};
+};
+
+TEST_F(ArenaRebuild, EveryArenaDrawsAsItsFirstDrawingWhateverCameBefore) {
+    if (!drawable) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    // Neighbours in changing orders, so that each arena follows several others.
+    const QStringList order = {"Dandak",      "Himalaya",    "Ziruri", "Dwarka",  "Thar",     "Dakkhan",
+                               "Kurukshetra", "Devurod",     "Thar",   "Dandak",  "Devurod",  "Ziruri",
+                               "Himalaya",    "Kurukshetra", "Dwarka", "Dakkhan", "Himalaya", "Thar"};
+    std::map<QString, QImage> first;
+    const QString shots = qEnvironmentVariable("TOLVANE_SHOTS");
+    for (int i = 0; i < order.size(); ++i) {
+        const QString& arena = order[i];
+        SCOPED_TRACE(QString("%1, drawing %2").arg(arena).arg(i).toStdString());
+        const QImage image = Draw(arena);
+        ASSERT_FALSE(image.isNull());
+        if (!shots.isEmpty())
+            image.save(QDir(shots).filePath(QString("rebuild-%1-%2.png").arg(i).arg(arena)));
+        if (!first.count(arena)) {
+            first[arena] = image;
+            continue;
+        }
+        // The clouds drift and the torches flicker; missing ground or scenery changes far more.
+        EXPECT_LT(Changed(first[arena], image), 0.03);
+    }
+}
+
+}  // namespace
