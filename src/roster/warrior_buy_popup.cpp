@@ -39,7 +39,7 @@ void WarriorBuyPopup::Start() {
     const QString skins = entry ? FreeSkinsText(entry->freeSkins) : QString();
     freeSkinImage.SetActive(!skins.isEmpty());
     freeSkinText.SetText(skins);
-    warriorBuyButton.SetLabel(entry ? "Buy for " + entry->price : QString());
+    warriorBuyButton.SetLabel(entry ? "Buy for " + warrior_store::PriceText(warrior) : QString());
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
     continueButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
@@ -62,14 +62,17 @@ void WarriorBuyPopup::UpdateCoins() {
 void WarriorBuyPopup::Purchase() {
     if (purchasing || isGranted) return;
     if (!CommonUtilities::CheckInternetConnection()) return;
-    purchasing = true;
     if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip("sound/ui/tap"), false);
-    // The popup may be gone when the store answers; the grant itself does not need it.
-    warrior_store::Buy(warrior, [popup = watch(), self = this] {
-        if (popup.Alive()) self->OnGranted();
-    });
-    // A purchase that fails or is cancelled leaves the offer open for another try.
-    engine::Delay(0.5f, [this] { purchasing = isGranted; }, {.owner = watch()});
+    // The popup may be gone when the store answers; the grant itself does not need it. A purchase that
+    // fails or is cancelled leaves the offer open for another try.
+    purchasing = warrior_store::Buy(
+        warrior,
+        [popup = watch(), self = this] {
+            if (popup.Alive()) self->OnGranted();
+        },
+        [popup = watch(), self = this] {
+            if (popup.Alive()) self->purchasing = false;
+        });
 }
 
 void WarriorBuyPopup::OnGranted() {
