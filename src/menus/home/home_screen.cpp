@@ -19,12 +19,14 @@ void HomeScreen::Awake() {
                 StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
         },
         watch());
+    BindLiveButtons();
 }
 
 void HomeScreen::Start() {
     ShowPlayer();
     const auto model = UserInterface::instance()->runTimeData();
     dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);
+    RefreshLiveButtons();
 }
 
 void HomeScreen::ShowPlayer() {
