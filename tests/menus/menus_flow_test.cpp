@@ -292,6 +292,7 @@ protected:
         ASSERT_TRUE(game.StepUntil([&] { return game.Find("challengeStart"); }, 2)) << "no automatic offer";
         game.Step(0.5);
         EXPECT_EQ(TabBarOpacity(), 0) << "the tab bar hides under the offer";
+        menus_test::Shot(game, "map-challenge-offer");
         ASSERT_TRUE(game.Tap("challengeStartClose"));
         game.Step(1);
         EXPECT_FALSE(LiveChallenges::instance()->rudidChallenge.isStarted());
@@ -305,6 +306,7 @@ protected:
         ASSERT_TRUE(game.Tap("goalsBack"));
         ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 3));
         game.Step(1);
+        menus_test::Shot(game, "home-streak-running");
     }
     void LoseTharMatch() {
         EnterTharMatch();
@@ -347,8 +349,11 @@ TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {
     Model model = ReturningPlayer(1);
     model.hasXPChest = true;
     model.xpChestCoins = 300;
+    model.dailyRewardClaimed = true;  // claimed before the end of its wait was stored: the wait starts now
     StorePlayer(model);
     Open();
+    game.Step(1.5);
+    menus_test::Shot(game, "home-chest-and-sleeping-reward");
     const int coins = Coins();
     ASSERT_TRUE(game.Tap("homeLevelChest"));
     game.Step(1);
