@@ -74,14 +74,13 @@ void HomeScreen::RefreshChallenges() {
     auto* live = LiveChallenges::instance();
     const PlayerSaveData& model = Model();
     rudidChallengeBtn.SetActive(live && model.totalWins >= live->rudidChallenge.unlockWins);
-    streakChallengeBtn.SetActive(
-        live && model.totalWins >= live->streakChallenge.unlockWins + model.additionalWinRequirement);
+    streakChallengeBtn.SetActive(live && model.totalWins >= live->streakChallenge.unlockWins +
+                                                                model.additionalWinRequirement);
     if (!live) return;
     const RudidChallenge& rudid = live->rudidChallenge;
     const StreakChallenge& streak = live->streakChallenge;
     rudidChallengeBtn.Set("alert", !rudid.isStarted() || rudid.lastWinCount() != model.totalNonBonusWins);
-    streakChallengeBtn.Set("alert",
-                           !streak.isStarted() || streak.currentWinStreak() != model.totalWinStreak);
+    streakChallengeBtn.Set("alert", !streak.isStarted() || streak.currentWinStreak() != model.totalWinStreak);
     rudidChallengeBtn.Set("timer", rudid.isStarted() ? rudid.HomeTimerText() : QString());
     streakChallengeBtn.Set("timer", streak.isStarted() ? streak.HomeTimerText() : QString());
 }
@@ -135,8 +134,9 @@ void HomeScreen::OnRemoveAdsButtonPressed() {
 void HomeScreen::OnChallengeButtonPressed(ChallengeType type) {
     auto* live = LiveChallenges::instance();
     if (!live) return;
-    ChallengeBase& challenge = type == ChallengeType::Rudid ? static_cast<ChallengeBase&>(live->rudidChallenge)
-                                                             : live->streakChallenge;
+    ChallengeBase& challenge = type == ChallengeType::Rudid
+                                   ? static_cast<ChallengeBase&>(live->rudidChallenge)
+                                   : live->streakChallenge;
     if (challenge.disableChallenge) return;
     if (!CommonUtilities::CheckInternetConnection()) return PlayUi(snoozeClip);
     if (SignedIn())
