@@ -6,6 +6,7 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
+#include "liveops/shop/shop_manager.h"
 #include "roster/choose_warrior.h"
 #include "roster/coin_price.h"
 #include "roster/roster_table.h"
@@ -44,6 +45,7 @@ void WarriorBuyPopup::Start() {
     backButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
     continueButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
     warriorBuyButton.AddListener([this] { Purchase(); }, watch());
+    coinBalanceButton.AddListener([this] { OpenShop(); }, watch());
     UpdateCoins();
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &WarriorBuyPopup::UpdateCoins);
@@ -73,6 +75,16 @@ void WarriorBuyPopup::Purchase() {
         [popup = watch(), self = this] {
             if (popup.Alive()) self->purchasing = false;
         });
+}
+
+void WarriorBuyPopup::OpenShop() {
+    if (!CommonUtilities::CheckInternetConnection()) return;
+    auto* hub = UserInterface::instance();
+    if (hub->shopInitializeFailed) {
+        StartRoutine(ShopManager::TryInitializeIAP());
+        return;
+    }
+    hub->ShowPopup(ScreenNames::ShopScreen, {}, true);
 }
 
 void WarriorBuyPopup::OnGranted() {

@@ -82,6 +82,25 @@ TEST_F(WarriorPurchase, ACancelledPurchaseGrantsNothing) {
     EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
 }
 
+// The coin balance leads to the shop; while the shop could not start, it starts it again and stays.
+TEST_F(WarriorPurchase, TheCoinBalanceOpensTheShopOrRetriesItsStart) {
+    ASSERT_NE(OpenOnZuzuvid(), nullptr);
+    ASSERT_TRUE(game.Tap("warriorPurchase"));
+    game.Step(1);
+    auto* hub = UserInterface::instance();
+    hub->shopInitializeFailed = true;
+    hub->canAttemptReIntialize = true;
+    ASSERT_TRUE(game.Tap("warriorBuyCoins"));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::ShopScreen), nullptr);
+    EXPECT_NE(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
+    EXPECT_FALSE(hub->shopInitializeFailed) << "the retry started the shop again";
+    ASSERT_TRUE(game.Tap("warriorBuyCoins"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+    EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr) << "the shop takes the offer's place";
+}
+
 // The game stopped between the store's confirmation and the grant: the next visit grants it, once.
 TEST_F(WarriorPurchase, APurchaseConfirmedButNotGrantedIsGrantedOnTheNextVisit) {
     ASSERT_NE(OpenOnZuzuvid(), nullptr);
