@@ -157,6 +157,24 @@ Item {
                     size: "number"
                     color: Theme.goldLight
                 }
+                // The balance leads to the shop, where coins are sold.
+                Item {
+                    id: coinBalanceButton
+
+                    objectName: "warriorBuyCoins"
+                    property bool interactable: true
+                    property string label
+                    signal clicked
+
+                    anchors.fill: parent
+                    TouchArea {
+                        control: coinBalanceButton
+                        onPressed: if (live)
+                            Theme.playSound(Theme.tapSound)
+                        onClicked: if (live)
+                            coinBalanceButton.clicked()
+                    }
+                }
             }
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter

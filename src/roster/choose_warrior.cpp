@@ -105,6 +105,7 @@ void ChooseWarrior::OnDestroy() {
 }
 
 void ChooseWarrior::Start() {
+    warrior_store::OfferInShop();
     warrior_store::GrantUnfinished();
     SetupWarriors();
     WarriorTabSelected(0, false);

@@ -6,6 +6,7 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
+#include "liveops/shop/shop_manager.h"
 #include "roster/choose_warrior.h"
 #include "roster/coin_price.h"
 #include "roster/roster_table.h"
@@ -39,11 +40,12 @@ void WarriorBuyPopup::Start() {
     const QString skins = entry ? FreeSkinsText(entry->freeSkins) : QString();
     freeSkinImage.SetActive(!skins.isEmpty());
     freeSkinText.SetText(skins);
-    warriorBuyButton.SetLabel(entry ? "Buy for " + entry->price : QString());
+    warriorBuyButton.SetLabel(entry ? "Buy for " + warrior_store::PriceText(warrior) : QString());
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
     continueButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
     warriorBuyButton.AddListener([this] { Purchase(); }, watch());
+    coinBalanceButton.AddListener([this] { OpenShop(); }, watch());
     UpdateCoins();
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &WarriorBuyPopup::UpdateCoins);
@@ -62,14 +64,27 @@ void WarriorBuyPopup::UpdateCoins() {
 void WarriorBuyPopup::Purchase() {
     if (purchasing || isGranted) return;
     if (!CommonUtilities::CheckInternetConnection()) return;
-    purchasing = true;
     if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip("sound/ui/tap"), false);
-    // The popup may be gone when the store answers; the grant itself does not need it.
-    warrior_store::Buy(warrior, [popup = watch(), self = this] {
-        if (popup.Alive()) self->OnGranted();
-    });
-    // A purchase that fails or is cancelled leaves the offer open for another try.
-    engine::Delay(0.5f, [this] { purchasing = isGranted; }, {.owner = watch()});
+    // The popup may be gone when the store answers; the grant itself does not need it. A purchase that
+    // fails or is cancelled leaves the offer open for another try.
+    purchasing = warrior_store::Buy(
+        warrior,
+        [popup = watch(), self = this] {
+            if (popup.Alive()) self->OnGranted();
+        },
+        [popup = watch(), self = this] {
+            if (popup.Alive()) self->purchasing = false;
+        });
+}
+
+void WarriorBuyPopup::OpenShop() {
+    if (!CommonUtilities::CheckInternetConnection()) return;
+    auto* hub = UserInterface::instance();
+    if (hub->shopInitializeFailed) {
+        StartRoutine(ShopManager::TryInitializeIAP());
+        return;
+    }
+    hub->ShowPopup(ScreenNames::ShopScreen, {}, true);
 }
 
 void WarriorBuyPopup::OnGranted() {

@@ -9,6 +9,8 @@
 class WarriorBuyPopup : public BaseScreen {
 public:
     void Purchase();
+    // The coin balance's way to the shop; a shop that could not start is started again instead.
+    void OpenShop();
     void CloseWarriorBuyPopup();
     bool granted() const { return isGranted; }
 
@@ -33,6 +35,7 @@ private:
     engine::Label coinCount{this, "coinCount"};
     engine::Button warriorBuyButton{this, "warriorBuyButton"};
     engine::Button continueButton{this, "continueButton"};
+    engine::Button coinBalanceButton{this, "coinBalanceButton"};
     engine::Button backButton{this, "backButton"};
     engine::Particles doneSparkleVfx{this, "doneSparkleVfx"};
 

@@ -1,6 +1,7 @@
 #include "roster/warrior_store.h"
 
 #include "core/engagement_manager.h"
+#include "liveops/shop/shop_manager.h"
 #include "platform/services.h"
 #include "roster/roster_rules.h"
 #include "roster/roster_table.h"
@@ -10,29 +11,10 @@
 namespace warrior_store {
 namespace {
 
-std::vector<platform::Product> Products() {
-    std::vector<platform::Product> products;
-    for (const RosterWarrior& warrior : Roster().warriors)
-        if (!warrior.productID.isEmpty())
-            products.push_back({warrior.productID,
-                                "Warrior " + profile::Sprites().GetWarriorName(warrior.type), warrior.price,
-                                false});
-    return products;
-}
-
 const RosterWarrior* WarriorOf(const QString& productId) {
     for (const RosterWarrior& warrior : Roster().warriors)
         if (warrior.productID == productId) return &warrior;
     return nullptr;
-}
-
-// The store needs its catalogue before the first purchase.
-void WhenReady(std::function<void()> then) {
-    auto& store = platform::services().purchases();
-    if (store.Ready()) return then();
-    store.Initialize(Products(), [then = std::move(then)](platform::Result<> result) {
-        if (result.ok()) then();
-    });
 }
 
 }  // namespace
@@ -48,18 +30,44 @@ void Grant(WarriorType type) {
         if (auto* analytics = EngagementManager::instance()) analytics->LogFirebaseAnalytics(event);
 }
 
-void Buy(WarriorType type, std::function<void()> granted) {
+std::vector<platform::Product> Items() {
+    std::vector<platform::Product> products;
+    for (const RosterWarrior& warrior : Roster().warriors)
+        if (!warrior.productID.isEmpty())
+            products.push_back({warrior.productID,
+                                "Warrior " + profile::Sprites().GetWarriorName(warrior.type), warrior.price,
+                                false});
+    return products;
+}
+
+void OfferInShop() {
+    if (auto* shop = ShopManager::instance()) shop->AddItems(Items());
+}
+
+QString PriceText(WarriorType type) {
     const RosterWarrior* warrior = Roster().Find(type);
-    if (!warrior || warrior->productID.isEmpty()) return;
-    WhenReady([id = warrior->productID, type, granted = std::move(granted)] {
-        platform::services().purchases().Buy(
-            id, [type, granted](platform::Result<platform::PurchaseReceipt> result) {
-                if (!result.ok()) return;
-                Grant(type);
-                platform::services().purchases().Finish(result.value.transactionId);
-                if (granted) granted();
-            });
-    });
+    if (!warrior) return {};
+    const auto* shop = ShopManager::instance();
+    const QString price = shop ? shop->PriceText(warrior->productID) : QString();
+    return price.isEmpty() ? warrior->price : price;
+}
+
+bool Buy(WarriorType type, std::function<void()> granted, std::function<void()> failed) {
+    const RosterWarrior* warrior = Roster().Find(type);
+    auto* shop = ShopManager::instance();
+    if (!warrior || warrior->productID.isEmpty() || !shop || shop->Purchasing()) return false;
+    OfferInShop();
+    // The shop finishes the store's transaction once; the warrior is granted only then.
+    shop->HandlePurchasing(
+        warrior->productID,
+        [type, granted = std::move(granted)] {
+            Grant(type);
+            if (granted) granted();
+        },
+        [failed = std::move(failed)](platform::Status, const QString&) {
+            if (failed) failed();
+        });
+    return true;
 }
 
 bool GrantUnfinished() {

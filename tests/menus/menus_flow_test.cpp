@@ -6,6 +6,7 @@
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
+#include "liveops/challenges/challenges.h"
 #include "match/user_data.h"
 #include "menus/bot_decks.h"
 #include "menus/home/main_menu_panel.h"
@@ -54,7 +55,7 @@ protected:
     }
 
     void Open() {
-        scene = engine::Instantiate("MenusFlowFixture");
+        scene = engine::Instantiate(fixture);
         game.Step(1.5);
     }
     void Restart() {
@@ -110,6 +111,7 @@ protected:
     }
 
     std::vector<engine::SceneInfo> savedScenes;
+    const char* fixture = "MenusFlowFixture";
 };
 
 TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) {
@@ -267,6 +269,136 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     ASSERT_TRUE(game.Tap("tabBattle"));
     game.Step(1);
     EXPECT_NE(Map(), nullptr);
+}
+
+// The same menus with the live features beside them: the home screen's economy buttons, the challenges and
+// the rewind offer.
+class MenusLive : public MenusFlow {
+protected:
+    MenusLive() { fixture = "MenusLiveFixture"; }
+    // A signed-in player whose win counts open both challenges.
+    static Model Challenger(int totalWins) {
+        Model model = ReturningPlayer(totalWins);
+        model.isGuestLoggedin = true;
+        return model;
+    }
+    static StreakChallenge& Streak() { return LiveChallenges::instance()->streakChallenge; }
+    static double TabBarOpacity() {
+        return engine::Widget(engine::FindFirst<MainMenuPanel>(true)->node()).Get("opacity").toDouble();
+    }
+    // The map offers the Rudid run by itself on the first visit; the player turns it down, then starts
+    // the Streak run from its button.
+    void StartStreakByTaps() {
+        ASSERT_TRUE(game.StepUntil([&] { return game.Find("challengeStart"); }, 2)) << "no automatic offer";
+        game.Step(0.5);
+        EXPECT_EQ(TabBarOpacity(), 0) << "the tab bar hides under the offer";
+        menus_test::Shot(game, "map-challenge-offer");
+        ASSERT_TRUE(game.Tap("challengeStartClose"));
+        game.Step(1);
+        EXPECT_FALSE(LiveChallenges::instance()->rudidChallenge.isStarted());
+        EXPECT_EQ(TabBarOpacity(), 1);
+        ASSERT_TRUE(game.Tap("homeStreak"));
+        game.Step(1);
+        ASSERT_TRUE(game.Tap("challengeStart"));
+        game.Step(1);
+        ASSERT_TRUE(Streak().isStarted());
+        ASSERT_NE(Shown(ScreenNames::StreakChallenge), nullptr);
+        ASSERT_TRUE(game.Tap("goalsBack"));
+        ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 3));
+        game.Step(1);
+        menus_test::Shot(game, "home-streak-running");
+    }
+    void LoseTharMatch() {
+        EnterTharMatch();
+        ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+        game.Step(0.5);
+        EndMatch(State::LOST, 2);
+        game.Step(5);
+        ASSERT_TRUE(game.Tap("resultsContinue"));
+        ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ReWind) != nullptr; }, 5));
+        game.Step(2);
+    }
+};
+
+TEST_F(MenusLive, EachLiveButtonOfTheHomeScreenOpensItsPopupAndItsCloseLeadsBackToTheMap) {
+    StorePlayer(ReturningPlayer(1));
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_FALSE(game.Find("homeRudid")) << "the challenges open with more wins";
+    struct Case {
+        const char* button;
+        ScreenNames popup;
+        const char* close;
+    };
+    for (const Case& c : {Case{"homeDailyReward", ScreenNames::DailyRewardPopup, "piggyClose"},
+                          Case{"homeRoulette", ScreenNames::ZuzuvidRoulette, "rouletteClose"},
+                          Case{"homeOfferZone", ScreenNames::OfferZone, "offerZoneClose"},
+                          Case{"homeRemoveAds", ScreenNames::RemoveAdsBuyPopup, "removeAdsClose"}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Step(1);
+        ASSERT_NE(OpenPopup(c.popup), nullptr);
+        ASSERT_TRUE(game.Tap(c.close));
+        game.Step(1.5);
+        EXPECT_EQ(OpenPopup(c.popup), nullptr);
+        EXPECT_NE(Map(), nullptr);
+    }
+}
+
+TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {
+    Model model = ReturningPlayer(1);
+    model.hasXPChest = true;
+    model.xpChestCoins = 300;
+    model.dailyRewardClaimed = true;  // claimed before the end of its wait was stored: the wait starts now
+    StorePlayer(model);
+    Open();
+    game.Step(1.5);
+    menus_test::Shot(game, "home-chest-and-sleeping-reward");
+    const int coins = Coins();
+    ASSERT_TRUE(game.Tap("homeLevelChest"));
+    game.Step(1);
+    EXPECT_FALSE(Saved().hasXPChest);
+    EXPECT_EQ(Coins(), coins + 300);
+    EXPECT_NE(Shown(ScreenNames::Reward), nullptr);
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("homeLevelChest"));
+    game.Step(1);
+    EXPECT_EQ(Coins(), coins + 300);
+    EXPECT_NE(Map(), nullptr);
+}
+
+TEST_F(MenusLive, ALostMatchBreaksTheStreakRun) {
+    StorePlayer(Challenger(6));
+    Open();
+    StartStreakByTaps();
+    LoseTharMatch();
+    ASSERT_TRUE(Streak().isIntialFail) << "a loss with no streak to lose still breaks the run";
+    ASSERT_TRUE(game.Tap("giveUpButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("homeStreak"));
+    game.Step(2);
+    EXPECT_FALSE(Streak().isStarted());
+    EXPECT_FALSE(Streak().isIntialFail);
+}
+
+TEST_F(MenusLive, ARewoundLossKeepsTheStreakRun) {
+    Model model = Challenger(6);
+    model.totalWinStreak = 0;
+    StorePlayer(model);
+    Open();
+    StartStreakByTaps();
+    BoosterManager::instance()->ModifyBoosterCounts(0, 0, 1, 0, false);
+    LoseTharMatch();
+    ASSERT_TRUE(Streak().isIntialFail);
+    ASSERT_TRUE(game.Tap("rewindButton"));
+    game.Step(1);
+    ASSERT_TRUE(UserInterface::instance()->isRewind);
+    EXPECT_FALSE(Streak().isIntialFail);
+    EXPECT_TRUE(Streak().isStarted());
+    Streak().CheckProgress();
+    EXPECT_TRUE(Streak().isStarted());
 }
 
 }  // namespace

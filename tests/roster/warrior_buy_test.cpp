@@ -2,6 +2,7 @@
 // skins and its rest-free wins, or nothing at all when the purchase is cancelled.
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
+#include "liveops/shop/shop_manager.h"
 #include "match/user_data.h"
 #include "platform/services.h"
 #include "roster/choose_warrior.h"
@@ -33,6 +34,11 @@ TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
     game.Step(1);
     ASSERT_NE(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
     EXPECT_TRUE(game.Find("Volcano dice, Fire weapon, RedStone castle"));
+    // The warriors joined the shop's catalogue without pushing its own items out.
+    std::vector<QString> sold;
+    for (const platform::Product& product : services->purchases().Products()) sold.push_back(product.id);
+    EXPECT_NE(std::ranges::find(sold, "warrior_zuzuvid"), sold.end());
+    EXPECT_NE(std::ranges::find(sold, ShopManager::instance()->settings().removeAds.id), sold.end());
     const int coins = Coins();
     ASSERT_TRUE(game.Tap("warriorBuy"));
     game.Tap("warriorBuy");
@@ -74,6 +80,25 @@ TEST_F(WarriorPurchase, ACancelledPurchaseGrantsNothing) {
     ASSERT_TRUE(game.Tap("warriorBuyBack"));
     game.Step(1);
     EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
+}
+
+// The coin balance leads to the shop; while the shop could not start, it starts it again and stays.
+TEST_F(WarriorPurchase, TheCoinBalanceOpensTheShopOrRetriesItsStart) {
+    ASSERT_NE(OpenOnZuzuvid(), nullptr);
+    ASSERT_TRUE(game.Tap("warriorPurchase"));
+    game.Step(1);
+    auto* hub = UserInterface::instance();
+    hub->shopInitializeFailed = true;
+    hub->canAttemptReIntialize = true;
+    ASSERT_TRUE(game.Tap("warriorBuyCoins"));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::ShopScreen), nullptr);
+    EXPECT_NE(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
+    EXPECT_FALSE(hub->shopInitializeFailed) << "the retry started the shop again";
+    ASSERT_TRUE(game.Tap("warriorBuyCoins"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+    EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr) << "the shop takes the offer's place";
 }
 
 // The game stopped between the store's confirmation and the grant: the next visit grants it, once.

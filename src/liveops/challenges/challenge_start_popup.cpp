@@ -1,5 +1,7 @@
 #include "liveops/challenges/challenge_start_popup.h"
 
+#include <utility>
+
 #include "core/common_utilities.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/tween.h"
@@ -10,12 +12,17 @@
 
 ENGINE_BEHAVIOUR(ChallengeStartPopup);
 
-void ChallengeStartPopup::Open(ChallengeBase& challenge) {
+ChallengeStartPopup* ChallengeStartPopup::Open(ChallengeBase& challenge) {
     const bool rudid = challenge.challengeType == ChallengeType::Rudid;
     // Over the hub's layers, as the last child of its scene.
     auto* hub = UserInterface::instance();
-    engine::Instantiate(rudid ? "RudidChallengeStartPopup" : "StreakChallengeStartPopup",
-                        hub ? hub->node() : engine::Node());
+    return engine::Instantiate(rudid ? "RudidChallengeStartPopup" : "StreakChallengeStartPopup",
+                               hub ? hub->node() : engine::Node())
+        .Get<ChallengeStartPopup>();
+}
+
+void ChallengeStartPopup::OnDestroy() {
+    if (auto closed = std::exchange(onClosed, {})) closed();
 }
 
 ChallengeBase* ChallengeStartPopup::challenge() const {
@@ -61,6 +68,9 @@ void ChallengeStartPopup::StartRun() {
     if (!run) return;
     starting = true;
     liveops::LogEvent("DC_Startbuttonclick");
+    // An offer the map made by itself and the player took does not count as a visit without one.
+    if (onAutoStart && run->challengeType == ChallengeType::Rudid)
+        if (auto* hub = UserInterface::instance()) hub->menuVisitCount -= 1;
     // The run outlives this popup, which goes at once.
     run->BeginRun();
     DestroyNode();

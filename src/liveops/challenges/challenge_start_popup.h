@@ -2,6 +2,8 @@
 // The offer to start a challenge: a picture of the climb on one face and the rules on the other (the
 // switch button turns it), the start button and a way back. It opens when a challenge that is not running
 // is asked to start; the arena map may show it itself (`onAutoStart` then tells an automatic offer).
+#include <functional>
+
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
@@ -10,12 +12,16 @@
 class ChallengeStartPopup : public engine::Behaviour {
 public:
     // Shows the popup of a challenge over every layer.
-    static void Open(ChallengeBase& challenge);
+    static ChallengeStartPopup* Open(ChallengeBase& challenge);
     void SwitchPreview(bool reset);
+    // Set by the arena map when it offers the challenge by itself.
     bool onAutoStart = false;
+    // Runs once when the popup goes, started or not.
+    std::function<void()> onClosed;
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     ChallengeBase* challenge() const;

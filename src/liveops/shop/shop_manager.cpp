@@ -1,5 +1,8 @@
 #include "liveops/shop/shop_manager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/data/log.h"
 #include "liveops/booster_manager.h"
 #include "liveops/google_ad_manger.h"
@@ -48,11 +51,24 @@ bool ShopManager::Ready() const {
     return Store().Ready();
 }
 
+// Items that reach a store already started start it again, with its whole catalogue; items that arrive
+// while it starts wait for the start to end.
 void ShopManager::AddItems(const std::vector<platform::Product>& items) {
     for (const platform::Product& item : items) {
         std::erase_if(extraItems, [&](const auto& known) { return known.id == item.id; });
         extraItems.push_back(item);
     }
+    if (starting)
+        addedWhileStarting = true;
+    else if (Ready() && LacksExtraItems())
+        InitializeIAP();
+}
+
+bool ShopManager::LacksExtraItems() const {
+    const std::vector<platform::Product> known = Store().Products();
+    return std::ranges::any_of(extraItems, [&](const platform::Product& item) {
+        return std::ranges::none_of(known, [&](const auto& product) { return product.id == item.id; });
+    });
 }
 
 void ShopManager::InitializeIAP() {
@@ -65,7 +81,8 @@ void ShopManager::InitializeIAP() {
         DebugLogger::LogError(error.what());
         shopBundles.clear();
     }
-    // Items the store already knows (a warrior bought before the shop started) stay in its catalogue.
+    // Items the store already knows stay in its catalogue.
+    starting = true;
     std::vector<platform::Product> extra = extraItems;
     for (const platform::Product& known : Store().Products()) extra.push_back(known);
     Store().Initialize(ShopProducts(shopBundles, shopSettings, extra),
@@ -75,6 +92,7 @@ void ShopManager::InitializeIAP() {
 }
 
 void ShopManager::Started(const platform::Result<>& result) {
+    starting = false;
     auto* hub = UserInterface::instance();
     if (hub) {
         hub->shopInitializeFailed = !result.ok();
@@ -87,6 +105,7 @@ void ShopManager::Started(const platform::Result<>& result) {
     if (result.ok()) {
         RestoreRemoveAds();
         GrantUnfinished();
+        if (std::exchange(addedWhileStarting, false) && LacksExtraItems()) return InitializeIAP();
     } else {
         DebugLogger::LogError(("the shop could not start: " + result.error).toStdString());
     }

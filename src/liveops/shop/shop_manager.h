@@ -26,7 +26,8 @@ public:
     bool Ready() const;
     bool Purchasing() const { return pending; }
 
-    // Items sold through the shop by other folders (the warriors); the store learns them when it next starts.
+    // Items sold through the shop by other folders (the warriors); a store already started that lacks one
+    // starts again with them.
     void AddItems(const std::vector<platform::Product>& items);
     // Starts the store; the outcome lands in the hub's flags and raises `updateShop`.
     void InitializeIAP();
@@ -49,9 +50,10 @@ private:
     void Grant(const QString& productId);
     void GrantUnfinished();
     void RestoreRemoveAds();
+    bool LacksExtraItems() const;
 
     ShopSettings shopSettings;
     std::vector<ShopBundle> shopBundles;
     std::vector<platform::Product> extraItems;
-    bool pending = false;
+    bool pending = false, starting = false, addedWhileStarting = false;
 };

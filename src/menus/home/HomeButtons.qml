@@ -137,4 +137,62 @@ Item {
             icon: "art/ui/icons/share"
         }
     }
+
+    // The live features down the left-hand side, each with its countdown.
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: 24
+        y: 430
+        spacing: 58
+        LiveButton {
+            id: rewardButton
+
+            objectName: "homeLevelChest"
+            icon: "art/liveops/chest_closed"
+        }
+        LiveButton {
+            id: _dailyRewardButton
+
+            objectName: "homeDailyReward"
+            icon: "art/liveops/gullak"
+        }
+        LiveButton {
+            id: _zuzuvidRouletteButton
+
+            objectName: "homeRoulette"
+            icon: "art/liveops/wheel"
+        }
+        LiveButton {
+            id: _offerZoneButton
+
+            objectName: "homeOfferZone"
+            icon: "art/liveops/coin_heap_3"
+        }
+        LiveButton {
+            id: _removeAdsButton
+
+            objectName: "homeRemoveAds"
+            icon: "art/liveops/no_ads"
+        }
+    }
+
+    // The two timed challenges, beneath the features on the right.
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 1330
+        spacing: 58
+        LiveButton {
+            id: rudidChallengeBtn
+
+            objectName: "homeRudid"
+            icon: "art/liveops/achievement_trophy"
+        }
+        LiveButton {
+            id: streakChallengeBtn
+
+            objectName: "homeStreak"
+            icon: "art/liveops/lightning"
+        }
+    }
 }

@@ -20,6 +20,7 @@ void HomeScreen::Awake() {
                 StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
         },
         watch());
+    BindLiveButtons();
 }
 
 void HomeScreen::Start() {
@@ -27,6 +28,7 @@ void HomeScreen::Start() {
     ShowPlayer();
     const auto model = UserInterface::instance()->runTimeData();
     dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);
+    RefreshLiveButtons();
 }
 
 void HomeScreen::ShowPlayer() {

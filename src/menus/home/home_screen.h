@@ -1,15 +1,29 @@
 #pragma once
-// The buttons around the arena map: the player's badge (to the profile), the settings, and the features
-// that open with wins (daily missions, achievements, the tutorial book, sharing).
+// The buttons around the arena map: the player's badge (to the profile), the settings, the features that
+// open with wins (daily missions, achievements, the tutorial book, sharing) and the live features down the
+// left: the level-up chest, the daily reward, the roulette, the offer zone and the removal of
+// advertisements, with the two timed challenges on the right. Their alerts, sleep marks and countdowns are
+// refreshed once a second of real time.
 #include "core/shared_enums.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
+#include "liveops/timed/timed_reward.h"
+
+enum class ChallengeType;
 
 class HomeScreen : public engine::Behaviour {
 public:
     void SettingClicked();
     void OpenProfile();
+    void OnDailyRewardClicked();
+    void OnZuzuvidRouletteClicked();
+    void OfferZoneClicked();
+    void OnRemoveAdsButtonPressed();
+    void OnChallengeButtonPressed(ChallengeType type);
+    void ClaimLevelChest();
+    // The alerts, sleep marks, countdowns and which live buttons show, from the model and the clocks now.
+    void RefreshLiveButtons();
 
 protected:
     void Awake() override;
@@ -18,12 +32,25 @@ protected:
 private:
     void ShowPlayer();
     void Open(ScreenNames screen, bool popup) const;
+    void BindLiveButtons();
+    void ShowLevelChest();
+    void RefreshTimedReward(const engine::Button& button, TimedReward reward);
+    void RefreshChallenges();
+    void OpenTimedReward(bool claimed, const QString& clip, ScreenNames popup);
+    void Refuse(const engine::Button& button) const;
 
     engine::Button profileButton{this, "profileButton"}, settingButton{this, "settingButton"},
         dailyMissionsButton{this, "dailyMissionsButton"}, achivementButton{this, "achivementButton"},
         tutorialButton{this, "tutorialButton"}, shareButton{this, "homeShareButton"};
+    engine::Button rewardButton{this, "rewardButton"}, _dailyRewardButton{this, "_dailyRewardButton"},
+        _zuzuvidRouletteButton{this, "_zuzuvidRouletteButton"}, _offerZoneButton{this, "_offerZoneButton"},
+        _removeAdsButton{this, "_removeAdsButton"}, rudidChallengeBtn{this, "rudidChallengeBtn"},
+        streakChallengeBtn{this, "streakChallengeBtn"};
     engine::Picture playerAvatar{this, "playerAvatar"};
     engine::Label playerName{this, "playerName"}, playerLevel{this, "playerLevel"},
         playerFlag{this, "playerFlag"};
+    engine::Tuned<QString> lockedClip{this, "lockedClip", "sound/ui/locked"};
+    engine::Tuned<QString> snoozeClip{this, "snoozeClip", "sound/ui/denied"};
+    engine::Tuned<QString> rewardClip{this, "rewardClip", "sound/ui/popup"};
     double lastSettingsTap = -10;
 };

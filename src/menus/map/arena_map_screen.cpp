@@ -76,9 +76,11 @@ void LevelSelectionScreen::OnEnable() {
                                    &wallet->updateRewindCounts, &wallet->updateCoinCounts})
             event->Subscribe(this, &LevelSelectionScreen::UpdateResourceHUD);
     }
+    TakeOverChallengeOffers(true);
 }
 
 void LevelSelectionScreen::OnDisable() {
+    TakeOverChallengeOffers(false);
     for (const engine::Button* button :
          {&reRollBuyButton, &reCardBuyButton, &reWindBuyButton, &coinBuyButton})
         button->RemoveAllListeners();
@@ -122,8 +124,9 @@ void LevelSelectionScreen::ShowAutoLoginPopup() {
     auto* data = DataManager::instance();
     if (!data || data->_saveData().isGooglePlayAuthValid) return;
     PlayerSaveData model = hub->playerSaveData();
-    if (model.lastLoginTry == model.totalWins) return;
+    if (model.lastLoginTry == model.totalWins) return ShowChallengePopups();
     if (model.totalWins % 2 == 1) {
+        ShowChallengePopups();
         hub->SetPlayerSaveData(model);
         return;
     }

@@ -12,6 +12,7 @@
 #include "shell/base_screen.h"
 
 class ArenaPopup;
+class ChallengeBase;
 
 // What the map's arena queries read and write: the hub's model and the progression copy the flag picks.
 ArenaProgressManager::Hub MapHubLink();
@@ -37,6 +38,8 @@ public:
     // After a repair: the arena is unlocked and available again.
     void UpdateLevelStatus(Battlefield repaired);
     void ShowAutoLoginPopup();
+    // The automatic offer of a timed challenge, on the first and every fourth counted visit.
+    void ShowChallengePopups();
 
     const std::vector<EnvriromentStruct>& arenas() const { return enviromentStruct; }
     ArenaProgressManager& progress() { return progressManager; }
@@ -56,6 +59,8 @@ private:
     void SetBoosterLocks();
     void ShowLockedAnim(const engine::Widget& rect);
     void PlayIconAnimation();
+    void TakeOverChallengeOffers(bool take);
+    void OpenChallengeStart(ChallengeBase& challenge);
 
     engine::List<engine::Widget> arenaMarkers{this, "arenaMarkers"};
     engine::Widget arenaLayer{this, "arenaLayer"};
@@ -72,5 +77,6 @@ private:
     engine::Tuned<QString> lockedClip{this, "lockedClip", "sound/ui/locked"};
 
     std::vector<EnvriromentStruct> enviromentStruct;
+    bool autoStartPending = false;
     ArenaProgressManager progressManager{MapHubLink()};
 };

@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "liveops/challenges/challenges.h"
 #include "liveops/google_ad_manger.h"
 #include "liveops/reward_manager.h"
 #include "match/board/cells_manager.h"
@@ -121,6 +122,7 @@ void ResultsScreen::SetData() {
         const StreakChange streak =
             UpdateStreak(model, match.gamestate, bonusLevel, model.streakChallengeStarted);
         if (streak.tempWinStreak) hub->tempWinStreak = *streak.tempWinStreak;
+        ReportStreakBreak(match.gamestate, streak);
     }
     hub->SetPlayerSaveData(model);
 
@@ -130,6 +132,17 @@ void ResultsScreen::SetData() {
     levelText.SetText("Level " + QString::number(after._levelNumber));
     xpBar.Set("fill", XpBarFill(profile::Levels(), after));
     ChooseReturnScreen();
+}
+
+// A loss with no streak left to lose, or a quit outside a bonus level, fails a running Streak run at its
+// next check; a rewind of the loss takes that back.
+void ResultsScreen::ReportStreakBreak(State gamestate, const StreakChange& streak) {
+    auto* live = LiveChallenges::instance();
+    if (!live || !streak.challengeFails) return;
+    if (gamestate == State::LOST)
+        live->OnMatchLost();
+    else
+        live->OnNonBonusQuit();
 }
 
 void ResultsScreen::ChooseReturnScreen() {

@@ -33,6 +33,7 @@ private:
     void SetStars(int earned);
     void ContinueTakesOffersPlace();
     void ChooseReturnScreen();
+    static void ReportStreakBreak(UserData::GameState gamestate, const StreakChange& streak);
     void ShowButtons();
     void LogBattleEnd() const;
 

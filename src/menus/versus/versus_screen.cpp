@@ -17,6 +17,7 @@
 #include "menus/opponent_choice.h"
 #include "menus/opponent_profiles.h"
 #include "menus/versus/versus_card.h"
+#include "obstacles/resume/rewind_data.h"
 #include "platform/services.h"
 #include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
@@ -244,6 +245,7 @@ engine::Routine VersusScreen::StartSearchingOppo() {
     infoText.SetText("Opponents Found!");
     if (auto* audio = AudioController::con()) audio->FadeInOutMusic(audio->musicVol, 0, 2);
     co_await engine::GameTime(1);
+    TurnHistory::Instance().entries.clear();  // no snapshot of an earlier match can be rewound into this one
     loading = StartRoutine(LoadGameScene());
 }
 

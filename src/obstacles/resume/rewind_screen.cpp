@@ -10,6 +10,7 @@
 #include "engine/time/tween.h"
 #include "levels/level_match.h"
 #include "liveops/booster_manager.h"
+#include "liveops/challenges/challenges.h"
 #include "liveops/google_ad_manger.h"
 #include "match/user_data.h"
 #include "obstacles/resume/rewind_data.h"
@@ -127,6 +128,7 @@ void RewindScreen::ReWind() {
     PlayerSaveData model = hub->playerSaveData();
     model.totalWinStreak = hub->tempWinStreak;
     hub->SetPlayerSaveData(model);
+    if (auto* live = LiveChallenges::instance()) live->OnLossRewound();
     PlayUi(kButtonClip);
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
     hub->isRewind = true;

@@ -26,6 +26,9 @@ Item {
         property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
     }
     Behaviour {
+        kind: "ShopManager"
+    }
+    Behaviour {
         kind: "WarriorLevelManager"
     }
     Behaviour {
