@@ -21,10 +21,10 @@ void HomeScreen::Awake() {
         },
         watch());
     BindLiveButtons();
+    node().Add<HomeDeveloperKeys>();  // acts only while the developer keys are switched on
 }
 
 void HomeScreen::Start() {
-    node().Add<HomeDeveloperKeys>();  // acts only while the developer keys are switched on
     ShowPlayer();
     const auto model = UserInterface::instance()->runTimeData();
     dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);
