@@ -15,6 +15,8 @@
 #include "menus/versus/versus_card.h"
 #include "menus/versus/versus_screen.h"
 #include "menus_shots.h"
+#include "modes/jigsaw/jigsaw_table.h"
+#include "shell/async_screen_loader.h"
 #include "shell/hub_fixture.h"
 #include "shell/match_link.h"
 #include "shell/profile/profile_tables.h"
@@ -211,6 +213,43 @@ TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) 
     EXPECT_TRUE(UserInterface::instance()->isCancelled);
     EXPECT_FALSE(UserInterface::instance()->isGameStarted);
     EXPECT_EQ(engine::clock().TimeScale(), 1);
+}
+
+// The puzzles' art is let go for the length of a match: released as the versus screen opens, loaded again
+// when the search is aborted and on the way back to the map.
+TEST_F(MenusFlow, ThePuzzlesAreReleasedDuringAMatchAndBackAfterIt) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    auto* loader = AsyncScreenLoader::instance();
+    ASSERT_NE(loader, nullptr);
+    const auto& reader = JigsawCsvReader::Shared();
+    ASSERT_TRUE(loader->jigsawAssetsLoaded());
+    EXPECT_EQ(reader.jigSawSOs.size(), 2u);
+    EXPECT_FALSE(reader.runtimeJigSawSOs.empty());
+
+    EnterTharMatch();
+    EXPECT_FALSE(loader->jigsawAssetsLoaded());
+    EXPECT_TRUE(reader.jigSawSOs.empty());
+    EXPECT_TRUE(reader.runtimeJigSawSOs.empty());
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("versusBack"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ChooseWarrior) != nullptr; }, 5));
+    EXPECT_TRUE(game.StepUntil([&] { return loader->jigsawAssetsLoaded(); }, 1));
+    EXPECT_EQ(reader.jigSawSOs.size(), 2u);
+
+    UserInterface::instance()->SwitchScreen(ScreenNames::Loading, true);
+    game.Step(0.5);
+    EXPECT_FALSE(loader->jigsawAssetsLoaded());
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    game.Step(0.5);
+    EXPECT_TRUE(reader.jigSawSOs.empty()) << "nothing loads them while the match runs";
+    EndMatch(State::LOST, 2);
+    game.Step(5);
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    EXPECT_TRUE(game.StepUntil([&] { return loader->jigsawAssetsLoaded(); }, 1));
+    EXPECT_EQ(reader.jigSawSOs.size(), 2u);
+    EXPECT_FALSE(reader.runtimeJigSawSOs.empty()) << "the table is read again";
 }
 
 TEST_F(MenusFlow, TheFirstMatchOfANewPlayerRunsThroughTheVersusAndEndsAtTheProfileEditor) {

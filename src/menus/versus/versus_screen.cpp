@@ -19,6 +19,7 @@
 #include "menus/versus/versus_card.h"
 #include "platform/services.h"
 #include "shell/model/data_manager.h"
+#include "shell/async_screen_loader.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/signin/login_manager.h"
 #include "shell/ui_tweens.h"
@@ -57,6 +58,14 @@ EnemyProfile Shown(const FakeEnemyProfile& profile) {
 bool FirstMatchDone() {
     auto* hub = UserInterface::instance();
     return hub && hub->runTimeData()->oftueGameCompleted;
+}
+
+// The puzzles' art is let go while a level scene is loaded, and loaded again once the menus return.
+void ReleasePuzzles() {
+    if (auto* loader = AsyncScreenLoader::instance()) loader->ReleaseJigsawAssets();
+}
+void LoadPuzzles() {
+    if (auto* loader = AsyncScreenLoader::instance()) loader->LoadJigsawAssets();
 }
 
 void PlayExtra(const QString& clip) {
@@ -112,6 +121,7 @@ void VersusScreen::OnDestroy() {
 }
 
 void VersusScreen::StartLoadingLevel() {
+    ReleasePuzzles();
     if (auto* audio = AudioController::con()) audio->LoadUnloadAudioDataForGame();
     const auto& scenes = engine::SceneList();
     if (GAMESCENEINDEX < kFirstLevelScene || size_t(GAMESCENEINDEX) >= scenes.size()) {
@@ -296,6 +306,7 @@ engine::Routine VersusScreen::CancelSceneLoad() {
     auto* hub = UserInterface::instance();
     hub->isCancelled = true;
     hub->isGameStarted = false;
+    LoadPuzzles();
     if (async) {
         async->SetAllowActivation(true);
         co_await engine::Until([this] { return async->isDone(); });
@@ -322,6 +333,7 @@ engine::Routine VersusScreen::LoadHomeScreen() {
     auto* hub = UserInterface::instance();
     hub->isGameStarted = false;
     if (auto* audio = AudioController::con()) audio->LoadUnloadMenuAudioData(true);
+    LoadPuzzles();
     engine::clock().SetTimeScale(1);
     // The level scene is the one the match was played in: by the build index it was loaded by.
     for (const engine::Scene& scene : engine::LoadedScenes())
