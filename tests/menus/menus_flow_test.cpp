@@ -1,6 +1,7 @@
 // The way into a match and out of it, by taps on the hub: map, arena popup, road, warrior choice, versus,
 // results and chest, back to the map, and what is saved still there after a restart.
 #include <QDir>
+#include <QQuickItem>
 
 #include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
@@ -213,6 +214,45 @@ TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) 
     EXPECT_TRUE(UserInterface::instance()->isCancelled);
     EXPECT_FALSE(UserInterface::instance()->isGameStarted);
     EXPECT_EQ(engine::clock().TimeScale(), 1);
+}
+
+// A player who has not seen the map's welcome gets it over an empty map, then the starting gold in the
+// chest, and from then on the whole map without a tip.
+TEST_F(MenusFlow, TheMapsWelcomeShowsOnceAndEndsInTheStartingGold) {
+    Model player = ReturningPlayer(1);
+    player.ftueClass.firstStartFtue = false;
+    StorePlayer(player);
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    const auto tipText = [&] {
+        QQuickItem* text = game.Find("dialogueText");
+        return text ? text->property("text").toString() : QString();
+    };
+    game.Step(1);
+    EXPECT_TRUE(tipText().contains("castles"));
+    EXPECT_FALSE(game.Find("arenaThar")) << "the map shows no arena behind its welcome";
+    menus_test::Shot(game, "map-welcome");
+    const int coins = Coins();
+    ASSERT_TRUE(game.Tap("continueButton"));
+    game.Step(1);
+    EXPECT_TRUE(tipText().contains("Gold"));
+    menus_test::Shot(game, "map-welcome-gold");
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::Reward) != nullptr; }, 3));
+    EXPECT_GT(Coins(), coins);
+    EXPECT_TRUE(Saved().ftueClass.firstStartFtue);
+    game.Step(3);
+    ASSERT_TRUE(game.Tap("rewardContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    game.Step(1);
+    EXPECT_TRUE(game.Find("arenaThar"));
+    EXPECT_TRUE(tipText().isEmpty() || !game.Find("continueButton")) << "no tip the second time";
+    const int paid = Coins();
+    Restart();
+    game.Step(1);
+    EXPECT_TRUE(game.Find("arenaThar"));
+    EXPECT_FALSE(game.Find("continueButton"));
+    EXPECT_EQ(Coins(), paid) << "the gold is granted once";
 }
 
 // The puzzles' art is let go for the length of a match: released as the versus screen opens, loaded again
