@@ -684,6 +684,8 @@ Group {
 
         anchors.fill: parent
     }
+    // The book's tips, above its pages; the finger of the shown moves stays above them.
+    StoryTips {}
     Picture {
         id: fingerImage
 

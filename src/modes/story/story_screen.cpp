@@ -14,6 +14,7 @@
 #include "modes/story/story_screen_controller.h"
 #include "shell/swipe_manager.h"
 #include "shell/user_interface.h"
+#include "tutorials/tips/oftue_controller.h"
 
 using engine::Ease;
 
@@ -25,6 +26,7 @@ const QVector2D kLockShake(10, 0);
 }  // namespace
 
 void StoryScreenController::Start() {
+    tips = GetInChildren<OFTUEController>(true);
     BindControls();
     navigationButtonsCanvas.SetAlpha(0);
     if (auto* audio = AudioController::con()) audio->GameAudioInit();
@@ -177,6 +179,7 @@ void StoryScreenController::SetupPuzzleScreen() {
         ShowBookChain();
         SetSwipesOn(false);
     } else if (!model.isStoryFtueBookOpened) {
+        ShowBookTip();
         bookFingerImage.SetActive(true);
         bookFingerImage.SetAlpha(0);
         bookFingerImage.TweenAlpha(1, 0.25f).RealTime();
