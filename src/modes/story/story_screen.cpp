@@ -49,11 +49,14 @@ void StoryScreenController::Start() {
     StartBanner(model);
 }
 
-// The premium edition has no advertising; otherwise the book's banner comes once the player knows the
-// menus and has solved five pages.
+// The premium edition has no advertising and dresses the top bar instead; otherwise the book's banner comes
+// once the player knows the menus and has solved five pages.
 void StoryScreenController::StartBanner(const PlayerSaveData& model) {
+    const bool premium = liveops::PremiumVersion();
+    headerImage.SetActive(premium);
+    titleImage.SetActive(premium);
     auto* ads = GoogleAdManger::instance();
-    if (!ads || liveops::PremiumVersion()) return;
+    if (!ads || premium) return;
     if (model.storyPuzzlesProgress.completedPuzzles >= 5 && model.isMenuFtueComplete)
         ads->StartRoutine(ads->LoadStoryBannerAd());
 }

@@ -142,6 +142,8 @@ private:
     void HandOverReward();
 
     // Book.
+    engine::Widget headerImage{this, "headerImage"};
+    engine::Widget titleImage{this, "titleImage"};
     engine::Button bookButton{this, "bookButton"};
     engine::Widget bookCover{this, "bookCover"};
     engine::Group bookPages{this, "bookPages"};

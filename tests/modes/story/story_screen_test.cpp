@@ -327,6 +327,18 @@ TEST_F(StoryScreenTest, ANewReaderSeesTheBooksTwoTipsInTurnAndNeverAgain) {
     EXPECT_TRUE(tipText().isEmpty());
 }
 
+// The premium edition dresses the top bar with its frieze and title plaque; the other keeps the room bare.
+TEST_F(StoryScreenTest, OnlyThePremiumEditionShowsTheHeaderPictures) {
+    for (const bool premium : {true, false}) {
+        DevSettings::instance()->premiumVersion = premium;
+        ASSERT_NE(OpenStory(Player(200)), nullptr);
+        EXPECT_EQ(game.Find("headerImage") != nullptr, premium) << premium;
+        EXPECT_EQ(game.Find("titleImage") != nullptr, premium) << premium;
+        scene.Destroy();
+        game.Step(0.1);
+    }
+}
+
 // Pictures of every page view for a person to look at, written only when TOLVANE_STORY_SHOTS names a folder.
 TEST_F(StoryScreenTest, PicturesOfThePageViews) {
     const QString dir = qEnvironmentVariable("TOLVANE_STORY_SHOTS");
@@ -364,6 +376,12 @@ TEST_F(StoryScreenTest, PicturesOfThePageViews) {
     model.totalWins = 30;
     model.storyPuzzlesProgress.completedPuzzles = 3;
     model.isStoryFtueComplete = true;  // two pages solved end the book's tutorial
+    DevSettings::instance()->premiumVersion = true;
+    ASSERT_NE(OpenStory(model), nullptr);
+    shoot("premium-closed");
+    scene.Destroy();
+    game.Step(0.1);
+    DevSettings::instance()->premiumVersion = false;
     screen = OpenStory(model);
     ASSERT_NE(screen, nullptr);
     shoot("closed");
