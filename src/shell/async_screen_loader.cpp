@@ -101,7 +101,9 @@ void AsyncScreenLoader::LoadJigsawAssets() {
 }
 
 void AsyncScreenLoader::ReleaseJigsawAssets() {
-    if (!assetsLoaded) return;
+    // A batch still arriving is dropped as well, or its puzzles would land during the match.
+    if (!assetsLoaded && jigsawBatch == 0) return;
+    jigsawBatch = 0;
     if (JigsawAssetLink::Get().clearAll) JigsawAssetLink::Get().clearAll();
     assetsLoaded = false;
 }

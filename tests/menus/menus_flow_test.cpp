@@ -1,6 +1,7 @@
 // The way into a match and out of it, by taps on the hub: map, arena popup, road, warrior choice, versus,
 // results and chest, back to the map, and what is saved still there after a restart.
 #include <QDir>
+#include <QQuickItem>
 
 #include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
@@ -16,6 +17,8 @@
 #include "menus/versus/versus_card.h"
 #include "menus/versus/versus_screen.h"
 #include "menus_shots.h"
+#include "modes/jigsaw/jigsaw_table.h"
+#include "shell/async_screen_loader.h"
 #include "shell/hub_fixture.h"
 #include "shell/match_link.h"
 #include "shell/profile/profile_tables.h"
@@ -213,6 +216,82 @@ TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) 
     EXPECT_TRUE(UserInterface::instance()->isCancelled);
     EXPECT_FALSE(UserInterface::instance()->isGameStarted);
     EXPECT_EQ(engine::clock().TimeScale(), 1);
+}
+
+// A player who has not seen the map's welcome gets it over an empty map, then the starting gold in the
+// chest, and from then on the whole map without a tip.
+TEST_F(MenusFlow, TheMapsWelcomeShowsOnceAndEndsInTheStartingGold) {
+    Model player = ReturningPlayer(1);
+    player.ftueClass.firstStartFtue = false;
+    StorePlayer(player);
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    const auto tipText = [&] {
+        QQuickItem* text = game.Find("dialogueText");
+        return text ? text->property("text").toString() : QString();
+    };
+    game.Step(1);
+    EXPECT_TRUE(tipText().contains("castles"));
+    EXPECT_FALSE(game.Find("arenaThar")) << "the map shows no arena behind its welcome";
+    menus_test::Shot(game, "map-welcome");
+    const int coins = Coins();
+    ASSERT_TRUE(game.Tap("continueButton"));
+    game.Step(1);
+    EXPECT_TRUE(tipText().contains("Gold"));
+    menus_test::Shot(game, "map-welcome-gold");
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::Reward) != nullptr; }, 3));
+    EXPECT_GT(Coins(), coins);
+    EXPECT_TRUE(Saved().ftueClass.firstStartFtue);
+    game.Step(3);
+    ASSERT_TRUE(game.Tap("rewardContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    game.Step(1);
+    EXPECT_TRUE(game.Find("arenaThar"));
+    EXPECT_TRUE(tipText().isEmpty() || !game.Find("continueButton")) << "no tip the second time";
+    const int paid = Coins();
+    Restart();
+    game.Step(1);
+    EXPECT_TRUE(game.Find("arenaThar"));
+    EXPECT_FALSE(game.Find("continueButton"));
+    EXPECT_EQ(Coins(), paid) << "the gold is granted once";
+}
+
+// The puzzles' art is let go for the length of a match: released as the versus screen opens, loaded again
+// when the search is aborted and on the way back to the map.
+TEST_F(MenusFlow, ThePuzzlesAreReleasedDuringAMatchAndBackAfterIt) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    auto* loader = AsyncScreenLoader::instance();
+    ASSERT_NE(loader, nullptr);
+    const auto& reader = JigsawCsvReader::Shared();
+    ASSERT_TRUE(loader->jigsawAssetsLoaded());
+    EXPECT_EQ(reader.jigSawSOs.size(), 2u);
+    EXPECT_FALSE(reader.runtimeJigSawSOs.empty());
+
+    EnterTharMatch();
+    EXPECT_FALSE(loader->jigsawAssetsLoaded());
+    EXPECT_TRUE(reader.jigSawSOs.empty());
+    EXPECT_TRUE(reader.runtimeJigSawSOs.empty());
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("versusBack"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ChooseWarrior) != nullptr; }, 5));
+    EXPECT_TRUE(game.StepUntil([&] { return loader->jigsawAssetsLoaded(); }, 1));
+    EXPECT_EQ(reader.jigSawSOs.size(), 2u);
+
+    UserInterface::instance()->SwitchScreen(ScreenNames::Loading, true);
+    game.Step(0.5);
+    EXPECT_FALSE(loader->jigsawAssetsLoaded());
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    game.Step(0.5);
+    EXPECT_TRUE(reader.jigSawSOs.empty()) << "nothing loads them while the match runs";
+    EndMatch(State::LOST, 2);
+    game.Step(5);
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    EXPECT_TRUE(game.StepUntil([&] { return loader->jigsawAssetsLoaded(); }, 1));
+    EXPECT_EQ(reader.jigSawSOs.size(), 2u);
+    EXPECT_FALSE(reader.runtimeJigSawSOs.empty()) << "the table is read again";
 }
 
 TEST_F(MenusFlow, TheFirstMatchOfANewPlayerRunsThroughTheVersusAndEndsAtTheProfileEditor) {

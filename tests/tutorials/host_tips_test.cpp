@@ -65,7 +65,7 @@ TEST_F(HostTipsTest, TheStoryBooksTipTellsWhichEpicItRetells) {
     ASSERT_TRUE(game.Tap("continueButton"));
     tips->TriggerFtue(1, true);
     game.Step(1);
-    EXPECT_TRUE(TipText().contains("Drag"));
+    EXPECT_TRUE(TipText().contains("empty place"));
 }
 
 }  // namespace

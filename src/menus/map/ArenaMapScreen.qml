@@ -189,4 +189,7 @@ Group {
 
         anchors.fill: parent
     }
+
+    // The welcome and the starting gold, over the empty map of a player who has not seen them.
+    MapTips {}
 }

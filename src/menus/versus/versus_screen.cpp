@@ -19,6 +19,7 @@
 #include "menus/versus/versus_card.h"
 #include "obstacles/resume/rewind_data.h"
 #include "platform/services.h"
+#include "shell/async_screen_loader.h"
 #include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/signin/login_manager.h"
@@ -58,6 +59,14 @@ EnemyProfile Shown(const FakeEnemyProfile& profile) {
 bool FirstMatchDone() {
     auto* hub = UserInterface::instance();
     return hub && hub->runTimeData()->oftueGameCompleted;
+}
+
+// The puzzles' art is let go while a level scene is loaded, and loaded again once the menus return.
+void ReleasePuzzles() {
+    if (auto* loader = AsyncScreenLoader::instance()) loader->ReleaseJigsawAssets();
+}
+void LoadPuzzles() {
+    if (auto* loader = AsyncScreenLoader::instance()) loader->LoadJigsawAssets();
 }
 
 void PlayExtra(const QString& clip) {
@@ -113,6 +122,7 @@ void VersusScreen::OnDestroy() {
 }
 
 void VersusScreen::StartLoadingLevel() {
+    ReleasePuzzles();
     if (auto* audio = AudioController::con()) audio->LoadUnloadAudioDataForGame();
     const auto& scenes = engine::SceneList();
     if (GAMESCENEINDEX < kFirstLevelScene || size_t(GAMESCENEINDEX) >= scenes.size()) {
@@ -298,6 +308,7 @@ engine::Routine VersusScreen::CancelSceneLoad() {
     auto* hub = UserInterface::instance();
     hub->isCancelled = true;
     hub->isGameStarted = false;
+    LoadPuzzles();
     if (async) {
         async->SetAllowActivation(true);
         co_await engine::Until([this] { return async->isDone(); });
@@ -324,6 +335,7 @@ engine::Routine VersusScreen::LoadHomeScreen() {
     auto* hub = UserInterface::instance();
     hub->isGameStarted = false;
     if (auto* audio = AudioController::con()) audio->LoadUnloadMenuAudioData(true);
+    LoadPuzzles();
     engine::clock().SetTimeScale(1);
     // The level scene is the one the match was played in: by the build index it was loaded by.
     for (const engine::Scene& scene : engine::LoadedScenes())

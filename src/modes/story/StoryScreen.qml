@@ -46,6 +46,28 @@ Group {
         anchors.fill: parent
     }
 
+    // The premium edition's frieze and title plaque behind the top bar, where the other edition keeps room
+    // for its banner.
+    Picture {
+        id: headerImage
+
+        width: parent.width
+        height: 260
+        source: "art/story/header"
+        preserveAspect: false
+        visible: false
+    }
+    Picture {
+        id: titleImage
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 60
+        width: 700
+        height: 170
+        source: "art/story/title"
+        visible: false
+    }
+
     // The top bar: the way back, the book's name, help.
     KitButton {
         id: backButton
@@ -684,6 +706,8 @@ Group {
 
         anchors.fill: parent
     }
+    // The book's tips, above its pages; the finger of the shown moves stays above them.
+    StoryTips {}
     Picture {
         id: fingerImage
 

@@ -46,6 +46,7 @@ void StoryScreenController::ShakeRewardChest() {
 // page.
 void StoryScreenController::GameWonAnimation() {
     DisableNavigationButton();
+    FadeTips();
     navigationButtonsCanvas.SetAlpha(0.5f);
     hintCanvasGroup.SetBlocksTouches(false);
     hintCanvasGroup.TweenAlpha(0, 0.5f).RealTime();

@@ -82,6 +82,8 @@ void StoryScreenController::CheckPiece() {
 }
 
 void StoryScreenController::StartFadeInAnimation() {
+    const bool fingerFtue = !FingerFtueComplete();
+    if (fingerFtue) ShowMovesTip();
     for (StoryPiece* piece : storyPieces) piece->image().SetAlpha(1);
     for (PuzzleSlot* slot : puzzleSlots) {
         slot->canvasGroup().SetBlocksTouches(false);
@@ -90,7 +92,7 @@ void StoryScreenController::StartFadeInAnimation() {
     }
     const int completed = Model().storyPuzzlesProgress.completedPuzzles;
     engine::Delay(0.5f,
-                  [this, completed] {
+                  [this, completed, fingerFtue] {
                       for (PuzzleSlot* slot : puzzleSlots) {
                           if (slot->isExtra())
                               slot->canvasGroup().TweenAlpha(1, 0.5f).RealTime();
@@ -100,9 +102,13 @@ void StoryScreenController::StartFadeInAnimation() {
                       rewardChest.TweenAlpha(1, 0.5f).RealTime();
                       chapterText.TweenAlpha(1, 0.5f).RealTime();
                       ShowHint(completed >= 2);
-                      fontCanvasGroup.SetActive(true);
+                      // The page controls wait for the end of the shown moves: until then only these
+                      // moves lead on.
+                      if (!fingerFtue) {
+                          fontCanvasGroup.SetActive(true);
+                          navigationButtonsCanvas.SetActive(true);
+                      }
                       fontCanvasGroup.TweenAlpha(1, 0.5f).RealTime();
-                      navigationButtonsCanvas.SetActive(true);
                       navigationButtonsCanvas.TweenAlpha(1, 0.5f).RealTime();
                       if (auto* audio = AudioController::con())
                           audio->PlayClipOnAnimalSource(engine::LoadClip(writingSfx->toStdString()), false);

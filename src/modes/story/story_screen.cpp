@@ -14,6 +14,7 @@
 #include "modes/story/story_screen_controller.h"
 #include "shell/swipe_manager.h"
 #include "shell/user_interface.h"
+#include "tutorials/tips/oftue_controller.h"
 
 using engine::Ease;
 
@@ -25,6 +26,7 @@ const QVector2D kLockShake(10, 0);
 }  // namespace
 
 void StoryScreenController::Start() {
+    tips = GetInChildren<OFTUEController>(true);
     BindControls();
     navigationButtonsCanvas.SetAlpha(0);
     if (auto* audio = AudioController::con()) audio->GameAudioInit();
@@ -47,11 +49,14 @@ void StoryScreenController::Start() {
     StartBanner(model);
 }
 
-// The premium edition has no advertising; otherwise the book's banner comes once the player knows the
-// menus and has solved five pages.
+// The premium edition has no advertising and dresses the top bar instead; otherwise the book's banner comes
+// once the player knows the menus and has solved five pages.
 void StoryScreenController::StartBanner(const PlayerSaveData& model) {
+    const bool premium = liveops::PremiumVersion();
+    headerImage.SetActive(premium);
+    titleImage.SetActive(premium);
     auto* ads = GoogleAdManger::instance();
-    if (!ads || liveops::PremiumVersion()) return;
+    if (!ads || premium) return;
     if (model.storyPuzzlesProgress.completedPuzzles >= 5 && model.isMenuFtueComplete)
         ads->StartRoutine(ads->LoadStoryBannerAd());
 }
@@ -177,6 +182,7 @@ void StoryScreenController::SetupPuzzleScreen() {
         ShowBookChain();
         SetSwipesOn(false);
     } else if (!model.isStoryFtueBookOpened) {
+        ShowBookTip();
         bookFingerImage.SetActive(true);
         bookFingerImage.SetAlpha(0);
         bookFingerImage.TweenAlpha(1, 0.25f).RealTime();

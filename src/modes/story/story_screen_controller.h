@@ -3,7 +3,8 @@
 // of the story to put in order. The page's state comes from the player's solved puzzles and battle wins;
 // the open puzzle's arrangement is saved after every drop. Spread over files named for what they do:
 // story_screen.cpp (start, book and page set-up), story_navigation.cpp (turning and the page row),
-// story_puzzle.cpp (arranging, the check and the hint), story_celebration.cpp (the solved page).
+// story_puzzle.cpp (arranging, the check and the hint), story_tutorial.cpp (the first puzzle's moves),
+// story_tips.cpp (the book's tips) and story_celebration.cpp (the solved page).
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "modes/story/story_pieces.h"
 #include "shell/base_screen.h"
 #include "shell/model/player_save_data.h"
+
+class FtueCanvasController;
+class OFTUEController;
 
 class StoryScreenController : public BaseScreen {
 public:
@@ -126,11 +130,20 @@ public:
     bool CanLift(const StoryPiece* piece) const;
 
 private:
+    // story_tips.cpp
+    static constexpr int kBookTip = 0, kMovesTip = 1;
+    void ShowBookTip();
+    void ShowMovesTip();
+    void FadeTips();
+    FtueCanvasController* TipCanvas() const;
+    OFTUEController* tips = nullptr;
     // story_celebration.cpp
     void AfterCelebration();
     void HandOverReward();
 
     // Book.
+    engine::Widget headerImage{this, "headerImage"};
+    engine::Widget titleImage{this, "titleImage"};
     engine::Button bookButton{this, "bookButton"};
     engine::Widget bookCover{this, "bookCover"};
     engine::Group bookPages{this, "bookPages"};

@@ -94,6 +94,7 @@ Group {
                 height: 270
                 size: "heading"
                 color: Theme.ink
+                fit: true
                 text: ""
             }
             // The auto-close bar drains from full to empty.

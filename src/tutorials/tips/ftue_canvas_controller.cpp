@@ -25,7 +25,8 @@ void PauseTurnTimer() {
 
 }  // namespace
 
-void FtueCanvasController::Start() {
+// At creation, so that a tip its host shows before the first frame is not undone.
+void FtueCanvasController::Awake() {
     ftueCanvasGroup.SetInteractable(false);
     ftueCanvasGroup.SetBlocksTouches(false);
     dialogueCanvasGroup.SetAlpha(0);

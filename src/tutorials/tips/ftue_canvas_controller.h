@@ -37,7 +37,7 @@ public:
     bool inMatch = false;
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
     engine::Tuned<std::vector<float>> defaultPos{this, "defaultPos", {0, 0}};

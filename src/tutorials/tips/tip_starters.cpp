@@ -106,9 +106,18 @@ void OFTUEController::StoryStartFtue() {
     });
 }
 
+// A caption over the book's first puzzle: the pieces beneath it must stay in reach, so the canvas lets
+// touches through and the tint clears; the story book fades it when the puzzle is solved.
 void OFTUEController::StoryStartFtue1() {
     ftueCanvas->continueButton.RemoveAllListeners();
     ftueCanvas->HideFinger();
+    ftueCanvas->continueButton.SetActive(false);
+    ftueCanvas->screenButton.SetActive(false);
+    ftueCanvas->ftueCanvasGroup.SetBlocksTouches(false);
+    ftueCanvas->dialogueCanvasGroup.SetBlocksTouches(false);
+    ftueCanvas->tintImage.SetBlocksTouches(false);
+    ftueCanvas->tintImage.KillTweens(false);
+    ftueCanvas->tintImage.SetAlpha(0);
 }
 
 void OFTUEController::FirstHelpButtonFtue() {

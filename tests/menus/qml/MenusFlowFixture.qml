@@ -41,6 +41,7 @@ Item {
             "ChooseWarrior:MenusFixtureChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
             "Reward:RewardScreen", "JigSawLevelSelectionScreen:MenusFixtureJigsaw"]
         property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView"]
+        property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -280,6 +280,65 @@ TEST_F(StoryScreenTest, TheFirstPuzzleIsLedMoveByMove) {
     EXPECT_EQ(std::ranges::count(events, "Story_Ftue_StepCompleted_4"), 2);
 }
 
+// A new reader meets the book's two tips in turn: the first over the closed book, page by page, the second
+// as a caption over the shown moves that lets them through, gone with the solved page; neither comes back.
+TEST_F(StoryScreenTest, ANewReaderSeesTheBooksTwoTipsInTurnAndNeverAgain) {
+    PlayerSaveData model = Player(1);
+    model.isStoryFtueBookOpened = model.isStoryFtuePageFlipped = model.isStoryGameFingerFtueComplete = false;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    const auto tipText = [&] {
+        QQuickItem* text = game.Find("dialogueText");
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_TRUE(tipText().contains("old tale"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    game.Step(1);
+    EXPECT_TRUE(tipText().startsWith("This is the story of"));
+    EXPECT_TRUE(tipText().contains("Mahabharat"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    game.Step(1);
+    EXPECT_TRUE(tipText().isEmpty());
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 0);
+    EXPECT_TRUE(tipText().isEmpty());
+    ASSERT_TRUE(game.Drag("swipeArea", QVector2D(-500, 0), 8));
+    game.Step(3);
+    ASSERT_EQ(screen->currentStoryIndex, 1);
+    EXPECT_TRUE(tipText().contains("empty place"));
+    EXPECT_FALSE(game.Find("continueButton"));
+    EXPECT_FALSE(game.Find("nextPageButton")) << "only the shown moves lead on";
+    for (int k = 0; k < 7; ++k) {
+        const auto step = screen->ftueSteps()[size_t(screen->CurrentFtueStep)];
+        StoryPiece* piece = screen->storyPieces[size_t(step.from)];
+        const QVector2D offset =
+            CentreOf(screen->puzzleSlots[size_t(step.to)]->widget()) - CentreOf(piece->widget());
+        ASSERT_TRUE(game.Drag(piece->text(), offset, 10));
+        game.Step(0.3);
+    }
+    ASSERT_EQ(screen->correctLine, 5) << "the caption lets every move through";
+    game.Step(1);
+    EXPECT_TRUE(tipText().isEmpty());
+    game.Step(8);
+    screen = LeaveAndReopen();
+    ASSERT_NE(screen, nullptr);
+    game.Step(2);
+    EXPECT_TRUE(tipText().isEmpty());
+}
+
+// The premium edition dresses the top bar with its frieze and title plaque; the other keeps the room bare.
+TEST_F(StoryScreenTest, OnlyThePremiumEditionShowsTheHeaderPictures) {
+    for (const bool premium : {true, false}) {
+        DevSettings::instance()->premiumVersion = premium;
+        ASSERT_NE(OpenStory(Player(200)), nullptr);
+        EXPECT_EQ(game.Find("headerImage") != nullptr, premium) << premium;
+        EXPECT_EQ(game.Find("titleImage") != nullptr, premium) << premium;
+        scene.Destroy();
+        game.Step(0.1);
+    }
+}
+
 // Pictures of every page view for a person to look at, written only when TOLVANE_STORY_SHOTS names a folder.
 TEST_F(StoryScreenTest, PicturesOfThePageViews) {
     const QString dir = qEnvironmentVariable("TOLVANE_STORY_SHOTS");
@@ -296,6 +355,15 @@ TEST_F(StoryScreenTest, PicturesOfThePageViews) {
     shoot("chained");
     scene.Destroy();
     game.Step(0.1);
+    model.totalWins = 1;
+    screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    shoot("tip-book");
+    game.Tap("continueButton");
+    game.Step(1);
+    shoot("tip-book-epic");
+    scene.Destroy();
+    game.Step(0.1);
     PlayerSaveData learner = Player(10);
     learner.isStoryGameFingerFtueComplete = false;
     screen = OpenStory(learner);
@@ -307,6 +375,13 @@ TEST_F(StoryScreenTest, PicturesOfThePageViews) {
     game.Step(0.1);
     model.totalWins = 30;
     model.storyPuzzlesProgress.completedPuzzles = 3;
+    model.isStoryFtueComplete = true;  // two pages solved end the book's tutorial
+    DevSettings::instance()->premiumVersion = true;
+    ASSERT_NE(OpenStory(model), nullptr);
+    shoot("premium-closed");
+    scene.Destroy();
+    game.Step(0.1);
+    DevSettings::instance()->premiumVersion = false;
     screen = OpenStory(model);
     ASSERT_NE(screen, nullptr);
     shoot("closed");
