@@ -119,5 +119,47 @@ TEST_F(MatchTipsTest, EveryTipOfTheFirstMatchLetsTheMatchGoOnToItsEnd) {
     }
 }
 
+// The tips at the bottom leave the dice and the cards they speak of in sight, the finger points at the dice,
+// and a tip's finger goes when the tip is closed.
+TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerAlong) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(WaitForTip("Higher Steps wins"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(WaitForTip("to roll"));
+    game.Step(1);
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    QQuickItem* dice = game.Find("diceButton");
+    QQuickItem* box = game.Find("dialogueCanvasGroup");
+    QQuickItem* finger = game.Find("fingertransform");
+    ASSERT_TRUE(dice && box && finger);
+    EXPECT_FALSE(sceneRect(box).intersects(sceneRect(dice))) << "the box covers the dice";
+    EXPECT_TRUE(sceneRect(finger).intersects(sceneRect(dice))) << "the finger points elsewhere";
+    ASSERT_TRUE(game.Tap("diceButton"));
+    EXPECT_TRUE(Flags().firstDiceFtue);
+
+    // Play on to the next tip that has a continue button, and close it.
+    const bool closed = game.StepUntil(
+        [&] {
+            if (UserData::gamestate != UserData::GameState::NA) return true;
+            if (!TipText().isEmpty() && game.Find("continueButton")) {
+                game.Step(1);
+                return game.Tap("continueButton");
+            }
+            GameController* match = GameController::instance();
+            if (match && match->GetCurrentPlayer() == you && BoxHidden()) PlayTurn(*you);
+            return false;
+        },
+        300);
+    ASSERT_TRUE(closed);
+    game.Step(1);
+    if (TipText().isEmpty()) {
+        EXPECT_FALSE(game.Find("fingertransform")) << "the finger stays after its tip";
+    }
+}
+
 }  // namespace
 }  // namespace tutorials_test

@@ -15,7 +15,7 @@ Group {
     Behaviour {
         kind: "FtueCanvasController"
         property var defaultPos: [330, -250]
-        property var defaultPosDice: [20, -520]
+        property var defaultPosDice: [404, -1090]
         property real vuvuvavShineDuration: 7.5
         property string audioClip: "sound/story/dialogue"
     }

@@ -8,8 +8,9 @@
 
 namespace {
 
-// The box's centre above the bottom edge, so that the whole box stays on screen.
-constexpr float kBottomLift = 330;
+// The box's centre above the bottom edge: the box stays clear of the HUD's bar, whose dice and cards the
+// tips at the bottom speak of, and leaves room for the finger between them.
+constexpr float kBottomLift = 620;
 constexpr float kTintAlpha = 0.55f, kFade = 0.5f, kPulseScale = 1.2f, kPulse = 0.6f;
 const char* const kDialogueTween = "ftuedialogue";
 
