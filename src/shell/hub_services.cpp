@@ -189,7 +189,8 @@ void UserInterface::OnApplicationFocus(bool focus) {
     if (focus && qualifies && !premium && canShowAppOpenAds) ShowAppOpenAds();
 }
 
+// Back in the game with a network: the server date may have moved on while the game slept.
 void UserInterface::OnApplicationPause(bool paused) {
-    // Fetching the server date on resume belongs to the date service, which hooks in here when it exists.
-    (void)paused;
+    if (paused || !platform::services().reachability().IsReachable()) return;
+    StartRoutine(TryGetDateFromServer());
 }

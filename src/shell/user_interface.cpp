@@ -64,6 +64,7 @@ void UserInterface::Awake() {
     // The frame rate is the hub's to set (60, at its start), not the display's.
     if (auto* runtime = engine::Runtime::instance()) runtime->SetVerticalSync(false);
     runTime = store->Current();
+    countdownClock = std::make_unique<CountdownClock>(platform::services().preferences(), watch());
     InstallLinks();
 }
 

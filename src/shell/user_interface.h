@@ -13,6 +13,7 @@
 #include "core/singleton.h"
 #include "engine/runtime/controls.h"
 #include "engine/time/routine.h"
+#include "shell/model/countdown.h"
 #include "shell/model/player_save_data.h"
 #include "shell/screen_holder.h"
 
@@ -133,9 +134,15 @@ public:
     std::function<bool()> rewardAd1Loaded, rewardAd2Loaded;
     int menuVisitCount = 0;
     std::vector<QString> achievementOrderList;
-    int streakChallengeTime = 0, rudidChallengeTime = 0, piggyTime = 0, rouletteTime = 0;
-    bool invokeStreakChallengeTime = true, invokeRudidChallengeTime = true, invokePiggyTime = true,
-         invokeRouletteTime = true;
+    // The daily reset, the server's time of day, the per-second counters and the start flags of the
+    // countdowns: one clock for every screen and popup that shows one.
+    CountdownClock& countdowns() { return *countdownClock; }
+    // Stores the server's time stamp for the signed-in player and reads it back into the server date.
+    void SetDate();
+    // Refreshes the server date, waits 2 s and takes over the time of day that arrived.
+    engine::Routine TryGetDateFromServer();
+    // The fall-back of a screen waiting for the date: `overrideDailyReset` after 2 s, one wait at a time.
+    void ResetOverride();
     int winsForLevel1 = 0, winsForLevel2 = 0, winsForLevel3 = 0;
 
 protected:
@@ -177,4 +184,6 @@ private:
     std::unique_ptr<SaveStore> ownStore;
     SaveStore* store = nullptr;
     std::shared_ptr<const PlayerSaveData> runTime;
+    std::unique_ptr<CountdownClock> countdownClock;
+    engine::RoutineHandle resetOverrideWait;
 };

@@ -6,6 +6,7 @@
 #include "platform/embedded/account.h"
 #include "shell/base_screen.h"
 #include "shell/model/cloud_paths.h"
+#include "shell/model/countdown.h"
 #include "shell/model/data_manager.h"
 #include "shell/model/save_store.h"
 #include "shell/signin/login_manager.h"
@@ -230,6 +231,39 @@ TEST_F(SigninTest, TheServerTimeStampBecomesTheDateAndABadOneIsTheEpoch) {
     game.Step(0.1);
     EXPECT_EQ(data.gameDate, "1970 - 01 - 01");
     EXPECT_EQ(data.hourTime, "00");
+}
+
+// A return to the game refreshes the server date and restarts the countdowns from its time of day; offline
+// it changes nothing.
+TEST_F(SigninTest, AReturnToTheGameOnlineRestartsTheCountdownsFromTheServerTime) {
+    OpenSignin();
+    ASSERT_TRUE(game.Tap("googlePlayLoginButton"));
+    game.Step(1.5);
+    ASSERT_TRUE(services->games().IsAuthenticated());
+    UserInterface& hub = *UserInterface::instance();
+    CountdownClock& clock = hub.countdowns();
+    clock.setDailyResetTime(5);
+    services->SetReachable(false);
+    hub.OnApplicationPause(false);
+    game.Step(2.5);
+    EXPECT_EQ(clock.dailyResetTime(), 5);
+
+    services->SetReachable(true);
+    hub.dateFetched = false;
+    hub.OnApplicationPause(true);
+    game.Step(2.5);
+    EXPECT_EQ(clock.dailyResetTime(), 5) << "pausing fetches nothing";
+    hub.OnApplicationPause(false);
+    game.Step(1);
+    EXPECT_EQ(clock.dailyResetTime(), 5) << "the date is taken over after 2 s";
+    game.Step(1.5);
+    ASSERT_TRUE(hub.dateFetched);
+    const DataManager& data = *DataManager::instance();
+    const int sinceMidnight = 3600 * data.hourTime.toInt() + 60 * data.minTime.toInt() + data.secTime.toInt();
+    EXPECT_NE(data.gameDate, "1970 - 01 - 01");
+    EXPECT_EQ(clock.dailyResetTime(), CountdownClock::DayLength - sinceMidnight);
+    EXPECT_EQ(clock.currentTime(), sinceMidnight);
+    EXPECT_EQ(clock.piggyTime, sinceMidnight);
 }
 
 TEST_F(SigninTest, TheTurnClockRenewsTheTurnUntilTheLimitAndAnswersTrueAtIt) {
