@@ -55,3 +55,18 @@ TEST_F(FirstRunTest, OfflineTheFirstMatchIsSetUpWithoutATurnStart) {
 
 }  // namespace
 }  // namespace tutorials_test
+
+namespace tutorials_test {
+namespace {
+
+// During the first match neither the login nor the pre-match screen is left under the board, where a tap
+// could start the search for a match again.
+TEST_F(FirstRunTest, NoMenuControlLiesUnderTheFirstMatch) {
+    ASSERT_TRUE(ReachFirstMatch());
+    game.Step(3);
+    EXPECT_FALSE(ShowsScreen(ScreenNames::Login));
+    EXPECT_FALSE(ShowsScreen(ScreenNames::Loading));
+}
+
+}  // namespace
+}  // namespace tutorials_test
