@@ -1,5 +1,8 @@
 #include "presentation/hud/game_hud.h"
 
+#include "presentation/effects/fps_benchmark.h"
+#include "shell/user_interface.h"
+
 #include "dice/match_dice.h"
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
@@ -75,6 +78,17 @@ void GameHUD::BindSeats() {
             if (seat) CardHud::current().BotPowerupUsed(*seat, card);
         };
     if (!human->GetPlayerController()) human->node().SetActive(false);
+    StartBenchmark();
+}
+
+// The first match measures the frame rate once play begins; the tutorial match always does.
+void GameHUD::StartBenchmark() const {
+    auto* benchmark = node().GetInChildren<FpsBenchmarkTest>(true);
+    const GameController* match = GameController::instance();
+    if (!benchmark || !match) return;
+    const UserInterface* hub = UserInterface::instance();
+    const bool done = hub && hub->playerSaveData().isbenchmarkDone;
+    if (match->ftueManager || !done) benchmark->testStarted = true;
 }
 
 void GameHUD::FadeCardSelection(bool isEnable) {
