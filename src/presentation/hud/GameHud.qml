@@ -18,6 +18,7 @@ Item {
         property Item humanPanel: playerPanel
         property list<Item> opponentPanels: [opponentLeft, opponentRight]
         property list<Item> cardSelectionFadeList: [opponents]
+        property Item offerButton: offerButton
     }
     // The first match's frame-rate test, which picks the graphics level.
     Behaviour {
@@ -369,6 +370,20 @@ Item {
                 color: Theme.maroon
             }
         }
+    }
+
+    // The mid-match advertisement's offer, shown when the economy has one.
+    BoosterButton {
+        id: offerButton
+
+        objectName: "offerButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: 290
+        width: 130
+        height: 130
+        icon: "art/ads/offer_zone"
+        count.visible: false
     }
 
     PromptBanner {

@@ -55,11 +55,13 @@ protected:
 private:
     void BindSeats();
     void StartBenchmark() const;
+    void HostMidGameOffer();
 
     engine::Group PlayBox{this, "playBox"};
     engine::Widget usedCardsHolder{this, "usedCards"};
     engine::Widget flightLayerItem{this, "flightLayer"};
     engine::Widget middleSection{this, "middleSection"};
+    engine::Button offerButton{this, "offerButton", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::Widget humanPanelNode{this, "humanPanel"};
     engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};

@@ -1,11 +1,12 @@
 // The boosters' controls on a level's HUD, played by taps: the wild-card button at the player's turn start,
 // its row of three cards and the one taken into the hand; the row closed by a time-out at no cost; and a
-// power-up cell's offer, which has no way back.
+// power-up cell's offer, which has no way back; the mid-match advertisement's offer button.
 #include <set>
 
 #include "core/player_link.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
+#include "liveops/midgame/mid_game_offer.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "obstacles/boosters/recard_controller.h"
@@ -100,6 +101,20 @@ TEST_F(HudBoosterButtons, APowerUpCellsCardIsTakenWithNoWayBack) {
     ASSERT_TRUE(game.StepUntil([&] { return handler->isComplete; }, 5));
     EXPECT_EQ(You().availablePowers.back(), PowerType::Twice);
     EXPECT_FALSE(Shown("offerRow"));
+}
+
+TEST_F(HudBoosterButtons, TheMidMatchOfferShowsItsButtonAndATapOpensItOnce) {
+    Open(0);
+    EXPECT_FALSE(Shown("offerButton"));
+    const auto& show = MidGameOfferLink::Get().showOfferButton;
+    ASSERT_TRUE(show) << "the HUD hosts the offer";
+    int opened = 0;
+    show([&] { ++opened; });
+    game.Step(0.2);
+    ASSERT_TRUE(game.Tap("offerButton"));
+    game.Step(0.2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(Shown("offerButton"));
 }
 
 }  // namespace
