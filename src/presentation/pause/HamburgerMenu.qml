@@ -2,8 +2,8 @@ import QtQuick
 import Tolvane
 import Tolvane.Engine
 
-// The HUD's hamburger in the top corner, under the opponents' panels. It turns when tapped and slides the
-// pause and help buttons in over a dark tint; the HUD places it and the level's HUD keeps it above the board.
+// The HUD's hamburger in the top corner, under the opponents' panels and their lines. It turns when tapped
+// and slides the pause and help buttons in over a dark tint; the level's HUD keeps it above the board.
 Item {
     id: menu
 
@@ -55,7 +55,7 @@ Item {
         // Parked off the screen while the menu is shut, however wide the screen.
         visible: x + width > 0
         x: menu.width / 2 - 1400 - width / 2
-        y: 450
+        y: 580
         width: 380
         label: "Settings"
         icon: "art/ui/icons/settings"
@@ -67,7 +67,7 @@ Item {
         // Parked off the screen while the menu is shut, however wide the screen.
         visible: x + width > 0
         x: menu.width / 2 - 1400 - width / 2
-        y: 620
+        y: 750
         width: 380
         label: "Help"
         icon: "art/ui/icons/info"
@@ -77,7 +77,7 @@ Item {
         id: hamburgerButton
 
         x: 40
-        y: 290
+        y: 420
         width: 130
         height: 130
         style: "icon"
