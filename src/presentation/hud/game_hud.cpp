@@ -11,9 +11,7 @@
 #include "presentation/hud/hud_cards.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/selection_manager.h"
-#include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
-#include "tutorials/tips/oftue_controller.h"
 
 ENGINE_BEHAVIOUR(GameHUD);
 
@@ -98,13 +96,6 @@ void GameHUD::BindSeats() {
         };
     if (!human->GetPlayerController()) human->node().SetActive(false);
     StartBenchmark();
-    // The first match's tip on help points at the menu beside the HUD.
-    if (auto* tips = OFTUEController::instance())
-        tips->startHelpButtonTip = [level = node().parent()] {
-            auto* menu = level ? level.GetInChildren<PauseHud>() : nullptr;
-            if (menu) menu->StartHelpButtonFtue();
-            return menu != nullptr;
-        };
 }
 
 // The first match measures the frame rate once play begins; the tutorial match always does.

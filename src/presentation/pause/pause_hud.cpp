@@ -99,15 +99,8 @@ void PauseHud::OpenPauseScreen(bool atQuit) {
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::PauseScreen, atQuit);
 }
 
-void PauseHud::StartHelpButtonFtue() {
-    if (!open) OnHamburgerPressed();
-    helpButton.TweenScale(1.12f, 0.5f).Loops(engine::kForever, engine::Loop::Yoyo).Id("helpFtue");
-}
-
 void PauseHud::OpenHelpScreen() {
     EventManager::PlayerReminderTimerStopEventCaller();
-    engine::KillTweens("helpFtue");
-    helpButton.SetLocalScale(1);
     OnHamburgerReset();
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::HelpScreen);
 }

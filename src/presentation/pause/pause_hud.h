@@ -16,8 +16,6 @@ public:
     // The menu buttons' handlers: each stops the idle reminder, closes the menu and opens its screen.
     void OpenPauseScreen(bool atQuit);
     void OpenHelpScreen();
-    // The first-match tip on help: the menu opens and its help button pulses (tween id "helpFtue").
-    void StartHelpButtonFtue();
 
 protected:
     void Start() override;
