@@ -47,5 +47,13 @@ Item {
     GameHud {
         camera: arenaView.camera
     }
+    // Coins fly from the board to the counter over the human's panel; the coin cell keeps the total.
+    CoinCounter {
+        mainCamera: arenaView.camera
+        counterX: 40
+        counterY: level.height - 600
+    }
+    MatchBanners {}
+    HamburgerMenu {}
     MatchTips {}
 }

@@ -10,12 +10,15 @@ Item {
 
     property real counterX: 700
     property real counterY: 1880
+    // The camera that shows the board, for the icons' starting points.
+    property var mainCamera
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 2340
 
     Behaviour {
         kind: "CoinCounter"
         property Item canvasGroup: pill
+        property var mainCamera: counter.mainCamera
         property Item currentCoinText: coinText
         property Item hudCoinImage: hudCoin
         property list<Item> coinRectTransforms: [coin0, coin1, coin2]

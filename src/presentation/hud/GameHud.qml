@@ -18,6 +18,11 @@ Item {
         property Item humanPanel: playerPanel
         property list<Item> opponentPanels: [opponentLeft, opponentRight]
         property list<Item> cardSelectionFadeList: [opponents]
+        property Item offerButton: offerButton
+    }
+    // The first match's frame-rate test, which picks the graphics level.
+    Behaviour {
+        kind: "FpsBenchmarkTest"
     }
     Behaviour {
         kind: "PlayerTurnReminderTimer"
@@ -217,6 +222,168 @@ Item {
         id: usedCards
 
         visible: false
+    }
+
+    // The boosters: the wild card and the re-roll over the dice, and the row of offered cards.
+    Item {
+        id: boosters
+
+        anchors.fill: parent
+        Behaviour {
+            kind: "HudBoosters"
+            property Item reRollButton: reRollButton
+            property Item reRollFill: reRollButton.ring
+            property Item reRollGlow: reRollButton.glow
+            property Item reRollCount: reRollButton.count
+            property Item reRollBuy: reRollButton.buy
+            property Item reCardButton: reCardButton
+            property Item reCardCount: reCardButton.count
+            property Item reCardBuy: reCardButton.buy
+            property Item reCardNote: reCardNote
+            property Item reCardNoteText: reCardNoteText
+            property Item narrator: narrator
+            property Item narratorText: narratorText
+            property Item offerRow: offerRow
+            property list<Item> offerCards: [offer0, offer1, offer2]
+            property list<Item> offerIcons: [offer0.icon, offer1.icon, offer2.icon]
+            property list<Item> offerNames: [offer0.title, offer1.title, offer2.title]
+            property Item offerBack: offerBack
+        }
+
+        BoosterButton {
+            id: reCardButton
+
+            objectName: "reCardButton"
+            x: parent.width - 210
+            y: parent.height - 700
+            icon: "art/liveops/recard"
+        }
+        BoosterButton {
+            id: reRollButton
+
+            objectName: "reRollButton"
+            x: parent.width - 210
+            y: parent.height - 510
+            icon: "art/liveops/reroll"
+            ring.visible: true
+        }
+        Group {
+            id: reCardNote
+
+            anchors.right: reCardButton.left
+            anchors.rightMargin: 20
+            anchors.verticalCenter: reCardButton.verticalCenter
+            width: 460
+            height: 120
+            interactable: false
+            blocksTouches: false
+            Rectangle {
+                anchors.fill: parent
+                radius: 30
+                color: Theme.parchment
+                border.color: Theme.goldDark
+                border.width: 5
+            }
+            Label {
+                id: reCardNoteText
+
+                objectName: "reCardNote"
+                anchors.fill: parent
+                anchors.margins: 14
+                text: ""
+                size: 34
+                fit: true
+                color: Theme.ink
+            }
+        }
+
+        // The offered cards, over a dark veil that keeps taps off the board.
+        Group {
+            id: offerRow
+
+            objectName: "offerRow"
+            anchors.fill: parent
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(0.05, 0.03, 0.12, 0.72)
+                TapHandler {}
+            }
+            Row {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -60
+                spacing: 36
+                OfferCard {
+                    id: offer0
+
+                    objectName: "offer0"
+                }
+                OfferCard {
+                    id: offer1
+
+                    objectName: "offer1"
+                }
+                OfferCard {
+                    id: offer2
+
+                    objectName: "offer2"
+                }
+            }
+            KitButton {
+                id: offerBack
+
+                objectName: "offerBack"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: 230
+                width: 260
+                style: "secondary"
+                label: "Back"
+            }
+        }
+        Group {
+            id: narrator
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -340
+            width: 820
+            height: 140
+            interactable: false
+            blocksTouches: false
+            Rectangle {
+                anchors.fill: parent
+                radius: 36
+                color: Theme.parchment
+                border.color: Theme.gold
+                border.width: 6
+            }
+            Label {
+                id: narratorText
+
+                objectName: "narratorText"
+                anchors.fill: parent
+                anchors.margins: 20
+                text: ""
+                font: "display"
+                size: 44
+                fit: true
+                color: Theme.maroon
+            }
+        }
+    }
+
+    // The mid-match advertisement's offer, shown when the economy has one.
+    BoosterButton {
+        id: offerButton
+
+        objectName: "offerButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: 290
+        width: 130
+        height: 130
+        icon: "art/ads/offer_zone"
+        count.visible: false
     }
 
     PromptBanner {

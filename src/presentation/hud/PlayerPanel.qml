@@ -146,7 +146,7 @@ Item {
             property Item panelSize: hand
             property real layoutRotation: 12
             property real paddingX: 30
-            property real paddingXOverride: 100
+            property real paddingXOverride: 40
             property real animationSpeed: 0.35
         }
         Repeater {

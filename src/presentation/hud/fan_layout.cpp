@@ -70,8 +70,9 @@ void FanLayoutGroup::Start() {
 
 void FanLayoutGroup::CheckCards() {
     std::vector<engine::Widget> cards;
+    // A slot destroyed this frame (the onboarding hand's spare ones) is still a child until the frame ends.
     for (const engine::Node& child : panelSize.node().children())
-        if (child.Get<PowerSlot>()) cards.emplace_back(child);
+        if (child.Get<PowerSlot>() && !child.destroying()) cards.emplace_back(child);
     const int n = int(cards.size());
     if (n == 0) return;
     places = LayOutFan(panelSize.size().x(), n, _paddingX, _layoutRotation);

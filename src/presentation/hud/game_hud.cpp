@@ -2,13 +2,16 @@
 
 #include "dice/match_dice.h"
 #include "engine/time/tween.h"
+#include "liveops/midgame/mid_game_offer.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "powers/handler/card_hud.h"
+#include "presentation/effects/fps_benchmark.h"
 #include "presentation/hud/fan_layout.h"
 #include "presentation/hud/hud_cards.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/selection_manager.h"
+#include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(GameHUD);
 
@@ -44,10 +47,27 @@ void GameHUD::Awake() {
         if (auto* ui = panel.node().Get<PlayerUI>()) opponents.push_back(ui);
     PlayBox.SetGroupAlpha(0);
     usedCardsHolder.SetActive(false);
+    HostMidGameOffer();
+}
+
+// The economy shows the mid-match advertisement's offer through this button; a tap opens it once.
+void GameHUD::HostMidGameOffer() {
+    if (!offerButton) return;
+    offerButton.SetActive(false);
+    MidGameOfferLink::Get().showOfferButton = [button = offerButton](std::function<void()> openOffer) {
+        button.RemoveAllListeners();
+        button.AddListener([button, openOffer] {
+            button.SetActive(false);
+            if (openOffer) openOffer();
+        });
+        button.SetActive(true);
+        button.TweenScale(1.1f, 0.4f).Loops(4, engine::Loop::Yoyo);
+    };
 }
 
 void GameHUD::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (offerButton) MidGameOfferLink::Get().showOfferButton = nullptr;
     if (&CardHud::current() == cards.get()) CardHud::Install(nullptr);
 }
 
@@ -75,6 +95,17 @@ void GameHUD::BindSeats() {
             if (seat) CardHud::current().BotPowerupUsed(*seat, card);
         };
     if (!human->GetPlayerController()) human->node().SetActive(false);
+    StartBenchmark();
+}
+
+// The first match measures the frame rate once play begins; the tutorial match always does.
+void GameHUD::StartBenchmark() const {
+    auto* benchmark = node().GetInChildren<FpsBenchmarkTest>(true);
+    const GameController* match = GameController::instance();
+    if (!benchmark || !match) return;
+    const UserInterface* hub = UserInterface::instance();
+    const bool done = hub && hub->playerSaveData().isbenchmarkDone;
+    if (match->ftueManager || !done) benchmark->testStarted = true;
 }
 
 void GameHUD::FadeCardSelection(bool isEnable) {

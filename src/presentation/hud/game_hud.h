@@ -27,6 +27,8 @@ public:
     bool IsWildCardSelectionActive() const { return isWildCardSelectionActive; }
     void SetWildCardSelectionActive(bool on) { isWildCardSelectionActive = on; }
     PowerSlot* selectedSlot = nullptr;
+    // Set by the hamburger's quit: the pause screen opens on its quit confirmation, and clears it.
+    bool isQuit = false;
 
     // The groups that make way for a lifted card, faded out (false) or back (true).
     void FadeCardSelection(bool isEnable);
@@ -52,11 +54,14 @@ protected:
 
 private:
     void BindSeats();
+    void StartBenchmark() const;
+    void HostMidGameOffer();
 
     engine::Group PlayBox{this, "playBox"};
     engine::Widget usedCardsHolder{this, "usedCards"};
     engine::Widget flightLayerItem{this, "flightLayer"};
     engine::Widget middleSection{this, "middleSection"};
+    engine::Button offerButton{this, "offerButton", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::Widget humanPanelNode{this, "humanPanel"};
     engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};

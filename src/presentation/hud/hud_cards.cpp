@@ -3,7 +3,9 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "obstacles/boosters/recard_controller.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
@@ -29,7 +31,13 @@ void HandOverCard(PlayerController& seat, PowerType card, bool isBot) {
 
 void HudCards::EnableDisablePowers(PlayerController& seat, const std::vector<PowerType>& playable, bool,
                                    bool) {
-    if (PlayerUI* panel = PanelOf(seat)) panel->EnableDisablePowers(playable);
+    PlayerUI* panel = PanelOf(seat);
+    if (!panel) return;
+    panel->EnableDisablePowers(playable);
+    // The human's turn start: the wild card is offered again.
+    if (!panel->isHuman()) return;
+    if (GameController* match = GameController::instance())
+        if (auto* wildCard = match->node().Get<ReCardController>()) wildCard->EnableRecard();
 }
 
 void HudCards::BotPowerupUsed(PlayerController& bot, PowerType card) {

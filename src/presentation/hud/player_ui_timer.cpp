@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "obstacles/boosters/recard_controller.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
@@ -84,6 +85,8 @@ void PlayerUI::OnPlayerSkipTurn() {
     if (GameHUD* hud = GameHUD::instance) hud->selection().CancelSeatChoice();
     match->DirectionReset();
     if (isHuman()) {
+        if (auto* wildCard = match->node().Get<ReCardController>(); wildCard && wildCard->offering())
+            wildCard->CancelSelection();
         for (PowerSlot* slot : playerPowers) {
             const bool open = slot->isSelected() || slot->isDragged();
             slot->DisablePowerState(false);

@@ -2,8 +2,8 @@ import QtQuick
 import Tolvane
 import Tolvane.Engine
 
-// The HUD's hamburger in the top corner. It turns when tapped and slides the pause and help buttons in over
-// a dark tint; the HUD places it and the level's HUD keeps it above the board.
+// The HUD's hamburger in the top corner, under the opponents' panels and their lines. It turns when tapped
+// and slides the pause and help buttons in over a dark tint; the level's HUD keeps it above the board.
 Item {
     id: menu
 
@@ -21,7 +21,7 @@ Item {
         property real inAnimDuraion: 0.3
         property real inFirstButtonDelay: 0
         property real inSecondButtonDelay: 0.08
-        property real outXPos: -800
+        property real outXPos: -1400
         property real outAnimDuraion: 0.2
         property real outSecondButtonDelay: 0
         property real outThirdButtonDelay: 0.06
@@ -52,8 +52,10 @@ Item {
     KitButton {
         id: pauseButton
 
-        x: menu.width / 2 - 800 - width / 2
-        y: 300
+        // Parked off the screen while the menu is shut, however wide the screen.
+        visible: x + width > 0
+        x: menu.width / 2 - 1400 - width / 2
+        y: 580
         width: 380
         label: "Settings"
         icon: "art/ui/icons/settings"
@@ -62,8 +64,10 @@ Item {
     KitButton {
         id: helpButton
 
-        x: menu.width / 2 - 800 - width / 2
-        y: 470
+        // Parked off the screen while the menu is shut, however wide the screen.
+        visible: x + width > 0
+        x: menu.width / 2 - 1400 - width / 2
+        y: 750
         width: 380
         label: "Help"
         icon: "art/ui/icons/info"
@@ -73,7 +77,7 @@ Item {
         id: hamburgerButton
 
         x: 40
-        y: 150
+        y: 420
         width: 130
         height: 130
         style: "icon"

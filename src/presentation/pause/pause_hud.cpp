@@ -1,5 +1,7 @@
 #include "presentation/pause/pause_hud.h"
 
+#include "presentation/hud/game_hud.h"
+
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -93,6 +95,7 @@ void PauseHud::OnHamburgerReset() {
 void PauseHud::OpenPauseScreen(bool atQuit) {
     EventManager::PlayerReminderTimerStopEventCaller();
     OnHamburgerReset();
+    if (GameHUD* hud = GameHUD::instance) hud->isQuit = atQuit;
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::PauseScreen, atQuit);
 }
 

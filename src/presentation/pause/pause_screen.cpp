@@ -1,5 +1,7 @@
 #include "presentation/pause/pause_screen.h"
 
+#include "presentation/hud/game_hud.h"
+
 #include "core/audio_controller.h"
 #include "core/constant_vars.h"
 #include "core/engagement_manager.h"
@@ -77,7 +79,11 @@ void PauseScreen::Start() {
     optionsPanel.SetGroupAlpha(0);
     UpdateButtons();
     InAnim();
-    if (screenParams().toBool()) SwitchPannel(true, 0);
+    // The hamburger's quit opens the screen on its confirmation; a screen opened without a HUD reads its
+    // argument instead.
+    GameHUD* hud = GameHUD::instance;
+    if (hud ? hud->isQuit : screenParams().toBool()) SwitchPannel(true, 0);
+    if (hud) hud->isQuit = false;
 }
 
 void PauseScreen::UpdateButtons() {

@@ -45,7 +45,7 @@ TEST_F(PauseMenuTest, TheHamburgerOpensAndTheTintOrASecondTapClosesIt) {
     ASSERT_TRUE(game.Tap("blackTint"));
     game.Step(0.5);
     EXPECT_FALSE(hamburger->isOpen());
-    EXPECT_NEAR(Item("helpButton").anchoredPosition().x(), -800, 1);
+    EXPECT_FALSE(game.Find("helpButton")) << "the closed menu parks its buttons off the screen";
 
     ASSERT_TRUE(game.Tap("hamburgerButton"));
     // Still turning: a second tap does nothing.
