@@ -41,6 +41,11 @@ void SwipeManager::OnEndDrag(const engine::DragEnd& event) {
     Fire(detector.Release(Pixels(event.position)));
 }
 
+// The area lies over the board's own taps and takes every press while it is on, so it hands taps on.
+void SwipeManager::OnTap(const engine::PointerEvent& event) {
+    if (OnTapped) OnTapped(event.position);
+}
+
 void SwipeManager::Fire(Swipe swipe) const {
     const auto call = [](const std::function<void()>& f) {
         if (f) f();
