@@ -3,6 +3,8 @@
 // and come back. Swipes are refused while a warrior moves and return when the turn is over.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "app/scenes.h"
 #include "dice/match_dice.h"
 #include "engine/data/random.h"
@@ -25,12 +27,13 @@ namespace {
 
 class LevelCameras : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open(Battlefield::Thar); }
+    void Open(Battlefield where) {
         platform::Services::MakeCurrent(&services);
         RegisterScenes();
         engine::rules().Seed(3);
         UserData::ResetData();
-        scene = engine::LoadScene(LevelSceneIndex(Battlefield::Thar));
+        scene = engine::LoadScene(LevelSceneIndex(where));
         level = scene.root().Find("match").Get<LevelMatch>();
         ASSERT_NE(level, nullptr);
         ASSERT_TRUE(game.StepUntil([&] { return level->driver() && !Driver().ActiveSeats().empty(); }, 1));
@@ -87,7 +90,7 @@ TEST_F(LevelCameras, TheMatchDrawsThroughTheRigWhichRestsBehindTheBoard) {
     // at the board's centre, with the player's warriors in the lower half of the screen.
     const QVector3D yours = engine::Node3D(You()->GetWarriors().front()->node()).position();
     EXPECT_LT(Live().position().z(), yours.z());
-    EXPECT_GT(Live().position().y(), 5);
+    EXPECT_GT(Live().position().y(), 2);
     const QVector3D centre = Live().WorldToCanvas({0, 0, 0});
     EXPECT_NEAR(centre.x(), 540, 60);
     EXPECT_LT(Live().WorldToCanvas(yours).y(), centre.y());
@@ -164,6 +167,37 @@ TEST_F(LevelCameras, ACloseUpZoomsBothCamerasAndTheResetBringsThemBack) {
     EXPECT_NEAR(rig->Yaw(), 180, 0.1f);
     EXPECT_LT(engine::Node3D(top->node()).position().distanceToPoint(topAt), 0.01f);
     EXPECT_FALSE(rig->isStopped);
+}
+
+// The three views of a board the player sees, drawn: each differs from the others. Pictures go to
+// TOLVANE_SHOTS when that is set.
+TEST_F(LevelCameras, TheViewsAreDrawnOnTwoArenas) {
+    if (!drawable) GTEST_SKIP() << "nothing can be drawn here";
+    for (Battlefield where : {Battlefield::Thar, Battlefield::Ziruri}) {
+        if (where != Battlefield::Thar) {
+            engine::UnloadScene(scene);
+            game.Step(0.1);
+            Open(where);
+        }
+        game.Step(1);
+        const QImage front = game.runtime().Grab();
+        rig->RotateCameraLeft();
+        rig->RotateCameraLeft();
+        game.Step(0.3);
+        const QImage turned = game.runtime().Grab();
+        arena.get()->setProperty("orthographic", true);
+        game.Step(0.1);
+        const QImage overhead = game.runtime().Grab();
+        arena.get()->setProperty("orthographic", false);
+        EXPECT_NE(front, turned);
+        EXPECT_NE(front, overhead);
+        if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
+            const QString stem = dir + "/cameras-" + QString::fromUtf8(Name(where).data());
+            front.save(stem + "-3d.png");
+            turned.save(stem + "-turned.png");
+            overhead.save(stem + "-top.png");
+        }
+    }
 }
 
 }  // namespace

@@ -16,8 +16,11 @@ Node {
     readonly property real aspect: arena ? arena.height / Math.max(1, arena.width) : 2340 / 1080
     readonly property real horizontalFoV: arena ? arena.horizontalFoV : 43
     readonly property real verticalFoV: 2 * Math.atan(Math.tan(horizontalFoV * Math.PI / 360) * aspect) * 180 / Math.PI
-    readonly property real distance: arena && arena.scenery ? arena.scenery.cameraDistance : 13
     readonly property size dais: arena ? arena.daisSize : Qt.size(10, 10)
+    // The rig's camera stands back until the dais fills the screen's width, and far enough that the
+    // dais's near edge stays in view below the board's centre.
+    readonly property real distance: Math.max((dais.width + 1.5) / (2 * Math.tan(horizontalFoV * Math.PI / 360)),
+                                              0.9 * (dais.height + 0.8))
     // The top view's height: the dais just fits the screen's width, or its height.
     readonly property real topHeight: Math.max((dais.width + 1.2) / (2 * Math.tan(horizontalFoV * Math.PI / 360)),
                                                (dais.height + 1.2) / (2 * Math.tan(verticalFoV * Math.PI / 360)))
