@@ -18,9 +18,14 @@ Node {
     readonly property real verticalFoV: 2 * Math.atan(Math.tan(horizontalFoV * Math.PI / 360) * aspect) * 180 / Math.PI
     readonly property size dais: arena ? arena.daisSize : Qt.size(10, 10)
     // The rig's camera stands back until the dais fills the screen's width, and far enough that the
-    // dais's near edge stays in view below the board's centre.
-    readonly property real distance: Math.max((dais.width + 1.5) / (2 * Math.tan(horizontalFoV * Math.PI / 360)),
-                                              0.9 * (dais.height + 0.8))
+    // dais's near edge stays above the HUD's bottom row: its angle under the horizon is at most the pitch and
+    // seven tenths of the lower half of the view.
+    readonly property real nearEdgeAngle: (-pitch + 0.35 * verticalFoV) * Math.PI / 180
+    readonly property real distance: {
+        const t = Math.tan(nearEdgeAngle), p = -pitch * Math.PI / 180
+        const depthFit = t * (dais.height + 0.8) / 2 / Math.max(0.05, t * Math.cos(p) - Math.sin(p))
+        return Math.max((dais.width + 1.5) / (2 * Math.tan(horizontalFoV * Math.PI / 360)), depthFit)
+    }
     // The top view's height: the dais just fits the screen's width, or its height.
     readonly property real topHeight: Math.max((dais.width + 1.2) / (2 * Math.tan(horizontalFoV * Math.PI / 360)),
                                                (dais.height + 1.2) / (2 * Math.tan(verticalFoV * Math.PI / 360)))
