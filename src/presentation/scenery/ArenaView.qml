@@ -101,6 +101,7 @@ Item {
                 id: lights
                 night: arena.night
                 keyBrightness: arena.keyBrightness
+                selfLit: !arena.highQuality
                 shadowSize: 12
             }
             Binding {
