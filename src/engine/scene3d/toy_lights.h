@@ -2,10 +2,10 @@
 // The lights of the scene as the toy material works them out itself when it draws self-lit (the low
 // graphics level, where the renderer's lit path costs a phone most of its frame): the light rig puts its
 // key, fill and ambient here, and every toy material reads the one shared set.
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QVector3D>
-#include <QtQml/qqmlregistration.h>
 
 class ToyLights : public QObject {
     Q_OBJECT

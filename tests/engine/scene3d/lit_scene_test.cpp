@@ -20,18 +20,19 @@ struct Render {
 Render Shoot(bool night, bool selfLit) {
     Render r;
     const QSize size(540, 1170);
-    const Snapshot shot = RenderTemplate(
-        "src/engine/scene3d/BoardPlinthScene.qml", size, {{"night", night}, {"selfLit", selfLit}}, [&](QObject* root) {
-            r.camera = ReadCamera(root->property("camera").value<QObject*>(), float(size.height()));
-        });
+    const Snapshot shot = RenderTemplate("src/engine/scene3d/BoardPlinthScene.qml", size,
+                                         {{"night", night}, {"selfLit", selfLit}}, [&](QObject* root) {
+                                             r.camera = ReadCamera(root->property("camera").value<QObject*>(),
+                                                                   float(size.height()));
+                                         });
     r.noRenderer = shot.noRenderer;
     if (r.noRenderer) return r;
     EXPECT_TRUE(shot.error.isEmpty()) << shot.error.toStdString();
     r.image = shot.image;
     // Keep the picture for a person to look at.
     const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
-    r.image.save(QDir(shots).filePath(QString("board_plinth_%1%2.png")
-                                          .arg(night ? "night" : "day", selfLit ? "_self_lit" : "")));
+    r.image.save(QDir(shots).filePath(
+        QString("board_plinth_%1%2.png").arg(night ? "night" : "day", selfLit ? "_self_lit" : "")));
     return r;
 }
 

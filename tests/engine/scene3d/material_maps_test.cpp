@@ -76,8 +76,8 @@ TEST_P(MaterialMaps, MapsShowOnTheFormsAndAModelTakesAnotherMaterial) {
                                });
     if (shot.noRenderer) GTEST_SKIP() << "3D needs a display: run under xvfb-run and ctest";
     ASSERT_TRUE(shot.error.isEmpty()) << shot.error.toStdString();
-    shot.image.save(
-        QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath())).filePath(GetParam() ? "material_maps_self_lit.png" : "material_maps.png"));
+    shot.image.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath()))
+                        .filePath(GetParam() ? "material_maps_self_lit.png" : "material_maps.png"));
     EXPECT_EQ(mapRead.toString(), texture);
 
     // The map lies the right way up on the box, seen from above, and glows through the black cell.
