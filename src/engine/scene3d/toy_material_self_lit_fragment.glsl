@@ -1,9 +1,10 @@
 // The toy look worked out here rather than by the renderer's lit path: the same wrapped key and fill, the
-// sky-and-bounce ambient and the lacquer sheen, from the light rig's shared values, without shadows.
+// sky-and-bounce ambient and the lacquer sheen (worked out by the vertex), without shadows.
 VARYING vec3 vLocal;
 VARYING vec4 vColour;
 VARYING vec2 vUV;
-VARYING vec3 vNormal;
+VARYING vec3 vLight;
+VARYING vec3 vShine;
 
 float hash(vec3 p)
 {
@@ -31,11 +32,6 @@ vec4 linearTexel(sampler2D map, vec2 uv)
     return vec4(pow(texel.rgb, vec3(2.2)), texel.a);
 }
 
-float wrapped(vec3 normal, vec3 toLight)
-{
-    return max(0.0, (dot(normal, toLight) + wrap) / (1.0 + wrap));
-}
-
 void MAIN()
 {
     vec4 colour = vColour * baseColor;
@@ -52,15 +48,7 @@ void MAIN()
             discard;
         glow += dissolveEdgeColor.rgb * (1.0 - smoothstep(0.0, 0.08, n - threshold)) * 3.0;
     }
-    vec3 normal = normalize(vNormal);
-    vec3 toKey = normalize(keyDirection);
-    vec3 key = keyColor.rgb * keyBrightness;
-    vec3 light = ambientColor.rgb * (0.7 + 0.3 * normal.y) + key * wrapped(normal, toKey)
-        + fillColor.rgb * fillBrightness * wrapped(normal, normalize(fillDirection));
-    // The camera is far from the board: its direction stands for the view from every point.
-    vec3 halfway = normalize(toKey - CAMERA_DIRECTION);
-    vec3 shine = key * pow(max(dot(normal, halfway), 0.0), 24.0) * sheen;
     // The renderer's tone mapping does not reach an unshaded material: back to display colour here.
-    vec3 lit = pow(clamp(colour.rgb * light + shine + glow, 0.0, 1.0), vec3(1.0 / 2.2));
+    vec3 lit = pow(clamp(colour.rgb * vLight + vShine + glow, 0.0, 1.0), vec3(1.0 / 2.2));
     FRAGCOLOR = vec4(lit, colour.a * alpha * fade * (1.0 - fadeAmount));
 }
