@@ -10,17 +10,24 @@
 #include <vector>
 
 #include "app/bench.h"
+#include "engine/data/random.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
+#include "levels/level_match.h"
+#include "levels/level_scenes.h"
 #include "match/board/board_description.h"
 #include "match/board/level_board.h"
 #include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "match/user_data.h"
 #include "presentation/effects/graphics_quality.h"
 
 namespace {
 
 constexpr int kPhaseMs = 8000, kWarmUpMs = 2000;
+constexpr int kStepFrames = 60 * 90;  // a minute and a half of play
 
 // The frames that the window has shown since the last restart, by the wall clock.
 class FrameCount {
@@ -74,6 +81,35 @@ double Milliseconds(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The game step of a bot match on Thar's level scene, without drawing: the match is chosen first, as the
+// menus leave it, and every seat is handed to a bot.
+void TimeGameStep(engine::Runtime& runtime) {
+    UserData::ResetData();
+    UserData::battlefieldSelected = Battlefield::Thar;
+    engine::rules().Seed(1);
+    const engine::Scene scene = engine::LoadScene(LevelSceneIndex(Battlefield::Thar));
+    runtime.Step(0.1, 1.0 / 30);
+    auto* level = scene.root().Find("match").Get<LevelMatch>();
+    if (!level || !level->driver()) {
+        std::fprintf(stderr, "tolvane: no match in %s\n", qPrintable(scene.name()));
+        return;
+    }
+    for (PlayerController* seat : level->driver()->ActiveSeats()) seat->WarriorSeat::isBot = true;
+    std::vector<double> ms;
+    for (int i = 0; i < kStepFrames && !level->over; ++i) {
+        QElapsedTimer step;
+        step.start();
+        runtime.Step(1.0 / 60);
+        ms.push_back(Milliseconds(step));
+    }
+    const Times t = Summarise(ms);
+    std::printf(
+        "game step on Thar's bot match, %zu frames (%d turns): mean %.3f ms, p99 %.3f ms, worst %.3f ms\n"
+        "step_p99 %.3f ms\n",
+        ms.size(), level->driver()->turnCount, t.mean, t.p99, t.worst, t.p99);
+    UserData::ResetData();
+}
+
 }  // namespace
 
 int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
@@ -103,28 +139,12 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
         runtime.Exec();
         std::printf(
             "arena %s: %.1f frames a second at the low level, %.1f at the high level (processor time a "
-            "frame: %.0f ms and %.0f ms)\n",
-            qPrintable(arena), low, high, lowCost, highCost);
+            "frame: %.0f ms and %.0f ms)\nfps_low %.1f fps\nfps_high %.1f fps\n",
+            qPrintable(arena), low, high, lowCost, highCost, low, high);
         view.Destroy();
         runtime.Step(0.05);
 
-        // The game step of a whole bot match on a level scene, without drawing.
-        engine::Node level = engine::Instantiate("TharLevel");
-        runtime.Step(0.5);
-        std::vector<double> ms;
-        for (int i = 0; i < 60 * 90; ++i) {
-            QElapsedTimer step;
-            step.start();
-            runtime.Step(1.0 / 60);
-            ms.push_back(Milliseconds(step));
-        }
-        const Times t = Summarise(ms);
-        const int turns = GameController::instance() ? GameController::instance()->turnCount : 0;
-        std::printf(
-            "game step on Thar's bot match, %zu frames (%d turns): mean %.3f ms, p99 %.3f ms, "
-            "worst %.3f ms\n",
-            ms.size(), turns, t.mean, t.p99, t.worst);
-        level.Destroy();
+        TimeGameStep(runtime);
     } catch (const engine::BindError& e) {
         return std::fprintf(stderr, "tolvane: %s\n", e.what()), 1;
     }

@@ -12,6 +12,7 @@ Item {
     height: 1170
 
     property bool night: false
+    property bool selfLit: false            // the low graphics level's look: no shadows, no torchlight
     // The values the game drives on 3D things, to see them work.
     property real dieDissolve: 0
     property real warriorFade: 1
@@ -77,6 +78,7 @@ Item {
 
         LightRig {
             night: root.night
+            selfLit: root.selfLit
             shadowSize: 12
         }
 

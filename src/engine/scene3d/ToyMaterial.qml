@@ -51,9 +51,24 @@ CustomMaterial {
 
     readonly property real netOpacity: alpha * fade * (1 - fadeAmount)
 
-    shadingMode: CustomMaterial.Shaded
-    vertexShader: Qt.resolvedUrl("toy_material_vertex.glsl")
-    fragmentShader: Qt.resolvedUrl("toy_material_fragment.glsl")
+    // Self-lit (the low graphics level), the material draws unshaded and lights itself from the scene's
+    // shared light values: the same look without the renderer's costly lit path, and without shadows.
+    readonly property bool selfLit: ToyLights.selfLit
+    property vector3d keyDirection: ToyLights.keyDirection
+    property color keyColor: ToyLights.keyColor
+    property real keyBrightness: ToyLights.keyBrightness
+    property vector3d fillDirection: ToyLights.fillDirection
+    property color fillColor: ToyLights.fillColor
+    property real fillBrightness: ToyLights.fillBrightness
+    property color ambientColor: ToyLights.ambientColor
+
+    shadingMode: selfLit ? CustomMaterial.Unshaded : CustomMaterial.Shaded
+    // A scattered model's copies have matrices of their own, which only its vertex stage may read. A
+    // material declared on its model has the model for parent.
+    readonly property bool scattered: parent instanceof Model && parent.instancing !== null
+    vertexShader: Qt.resolvedUrl(!selfLit ? "toy_material_vertex.glsl"
+                                 : scattered ? "toy_material_scattered_vertex.glsl" : "toy_material_self_lit_vertex.glsl")
+    fragmentShader: Qt.resolvedUrl(selfLit ? "toy_material_self_lit_fragment.glsl" : "toy_material_fragment.glsl")
     sourceBlend: netOpacity < 0.999 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
     destinationBlend: netOpacity < 0.999 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
 }

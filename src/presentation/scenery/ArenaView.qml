@@ -103,6 +103,7 @@ Item {
                 id: lights
                 night: arena.night
                 keyBrightness: arena.keyBrightness
+                selfLit: !arena.highQuality
                 shadowSize: 12
             }
             Binding {

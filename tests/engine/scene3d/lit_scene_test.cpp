@@ -17,20 +17,22 @@ struct Render {
     bool noRenderer = false;
 };
 
-Render Shoot(bool night) {
+Render Shoot(bool night, bool selfLit) {
     Render r;
     const QSize size(540, 1170);
-    const Snapshot shot = RenderTemplate(
-        "src/engine/scene3d/BoardPlinthScene.qml", size, {{"night", night}}, [&](QObject* root) {
-            r.camera = ReadCamera(root->property("camera").value<QObject*>(), float(size.height()));
-        });
+    const Snapshot shot = RenderTemplate("src/engine/scene3d/BoardPlinthScene.qml", size,
+                                         {{"night", night}, {"selfLit", selfLit}}, [&](QObject* root) {
+                                             r.camera = ReadCamera(root->property("camera").value<QObject*>(),
+                                                                   float(size.height()));
+                                         });
     r.noRenderer = shot.noRenderer;
     if (r.noRenderer) return r;
     EXPECT_TRUE(shot.error.isEmpty()) << shot.error.toStdString();
     r.image = shot.image;
     // Keep the picture for a person to look at.
     const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
-    r.image.save(QDir(shots).filePath(night ? "board_plinth_night.png" : "board_plinth_day.png"));
+    r.image.save(QDir(shots).filePath(
+        QString("board_plinth_%1%2.png").arg(night ? "night" : "day", selfLit ? "_self_lit" : "")));
     return r;
 }
 
@@ -39,8 +41,11 @@ float Brightness(const QImage& image, QPointF at) {
     return float(0.3 * c.redF() + 0.59 * c.greenF() + 0.11 * c.blueF());
 }
 
-TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
-    const Render day = Shoot(false);
+// The renderer's lit path (the high graphics level), and the material lighting itself (the low one).
+class LitScene : public testing::TestWithParam<bool> {};
+
+TEST_P(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
+    const Render day = Shoot(false, GetParam());
     if (day.noRenderer)
         GTEST_SKIP() << "3D needs a display and a process of its own: run under xvfb-run and ctest";
     ASSERT_FALSE(day.image.isNull());
@@ -70,7 +75,7 @@ TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
     EXPECT_NEAR(hits[0].point.y(), dieTop.y() - 0.01f, 0.02f);
 
     // By night the die is darker, lit by torches, and the ground round the board takes the moon's blue.
-    const Render night = Shoot(true);
+    const Render night = Shoot(true, GetParam());
     EXPECT_LT(Brightness(night.image, *ivoryAt), Brightness(day.image, *ivoryAt) - 0.1f);
     const auto groundAt = at({0, 0, -5.4f});
     ASSERT_TRUE(groundAt);
@@ -80,5 +85,8 @@ TEST(LitScene, ThePiecesStandWhereTheCameraMathPutsThem) {
     };
     EXPECT_GT(blueness(night.image), 1.25 * blueness(day.image));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, LitScene, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SelfLit" : "Lit"; });
 
 }  // namespace

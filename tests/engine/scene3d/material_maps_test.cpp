@@ -53,14 +53,17 @@ std::string Quarters(const QImage& image, int centreX) {
     return seen;
 }
 
-TEST(MaterialMaps, MapsShowOnTheFormsAndAModelTakesAnotherMaterial) {
+// Through the renderer's lit path and self-lit, as at the low graphics level.
+class MaterialMaps : public testing::TestWithParam<bool> {};
+
+TEST_P(MaterialMaps, MapsShowOnTheFormsAndAModelTakesAnotherMaterial) {
     QTemporaryDir dir;
     const QString texture = WriteQuadrants(dir);
     int materialsBefore = 0, materialsAfter = 0;
     QVariant mapRead;
     const engine::Snapshot shot =
         engine::RenderTemplate("tests/engine/scene3d/fixtures/TexturedFormsFixture.qml", {540, 480},
-                               {{"texture", texture}}, {}, [&](QObject* root) {
+                               {{"texture", texture}, {"selfLit", GetParam()}}, {}, [&](QObject* root) {
                                    const engine::MeshView plain(engine::Node(Child(root, "plainBox")));
                                    plain.SetMaterialValue("_BaseMap", texture);
                                    mapRead = plain.materialValue("_BaseMap");
@@ -73,8 +76,8 @@ TEST(MaterialMaps, MapsShowOnTheFormsAndAModelTakesAnotherMaterial) {
                                });
     if (shot.noRenderer) GTEST_SKIP() << "3D needs a display: run under xvfb-run and ctest";
     ASSERT_TRUE(shot.error.isEmpty()) << shot.error.toStdString();
-    shot.image.save(
-        QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath())).filePath("material_maps.png"));
+    shot.image.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath()))
+                        .filePath(GetParam() ? "material_maps_self_lit.png" : "material_maps.png"));
     EXPECT_EQ(mapRead.toString(), texture);
 
     // The map lies the right way up on the box, seen from above, and glows through the black cell.
@@ -91,5 +94,8 @@ TEST(MaterialMaps, MapsShowOnTheFormsAndAModelTakesAnotherMaterial) {
         EXPECT_EQ(Dominant(shot.image.pixelColor(x, 360 + 50)), 'w') << x;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, MaterialMaps, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SelfLit" : "Lit"; });
 
 }  // namespace
