@@ -2,6 +2,7 @@
 // results and chest, back to the map, and what is saved still there after a restart.
 #include <QDir>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
@@ -422,6 +423,20 @@ TEST_F(MenusLive, EachLiveButtonOfTheHomeScreenOpensItsPopupAndItsCloseLeadsBack
         EXPECT_EQ(OpenPopup(c.popup), nullptr);
         EXPECT_NE(Map(), nullptr);
     }
+}
+
+TEST_F(MenusLive, TheHomeScreenLogsAnAchievementMilestoneOnceAndShowsTheDaysTimeLeft) {
+    StorePlayer(Challenger(1));  // the first victory: one achievement complete
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    QQuickItem* timeText = game.Find("timeText");
+    ASSERT_NE(timeText, nullptr);
+    EXPECT_TRUE(
+        QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(timeText->property("text").toString()).hasMatch())
+        << timeText->property("text").toString().toStdString();
+    Restart();
+    const auto events = shell_test::AnalyticsEvents(*services);
+    EXPECT_EQ(std::ranges::count(events, "Total_Missions_Complete_1"), 1);
 }
 
 TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {

@@ -2,6 +2,7 @@
 
 #include "core/common_utilities.h"
 #include "engine/core/clock.h"
+#include "liveops/live_features.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
 #include "tools/home_developer_keys.h"
@@ -28,6 +29,11 @@ void HomeScreen::Start() {
     ShowPlayer();
     const auto model = UserInterface::instance()->runTimeData();
     dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);
+    // The achievements are measured afresh; reaching a milestone count is logged once.
+    if (auto* features = LiveFeatures::instance()) {
+        features->InitAchivemnets();
+        features->GetCompletedAchivements();
+    }
     RefreshLiveButtons();
 }
 
