@@ -434,6 +434,10 @@ TEST_F(MenusLive, TheHomeScreenLogsAnAchievementMilestoneOnceAndShowsTheDaysTime
     EXPECT_TRUE(
         QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(timeText->property("text").toString()).hasMatch())
         << timeText->property("text").toString().toStdString();
+    // The home screen read the server's date: the day's countdown runs to the server's midnight.
+    const QTime now = engine::clock().UtcNow().time();
+    const int left = 86400 - now.msecsSinceStartOfDay() / 1000;
+    EXPECT_NEAR(UserInterface::instance()->countdowns().dailyResetTime(), left, 3);
     Restart();
     const auto events = shell_test::AnalyticsEvents(*services);
     EXPECT_EQ(std::ranges::count(events, "Total_Missions_Complete_1"), 1);

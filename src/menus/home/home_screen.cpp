@@ -34,6 +34,7 @@ void HomeScreen::Start() {
         features->InitAchivemnets();
         features->GetCompletedAchivements();
     }
+    RunDailyReset();
     RefreshLiveButtons();
 }
 

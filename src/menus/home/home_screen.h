@@ -33,6 +33,8 @@ private:
     void ShowPlayer();
     void Open(ScreenNames screen, bool popup) const;
     void BindLiveButtons();
+    // The day of the missions, measured against a fresh server date, online and signed in only.
+    void RunDailyReset();
     void ShowLevelChest();
     void RefreshTimedReward(const engine::Button& button, TimedReward reward);
     void RefreshChallenges();
