@@ -178,6 +178,15 @@ Group {
                     label: "Edit"
                     style: "secondary"
                 }
+                KitButton {
+                    id: achievementButton
+                    objectName: "profileAchievements"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 140
+                    height: 140
+                    style: "icon"
+                    icon: "art/ui/icons/star"
+                }
                 Effects {
                     id: shineMaterial
                     width: 480

@@ -31,6 +31,7 @@ void ProfileScreen::Start() {
     _loginButton.AddListener([this] { OnLoginButtonPressed(); }, watch());
     _logoutButton.AddListener([this] { OnLogoutButtonPressed(); }, watch());
     shareButton.AddListener([this] { ShareScreenshotLink(); }, watch());
+    achievementButton.AddListener([this] { ShowAchievement(); }, watch());
     backButton.AddListener([this] { GoBackScreen(); }, watch());
     auto* hub = UserInterface::instance();
     if (!hub) return;
@@ -161,6 +162,16 @@ void ProfileScreen::OnLoginButtonPressed() {
 void ProfileScreen::OnLogoutButtonPressed() {
     if (!CommonUtilities::CheckInternetConnection()) return;
     if (auto* hub = UserInterface::instance()) hub->ShowPopup(ScreenNames::ProfileLogoutScreen, {}, true);
+}
+
+void ProfileScreen::ShowAchievement() {
+    if (!CommonUtilities::CheckInternetConnection()) return;
+    platform::GamesService& games = platform::services().games();
+    if (games.IsAuthenticated()) return games.ShowAchievements();
+    // A refused or failed sign-in leaves everything as it was.
+    games.SignIn([alive = watch()](platform::Result<> signedIn) {
+        if (alive.Alive() && signedIn.ok()) platform::services().games().ShowAchievements();
+    });
 }
 
 void ProfileScreen::ShareScreenshotLink() {

@@ -18,6 +18,8 @@ public:
     void OnLoginButtonPressed();
     void OnLogoutButtonPressed();
     void ShareScreenshotLink();
+    // The games account's achievements, after a sign-in when the account is not signed in yet.
+    void ShowAchievement();
 
 protected:
     void Start() override;
@@ -64,6 +66,7 @@ private:
     engine::Button _loginButton{this, "loginButton"};
     engine::Button _logoutButton{this, "logoutButton"};
     engine::Button shareButton{this, "shareButton"};
+    engine::Button achievementButton{this, "achievementButton"};
     engine::Button backButton{this, "backButton"};
     engine::ShaderValues _shineMaterial{this, "shineMaterial"};
     engine::Tuned<float> shineDuration{this, "shineDuration", 2.5f};

@@ -159,6 +159,38 @@ TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals
     EXPECT_TRUE(TextOf("requiredXP").startsWith("XP left ")) << TextOf("requiredXP").toStdString();
 }
 
+TEST_F(ProfileTest, TheAchievementsButtonSignsInFirstAndShowsNothingOfflineOrAfterARefusal) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+    game.Step(1);
+    const auto achievementSheets = [&] {
+        return std::ranges::count(services->headlessPresenter().sheets, QString("Achievements"),
+                                  &platform::Sheet::title);
+    };
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("profileAchievements"));
+    game.Step(0.5);
+    EXPECT_EQ(achievementSheets(), 0);
+    EXPECT_FALSE(services->games().IsAuthenticated());
+
+    services->SetReachable(true);
+    services->faults().Set(platform::Service::Games, "SignIn", platform::Fault::Cancel, 1);
+    ASSERT_TRUE(game.Tap("profileAchievements"));
+    game.Step(0.5);
+    EXPECT_EQ(achievementSheets(), 0);
+    EXPECT_FALSE(services->games().IsAuthenticated());
+
+    ASSERT_TRUE(game.Tap("profileAchievements"));
+    game.Step(0.5);
+    EXPECT_EQ(achievementSheets(), 1);
+    ASSERT_TRUE(game.Tap("profileAchievements"));  // signed in now: the view at once
+    game.Step(0.5);
+    EXPECT_EQ(achievementSheets(), 2);
+}
+
 TEST_F(ProfileTest, TheProfileShowsTheSignedInLookOnlyAfterASuccess) {
     PlayerSaveData model;
     model.isProfileCreated = true;
