@@ -37,21 +37,24 @@ void UserInterface::DisplayDailyResetTime() {
     } else if (left > 0) {
         text = signedIn ? FormatCountdown(left) : QStringLiteral("Ready");
     } else {
-        EndLivePeriod(map);
+        // A new day begins: its length stands until the next server date corrects it, so that the
+        // rebuilt map does not end the same day again, second after second.
+        if (EndLivePeriod(map)) countdowns().setDailyResetTime(CountdownClock::DayLength);
         text = signedIn ? QStringLiteral("Finished") : QStringLiteral("Ready");
     }
     if (timeText) timeText.SetText(text);
 }
 
-void UserInterface::EndLivePeriod(BaseScreen* map) {
+bool UserInterface::EndLivePeriod(BaseScreen* map) {
     for (BaseScreen* popup : OpenPopups()) {
         blackPopupBlocker.SetActive(false);
         screenData.DestroyScreen(popup);
     }
-    if (isInTransition) return;
+    if (isInTransition) return false;
     // The map takes no more taps; the switch shields the home panel and everything else until it is over.
     if (map)
         for (const engine::Group& group : map->screenCanvasGroup()) group.SetBlocksTouches(false);
     countdowns().Cancel(dailyResetName);
     SwitchScreen(ScreenNames::LevelSelectionScreen);
+    return true;
 }

@@ -147,8 +147,9 @@ public:
     // map is shown, which counts down, shows the time on the home screen's `timeText` and ends the day.
     void StartDailyResetTime();
     void DisplayDailyResetTime();
-    // The end of a live period: every popup closes and, unless a switch is under way, the map is rebuilt.
-    void EndLivePeriod(BaseScreen* map);
+    // The end of a live period: every popup closes and, unless a switch is under way, the map is rebuilt
+    // (true then).
+    bool EndLivePeriod(BaseScreen* map);
     int winsForLevel1 = 0, winsForLevel2 = 0, winsForLevel3 = 0;
 
 protected:

@@ -78,11 +78,18 @@ TEST_F(DailyReset, TheEndOfTheDayClosesThePopupsAndRebuildsTheMap) {
     hub.StartDailyResetTime();
     game.Step(0.1);
     EXPECT_EQ(OpenPopup(ScreenNames::SettingPopup), nullptr);
-    EXPECT_EQ(hub.countdowns().dailyResetTime(), 0);
+    EXPECT_EQ(hub.countdowns().dailyResetTime(), CountdownClock::DayLength) << "a new day";
     game.Step(2);
     EXPECT_FALSE(oldMapAlive.Alive());
     ASSERT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr);
     EXPECT_EQ(hub.ShownScreens().size(), 1u);
+
+    // The new map starts the next day's countdown; the day just ended does not end again.
+    const engine::Watch newMap = Shown(ScreenNames::LevelSelectionScreen)->watch();
+    hub.StartDailyResetTime();
+    game.Step(3);
+    EXPECT_TRUE(newMap.Alive());
+    EXPECT_GT(hub.countdowns().dailyResetTime(), CountdownClock::DayLength - 10);
 }
 
 }  // namespace
