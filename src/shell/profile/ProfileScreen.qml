@@ -138,6 +138,7 @@ Group {
             Label {
                 id: idText
                 width: parent.width
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 size: "small"
                 color: Theme.parchmentDark
@@ -174,7 +175,7 @@ Group {
                 KitButton {
                     id: editProfileButton
                     objectName: "editProfileButton"
-                    width: 300
+                    width: 270
                     label: "Edit"
                     style: "secondary"
                 }
@@ -189,7 +190,7 @@ Group {
                 }
                 Effects {
                     id: shineMaterial
-                    width: 480
+                    width: 440
                     height: 150
                     shineColor: Theme.goldLight
                     KitButton {
