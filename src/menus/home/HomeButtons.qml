@@ -159,6 +159,13 @@ Item {
             style: "icon"
             icon: "art/ui/icons/share"
         }
+        KitButton {
+            id: _leaderboardButton
+
+            objectName: "homeLeaderboard"
+            style: "icon"
+            icon: "art/ui/icons/leaderboard"
+        }
     }
 
     // The live features down the left-hand side, each with its countdown.

@@ -1,9 +1,14 @@
 #include "menus/home/home_screen.h"
 
+#include "core/audio_controller.h"
 #include "core/common_utilities.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
 #include "liveops/live_features.h"
+#include "platform/services.h"
+#include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
+#include "shell/signin/login_manager.h"
 #include "shell/user_interface.h"
 #include "tools/home_developer_keys.h"
 
@@ -21,6 +26,7 @@ void HomeScreen::Awake() {
                 StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
         },
         watch());
+    _leaderboardButton.AddListener([this] { LeaderboardClick(); }, watch());
     BindLiveButtons();
     node().Add<HomeDeveloperKeys>();  // acts only while the developer keys are switched on
 }
@@ -52,6 +58,17 @@ void HomeScreen::SettingClicked() {
     if (now - lastSettingsTap < 1) return;
     lastSettingsTap = now;
     UserInterface::instance()->ShowPopup(ScreenNames::SettingPopup, {}, true);
+}
+
+void HomeScreen::LeaderboardClick() {
+    if (!platform::services().reachability().IsReachable()) {
+        if (auto* audio = AudioController::con())
+            audio->PlayGameSFX(engine::LoadClip(internetUnavailable.get().toStdString()), false, false);
+        return;
+    }
+    auto* data = DataManager::instance();
+    if (data && data->_saveData().isGooglePlayAuthValid) return LoginManager::ShowLeaderboard();
+    UserInterface::instance()->ShowPopup(ScreenNames::LeaderboardLoginPopup, {}, true);
 }
 
 void HomeScreen::OpenProfile() {
