@@ -14,6 +14,7 @@ namespace {
 
 // Templates arrive a few a frame, as loads by address would, so the main scene shows without waiting.
 constexpr int kLoadsPerFrame = 4;
+const QString firstStartKey = QStringLiteral("ISFIRSTTIMESTART");
 
 void Append(std::vector<ScreenTemplate>& list, const QString& address) {
     const auto entry = ScreenTemplate::FromAddress(address);
@@ -38,9 +39,20 @@ void AsyncScreenLoader::Awake() {
     for (const QString& address : initScreens.get()) Append(registry.screens, address);
     for (const QString& address : initPopups.get()) Append(registry.popups, address);
     const std::vector<ScreenLoadingLineUp> ups = lineUps();
-    const size_t chosen = reload ? 1 : 0;
-    if (!reload) LoadJigsawAssets();
-    if (chosen < ups.size()) LoadBatches(ups[chosen]);
+    if (reload) {
+        if (ups.size() > 1) LoadBatches(ups[1]);
+        return;
+    }
+    // The third line-up is for a store that already holds the first-start mark; nothing sets it before.
+    auto& preferences = platform::services().preferences();
+    if (preferences.HasKey(firstStartKey) && ups.size() > 2) {
+        LoadBatches(ups[2]);
+        LoadJigsawAssets();
+        preferences.SetInt(firstStartKey, 1);
+        return;
+    }
+    LoadJigsawAssets();
+    if (!ups.empty()) LoadBatches(ups[0]);
 }
 
 std::vector<ScreenLoadingLineUp> AsyncScreenLoader::lineUps() const {

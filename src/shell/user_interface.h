@@ -143,6 +143,13 @@ public:
     engine::Routine TryGetDateFromServer();
     // The fall-back of a screen waiting for the date: `overrideDailyReset` after 2 s, one wait at a time.
     void ResetOverride();
+    // The daily-reset countdown, started by the arena map each time it starts: one tick a second while the
+    // map is shown, which counts down, shows the time on the home screen's `timeText` and ends the day.
+    void StartDailyResetTime();
+    void DisplayDailyResetTime();
+    // The end of a live period: every popup closes and, unless a switch is under way, the map is rebuilt
+    // (true then).
+    bool EndLivePeriod(BaseScreen* map);
     int winsForLevel1 = 0, winsForLevel2 = 0, winsForLevel3 = 0;
 
 protected:

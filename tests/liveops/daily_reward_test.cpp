@@ -56,7 +56,8 @@ QString DailyReward::TextIn(const char* id) {
 
 TEST_F(DailyReward, AClaimPaysOnceAfterThePopupHasGoneAndTheWaitEndsOnTheNextMonth) {
     ASSERT_TRUE(OpenPopup());
-    EXPECT_EQ(Text("tapText"), "Ready");
+    EXPECT_EQ(Text("tapText"), "Tap to break");
+    EXPECT_EQ(Text("piggyCoinText"), "500");
     ASSERT_TRUE(game.Tap("piggyClaim"));
     game.Step(1.1);
     EXPECT_TRUE(model().dailyRewardClaimed);
@@ -91,7 +92,7 @@ TEST_F(DailyReward, TheWaitCountsDownFillsTheLabelAndEnds) {
     Pass(0.2);
     EXPECT_FALSE(model().dailyRewardClaimed);
     EXPECT_TRUE(model().piggyEndDate.isEmpty());
-    EXPECT_EQ(Text("tapText"), "Ready");
+    EXPECT_EQ(Text("tapText"), "Tap to break");
     ASSERT_TRUE(game.Tap("piggyClaim"));
     game.Step(4);
     EXPECT_EQ(wallet().GetCoinCount(), 500);

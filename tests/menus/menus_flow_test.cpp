@@ -2,6 +2,7 @@
 // results and chest, back to the map, and what is saved still there after a restart.
 #include <QDir>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
@@ -21,6 +22,7 @@
 #include "shell/async_screen_loader.h"
 #include "shell/hub_fixture.h"
 #include "shell/match_link.h"
+#include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
 
@@ -422,6 +424,54 @@ TEST_F(MenusLive, EachLiveButtonOfTheHomeScreenOpensItsPopupAndItsCloseLeadsBack
         EXPECT_EQ(OpenPopup(c.popup), nullptr);
         EXPECT_NE(Map(), nullptr);
     }
+}
+
+TEST_F(MenusLive, TheHomeScreenLogsAnAchievementMilestoneOnceAndShowsTheDaysTimeLeft) {
+    StorePlayer(Challenger(1));  // the first victory: one achievement complete
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    QQuickItem* timeText = game.Find("timeText");
+    ASSERT_NE(timeText, nullptr);
+    EXPECT_TRUE(
+        QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(timeText->property("text").toString()).hasMatch())
+        << timeText->property("text").toString().toStdString();
+    // The home screen read the server's date: the day's countdown runs to the server's midnight.
+    const QTime now = engine::clock().UtcNow().time();
+    const int left = 86400 - now.msecsSinceStartOfDay() / 1000;
+    EXPECT_NEAR(UserInterface::instance()->countdowns().dailyResetTime(), left, 3);
+    Restart();
+    const auto events = shell_test::AnalyticsEvents(*services);
+    EXPECT_EQ(std::ranges::count(events, "Total_Missions_Complete_1"), 1);
+}
+
+TEST_F(MenusLive, TheLeaderboardButtonOffersASignInFirstAndThenShowsTheBoard) {
+    StorePlayer(Challenger(1));
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    const auto boards = [&] {
+        return std::ranges::count(services->headlessPresenter().sheets, QString("Leaderboard"),
+                                  &platform::Sheet::title);
+    };
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("homeLeaderboard"));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::LeaderboardLoginPopup), nullptr) << "offline: only a sound";
+    services->SetReachable(true);
+    ASSERT_TRUE(game.Tap("homeLeaderboard"));
+    game.Step(1);
+    ASSERT_NE(OpenPopup(ScreenNames::LeaderboardLoginPopup), nullptr);
+    EXPECT_EQ(boards(), 0);
+    ASSERT_TRUE(game.Tap("offerClose"));
+    game.Step(1.5);
+    // Signed in with the games account (as the offer's sign-in would leave it): the board at once.
+    auto* data = DataManager::instance();
+    SaveData document = data->_saveData();
+    document.isGooglePlayAuthValid = true;
+    data->_saveData(document);
+    ASSERT_TRUE(game.Tap("homeLeaderboard"));
+    game.Step(0.5);
+    EXPECT_EQ(boards(), 1);
+    EXPECT_EQ(OpenPopup(ScreenNames::LeaderboardLoginPopup), nullptr);
 }
 
 TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {

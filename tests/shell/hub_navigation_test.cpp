@@ -208,6 +208,16 @@ TEST_F(HubTest, AResumeLoadsOnlyItsOwnLineUp) {
     EXPECT_FALSE(hub.screenData.HasPopup(ScreenNames::RateUS));
 }
 
+TEST_F(HubTest, AStoreWithTheFirstStartMarkLoadsTheThirdLineUpAndSetsTheMark) {
+    services->preferences().SetInt("ISFIRSTTIMESTART", 0);
+    UserInterface& hub = OpenHub();
+    game.Step(0.5);
+    EXPECT_TRUE(hub.screenData.HasScreen(ScreenNames::CollectionScreen));
+    EXPECT_TRUE(hub.screenData.HasPopup(ScreenNames::RateUS));
+    EXPECT_FALSE(hub.screenData.HasScreen(ScreenNames::GameOver));
+    EXPECT_EQ(services->preferences().GetInt("ISFIRSTTIMESTART", -1), 1);
+}
+
 TEST_F(HubTest, TheShopTableParsesUntilARepeatedKey) {
     UserInterface& hub = OpenHub();
     hub.InitBundles("id,price,coins\nB1,99,500\nB2,,7\nB1,1,1\nB3,2,2\n");

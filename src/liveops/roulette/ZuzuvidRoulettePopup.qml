@@ -164,7 +164,7 @@ Item {
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 1020
-                    text: "Ready"
+                    text: "Tap to spin"
                     font: "display"
                     size: "title"
                     color: Theme.maroon

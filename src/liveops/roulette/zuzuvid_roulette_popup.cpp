@@ -97,7 +97,7 @@ void ZuzuvidRoulettePopup::ShowState() {
     sleepVFX.SetActive(claimed);
     wheel.Set("asleep", claimed);
     if (claimed) return ShowTime();
-    tapText.SetText("Ready");
+    tapText.SetText("Tap to spin");
 }
 
 void ZuzuvidRoulettePopup::ShowTime() {

@@ -165,7 +165,7 @@ Item {
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 840
-                    text: "Ready"
+                    text: "Tap to break"
                     font: "display"
                     size: "title"
                     color: Theme.maroon

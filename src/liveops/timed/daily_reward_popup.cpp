@@ -100,8 +100,10 @@ void DailyRewardPopup::ShowState() {
         ShowTime();
         return;
     }
-    tapText.SetText("Ready");
-    piggyCoinText.SetText(QString::number(coins));
+    tapText.SetText("Tap to break");
+    // The full pot in thousands: the first five breaks pay the welcome amount.
+    const bool welcome = liveops::RunTimeData().dailyRewardClaimCount < 5;
+    piggyCoinText.SetText(ThousandsLabel(welcome ? Settings().rewardCoinsFtue : Settings().rewardCoins));
     engine::Repeat(shakeId, 2, [this] { ShakePot(); },
                    {.owner = watch(), .clock = engine::Timing::Real, .firstDelay = 2});
 }

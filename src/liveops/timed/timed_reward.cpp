@@ -84,9 +84,14 @@ void RequestServerDate(std::function<void()> done) {
     };
     platform::services().serverTime().Fetch([finish](platform::Result<QDateTime> read) {
         if (read.ok()) {
-            if (auto* data = DataManager::instance()) data->SetServerDate(read.value);
+            auto* data = DataManager::instance();
+            if (data) data->SetServerDate(read.value);
             Seen() = {read.value, engine::clock().RealTime()};
-            if (auto* hub = UserInterface::instance()) hub->dateFetched = true;
+            if (auto* hub = UserInterface::instance()) {
+                hub->dateFetched = true;
+                // The seconds left in the server's day restart from the date just read.
+                if (data) hub->countdowns().TakeServerTime(data->hourTime, data->minTime, data->secTime);
+            }
         }
         finish();
     });

@@ -114,6 +114,29 @@ Item {
             objectName: "homeMissions"
             style: "icon"
             icon: "art/story/stamp"
+
+            // The time left until the missions reset, written once a second while the map is shown.
+            Rectangle {
+                visible: timeText.text.length > 0
+                anchors.right: parent.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: timeText.implicitWidth + 28
+                height: 46
+                radius: 23
+                color: Theme.ink
+                border.color: Theme.gold
+                border.width: 3
+                opacity: 0.92
+                Label {
+                    id: timeText
+
+                    anchors.centerIn: parent
+                    plain: true
+                    size: "small"
+                    color: Theme.goldLight
+                }
+            }
         }
         KitButton {
             id: achivementButton
@@ -135,6 +158,13 @@ Item {
             objectName: "homeShare"
             style: "icon"
             icon: "art/ui/icons/share"
+        }
+        KitButton {
+            id: _leaderboardButton
+
+            objectName: "homeLeaderboard"
+            style: "icon"
+            icon: "art/ui/icons/leaderboard"
         }
     }
 

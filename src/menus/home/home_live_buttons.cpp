@@ -6,8 +6,10 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/challenges/challenges.h"
+#include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
 #include "menus/home/home_screen.h"
+#include "platform/services.h"
 #include "shell/model/countdown.h"
 #include "shell/model/data_manager.h"
 #include "shell/user_interface.h"
@@ -41,6 +43,15 @@ void HomeScreen::BindLiveButtons() {
     streakChallengeBtn.AddListener([this] { OnChallengeButtonPressed(ChallengeType::Streak); }, watch());
     engine::Repeat("HomeLiveButtons", 1, [this] { RefreshLiveButtons(); },
                    {.owner = watch(), .clock = engine::Timing::Real});
+}
+
+void HomeScreen::RunDailyReset() {
+    if (!platform::services().reachability().IsReachable() || !SignedIn()) return;
+    liveops::RequestServerDate([alive = watch()] {
+        if (!alive.Alive()) return;
+        if (auto* hub = UserInterface::instance()) hub->dateFetched = false;
+        if (auto* features = LiveFeatures::instance()) features->RunDailyReset();
+    });
 }
 
 void HomeScreen::RefreshLiveButtons() {

@@ -1,8 +1,14 @@
 #include "menus/home/home_screen.h"
 
+#include "core/audio_controller.h"
 #include "core/common_utilities.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
+#include "liveops/live_features.h"
+#include "platform/services.h"
+#include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
+#include "shell/signin/login_manager.h"
 #include "shell/user_interface.h"
 #include "tools/home_developer_keys.h"
 
@@ -20,6 +26,7 @@ void HomeScreen::Awake() {
                 StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
         },
         watch());
+    _leaderboardButton.AddListener([this] { LeaderboardClick(); }, watch());
     BindLiveButtons();
     node().Add<HomeDeveloperKeys>();  // acts only while the developer keys are switched on
 }
@@ -28,6 +35,12 @@ void HomeScreen::Start() {
     ShowPlayer();
     const auto model = UserInterface::instance()->runTimeData();
     dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);
+    // The achievements are measured afresh; reaching a milestone count is logged once.
+    if (auto* features = LiveFeatures::instance()) {
+        features->InitAchivemnets();
+        features->GetCompletedAchivements();
+    }
+    RunDailyReset();
     RefreshLiveButtons();
 }
 
@@ -45,6 +58,17 @@ void HomeScreen::SettingClicked() {
     if (now - lastSettingsTap < 1) return;
     lastSettingsTap = now;
     UserInterface::instance()->ShowPopup(ScreenNames::SettingPopup, {}, true);
+}
+
+void HomeScreen::LeaderboardClick() {
+    if (!platform::services().reachability().IsReachable()) {
+        if (auto* audio = AudioController::con())
+            audio->PlayGameSFX(engine::LoadClip(internetUnavailable.get().toStdString()), false, false);
+        return;
+    }
+    auto* data = DataManager::instance();
+    if (data && data->_saveData().isGooglePlayAuthValid) return LoginManager::ShowLeaderboard();
+    UserInterface::instance()->ShowPopup(ScreenNames::LeaderboardLoginPopup, {}, true);
 }
 
 void HomeScreen::OpenProfile() {

@@ -21,6 +21,8 @@ public:
     void OfferZoneClicked();
     void OnRemoveAdsButtonPressed();
     void OnChallengeButtonPressed(ChallengeType type);
+    // The games account's leaderboard, or the offer to sign in for it.
+    void LeaderboardClick();
     void ClaimLevelChest();
     // The alerts, sleep marks, countdowns and which live buttons show, from the model and the clocks now.
     void RefreshLiveButtons();
@@ -33,6 +35,8 @@ private:
     void ShowPlayer();
     void Open(ScreenNames screen, bool popup) const;
     void BindLiveButtons();
+    // The day of the missions, measured against a fresh server date, online and signed in only.
+    void RunDailyReset();
     void ShowLevelChest();
     void RefreshTimedReward(const engine::Button& button, TimedReward reward);
     void RefreshChallenges();
@@ -41,7 +45,8 @@ private:
 
     engine::Button profileButton{this, "profileButton"}, settingButton{this, "settingButton"},
         dailyMissionsButton{this, "dailyMissionsButton"}, achivementButton{this, "achivementButton"},
-        tutorialButton{this, "tutorialButton"}, shareButton{this, "homeShareButton"};
+        tutorialButton{this, "tutorialButton"}, shareButton{this, "homeShareButton"},
+        _leaderboardButton{this, "_leaderboardButton"};
     engine::Button rewardButton{this, "rewardButton"}, _dailyRewardButton{this, "_dailyRewardButton"},
         _zuzuvidRouletteButton{this, "_zuzuvidRouletteButton"}, _offerZoneButton{this, "_offerZoneButton"},
         _removeAdsButton{this, "_removeAdsButton"}, rudidChallengeBtn{this, "rudidChallengeBtn"},
@@ -52,5 +57,6 @@ private:
     engine::Tuned<QString> lockedClip{this, "lockedClip", "sound/ui/locked"};
     engine::Tuned<QString> snoozeClip{this, "snoozeClip", "sound/ui/denied"};
     engine::Tuned<QString> rewardClip{this, "rewardClip", "sound/ui/popup"};
+    engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/back"};
     double lastSettingsTap = -10;
 };

@@ -94,6 +94,7 @@ void LevelSelectionScreen::OnDisable() {
 void LevelSelectionScreen::Start() {
     auto* hub = UserInterface::instance();
     if (auto* login = LoginManager::instance()) login->InitiateGooglePlayGames();
+    hub->StartDailyResetTime();
     const auto model = hub->runTimeData();
     DeleteResumeFiles();
     SetBoosterLocks();

@@ -112,6 +112,18 @@ void EmbeddedGames::ShowLeaderboard(const QString& leaderboard) {
         {QStringLiteral("Leaderboard"), text.trimmed(), {}, {QStringLiteral("Close")}}, [](int) {});
 }
 
+void EmbeddedGames::ShowAchievements() {
+    QString text;
+    auto rows = backend.cloud.Query(
+        "SELECT achievement FROM achievements WHERE player = ?1 ORDER BY unlocked_ms, achievement",
+        {DeviceAccount()});
+    if (rows)
+        for (auto& row : *rows) text += row[0].toString() + QStringLiteral("\n");
+    if (text.isEmpty()) text = QStringLiteral("No achievements unlocked yet.");
+    backend.presenter->ShowSheet(
+        {QStringLiteral("Achievements"), text.trimmed(), {}, {QStringLiteral("Close")}}, [](int) {});
+}
+
 Result<AuthUser> EmbeddedAuth::Start(const QString& userId, bool anonymous) {
     if (!backend.device.SetString(signedInUserKey, userId))
         return Result<AuthUser>::Failure(backend.device.error());

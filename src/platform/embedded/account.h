@@ -17,6 +17,7 @@ public:
     void ReportScore(const QString& leaderboard, int64_t score, Completion<> done) override;
     void UnlockAchievement(const QString& achievement, Completion<> done) override;
     void ShowLeaderboard(const QString& leaderboard) override;
+    void ShowAchievements() override;
 
     // The games account of this device, made on its first sign-in. Two devices given one name are one
     // player on two phones.

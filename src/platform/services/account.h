@@ -25,6 +25,8 @@ public:
     virtual void ReportScore(const QString& leaderboard, int64_t score, Completion<> done) = 0;
     virtual void UnlockAchievement(const QString& achievement, Completion<> done) = 0;
     virtual void ShowLeaderboard(const QString& leaderboard) = 0;
+    // The platform's own view of the achievements the account has unlocked.
+    virtual void ShowAchievements() = 0;
 };
 
 struct AuthUser {

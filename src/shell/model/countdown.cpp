@@ -57,6 +57,8 @@ QString PiggyCoinLabel(int64_t secondsLeft, double resetHours, int rewardCoins) 
 }
 
 QString ThousandsLabel(int coins) {
+    // Below a thousand the thousands would read "0k": the count itself says more.
+    if (coins < 1000) return QString::number(coins);
     return QString::number(coins / 1000) + QStringLiteral("k");
 }
 

@@ -25,7 +25,7 @@ inline int64_t ShownSeconds(std::optional<int64_t> remaining) {
 // The piggy bank's coins so far: floor((R - t) / R * coins * 10) / 10 with R = resetHours in seconds, written
 // with ".0" when whole (125.0, 37.5).
 QString PiggyCoinLabel(int64_t secondsLeft, double resetHours, int rewardCoins);
-// Thousands of coins as "5k".
+// Thousands of coins as "5k"; a count below a thousand as it stands.
 QString ThousandsLabel(int coins);
 
 // The hub's countdown state: the daily reset and the server's time of day (kept in the preferences), the

@@ -21,6 +21,17 @@ Group {
         property Item powerFavText: favPower.name
         property Item playMoreTextPower: favPower.note
         property Item battlefieldFavText: favField.name
+        property Item gameBattlefield: favField.picture
+        property var battlefields: [
+            { battlefield: "Dandak", name: "Dandak Forest", sprite: "art/menus/arena_dandak" },
+            { battlefield: "Himalaya", name: "Himalaya Peaks", sprite: "art/menus/arena_himalaya" },
+            { battlefield: "Ziruri", name: "Ziruri Gorge", sprite: "art/menus/arena_ziruri" },
+            { battlefield: "Dwarka", name: "Dwarka by the Sea", sprite: "art/menus/arena_dwarka" },
+            { battlefield: "Thar", name: "Thar Desert", sprite: "art/menus/arena_thar" },
+            { battlefield: "Dakkhan", name: "Dakkhan Plateau", sprite: "art/menus/arena_dakkhan" },
+            { battlefield: "Kurukshetra", name: "Kurukshetra", sprite: "art/menus/arena_kurukshetra" },
+            { battlefield: "Devurod", name: "Devurod Heights", sprite: "art/menus/arena_devurod" }
+        ]
         property Item playMoreTextBattlefield: favField.note
         property Item gamesWon: wonStat.value
         property Item gamesLost: lostStat.value
@@ -127,6 +138,7 @@ Group {
             Label {
                 id: idText
                 width: parent.width
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 size: "small"
                 color: Theme.parchmentDark
@@ -163,13 +175,22 @@ Group {
                 KitButton {
                     id: editProfileButton
                     objectName: "editProfileButton"
-                    width: 300
+                    width: 270
                     label: "Edit"
                     style: "secondary"
                 }
+                KitButton {
+                    id: achievementButton
+                    objectName: "profileAchievements"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 140
+                    height: 140
+                    style: "icon"
+                    icon: "art/ui/icons/star"
+                }
                 Effects {
                     id: shineMaterial
-                    width: 480
+                    width: 440
                     height: 150
                     shineColor: Theme.goldLight
                     KitButton {

@@ -31,6 +31,7 @@ void ProfileScreen::Start() {
     _loginButton.AddListener([this] { OnLoginButtonPressed(); }, watch());
     _logoutButton.AddListener([this] { OnLogoutButtonPressed(); }, watch());
     shareButton.AddListener([this] { ShareScreenshotLink(); }, watch());
+    achievementButton.AddListener([this] { ShowAchievement(); }, watch());
     backButton.AddListener([this] { GoBackScreen(); }, watch());
     auto* hub = UserInterface::instance();
     if (!hub) return;
@@ -85,12 +86,28 @@ void ProfileScreen::ShowFavourites(const PlayerSaveData& model) {
     ShowFavourite(
         playMoreTextPower, _powerFavText, &powerFav,
         power == PowerType::NA ? Shown() : Shown({sprites.GetPowerIcon(power), model.GetFavPowerText()}));
-    const Battlefield field = model.GetFavBattlefield();
-    ShowFavourite(
-        playMoreTextBattlefield, _gameBattlefieldFavText, nullptr,
-        field == Battlefield::NA
-            ? Shown()
-            : Shown({QString(), QString::fromUtf8(Name(field).data(), qsizetype(Name(field).size()))}));
+    ShowFavouriteBattlefield(model.GetFavBattlefield());
+}
+
+// The arena's art from the table; none yet leaves the frame empty, and an arena the table lacks shows a
+// blank picture with no name.
+void ProfileScreen::ShowFavouriteBattlefield(Battlefield field) {
+    const bool known = field != Battlefield::NA;
+    playMoreTextBattlefield.SetActive(!known);
+    _gameBattlefieldFavText.SetActive(known);
+    gameBattlefield.SetAlpha(known ? 1 : 0);
+    if (!known) return;
+    const std::string_view wanted = Name(field);
+    QString sprite, name;
+    for (const QVariant& item : battlefields.get()) {
+        const QVariantMap entry = item.toMap();
+        if (entry["battlefield"].toString().toStdString() != wanted) continue;
+        sprite = entry["sprite"].toString();
+        name = entry["name"].toString();
+        break;
+    }
+    gameBattlefield.SetSource(sprite);
+    _gameBattlefieldFavText.SetText(name);
 }
 
 void ProfileScreen::ShowFavouriteWarrior(const QString& avatar) {
@@ -145,6 +162,16 @@ void ProfileScreen::OnLoginButtonPressed() {
 void ProfileScreen::OnLogoutButtonPressed() {
     if (!CommonUtilities::CheckInternetConnection()) return;
     if (auto* hub = UserInterface::instance()) hub->ShowPopup(ScreenNames::ProfileLogoutScreen, {}, true);
+}
+
+void ProfileScreen::ShowAchievement() {
+    if (!CommonUtilities::CheckInternetConnection()) return;
+    platform::GamesService& games = platform::services().games();
+    if (games.IsAuthenticated()) return games.ShowAchievements();
+    // A refused or failed sign-in leaves everything as it was.
+    games.SignIn([alive = watch()](platform::Result<> signedIn) {
+        if (alive.Alive() && signedIn.ok()) platform::services().games().ShowAchievements();
+    });
 }
 
 void ProfileScreen::ShareScreenshotLink() {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's card and record: avatar, name, level, gender, flag, id, experience, favourites and totals.
 // From here the player edits the profile, signs in or out, and shares a screenshot.
+#include <QVariantList>
 #include <optional>
 #include <utility>
 
@@ -17,6 +18,8 @@ public:
     void OnLoginButtonPressed();
     void OnLogoutButtonPressed();
     void ShareScreenshotLink();
+    // The games account's achievements, after a sign-in when the account is not signed in yet.
+    void ShowAchievement();
 
 protected:
     void Start() override;
@@ -28,6 +31,7 @@ private:
     // The picture's address and the name, or nothing yet.
     void ShowFavourite(const engine::Widget& note, const engine::Label& name, const engine::Picture* art,
                        const std::optional<std::pair<QString, QString>>& shown);
+    void ShowFavouriteBattlefield(Battlefield field);
     void ShowRecord(const PlayerSaveData& model);
 
     engine::Picture avatarIcon{this, "avatarIcon"};
@@ -47,6 +51,9 @@ private:
     engine::Label _warriorFavText{this, "warriorFavText"};
     engine::Label _powerFavText{this, "powerFavText"};
     engine::Label _gameBattlefieldFavText{this, "battlefieldFavText"};
+    engine::Picture gameBattlefield{this, "gameBattlefield"};
+    // The arenas' art and shown names: a list of {battlefield, name, sprite}.
+    engine::Tuned<QVariantList> battlefields{this, "battlefields", {}};
     engine::Widget playMoreTextWarrior{this, "playMoreTextWarrior"};
     engine::Widget playMoreTextPower{this, "playMoreTextPower"};
     engine::Widget playMoreTextBattlefield{this, "playMoreTextBattlefield"};
@@ -59,6 +66,7 @@ private:
     engine::Button _loginButton{this, "loginButton"};
     engine::Button _logoutButton{this, "logoutButton"};
     engine::Button shareButton{this, "shareButton"};
+    engine::Button achievementButton{this, "achievementButton"};
     engine::Button backButton{this, "backButton"};
     engine::ShaderValues _shineMaterial{this, "shineMaterial"};
     engine::Tuned<float> shineDuration{this, "shineDuration", 2.5f};

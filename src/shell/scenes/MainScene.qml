@@ -87,6 +87,11 @@ Item {
                 firstBatch: [],
                 popups: [],
                 thirdBatch: []
+            },
+            {
+                firstBatch: [],
+                popups: [],
+                thirdBatch: []
             }
         ]
     }

@@ -41,7 +41,7 @@ public:
     QString GetTimeSuffix() const;
     bool IsTimePassed();
 
-    void ShowLeaderboard();
+    static void ShowLeaderboard();
     void UpdateLeaderboardScore(int score);
 
     bool isAuthenticating = false;

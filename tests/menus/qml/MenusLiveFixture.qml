@@ -58,7 +58,7 @@ Item {
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup",
             "ZuzuvidRoulette:ZuzuvidRoulettePopup", "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
             "RudidChallengeFailPopup:RudidChallengeFailPopup",
-            "StreakChallengeFailPopup:StreakChallengeFailPopup"]
+            "StreakChallengeFailPopup:StreakChallengeFailPopup", "LeaderboardLoginPopup:LeaderboardLoginPopupView"]
         property var lineUps: [
             {
                 firstBatch: [],

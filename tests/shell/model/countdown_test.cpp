@@ -56,6 +56,7 @@ TEST(CountdownTest, PiggyLabels) {
     EXPECT_EQ(PiggyCoinLabel(86400 - 6480, 24, 500), "37.5");
     EXPECT_EQ(ThousandsLabel(5000), "5k");
     EXPECT_EQ(ThousandsLabel(12500), "12k");
+    EXPECT_EQ(ThousandsLabel(500), "500");
 }
 
 struct CountdownClockTest : testing::Test {

@@ -136,6 +136,61 @@ TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMore
     EXPECT_TRUE(game.Find("logoutButton") == nullptr);
 }
 
+TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    model._levelNumber = 1;
+    model._xpScore = 40;
+    model.battlefieldDatas.push_back({});
+    model.battlefieldDatas.back().battlefield = Battlefield::Thar;
+    model.battlefieldDatas.back().timesPPlayed = 3;
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::Profile), nullptr);
+    QQuickItem* favourite = game.Find("favField");
+    ASSERT_NE(favourite, nullptr);
+    EXPECT_EQ(favourite->property("name").value<QQuickItem*>()->property("text").toString(), "Thar Desert");
+    QQuickItem* art = favourite->property("picture").value<QQuickItem*>();
+    EXPECT_EQ(art->property("source").toString(), "art/menus/arena_thar");
+    EXPECT_EQ(art->opacity(), 1.0);
+    EXPECT_TRUE(TextOf("currentXP").startsWith("TOTAL XP ")) << TextOf("currentXP").toStdString();
+    EXPECT_TRUE(TextOf("requiredXP").startsWith("XP left ")) << TextOf("requiredXP").toStdString();
+}
+
+TEST_F(ProfileTest, TheAchievementsButtonSignsInFirstAndShowsNothingOfflineOrAfterARefusal) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+    game.Step(1);
+    const auto achievementSheets = [&] {
+        return std::ranges::count(services->headlessPresenter().sheets, QString("Achievements"),
+                                  &platform::Sheet::title);
+    };
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("profileAchievements"));
+    game.Step(0.5);
+    EXPECT_EQ(achievementSheets(), 0);
+    EXPECT_FALSE(services->games().IsAuthenticated());
+
+    services->SetReachable(true);
+    services->faults().Set(platform::Service::Games, "SignIn", platform::Fault::Cancel, 1);
+    ASSERT_TRUE(game.Tap("profileAchievements"));
+    game.Step(0.5);
+    EXPECT_EQ(achievementSheets(), 0);
+    EXPECT_FALSE(services->games().IsAuthenticated());
+
+    ASSERT_TRUE(game.Tap("profileAchievements"));
+    game.Step(0.5);
+    EXPECT_EQ(achievementSheets(), 1);
+    ASSERT_TRUE(game.Tap("profileAchievements"));  // signed in now: the view at once
+    game.Step(0.5);
+    EXPECT_EQ(achievementSheets(), 2);
+}
+
 TEST_F(ProfileTest, TheProfileShowsTheSignedInLookOnlyAfterASuccess) {
     PlayerSaveData model;
     model.isProfileCreated = true;

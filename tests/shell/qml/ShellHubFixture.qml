@@ -31,6 +31,11 @@ Item {
                 firstBatch: ["Home:ShellFixtureHome"],
                 popups: [],
                 thirdBatch: []
+            },
+            {
+                firstBatch: ["CollectionScreen:ShellFixtureCollectionScreen"],
+                popups: ["RateUS:ShellFixtureRateUS"],
+                thirdBatch: []
             }
         ]
     }
