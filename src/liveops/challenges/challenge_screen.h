@@ -10,6 +10,10 @@
 #include "liveops/challenges/challenges.h"
 #include "shell/base_screen.h"
 
+// The run's rules line and the narrator's line for the wins still to go.
+QString ChallengeDescription(const ChallengeBase& run);
+QString ChallengeDialogue(ChallengeType type, int winsLeft);
+
 class ChallengeScreen : public BaseScreen {
 public:
     ChallengeBase* challenge() const;

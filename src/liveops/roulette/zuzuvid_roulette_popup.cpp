@@ -63,6 +63,9 @@ void ZuzuvidRoulettePopup::Start() {
             }
         },
         watch());
+    adButton.Set("offered", !liveops::PremiumVersion());
+    adButton.RemoveAllListeners();
+    adButton.AddListener([this] { PlayAd(); }, watch());
     dialogueText.SetText(QStringLiteral("Get 1 FREE spin<br>every <color=#800000>%1 hours</color>")
                              .arg(QString::number(TimedRewardSettings::Shipped().roulette.resetHours)));
     redoImage.SetActive(false);
@@ -97,7 +100,16 @@ void ZuzuvidRoulettePopup::ShowState() {
     sleepVFX.SetActive(claimed);
     wheel.Set("asleep", claimed);
     if (claimed) return ShowTime();
-    tapText.SetText("Ready");
+    const bool endWritten = !liveops::RunTimeData().rouletteEndDate.isEmpty();
+    tapText.SetText(endWritten ? "Tap to spin" : "Ready");
+}
+
+void ZuzuvidRoulettePopup::PlayAd() {
+    if (!platform::services().reachability().IsReachable()) return PlayClip(internetUnavailable);
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    hub->showRouletteRewardAd = true;
+    hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
 }
 
 void ZuzuvidRoulettePopup::ShowTime() {
@@ -111,6 +123,7 @@ void ZuzuvidRoulettePopup::ShowButtons(bool shown) {
     backButton.SetInteractable(shown);
     tapText.SetActive(shown);
     claimButton.SetActive(shown);
+    adButton.SetActive(shown);
     backButton.SetActive(shown);
 }
 

@@ -54,6 +54,9 @@ void DailyRewardPopup::Start() {
             }
         },
         watch());
+    adButton.Set("offered", !liveops::PremiumVersion());
+    adButton.RemoveAllListeners();
+    adButton.AddListener([this] { PlayAd(); }, watch());
     dialogueText.SetText(QStringLiteral("Get %1 FREE coins<br>every <color=#800000>%2 hours</color>")
                              .arg(coins)
                              .arg(QString::number(Settings().resetHours)));
@@ -69,7 +72,7 @@ void DailyRewardPopup::Start() {
     }
     ShowState();
     if (auto* hub = UserInterface::instance(); hub && std::exchange(hub->piggyRewardAdSuccess, false))
-        ClaimReward();
+        ClaimReward(true);
 }
 
 void DailyRewardPopup::OnDestroy() {
@@ -100,8 +103,16 @@ void DailyRewardPopup::ShowState() {
         ShowTime();
         return;
     }
-    tapText.SetText("Ready");
-    piggyCoinText.SetText(QString::number(coins));
+    // A wait whose end is still written but whose claim was cleared: the pot is whole again.
+    const bool endWritten = !liveops::RunTimeData().piggyEndDate.isEmpty();
+    if (endWritten) {
+        const bool early = liveops::RunTimeData().dailyRewardClaimCount < 5;
+        tapText.SetText("Tap to break");
+        piggyCoinText.SetText(ThousandsLabel(early ? Settings().rewardCoinsFtue : Settings().rewardCoins));
+    } else {
+        tapText.SetText("Ready");
+        piggyCoinText.SetText(QString::number(coins));
+    }
     engine::Repeat(shakeId, 2, [this] { ShakePot(); },
                    {.owner = watch(), .clock = engine::Timing::Real, .firstDelay = 2});
 }
@@ -125,16 +136,25 @@ void DailyRewardPopup::ShowTime() {
     piggyCoinText.SetText(PiggyCoinLabel(left.value_or(0), Settings().resetHours, Settings().rewardCoins));
 }
 
-void DailyRewardPopup::ClaimReward() {
+void DailyRewardPopup::PlayAd() {
+    if (!Online()) return PlayClip(internetUnavailable);
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    hub->showPiggyRewardAd = true;
+    hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
+}
+
+void DailyRewardPopup::ClaimReward(bool paidByAd) {
     engine::KillTweens(shakeId);
     engine::CancelRepeat(shakeId, watch());
-    if (claiming || Claimed()) {
+    if (claiming || (Claimed() && !paidByAd)) {
         PlayClip(snoozeClip);
         return;
     }
     claiming = true;
     backButton.SetInteractable(false);
     claimButton.SetActive(false);
+    adButton.SetActive(false);
     backButton.SetActive(false);
     tapText.SetActive(false);
     coinLabel.SetActive(false);
