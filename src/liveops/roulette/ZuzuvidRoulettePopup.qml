@@ -178,8 +178,8 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 20
-                    anchors.horizontalCenterOffset: adButton.visible ? -135 : 0
-                    width: adButton.visible ? 250 : 520
+                    anchors.horizontalCenterOffset: adButton.visible ? -210 : 0
+                    width: adButton.visible ? 300 : 520
                     height: Theme.buttonHeight
                     label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Spin!"
                     style: claimed ? "secondary" : "primary"
@@ -194,10 +194,10 @@ Item {
                     objectName: "rouletteAd"
                     visible: offered && claimButton.claimed && claimButton.visible
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.horizontalCenterOffset: 135
+                    anchors.horizontalCenterOffset: 160
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 20
-                    width: 250
+                    width: 400
                     height: Theme.buttonHeight
                     label: "Spin now"
                     icon: "art/ui/icons/play"

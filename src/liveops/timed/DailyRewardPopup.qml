@@ -179,8 +179,8 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 20
-                    anchors.horizontalCenterOffset: adButton.visible ? -135 : 0
-                    width: adButton.visible ? 250 : 520
+                    anchors.horizontalCenterOffset: adButton.visible ? -210 : 0
+                    width: adButton.visible ? 300 : 520
                     height: Theme.buttonHeight
                     label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Break it!"
                     style: claimed ? "secondary" : "primary"
@@ -195,10 +195,10 @@ Item {
                     objectName: "piggyAd"
                     visible: offered && claimButton.claimed && claimButton.visible
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.horizontalCenterOffset: 135
+                    anchors.horizontalCenterOffset: 160
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 20
-                    width: 250
+                    width: 400
                     height: Theme.buttonHeight
                     label: "Break now"
                     icon: "art/ui/icons/play"
