@@ -1,5 +1,8 @@
 #include "liveops/booster_buy_popup.h"
 
+#include <QQuickItem>
+#include <algorithm>
+
 #include "core/audio_controller.h"
 #include "core/constant_vars.h"
 #include "core/helper_script.h"
@@ -11,12 +14,22 @@
 #include "liveops/booster_manager.h"
 #include "liveops/booster_purchase.h"
 #include "liveops/reward_manager.h"
+#include "liveops/timed/reward_flight.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(BoosterBuyPopup);
 
 namespace {
+
+QQuickItem* FindNamed(QObject* root, const QString& name) {
+    auto* item = qobject_cast<QQuickItem*>(root);
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindNamed(child, name)) return found;
+    return nullptr;
+}
 constexpr float leaveAfterPurchase = 0.5f;
 constexpr const char* shineId = "BoosterBuyShine";
 constexpr const char* shortId = "NECOINS";
@@ -90,6 +103,7 @@ void BoosterBuyPopup::Purchase() {
     engine::To(shell::GroupAlpha(watch(), fadeOutCanvas), 0.0f, fadeOutDuration).RealTime();
     bundleCount.TweenAlpha(0, fadeOutDuration).RealTime();
     BuyBooster(*currentReward);
+    FlyToCounter(*currentReward);
     if (auto* hub = UserInterface::instance()) hub->BuyPopupOpen = false;
     // The popup leaves on its own a moment later; the time scale it found comes back then.
     engine::Delay(leaveAfterPurchase,
@@ -99,6 +113,26 @@ void BoosterBuyPopup::Purchase() {
                           hub->DestryPopup(self, false, false, false);
                   },
                   {.owner = engine::ApplicationOwner()});
+}
+
+// The bought icons fly from the popup to the kind's counter below: the map's, or in a match the HUD's
+// button or the rewind offer's. Without a counter in sight nothing flies; the wallet has paid already.
+void BoosterBuyPopup::FlyToCounter(const RewardsSO& kind) const {
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    const bool onMap = hub->IsScreenShown(ScreenNames::LevelSelectionScreen);
+    const char* name = nullptr;
+    switch (kind.rewardName) {
+        case RewardName::REROLL: name = onMap ? "reRoll" : "reRollButton"; break;
+        case RewardName::RECARD: name = onMap ? "reCard" : "reCardButton"; break;
+        case RewardName::REWIND: name = onMap ? "reWind" : "rewindButton"; break;
+        default: return;
+    }
+    QQuickItem* target = FindNamed(hub->node().get(), QString::fromLatin1(name));
+    if (!target || !target->isVisible()) return;
+    boosterImage.SetActive(false);
+    RewardFlight::Launch(kind.rewardImage, std::max(1, kind.bundleSize), boosterImage.position(),
+                         engine::Widget(engine::Node(target)).position(), 0.2f, 0.4f);
 }
 
 void BoosterBuyPopup::NotEnoughCoins() {
