@@ -205,7 +205,13 @@ void StoryScreenController::SetupPuzzleScreen() {
 
 void StoryScreenController::ShowBookChain() {
     chainImage.SetActive(true);
-    winRequiredText.SetText(WinsToUnlockText(Page(1).winsReq - Model().totalWins));
+    const int missing = Page(1).winsReq - Model().totalWins;
+    winRequiredText.SetText(WinsToUnlockText(missing));
+    // The star fills the gap after the number, which moves right as the number grows.
+    const LockIconPlace place = LockIconPlaceFor(missing);
+    winRequiredText.Set("starOffset", place == LockIconPlace::Units  ? -168.0
+                                      : place == LockIconPlace::Tens ? -152.0
+                                                                     : -136.0);
 }
 
 void StoryScreenController::ShakeBook() {
