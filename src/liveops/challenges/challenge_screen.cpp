@@ -5,6 +5,7 @@
 #include "liveops/live_ops_context.h"
 #include "liveops/reward_manager.h"
 #include "liveops/timed/popup_fade.h"
+#include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ChallengeScreen);
@@ -42,6 +43,9 @@ void ChallengeScreen::Start() {
     description.SetText(ChallengeDescription(*run));
     dialogueText.SetText(ChallengeDialogue(run->challengeType, run->WinsToGo()));
     lightning.SetActive(false);
+    const QString avatar = liveops::RunTimeData()._avatarId;
+    profileImage.SetSource(profile::Sprites().GetAvatar(avatar));
+    profileGender = profile::Sprites().GetAvatarGender(avatar);
     run->onChallengeNoProgress.Subscribe(this, &ChallengeScreen::ChallengeNoProgress);
     run->onChallengeProgress.Subscribe(this, &ChallengeScreen::PlayClimbAnim);
     run->onChallengeFail.Subscribe(this, &ChallengeScreen::PlayFailAnim);
@@ -135,6 +139,12 @@ void ChallengeScreen::PlayFailAnim() {
                       lightning.SetActive(true);
                       PlayClip(lightningClip);
                       moveIcon.TweenAlpha(0, 0.5f).Delay(0.5f).RealTime();
+                  },
+                  {.owner = watch()});
+    engine::Delay(0.8f,
+                  [this] {
+                      if (profileGender == ProfileImageGender::Male) PlayClip(maleScream);
+                      if (profileGender == ProfileImageGender::Female) PlayClip(femaleScream);
                   },
                   {.owner = watch()});
     const ScreenNames popup = challenge() && challenge()->challengeType == ChallengeType::Streak
