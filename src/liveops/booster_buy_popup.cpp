@@ -1,6 +1,5 @@
 #include "liveops/booster_buy_popup.h"
 
-#include <QQuickItem>
 #include <algorithm>
 
 #include "core/audio_controller.h"
@@ -22,14 +21,6 @@ ENGINE_BEHAVIOUR(BoosterBuyPopup);
 
 namespace {
 
-QQuickItem* FindNamed(QObject* root, const QString& name) {
-    auto* item = qobject_cast<QQuickItem*>(root);
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = FindNamed(child, name)) return found;
-    return nullptr;
-}
 constexpr float leaveAfterPurchase = 0.5f;
 constexpr const char* shineId = "BoosterBuyShine";
 constexpr const char* shortId = "NECOINS";
@@ -128,11 +119,11 @@ void BoosterBuyPopup::FlyToCounter(const RewardsSO& kind) const {
         case RewardName::REWIND: name = onMap ? "reWind" : "rewindButton"; break;
         default: return;
     }
-    QQuickItem* target = FindNamed(hub->node().get(), QString::fromLatin1(name));
-    if (!target || !target->isVisible()) return;
+    const auto target = RewardFlight::CounterPoint(QString::fromLatin1(name));
+    if (!target) return;
     boosterImage.SetActive(false);
-    RewardFlight::Launch(kind.rewardImage, std::max(1, kind.bundleSize), boosterImage.position(),
-                         engine::Widget(engine::Node(target)).position(), 0.2f, 0.4f);
+    RewardFlight::Launch(kind.rewardImage, std::max(1, kind.bundleSize), boosterImage.position(), *target,
+                         0.2f, 0.4f);
 }
 
 void BoosterBuyPopup::NotEnoughCoins() {

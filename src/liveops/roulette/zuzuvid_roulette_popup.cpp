@@ -226,8 +226,15 @@ void ZuzuvidRoulettePopup::GiveReward(RouletteWheelRewards result) {
 
 void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
     const QVector2D top = popupCanvas.canvasMin() + popupCanvas.canvasSize();
-    RewardFlight::Launch(RewardIcon(result), FlownIcons(result), wheel.position(), {160, top.y() - 120},
-                         rewardAnimDelay, rewardAnimDuration);
+    const BoosterCounts kind = WalletPayout(result);
+    const char* counter = kind.reRollCount   ? "reRoll"
+                          : kind.reCardCount ? "reCard"
+                          : kind.reWindCount ? "reWind"
+                                             : "coin";
+    const QVector2D to =
+        RewardFlight::CounterPoint(QString::fromLatin1(counter)).value_or(QVector2D(160, top.y() - 120));
+    RewardFlight::Launch(RewardIcon(result), FlownIcons(result), wheel.position(), to, rewardAnimDelay,
+                         rewardAnimDuration);
     PlayClip(rewardClip);
     const BoosterCounts pay = WalletPayout(result);
     if (pay != BoosterCounts{})

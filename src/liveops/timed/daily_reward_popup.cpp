@@ -198,8 +198,8 @@ void DailyRewardPopup::Blow() {
 void DailyRewardPopup::PayOut() {
     const QVector2D from = piggy.position();
     const QVector2D top = popupCanvas.canvasMin() + popupCanvas.canvasSize();
-    RewardFlight::Launch("art/ui/icons/coin", 3, from, {160, top.y() - 120}, coinClaimAnimDelay,
-                         coinClaimAnimDuration);
+    const QVector2D to = RewardFlight::CounterPoint("coin").value_or(QVector2D(160, top.y() - 120));
+    RewardFlight::Launch("art/ui/icons/coin", 3, from, to, coinClaimAnimDelay, coinClaimAnimDuration);
     engine::Delay(coinsAfterFlight,
                   [amount = coins] {
                       if (auto* wallet = BoosterManager::instance())
