@@ -15,6 +15,7 @@
 #include "liveops/live_ops_context.h"
 #include "liveops/timed/popup_fade.h"
 #include "liveops/timed/reward_flight.h"
+#include "liveops/timed/timed_popup_buttons.h"
 #include "liveops/timed/timed_reward_clock.h"
 #include "platform/services.h"
 #include "shell/model/countdown.h"
@@ -52,20 +53,11 @@ void ZuzuvidRoulettePopup::Start() {
             ExitZuzuvidRoulettePopup();
         },
         watch());
-    claimButton.RemoveAllListeners();
-    claimButton.AddListener(
-        [this] {
-            if (Claimed()) {
-                claimButton.TweenShakePosition({10, 0}, 1, 10, 0);
-                PlayClip(pebbleSfx);
-            } else {
-                StartSpin();
-            }
-        },
-        watch());
-    adButton.Set("offered", !liveops::PremiumVersion());
-    adButton.RemoveAllListeners();
-    adButton.AddListener([this] { PlayAd(); }, watch());
+    liveops::BindTimedPopupButtons(*this, claimButton, adButton,
+                                   {.claimed = [this] { return Claimed(); },
+                                    .claim = [this] { StartSpin(); },
+                                    .playAd = [this] { PlayAd(); },
+                                    .refusedClip = pebbleSfx});
     dialogueText.SetText(QStringLiteral("Get 1 FREE spin<br>every <color=#800000>%1 hours</color>")
                              .arg(QString::number(TimedRewardSettings::Shipped().roulette.resetHours)));
     redoImage.SetActive(false);
@@ -105,11 +97,7 @@ void ZuzuvidRoulettePopup::ShowState() {
 }
 
 void ZuzuvidRoulettePopup::PlayAd() {
-    if (!platform::services().reachability().IsReachable()) return PlayClip(internetUnavailable);
-    auto* hub = UserInterface::instance();
-    if (!hub) return;
-    hub->showRouletteRewardAd = true;
-    hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
+    liveops::AskForRewardedAd(&UserInterface::showRouletteRewardAd, internetUnavailable);
 }
 
 void ZuzuvidRoulettePopup::ShowTime() {

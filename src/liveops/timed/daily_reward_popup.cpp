@@ -9,6 +9,7 @@
 #include "liveops/live_ops_context.h"
 #include "liveops/timed/popup_fade.h"
 #include "liveops/timed/reward_flight.h"
+#include "liveops/timed/timed_popup_buttons.h"
 #include "liveops/timed/timed_reward_clock.h"
 #include "platform/services.h"
 #include "shell/model/countdown.h"
@@ -43,20 +44,11 @@ void DailyRewardPopup::Start() {
             ExitDailyRewardPopup();
         },
         watch());
-    claimButton.RemoveAllListeners();
-    claimButton.AddListener(
-        [this] {
-            if (Claimed()) {
-                claimButton.TweenShakePosition({10, 0}, 1, 10, 0);
-                PlayClip(pebbleSfx);
-            } else {
-                ClaimReward();
-            }
-        },
-        watch());
-    adButton.Set("offered", !liveops::PremiumVersion());
-    adButton.RemoveAllListeners();
-    adButton.AddListener([this] { PlayAd(); }, watch());
+    liveops::BindTimedPopupButtons(*this, claimButton, adButton,
+                                   {.claimed = [this] { return Claimed(); },
+                                    .claim = [this] { ClaimReward(); },
+                                    .playAd = [this] { PlayAd(); },
+                                    .refusedClip = pebbleSfx});
     dialogueText.SetText(QStringLiteral("Get %1 FREE coins<br>every <color=#800000>%2 hours</color>")
                              .arg(coins)
                              .arg(QString::number(Settings().resetHours)));
@@ -137,11 +129,7 @@ void DailyRewardPopup::ShowTime() {
 }
 
 void DailyRewardPopup::PlayAd() {
-    if (!Online()) return PlayClip(internetUnavailable);
-    auto* hub = UserInterface::instance();
-    if (!hub) return;
-    hub->showPiggyRewardAd = true;
-    hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
+    liveops::AskForRewardedAd(&UserInterface::showPiggyRewardAd, internetUnavailable);
 }
 
 void DailyRewardPopup::ClaimReward(bool paidByAd) {
