@@ -59,9 +59,9 @@ Item {
             id: iconImage
 
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -20
-            width: 180
-            height: 180
+            anchors.verticalCenterOffset: -30
+            width: 170
+            height: 170
             preserveAspect: true
             opacity: 0
         }
@@ -70,7 +70,7 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 22
+            anchors.bottomMargin: 14
             text: "x0"
             font: "display"
             size: "number"

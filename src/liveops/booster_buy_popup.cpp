@@ -1,5 +1,7 @@
 #include "liveops/booster_buy_popup.h"
 
+#include <algorithm>
+
 #include "core/audio_controller.h"
 #include "core/constant_vars.h"
 #include "core/helper_script.h"
@@ -11,12 +13,14 @@
 #include "liveops/booster_manager.h"
 #include "liveops/booster_purchase.h"
 #include "liveops/reward_manager.h"
+#include "liveops/timed/reward_flight.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(BoosterBuyPopup);
 
 namespace {
+
 constexpr float leaveAfterPurchase = 0.5f;
 constexpr const char* shineId = "BoosterBuyShine";
 constexpr const char* shortId = "NECOINS";
@@ -90,6 +94,7 @@ void BoosterBuyPopup::Purchase() {
     engine::To(shell::GroupAlpha(watch(), fadeOutCanvas), 0.0f, fadeOutDuration).RealTime();
     bundleCount.TweenAlpha(0, fadeOutDuration).RealTime();
     BuyBooster(*currentReward);
+    FlyToCounter(*currentReward);
     if (auto* hub = UserInterface::instance()) hub->BuyPopupOpen = false;
     // The popup leaves on its own a moment later; the time scale it found comes back then.
     engine::Delay(leaveAfterPurchase,
@@ -99,6 +104,26 @@ void BoosterBuyPopup::Purchase() {
                           hub->DestryPopup(self, false, false, false);
                   },
                   {.owner = engine::ApplicationOwner()});
+}
+
+// The bought icons fly from the popup to the kind's counter below: the map's, or in a match the HUD's
+// button or the rewind offer's. Without a counter in sight nothing flies; the wallet has paid already.
+void BoosterBuyPopup::FlyToCounter(const RewardsSO& kind) const {
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    const bool onMap = hub->IsScreenShown(ScreenNames::LevelSelectionScreen);
+    const char* name = nullptr;
+    switch (kind.rewardName) {
+        case RewardName::REROLL: name = onMap ? "reRoll" : "reRollButton"; break;
+        case RewardName::RECARD: name = onMap ? "reCard" : "reCardButton"; break;
+        case RewardName::REWIND: name = onMap ? "reWind" : "rewindButton"; break;
+        default: return;
+    }
+    const auto target = RewardFlight::CounterPoint(QString::fromLatin1(name));
+    if (!target) return;
+    boosterImage.SetActive(false);
+    RewardFlight::Launch(kind.rewardImage, std::max(1, kind.bundleSize), boosterImage.position(), *target,
+                         0.2f, 0.4f);
 }
 
 void BoosterBuyPopup::NotEnoughCoins() {

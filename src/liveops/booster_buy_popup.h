@@ -21,6 +21,7 @@ private:
     void ShowKind(const RewardsSO& kind);
     void Purchase();
     void NotEnoughCoins();
+    void FlyToCounter(const RewardsSO& kind) const;
     void StartShine();
 
     engine::Picture boosterImage{this, "boosterImage"};

@@ -1,6 +1,7 @@
 #include "liveops/reward_screen.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -70,7 +71,10 @@ void RewardTemplate::Fill(const RewardsSO& kind) {
     shineImage.SetAlpha(0);
     iconImage.SetSource(kind.rewardImage);
     iconImage.SetColor(QColor(kind.rewardImageColor));
-    iconImage.SetSize({kind.rewardImageScale, kind.rewardImageScale});
+    // The icon keeps clear of the amount under it, whatever size the kind asks for elsewhere.
+    constexpr float iconRoom = 170;
+    const float side = std::min(float(kind.rewardImageScale), iconRoom);
+    iconImage.SetSize({side, side});
     iconSecondaryImage.SetActive(kind.rewardName == RewardName::RECARD);
     rewardAmt.SetText("x" + HelperScript::ModifyNumberFormat(QString::number(kind.rewardCount), true));
     rewardAmt.SetAlpha(0);
@@ -97,7 +101,7 @@ void RewardTemplate::Deal(float degrees, float distance, float bob) {
 
 void LootManager::AddRewards(const std::vector<RewardName>& kinds) {
     rewards.SetActive(false);
-    rewardsCanvas.SetAlpha(0);
+    rewardsCanvas.SetGroupAlpha(0);
     message.SetActive(false);
     CrackerVFX1.SetActive(false);
     CrackerVFX2.SetActive(false);

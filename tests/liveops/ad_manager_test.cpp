@@ -9,6 +9,7 @@
 #include "liveops/google_ad_manger.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
+#include "liveops/timed/timed_reward_clock.h"
 #include "platform/embedded/ads.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
@@ -152,6 +153,37 @@ TEST_F(Ads, TheDailyRewardIsReopenedAfterItsAdvertisement) {
     game.Step(0.6);
     EXPECT_TRUE(PopupOpen(ScreenNames::DailyRewardPopup));
     EXPECT_FALSE(hub().showPiggyRewardAd);
+}
+
+// While a wait runs, the pot's and the wheel's advertisement buttons pay at once; the wait starts again.
+TEST_F(Ads, TheWaitingPotAndWheelPayThroughTheirAdvertisementButtons) {
+    OpenWith();
+    TimedRewardClock::Claim(TimedReward::Piggy);
+    TimedRewardClock::Claim(TimedReward::Roulette);
+    const int claims = model().dailyRewardClaimCount, spins = model().zuzuvidRouletteSpinCount;
+    wallet().boosterCounts = {};
+    struct Case {
+        ScreenNames popup;
+        const char* button;
+    };
+    for (const Case& c :
+         {Case{ScreenNames::DailyRewardPopup, "piggyAd"}, Case{ScreenNames::ZuzuvidRoulette, "rouletteAd"}}) {
+        SCOPED_TRACE(c.button);
+        hub().ShowPopup(c.popup, {}, true);
+        game.Step(1);
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Step(2.1 + platform::EmbeddedAds::rewardedSeconds);
+        EXPECT_FALSE(PopupOpen(c.popup));
+        ASSERT_TRUE(presenter().Answer(ClaimReward));
+        ASSERT_TRUE(game.StepUntil([&] { return PopupOpen(c.popup); }, 3));
+        ASSERT_TRUE(game.StepUntil([&] { return !PopupOpen(c.popup); }, 60));
+        game.Step(3);
+    }
+    EXPECT_EQ(wallet().GetCoinCount() >= 500, true);
+    EXPECT_EQ(model().dailyRewardClaimCount, claims);  // a claim of a running wait is not a new claim
+    EXPECT_GT(model().zuzuvidRouletteSpinCount, spins);
+    EXPECT_TRUE(model().dailyRewardClaimed);
+    EXPECT_TRUE(model().zuzuvidRouletteClaimed);
 }
 
 TEST_F(Ads, AnAdvertisementMissionIsCompletedByItsAdvertisement) {

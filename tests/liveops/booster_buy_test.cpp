@@ -9,6 +9,7 @@
 #include "live_ops_fixture.h"
 #include "liveops/booster_buy_popup.h"
 #include "liveops/booster_manager.h"
+#include "liveops/timed/reward_flight.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
 
@@ -49,6 +50,19 @@ TEST_F(BoosterBuy, ExactlyThePriceBuysTheBundleAndTheMatchsTimeScaleComesBack) {
     EXPECT_TRUE(hub().OpenPopups().empty());
     EXPECT_FLOAT_EQ(engine::clock().TimeScale(), 0.25f);
     SetMatchProbe({});
+}
+
+// In a match the bought icons fly to the HUD's button, over the popup's going, and are gone after.
+TEST_F(BoosterBuy, TheBoughtIconsFlyToTheirCounterAndLand) {
+    hub().SwitchScreen(ScreenNames::GameScreen);
+    game.Step(1);
+    ASSERT_TRUE(OpenFor(RewardName::REROLL, 300));
+    ASSERT_TRUE(game.Tap("boosterBuy"));
+    game.Step(0.6);
+    EXPECT_TRUE(hub().OpenPopups().empty());
+    EXPECT_TRUE(hub().node().GetInChildren<RewardFlight>(true));
+    game.Step(2);
+    EXPECT_FALSE(hub().node().GetInChildren<RewardFlight>(true));
 }
 
 TEST_F(BoosterBuy, OneCoinShortOnlyBlinksTheMessage) {

@@ -185,7 +185,16 @@ TEST_F(ChallengeScreens, TheClimbReachesTheCreditedLedgeAndTheTopPays) {
     screen = Screen();
     ASSERT_TRUE(screen);
     ASSERT_TRUE(game.StepUntil([&] { return screen->ledge() == 2 && !screen->climbing(); }, 10));
-    for (int i = 0; i < 3; ++i) Win();
+    EXPECT_TRUE(game.Find("I need 3<br>more wins"));
+    EXPECT_TRUE(game.Find("Win 5 battles in\u00A02\u00A0hours!"));
+    EXPECT_EQ(CountOf("DC_0st_battlewon") + CountOf("DC_1st_battlewon"), 2u);
+    Win();
+    Win();
+    BackToMap();
+    rudid().StartChallenge();
+    game.Step(1);
+    EXPECT_TRUE(game.Find("I need 1<br>more win"));
+    Win();
     wallet().boosterCounts = {};
     BackToMap();
     rudid().StartChallenge();
@@ -230,9 +239,17 @@ TEST_F(ChallengeScreens, ARudidRunRunningOutOnItsScreenFailsThere) {
 
 TEST_F(ChallengeScreens, ABrokenStreakEndsInTheFailurePopup) {
     Begin(streak());
+    EXPECT_TRUE(game.Find("I need 3 more<br>consecutive wins"));
     Win();
-    streak().CheckProgress();
+    Win();
+    BackToMap();
+    streak().StartChallenge();
+    game.Step(3);
+    EXPECT_TRUE(game.Find("I need 1 more win"));
+    EXPECT_EQ(CountOf("MT_0st_Streak_battlewon") + CountOf("MT_1st_Streak_battlewon"), 2u);
     Lose();
+    LiveChallenges::instance()->OnRewindGivenUp();
+    EXPECT_EQ(CountOf("MT_StreakLost"), 1u);
     BackToMap();
     streak().StartChallenge();
     game.Step(4);

@@ -99,6 +99,22 @@ TEST_F(DailyReward, TheWaitCountsDownFillsTheLabelAndEnds) {
     EXPECT_EQ(model().dailyRewardClaimCount, 2);
 }
 
+TEST_F(DailyReward, AnEndLeftWithoutItsClaimAsksForATap) {
+    liveops::ChangePlayer([](PlayerSaveData& m) {
+        m.piggyEndDate = "01/04/2026";
+        m.rouletteEndDate = "01/04/2026";
+        m.dailyRewardClaimCount = 7;
+    });
+    ASSERT_TRUE(OpenPopup());
+    EXPECT_EQ(Text("tapText"), "Tap to break");
+    EXPECT_EQ(Text("piggyCoinText"), "0k");  // 500 coins, in whole thousands
+    hub().ShowPopup(ScreenNames::ZuzuvidRoulette, {}, true);
+    game.Step(1);
+    QObject* tap = qmlContext(game.Find("rouletteSpin"))->objectForName("tapText");
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->property("text").toString(), "Tap to spin");
+}
+
 TEST_F(DailyReward, AClaimSavedWithoutItsEndStartsTheWaitInsteadOfLockingTheReward) {
     liveops::ChangePlayer([](PlayerSaveData& m) { m.dailyRewardClaimed = true; });
     game.Step(1.1);

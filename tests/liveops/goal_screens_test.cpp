@@ -79,6 +79,27 @@ TEST_F(GoalScreens, TheTabsListTheirOwnKindsAndMarkAWaitingClaim) {
     EXPECT_TRUE(marks->property("visible").toBool());
 }
 
+TEST_F(GoalScreens, ASidewaysSwipeOverTheListChangesTabAndAnUpwardOneDoesNot) {
+    Show(ScreenNames::AchivementScreen);
+    auto* screen = dynamic_cast<AchivementsScreen*>(hub().GetCurrentScreen(ScreenNames::AchivementScreen));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(game.Drag("Rising Star", {0, 300}));
+    game.Step(1);
+    EXPECT_EQ(screen->currentTab(), 0);
+    ASSERT_TRUE(game.Drag("scrollRect", {-320, 0}));
+    game.Step(1);
+    EXPECT_EQ(screen->currentTab(), 1);
+    ASSERT_TRUE(game.Drag("scrollRect", {-320, 0}));
+    game.Step(1);
+    EXPECT_EQ(screen->currentTab(), 2);
+    ASSERT_TRUE(game.Drag("scrollRect", {-320, 0}));  // the last tab has no right neighbour
+    game.Step(1);
+    EXPECT_EQ(screen->currentTab(), 2);
+    ASSERT_TRUE(game.Drag("scrollRect", {320, 0}));
+    game.Step(1);
+    EXPECT_EQ(screen->currentTab(), 1);
+}
+
 TEST_F(GoalScreens, MissionsStartANewDayOnANewServerDayOnly) {
     Show(ScreenNames::DailyMissions);
     const QString firstDay = model().lastDate;

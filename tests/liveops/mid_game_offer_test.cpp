@@ -97,5 +97,30 @@ TEST_F(MidGameOffer, WithoutAnAdvertisementTheMatchGoesOnAtOnce) {
     }
 }
 
+// A match offers once, from the first turn of its second half; never in the tutorial or to a new player.
+TEST_F(MidGameOffer, AMatchOffersOnceFromTheMiddleOfItsTurns) {
+    OpenWith(false);
+    int offered = 0;
+    MidGameOfferLink::Get().showOfferButton = [&offered](const std::function<void()>&) { ++offered; };
+    struct Case {
+        bool tutorial;
+        int wins;
+        int expected;
+    };
+    for (const Case c : {Case{false, 10, 1}, Case{true, 10, 0}, Case{false, 2, 0}}) {
+        SCOPED_TRACE(c.wins + 100 * c.tutorial);
+        offered = 0;
+        liveops::MidGameOfferSchedule schedule;
+        schedule.Begin(c.tutorial, c.wins);
+        game.Step(3);
+        for (int turn = 1; turn <= 3; ++turn) schedule.Poll(turn, 6);
+        EXPECT_EQ(offered, 0);
+        for (int turn = 4; turn <= 6; ++turn) schedule.Poll(turn, 6);
+        EXPECT_EQ(offered, c.expected);
+        GoogleAdManger::instance()->Run(GoogleAdManger::instance()->LoadMidGameInterAD());
+        game.Step(3);
+    }
+}
+
 }  // namespace
 }  // namespace liveops_test

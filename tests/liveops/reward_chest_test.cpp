@@ -1,8 +1,12 @@
 // The reward chest: its fan of cards, the tap that leads on once, and when an interstitial comes first.
+#include <QQmlContext>
+#include <QQuickItem>
+
 #include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
 #include "liveops/reward_manager.h"
 #include "liveops/reward_screen.h"
+#include "menus/menus_shots.h"
 #include "shell/user_interface.h"
 
 namespace liveops_test {
@@ -58,6 +62,11 @@ TEST_F(Chest, DealsOneCardPerKindAndLeadsOnOnceAfterTheCards) {
     EXPECT_EQ(Cards(), 2u);  // row 4 of the missions: coins and experience
     EXPECT_FALSE(game.Tap("rewardContinue") && !switches.empty()) << "no way on before the cards are out";
     game.Step(2.5);
+    // The cards are dealt in sight: their canvas has faded in.
+    QObject* canvas = qmlContext(game.Find("rewardContinue"))->objectForName("rewardsCanvas");
+    ASSERT_TRUE(canvas);
+    EXPECT_DOUBLE_EQ(canvas->property("opacity").toDouble(), 1);
+    menus_test::Shot(game, "reward-chest");
     ASSERT_TRUE(game.Tap("rewardContinue"));
     game.Tap("rewardContinue");
     game.Step(0.1);

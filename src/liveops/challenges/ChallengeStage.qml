@@ -9,6 +9,7 @@ Item {
     property string title
     property alias stair: stair
     property alias moveIcon: moveIcon
+    property alias profileImage: profileImage
     property alias challengeTimeText: challengeTimeText
     property alias description: description
     property alias dialogueText: dialogueText
@@ -76,6 +77,24 @@ Item {
         Picture {
             anchors.fill: parent
             source: "art/liveops/achievement_warrior"
+            visible: profileImage.source == ""
+        }
+        // The player's own face climbs the stair.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 8
+            radius: width / 2
+            color: Theme.parchment
+            border.color: Theme.gold
+            border.width: 8
+            visible: profileImage.source != ""
+            Picture {
+                id: profileImage
+
+                anchors.fill: parent
+                anchors.margins: 12
+                preserveAspect: true
+            }
         }
         Item {
             anchors.bottom: parent.top

@@ -16,6 +16,7 @@ Item {
         property list<Item> screenCanvasGroup: [root]
         property Item stair: stage.stair
         property Item moveIcon: stage.moveIcon
+        property Item profileImage: stage.profileImage
         property Item challengeTimeText: stage.challengeTimeText
         property Item description: stage.description
         property Item dialogueText: stage.dialogueText

@@ -2,12 +2,29 @@
 
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "liveops/live_ops_context.h"
 #include "liveops/reward_manager.h"
 #include "liveops/timed/popup_fade.h"
+#include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ChallengeScreen);
 ENGINE_BEHAVIOUR(ChallengeFailPopup);
+
+QString ChallengeDescription(const ChallengeBase& run) {
+    // The Rudid run is two hours long by its rules; the text says so with no-break spaces around the 2.
+    if (run.challengeType == ChallengeType::Rudid)
+        return QStringLiteral("Win %1 battles in\u00A02\u00A0hours!").arg(run.Target());
+    return QStringLiteral("Win %1 battles in a row in %2 hours!").arg(run.Target()).arg(run.durationHours);
+}
+
+QString ChallengeDialogue(ChallengeType type, int winsLeft) {
+    if (type == ChallengeType::Rudid)
+        return winsLeft == 1 ? QStringLiteral("I need %1<br>more win").arg(winsLeft)
+                             : QStringLiteral("I need %1<br>more wins").arg(winsLeft);
+    return winsLeft == 1 ? QStringLiteral("I need %1 more win").arg(winsLeft)
+                         : QStringLiteral("I need %1 more<br>consecutive wins").arg(winsLeft);
+}
 
 ChallengeBase* ChallengeScreen::challenge() const {
     auto* live = LiveChallenges::instance();
@@ -23,16 +40,12 @@ void ChallengeScreen::Start() {
     backBtn.AddListener([this] { GoBackScreen(); }, watch());
     stair.Set("ledges", run->Target() + 1);
     stair.Set("reached", run->Credited());
-    const bool rudid = run->challengeType == ChallengeType::Rudid;
-    description.SetText(rudid ? QStringLiteral("Win %1 battles in\u00A0%2\u00A0hours!")
-                                    .arg(run->Target())
-                                    .arg(run->durationHours)
-                              : QStringLiteral("Win %1 battles in a row in %2 hours!")
-                                    .arg(run->Target())
-                                    .arg(run->durationHours));
-    const int left = run->Target() - run->Credited();
-    dialogueText.SetText(QStringLiteral("I need %1<br>more %2").arg(left).arg(left == 1 ? "win" : "wins"));
+    description.SetText(ChallengeDescription(*run));
+    dialogueText.SetText(ChallengeDialogue(run->challengeType, run->WinsToGo()));
     lightning.SetActive(false);
+    const QString avatar = liveops::RunTimeData()._avatarId;
+    profileImage.SetSource(profile::Sprites().GetAvatar(avatar));
+    profileGender = profile::Sprites().GetAvatarGender(avatar);
     run->onChallengeNoProgress.Subscribe(this, &ChallengeScreen::ChallengeNoProgress);
     run->onChallengeProgress.Subscribe(this, &ChallengeScreen::PlayClimbAnim);
     run->onChallengeFail.Subscribe(this, &ChallengeScreen::PlayFailAnim);
@@ -89,8 +102,14 @@ void ChallengeScreen::PlayClimbAnim() {
     if (!run) return;
     const int target = run->Credited();
     climbsLeft = target - currentLedge;
+    const bool rudid = run->challengeType == ChallengeType::Rudid;
+    // The Rudid climbs are spaced wider than the streak's.
+    const float spacing = rudid ? climbAnimDelay * 1.75f : climbAnimDelay;
     for (int step = 0; currentLedge + step < target; ++step) {
-        engine::Delay(float(step) * climbAnimDelay * 1.75f,
+        const int leaves = currentLedge + step;
+        liveops::LogEvent(rudid ? QStringLiteral("DC_%1st_battlewon").arg(leaves)
+                                : QStringLiteral("MT_%1st_Streak_battlewon").arg(leaves));
+        engine::Delay(float(step) * spacing,
                       [this, next = currentLedge + step + 1] {
                           PlayClip(climpClip);
                           moveIcon.TweenJump(LedgePoint(next), 100, 1, climbAnimDuration)
@@ -120,6 +139,12 @@ void ChallengeScreen::PlayFailAnim() {
                       lightning.SetActive(true);
                       PlayClip(lightningClip);
                       moveIcon.TweenAlpha(0, 0.5f).Delay(0.5f).RealTime();
+                  },
+                  {.owner = watch()});
+    engine::Delay(0.8f,
+                  [this] {
+                      if (profileGender == ProfileImageGender::Male) PlayClip(maleScream);
+                      if (profileGender == ProfileImageGender::Female) PlayClip(femaleScream);
                   },
                   {.owner = watch()});
     const ScreenNames popup = challenge() && challenge()->challengeType == ChallengeType::Streak

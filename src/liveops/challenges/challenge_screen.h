@@ -10,6 +10,10 @@
 #include "liveops/challenges/challenges.h"
 #include "shell/base_screen.h"
 
+// The run's rules line and the narrator's line for the wins still to go.
+QString ChallengeDescription(const ChallengeBase& run);
+QString ChallengeDialogue(ChallengeType type, int winsLeft);
+
 class ChallengeScreen : public BaseScreen {
 public:
     ChallengeBase* challenge() const;
@@ -33,6 +37,7 @@ private:
 
     engine::Widget stair{this, "stair"};
     engine::Widget moveIcon{this, "moveIcon"};
+    engine::Picture profileImage{this, "profileImage"};
     engine::Label challengeTimeText{this, "challengeTimeText"};
     engine::Label description{this, "description"};
     engine::Label dialogueText{this, "dialogueText"};
@@ -44,7 +49,10 @@ private:
     engine::Tuned<QString> climpClip{this, "climpClip", "sound/rewards/climb"};
     engine::Tuned<QString> arrowHitClip{this, "arrowHitClip", "sound/cards/arrow_hit"};
     engine::Tuned<QString> lightningClip{this, "lightningClip", "sound/cards/lightning"};
+    engine::Tuned<QString> maleScream{this, "maleScream", "sound/voices/arjun_scream"};
+    engine::Tuned<QString> femaleScream{this, "femaleScream", "sound/voices/draupadi_scream"};
 
+    ProfileImageGender profileGender = ProfileImageGender::None;
     int currentLedge = 0;
     int climbsLeft = 0;
     bool ended = false;

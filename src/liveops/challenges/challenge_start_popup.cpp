@@ -67,7 +67,8 @@ void ChallengeStartPopup::StartRun() {
     ChallengeBase* run = challenge();
     if (!run) return;
     starting = true;
-    liveops::LogEvent("DC_Startbuttonclick");
+    liveops::LogEvent(run->challengeType == ChallengeType::Rudid ? "DC_Startbuttonclick"
+                                                                 : "MT_Startbuttonclick");
     // An offer the map made by itself and the player took does not count as a visit without one.
     if (onAutoStart && run->challengeType == ChallengeType::Rudid)
         if (auto* hub = UserInterface::instance()) hub->menuVisitCount -= 1;

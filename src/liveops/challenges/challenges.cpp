@@ -1,5 +1,7 @@
 #include "liveops/challenges/challenges.h"
 
+#include <algorithm>
+
 #include "engine/time/delay.h"
 #include "liveops/challenges/challenge_start_popup.h"
 #include "liveops/live_ops_context.h"
@@ -133,6 +135,10 @@ int RudidChallenge::endWins() const {
     return Model().rudidChallengeEndWins;
 }
 
+int RudidChallenge::WinsToGo() const {
+    return std::max(0, endWins() - Model().totalNonBonusWins);
+}
+
 void RudidChallenge::CheckProgress() {
     const int wins = Model().totalNonBonusWins;
     if (lastWinCount() == wins) return onChallengeNoProgress.Raise();
@@ -171,6 +177,10 @@ void RudidChallenge::OnEnded() {
 
 int StreakChallenge::currentWinStreak() const {
     return Model().currentWinStreak;
+}
+
+int StreakChallenge::WinsToGo() const {
+    return std::max(0, winStreakRequired - Model().totalWinStreak);
 }
 
 void StreakChallenge::CheckProgress() {
@@ -232,4 +242,8 @@ void LiveChallenges::OnNonBonusQuit() {
 
 void LiveChallenges::OnLossRewound() {
     streakChallenge.isIntialFail = false;
+}
+
+void LiveChallenges::OnRewindGivenUp() const {
+    if (streakChallenge.isStarted()) liveops::LogEvent("MT_StreakLost");
 }

@@ -56,6 +56,8 @@ public:
     virtual void ResetChallenge() = 0;
     virtual int Target() const = 0;
     virtual int Credited() const = 0;
+    // The wins the narrator still asks for: counted from the model, not from the credited climbs.
+    virtual int WinsToGo() const = 0;
 
     // Seconds left of a started run (0 or less once over); nothing when not started.
     std::optional<int64_t> Remaining() const;
@@ -92,6 +94,7 @@ public:
     void ChallengeFail();
     int Target() const override { return winsRequired; }
     int Credited() const override { return currentWins(); }
+    int WinsToGo() const override;
 
 protected:
     void OnEnded() override;
@@ -111,6 +114,7 @@ public:
     void ResetChallenge() override;
     int Target() const override { return winStreakRequired; }
     int Credited() const override { return currentWinStreak(); }
+    int WinsToGo() const override;
 
 protected:
     void OnEnded() override {}
@@ -129,6 +133,7 @@ public:
     void OnMatchLost();
     void OnNonBonusQuit();
     void OnLossRewound();
+    void OnRewindGivenUp() const;
     // Raised after each second's check of both runs.
     EventList<> ticked;
 

@@ -15,6 +15,9 @@ Item {
     property string state: "locked"  // "locked", "unclaimed" or "claimed"
     readonly property bool waiting: state === "unclaimed"
 
+    // A sideways swipe over the row: -1 to the left, 1 to the right. Upward drags scroll the list instead.
+    signal swiped(int direction)
+
     width: 880
     height: 380
 
@@ -55,6 +58,19 @@ Item {
         anchors.fill: parent
         style: "parchment"
         padding: 44
+
+        MouseArea {
+            property point start
+
+            anchors.fill: parent
+            preventStealing: false
+            onPressed: mouse => start = Qt.point(mouse.x, mouse.y)
+            onReleased: mouse => {
+                const dx = mouse.x - start.x;
+                if (Math.abs(dx) > 120 && Math.abs(mouse.y - start.y) < 80)
+                    row.swiped(dx < 0 ? -1 : 1);
+            }
+        }
 
         Picture {
             id: emblem

@@ -39,6 +39,16 @@ void AchivementsScreen::Start() {
     }
     ShowMarks();
     FadeInTab(0, false);
+    // A swipe to the left brings in the tab on the right, as a page is turned.
+    list.onSwipe = [this](int direction) { direction < 0 ? SwitchTRightTab() : SwitchToLeftTab(); };
+}
+
+void AchivementsScreen::SwitchToLeftTab() {
+    if (shownTab > 0) FadeInTab(shownTab - 1, true);
+}
+
+void AchivementsScreen::SwitchTRightTab() {
+    if (shownTab < TabCount - 1) FadeInTab(shownTab + 1, true);
 }
 
 std::vector<GoalEntry> AchivementsScreen::TabEntries(int tab) const {

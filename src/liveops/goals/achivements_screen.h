@@ -15,6 +15,9 @@ public:
     static constexpr int TabCount = 3;
     void FadeInTab(int tab, bool playAudio);
     int currentTab() const { return shownTab; }
+    // The neighbouring tabs, for the swipes over the list; nothing at the ends.
+    void SwitchToLeftTab();
+    void SwitchTRightTab();
     // The tab of an achievement's kind.
     static int TabOf(AchivementKind kind);
 

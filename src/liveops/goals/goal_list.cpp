@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/time/delay.h"
+
 namespace {
 constexpr float rowStep = 400;  // a row and the gap under it
 }
 
 GoalList::GoalList(engine::Behaviour* owner, const char* scroll, const char* content,
                    const char* rowTemplateName)
-    : scrollRect(owner, scroll), contentColumn(owner, content), rowTemplate(owner, rowTemplateName) {}
+    : scrollRect(owner, scroll),
+      contentColumn(owner, content),
+      rowTemplate(owner, rowTemplateName),
+      owner(owner) {}
 
 size_t GoalList::OpeningRow(const std::vector<GoalEntry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i)
@@ -24,6 +29,18 @@ void GoalList::Fill(const std::vector<GoalEntry>& entries) {
     for (const GoalEntry& entry : entries) {
         engine::Node node = rowTemplate.Instantiate(contentColumn.node());
         node.Get<GoalRow>()->Show(entry.view, entry.claim, entry.playAd);
+        // The swipe may refill the list, and so destroy its row: it is handled on the next frame.
+        engine::Listeners("swiped(int)")
+            .Add(
+                node.get(),
+                [this](const QVariant& direction) {
+                    engine::Delay(0,
+                                  [this, d = direction.toInt()] {
+                                      if (onSwipe) onSwipe(d);
+                                  },
+                                  {.owner = owner->watch()});
+                },
+                owner->watch());
         rows.push_back(node);
     }
     // Scrolled so that the opening row sits near the top of the view.

@@ -19,10 +19,13 @@ public:
     // The row the list opens at, by position.
     static size_t OpeningRow(const std::vector<GoalEntry>& entries);
     size_t size() const { return rows.size(); }
+    // Told of a sideways swipe over any row: -1 to the left, 1 to the right.
+    std::function<void(int)> onSwipe;
 
 private:
     engine::ScrollView scrollRect;
     engine::Widget contentColumn;
     engine::TemplateRef rowTemplate;
     std::vector<engine::Node> rows;
+    engine::Behaviour* owner;
 };

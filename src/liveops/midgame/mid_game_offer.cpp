@@ -1,5 +1,7 @@
 #include "liveops/midgame/mid_game_offer.h"
 
+#include <algorithm>
+
 #include "liveops/google_ad_manger.h"
 #include "shell/user_interface.h"
 
@@ -22,6 +24,17 @@ bool OfferMidGameAd() {
         if (auto* hub = UserInterface::instance()) hub->ShowPopup(ScreenNames::MidGameAdpopup, {}, false);
     });
     return true;
+}
+
+void MidGameOfferSchedule::Begin(bool tutorial, int totalWins) {
+    eligible = !tutorial && totalWins > kWinsBeforeOffers;
+    done = false;
+    if (eligible) PrepareMidGameOffer();
+}
+
+void MidGameOfferSchedule::Poll(int currentTurn, int maxTurns) {
+    if (!eligible || done || currentTurn < std::max(2, maxTurns / 2 + 1)) return;
+    done = OfferMidGameAd();
 }
 
 }  // namespace liveops

@@ -178,11 +178,30 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 20
-                    width: 520
+                    anchors.horizontalCenterOffset: adButton.visible ? -210 : 0
+                    width: adButton.visible ? 300 : 520
                     height: Theme.buttonHeight
-                    label: claimed ? "Come back later" : "Spin!"
+                    label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Spin!"
                     style: claimed ? "secondary" : "primary"
                     opacity: claimed ? 0.6 : 1
+                }
+                // While the wait runs, an advertisement pays the reward at once.
+                KitButton {
+                    id: adButton
+
+                    property bool offered: false
+
+                    objectName: "rouletteAd"
+                    visible: offered && claimButton.claimed && claimButton.visible
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: 160
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 20
+                    width: 400
+                    height: Theme.buttonHeight
+                    label: "Spin now"
+                    icon: "art/ui/icons/play"
+                    style: "primary"
                 }
             }
             KitButton {

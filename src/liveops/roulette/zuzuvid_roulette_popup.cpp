@@ -15,6 +15,7 @@
 #include "liveops/live_ops_context.h"
 #include "liveops/timed/popup_fade.h"
 #include "liveops/timed/reward_flight.h"
+#include "liveops/timed/timed_popup_buttons.h"
 #include "liveops/timed/timed_reward_clock.h"
 #include "platform/services.h"
 #include "shell/model/countdown.h"
@@ -52,17 +53,11 @@ void ZuzuvidRoulettePopup::Start() {
             ExitZuzuvidRoulettePopup();
         },
         watch());
-    claimButton.RemoveAllListeners();
-    claimButton.AddListener(
-        [this] {
-            if (Claimed()) {
-                claimButton.TweenShakePosition({10, 0}, 1, 10, 0);
-                PlayClip(pebbleSfx);
-            } else {
-                StartSpin();
-            }
-        },
-        watch());
+    liveops::BindTimedPopupButtons(*this, claimButton, adButton,
+                                   {.claimed = [this] { return Claimed(); },
+                                    .claim = [this] { StartSpin(); },
+                                    .playAd = [this] { PlayAd(); },
+                                    .refusedClip = pebbleSfx});
     dialogueText.SetText(QStringLiteral("Get 1 FREE spin<br>every <color=#800000>%1 hours</color>")
                              .arg(QString::number(TimedRewardSettings::Shipped().roulette.resetHours)));
     redoImage.SetActive(false);
@@ -97,7 +92,12 @@ void ZuzuvidRoulettePopup::ShowState() {
     sleepVFX.SetActive(claimed);
     wheel.Set("asleep", claimed);
     if (claimed) return ShowTime();
-    tapText.SetText("Tap to spin");
+    const bool endWritten = !liveops::RunTimeData().rouletteEndDate.isEmpty();
+    tapText.SetText(endWritten ? "Tap to spin" : "Ready");
+}
+
+void ZuzuvidRoulettePopup::PlayAd() {
+    liveops::AskForRewardedAd(&UserInterface::showRouletteRewardAd, internetUnavailable);
 }
 
 void ZuzuvidRoulettePopup::ShowTime() {
@@ -111,6 +111,7 @@ void ZuzuvidRoulettePopup::ShowButtons(bool shown) {
     backButton.SetInteractable(shown);
     tapText.SetActive(shown);
     claimButton.SetActive(shown);
+    adButton.SetActive(shown);
     backButton.SetActive(shown);
 }
 
@@ -213,8 +214,15 @@ void ZuzuvidRoulettePopup::GiveReward(RouletteWheelRewards result) {
 
 void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
     const QVector2D top = popupCanvas.canvasMin() + popupCanvas.canvasSize();
-    RewardFlight::Launch(RewardIcon(result), FlownIcons(result), wheel.position(), {160, top.y() - 120},
-                         rewardAnimDelay, rewardAnimDuration);
+    const BoosterCounts kind = WalletPayout(result);
+    const char* counter = kind.reRollCount   ? "reRoll"
+                          : kind.reCardCount ? "reCard"
+                          : kind.reWindCount ? "reWind"
+                                             : "coin";
+    const QVector2D to =
+        RewardFlight::CounterPoint(QString::fromLatin1(counter)).value_or(QVector2D(160, top.y() - 120));
+    RewardFlight::Launch(RewardIcon(result), FlownIcons(result), wheel.position(), to, rewardAnimDelay,
+                         rewardAnimDuration);
     PlayClip(rewardClip);
     const BoosterCounts pay = WalletPayout(result);
     if (pay != BoosterCounts{})

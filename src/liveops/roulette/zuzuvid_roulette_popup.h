@@ -22,6 +22,8 @@ public:
     void ExitZuzuvidRoulettePopup();
     // Starts an ordinary spin, or a test spin for `testReward`.
     void StartSpin();
+    // Asks for the wheel's rewarded advertisement through the loading popup, which closes this one.
+    void PlayAd();
     void StartTestSpin(RouletteWheelRewards testReward);
     bool Spinning() const { return spinning; }
     float WheelAngle() const { return wheel.localRotation(); }
@@ -48,6 +50,7 @@ private:
     engine::Label tapText{this, "tapText"};
     engine::Button claimButton{this, "claimButton"};
     engine::Button backButton{this, "backButton"};
+    engine::Button adButton{this, "adButton"};
     engine::Widget wheel{this, "wheel"};
     engine::Widget redoImage{this, "redoImage"};
     engine::Widget sleepVFX{this, "sleepVFX"};

@@ -9,6 +9,7 @@
 #include "liveops/live_ops_context.h"
 #include "liveops/timed/popup_fade.h"
 #include "liveops/timed/reward_flight.h"
+#include "liveops/timed/timed_popup_buttons.h"
 #include "liveops/timed/timed_reward_clock.h"
 #include "platform/services.h"
 #include "shell/model/countdown.h"
@@ -43,17 +44,11 @@ void DailyRewardPopup::Start() {
             ExitDailyRewardPopup();
         },
         watch());
-    claimButton.RemoveAllListeners();
-    claimButton.AddListener(
-        [this] {
-            if (Claimed()) {
-                claimButton.TweenShakePosition({10, 0}, 1, 10, 0);
-                PlayClip(pebbleSfx);
-            } else {
-                ClaimReward();
-            }
-        },
-        watch());
+    liveops::BindTimedPopupButtons(*this, claimButton, adButton,
+                                   {.claimed = [this] { return Claimed(); },
+                                    .claim = [this] { ClaimReward(); },
+                                    .playAd = [this] { PlayAd(); },
+                                    .refusedClip = pebbleSfx});
     dialogueText.SetText(QStringLiteral("Get %1 FREE coins<br>every <color=#800000>%2 hours</color>")
                              .arg(coins)
                              .arg(QString::number(Settings().resetHours)));
@@ -69,7 +64,7 @@ void DailyRewardPopup::Start() {
     }
     ShowState();
     if (auto* hub = UserInterface::instance(); hub && std::exchange(hub->piggyRewardAdSuccess, false))
-        ClaimReward();
+        ClaimReward(true);
 }
 
 void DailyRewardPopup::OnDestroy() {
@@ -100,10 +95,16 @@ void DailyRewardPopup::ShowState() {
         ShowTime();
         return;
     }
-    tapText.SetText("Tap to break");
-    // The full pot in thousands: the first five breaks pay the welcome amount.
-    const bool welcome = liveops::RunTimeData().dailyRewardClaimCount < 5;
-    piggyCoinText.SetText(ThousandsLabel(welcome ? Settings().rewardCoinsFtue : Settings().rewardCoins));
+    // A wait whose end is still written but whose claim was cleared: the pot is whole again.
+    const bool endWritten = !liveops::RunTimeData().piggyEndDate.isEmpty();
+    if (endWritten) {
+        const bool early = liveops::RunTimeData().dailyRewardClaimCount < 5;
+        tapText.SetText("Tap to break");
+        piggyCoinText.SetText(ThousandsLabel(early ? Settings().rewardCoinsFtue : Settings().rewardCoins));
+    } else {
+        tapText.SetText("Ready");
+        piggyCoinText.SetText(QString::number(coins));
+    }
     engine::Repeat(shakeId, 2, [this] { ShakePot(); },
                    {.owner = watch(), .clock = engine::Timing::Real, .firstDelay = 2});
 }
@@ -127,16 +128,21 @@ void DailyRewardPopup::ShowTime() {
     piggyCoinText.SetText(PiggyCoinLabel(left.value_or(0), Settings().resetHours, Settings().rewardCoins));
 }
 
-void DailyRewardPopup::ClaimReward() {
+void DailyRewardPopup::PlayAd() {
+    liveops::AskForRewardedAd(&UserInterface::showPiggyRewardAd, internetUnavailable);
+}
+
+void DailyRewardPopup::ClaimReward(bool paidByAd) {
     engine::KillTweens(shakeId);
     engine::CancelRepeat(shakeId, watch());
-    if (claiming || Claimed()) {
+    if (claiming || (Claimed() && !paidByAd)) {
         PlayClip(snoozeClip);
         return;
     }
     claiming = true;
     backButton.SetInteractable(false);
     claimButton.SetActive(false);
+    adButton.SetActive(false);
     backButton.SetActive(false);
     tapText.SetActive(false);
     coinLabel.SetActive(false);
@@ -180,8 +186,8 @@ void DailyRewardPopup::Blow() {
 void DailyRewardPopup::PayOut() {
     const QVector2D from = piggy.position();
     const QVector2D top = popupCanvas.canvasMin() + popupCanvas.canvasSize();
-    RewardFlight::Launch("art/ui/icons/coin", 3, from, {160, top.y() - 120}, coinClaimAnimDelay,
-                         coinClaimAnimDuration);
+    const QVector2D to = RewardFlight::CounterPoint("coin").value_or(QVector2D(160, top.y() - 120));
+    RewardFlight::Launch("art/ui/icons/coin", 3, from, to, coinClaimAnimDelay, coinClaimAnimDuration);
     engine::Delay(coinsAfterFlight,
                   [amount = coins] {
                       if (auto* wallet = BoosterManager::instance())

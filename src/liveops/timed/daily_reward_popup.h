@@ -10,7 +10,10 @@
 
 class DailyRewardPopup : public BaseScreen {
 public:
-    void ClaimReward();
+    // A claim paid by an advertisement breaks the pot even while the wait runs, and starts a new wait.
+    void ClaimReward(bool paidByAd = false);
+    // Asks for the pot's rewarded advertisement through the loading popup, which closes this one.
+    void PlayAd();
     void ExitDailyRewardPopup();
     int rewardCoins() const { return coins; }
 
@@ -34,6 +37,7 @@ private:
     engine::Label piggyCoinText{this, "piggyCoinText"};
     engine::Button claimButton{this, "claimButton"};
     engine::Button backButton{this, "backButton"};
+    engine::Button adButton{this, "adButton"};
     engine::Widget hammerImage{this, "hammerImage"};
     engine::Widget piggy{this, "piggy"};
     engine::Widget piggyShine{this, "piggyShine"};

@@ -1,5 +1,7 @@
 #include "liveops/timed/reward_flight.h"
 
+#include <QQuickItem>
+
 #include "engine/runtime/controls.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
@@ -7,6 +9,26 @@
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(RewardFlight);
+
+namespace {
+
+// The first shown item of the name; hidden screens and their counters are passed over.
+QQuickItem* FindNamed(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindNamed(child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<QVector2D> RewardFlight::CounterPoint(const QString& objectName) {
+    auto* hub = UserInterface::instance();
+    QQuickItem* counter = hub ? FindNamed(qobject_cast<QQuickItem*>(hub->node().get()), objectName) : nullptr;
+    if (!counter) return std::nullopt;
+    return engine::Widget(engine::Node(counter)).position();
+}
 
 void RewardFlight::Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay,
                           float duration) {

@@ -4,6 +4,7 @@
 // that closes as the icons leave does not stop them.
 #include <QString>
 #include <QVector2D>
+#include <optional>
 
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/fields.h"
@@ -13,6 +14,9 @@ public:
     // Canvas points; each icon leaves `delay` after the previous one and flies for `duration`.
     static void Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay,
                        float duration);
+    // The canvas point of the shown counter named `objectName` on the screens below ("coin", "reRoll",
+    // "reCard", "reWind" on the map), or nothing when none is in sight.
+    static std::optional<QVector2D> CounterPoint(const QString& objectName);
 
 private:
     void Fly(const QString& icon, int count, QVector2D from, QVector2D to, float delay, float duration);

@@ -34,8 +34,9 @@ void TimedRewardClock::Check(TimedReward reward) {
 void TimedRewardClock::Claim(TimedReward reward) {
     const double hours = TimedRewardSettings::Shipped().ResetHours(reward);
     liveops::ChangePlayer([&](PlayerSaveData& model) {
+        const bool fresh = !ReadTimed(model, reward).claimed;
         WriteTimed(model, reward, ClaimedUntil(liveops::WaitNow(), hours));
-        if (reward == TimedReward::Piggy) ++model.dailyRewardClaimCount;
+        if (reward == TimedReward::Piggy && fresh) ++model.dailyRewardClaimCount;
     });
 }
 

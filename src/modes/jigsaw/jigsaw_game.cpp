@@ -10,8 +10,8 @@
 #include "engine/time/delay.h"
 #include "liveops/google_ad_manger.h"
 #include "liveops/live_ops_context.h"
-#include "liveops/reward_manager.h"
 #include "match/user_data.h"
+#include "modes/jigsaw/jigsaw_reward.h"
 #include "modes/jigsaw/jigsaw_rules.h"
 #include "shell/user_interface.h"
 
@@ -292,7 +292,7 @@ void JigsawGameController::AnimateImage(bool doScale) {
 }
 
 // The finished picture glows and swells; the reward comes 7 s after the last piece, owned by the hub so
-// that leaving the screen earlier does not lose it.
+// that leaving the screen earlier does not lose it, and noted so that a stop of the game does not either.
 void JigsawGameController::GameWonAnimation() {
     backButton.SetInteractable(false);
     chestText.SetText(QStringLiteral("Solved! The chest is yours"));
@@ -319,13 +319,10 @@ void JigsawGameController::GameWonAnimation() {
     });
     at(4, [this] { backButton.SetInteractable(true); });
     auto* hub = UserInterface::instance();
-    const int reward = jigSawSO->PUZZLEINDEX + 1;
+    jigsaw_reward::Note(jigSawSO->PUZZLEINDEX + 1);
     engine::Delay(7,
-                  [reward] {
-                      auto* rewards = RewardManager::instance();
-                      if (!rewards) return;
-                      rewards->SetRewardCounts(RewardSource::Jigsaw, reward);
-                      rewards->GiveReward(RewardSource::Jigsaw, reward);
+                  [] {
+                      jigsaw_reward::PayDue();
                       HideBanner();
                   },
                   {.owner = hub ? hub->watch() : engine::ApplicationOwner()});

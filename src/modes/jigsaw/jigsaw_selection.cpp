@@ -11,6 +11,7 @@
 #include "engine/time/tween.h"
 #include "liveops/live_ops_context.h"
 #include "match/user_data.h"
+#include "modes/jigsaw/jigsaw_reward.h"
 #include "modes/jigsaw/jigsaw_rules.h"
 #include "shell/async_screen_loader.h"
 #include "shell/user_interface.h"
@@ -30,6 +31,8 @@ void JigsawLevelSelectionScreen::Start() {
     puzzleCompleteButton.AddListener([this] { OnCompleteButtonPressed(); }, watch());
     EventManager::InitializStoryNotiEventCaller();
     Update();
+    // A puzzle finished just before the game stopped pays its reward now, once the list is in.
+    engine::Delay(0.5f, [] { jigsaw_reward::PayDue(); }, {.owner = watch()});
 }
 
 // The jigsaw music fades in, unless the player comes back from a puzzle or its reward, where it plays on.

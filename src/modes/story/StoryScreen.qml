@@ -543,6 +543,9 @@ Group {
         Label {
             id: winRequiredText
 
+            // Where the star sits in the gap of the line, from its centre; set with the line.
+            property real starOffset: -168
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height + 30
             width: 900
@@ -552,6 +555,14 @@ Group {
             font: "display"
             color: Theme.white
             outline: true
+
+            Picture {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: winRequiredText.starOffset
+                width: 64
+                height: 64
+                source: "art/ui/icons/star"
+            }
         }
         Picture {
             id: bookFingerImage

@@ -85,6 +85,7 @@ void StoryScreenController::BindControls() {
     leftArrowButton.AddListener([this] { OnLeftArrowClicked(); }, watch());
     rightArrowButton.AddListener([this] { OnRightArrowClicked(); }, watch());
     closeNavButton.AddListener([this] { CloseNavPanel(); }, watch());
+    SwayArrows();
     const DevSettings* dev = DevSettings::instance();
     const bool devButtons = dev && dev->storyompleteButtons;
     plusButton.SetActive(devButtons);
@@ -134,6 +135,18 @@ int StoryScreenController::ClampPage(int p) const {
 void StoryScreenController::PlayUi(const QString& address) const {
     if (auto* audio = AudioController::con())
         audio->PlayUISFX(engine::LoadClip(address.toStdString()), false);
+}
+
+// The page list's arrows nod outwards for as long as the screen is open.
+void StoryScreenController::SwayArrows() {
+    for (const auto& [arrow, side] :
+         {std::pair{&rightArrowButton, 1.0f}, std::pair{&leftArrowButton, -1.0f}}) {
+        const QVector2D rest = arrow->anchoredPosition();
+        arrow->TweenAnchoredPosition(rest + QVector2D(side * arrowXPos, 0), arrowAnimDuration)
+            .Ease(engine::Ease::InOutSine)
+            .Loops(engine::kForever, engine::Loop::Yoyo)
+            .RealTime();
+    }
 }
 
 void StoryScreenController::SetSwipesOn(bool on) {
@@ -192,7 +205,13 @@ void StoryScreenController::SetupPuzzleScreen() {
 
 void StoryScreenController::ShowBookChain() {
     chainImage.SetActive(true);
-    winRequiredText.SetText(WinsToUnlockText(Page(1).winsReq - Model().totalWins));
+    const int missing = Page(1).winsReq - Model().totalWins;
+    winRequiredText.SetText(WinsToUnlockText(missing));
+    // The star fills the gap after the number, which moves right as the number grows.
+    const LockIconPlace place = LockIconPlaceFor(missing);
+    winRequiredText.Set("starOffset", place == LockIconPlace::Units  ? -168.0
+                                      : place == LockIconPlace::Tens ? -152.0
+                                                                     : -136.0);
 }
 
 void StoryScreenController::ShakeBook() {

@@ -70,6 +70,7 @@ public:
     float hintFadeInDuration() const { return hintFadeIn; }
     float hintFadeOutDuration() const { return hintFadeOut; }
     void SetSwipesOn(bool on);
+    void SwayArrows();
     void PlayUi(const QString& address) const;
     void PlayInvalid() const { PlayUi(inVaildSfx); }
 
@@ -207,6 +208,8 @@ private:
     engine::Tuned<QString> otherFont{this, "vinFontAsset", "text"};
     engine::Tuned<QColor> activeColor{this, "activePieceColor", QColor("#FFE7A8")};
     engine::Tuned<float> hintFadeIn{this, "hintFadeInDuration", 0.3f};
+    engine::Tuned<float> arrowXPos{this, "arrowXPos", 14};
+    engine::Tuned<float> arrowAnimDuration{this, "arrowAnimDuration", 0.6f};
     engine::Tuned<float> hintFadeOut{this, "hintFadeOutDuration", 0.3f};
     engine::Tuned<float> hintShowDelay{this, "hintShowDelay", 0.4f};
     engine::Tuned<float> shineImageRotAnimDuration{this, "shineImageRotAnimDuration", 3};

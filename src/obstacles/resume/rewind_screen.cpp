@@ -145,6 +145,7 @@ void RewindScreen::GiveUp() {
     PlayUi(kButtonClip);
     engine::clock().SetTimeScale(1);
     TurnHistory::Instance().entries.clear();
+    if (auto* live = LiveChallenges::instance()) live->OnRewindGivenUp();
     UserInterface* hub = UserInterface::instance();
     if (!hub || WarriorMatchIsTutorial()) return;
     const PlayerSaveData model = hub->playerSaveData();

@@ -5,6 +5,7 @@
 #include "liveops/midgame/mid_game_offer.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "match/turn_counter.h"
 #include "powers/handler/card_hud.h"
 #include "presentation/effects/fps_benchmark.h"
 #include "presentation/hud/fan_layout.h"
@@ -73,7 +74,9 @@ void GameHUD::OnDestroy() {
 
 // The driver sets the match up on its first frame; the panels are bound as soon as its seats are known.
 void GameHUD::Update() {
-    if (!seatsBound) BindSeats();
+    if (!seatsBound) return BindSeats();
+    if (const TurnCounter* turns = TurnCounter::instance())
+        midGameOffer.Poll(turns->currentTurn, turns->maxTurns);
 }
 
 void GameHUD::BindSeats() {
@@ -96,6 +99,9 @@ void GameHUD::BindSeats() {
         };
     if (!human->GetPlayerController()) human->node().SetActive(false);
     StartBenchmark();
+    const UserInterface* hub = UserInterface::instance();
+    if (offerButton && hub)
+        midGameOffer.Begin(match->ftueManager != nullptr, hub->playerSaveData().totalWins);
 }
 
 // The first match measures the frame rate once play begins; the tutorial match always does.

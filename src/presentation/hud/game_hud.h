@@ -9,6 +9,7 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
+#include "liveops/midgame/mid_game_offer.h"
 
 class FanLayoutGroup;
 class HudCards;
@@ -72,4 +73,5 @@ private:
     std::unique_ptr<HudCards> cards;
     bool isWildCardSelectionActive = false;
     bool seatsBound = false;
+    liveops::MidGameOfferSchedule midGameOffer;
 };

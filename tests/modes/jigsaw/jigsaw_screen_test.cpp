@@ -224,6 +224,32 @@ TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
     EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
 }
 
+// The game stops right after the last piece, before the reward: the next opening of the list pays it, once.
+TEST_F(JigsawScreenTest, AFinishBeforeAStopIsPaidWhenTheListOpensAgain) {
+    PlayerSaveData model = Player(4, 3);
+    model._jigsawLevelData.resize(1);
+    for (int cell = 0; cell < 35; ++cell) model._jigsawLevelData[0].PiecesSet.push_back(cell);
+    StorePlayer(model);
+    Open();
+    JigsawGameController* screen = OpenPuzzle(0);
+    ASSERT_NE(screen, nullptr);
+    JigsawPiece* last = FirstInStrip(*screen);
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(PlacePiece(*screen, *last));
+    game.Step(2);
+    EXPECT_TRUE(screen->isComplete);
+    EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 0u);
+    Close();
+
+    Open();
+    ASSERT_TRUE(OpenList());
+    game.Step(2);
+    EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
+    ASSERT_TRUE(OpenList());
+    game.Step(8);
+    EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
+}
+
 // With only the first batch unlocked, placing its last piece turns the screen to waiting for wins. Each
 // hint (paid for in the popup, which then raises the event) shows the picture for a while; after the last
 // one the hint is gone, also when the puzzle is opened again.

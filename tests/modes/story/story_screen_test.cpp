@@ -6,6 +6,7 @@
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
 #include "engine/runtime/templates.h"
+#include "menus/menus_shots.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
 #include "shell/hub_fixture.h"
@@ -167,6 +168,7 @@ TEST_F(StoryScreenTest, PageControlsAtTheEdgesOfTheBook) {
     EXPECT_EQ(screen->currentStoryIndex, 3);
     ASSERT_TRUE(game.Tap("lastPageButton"));
     game.Step(0.6);
+    menus_test::Shot(game, "story-page-list");
     ASSERT_TRUE(game.Tap("5"));
     game.Step(2.5);
     EXPECT_EQ(screen->currentStoryIndex, 5);

@@ -1,0 +1,33 @@
+#include "liveops/timed/timed_popup_buttons.h"
+
+#include "liveops/live_ops_context.h"
+#include "liveops/timed/popup_fade.h"
+#include "platform/services.h"
+#include "shell/user_interface.h"
+
+namespace liveops {
+
+void BindTimedPopupButtons(BaseScreen& popup, const engine::Button& claimButton,
+                           const engine::Button& adButton, TimedPopupButtons actions) {
+    claimButton.RemoveAllListeners();
+    claimButton.AddListener(
+        [claimButton, claimed = actions.claimed, claim = actions.claim, clip = actions.refusedClip] {
+            if (!claimed()) return claim();
+            claimButton.TweenShakePosition({10, 0}, 1, 10, 0);
+            PlayEffect(clip);
+        },
+        popup.watch());
+    adButton.Set("offered", !PremiumVersion());
+    adButton.RemoveAllListeners();
+    adButton.AddListener(std::move(actions.playAd), popup.watch());
+}
+
+void AskForRewardedAd(bool UserInterface::*request, const QString& offlineClip) {
+    if (!platform::services().reachability().IsReachable()) return PlayEffect(offlineClip);
+    auto* hub = UserInterface::instance();
+    if (!hub) return;
+    hub->*request = true;
+    hub->ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
+}
+
+}  // namespace liveops
