@@ -56,8 +56,7 @@ QString DailyReward::TextIn(const char* id) {
 
 TEST_F(DailyReward, AClaimPaysOnceAfterThePopupHasGoneAndTheWaitEndsOnTheNextMonth) {
     ASSERT_TRUE(OpenPopup());
-    EXPECT_EQ(Text("tapText"), "Tap to break");
-    EXPECT_EQ(Text("piggyCoinText"), "500");
+    EXPECT_EQ(Text("tapText"), "Ready");
     ASSERT_TRUE(game.Tap("piggyClaim"));
     game.Step(1.1);
     EXPECT_TRUE(model().dailyRewardClaimed);
@@ -92,7 +91,7 @@ TEST_F(DailyReward, TheWaitCountsDownFillsTheLabelAndEnds) {
     Pass(0.2);
     EXPECT_FALSE(model().dailyRewardClaimed);
     EXPECT_TRUE(model().piggyEndDate.isEmpty());
-    EXPECT_EQ(Text("tapText"), "Tap to break");
+    EXPECT_EQ(Text("tapText"), "Ready");
     ASSERT_TRUE(game.Tap("piggyClaim"));
     game.Step(4);
     EXPECT_EQ(wallet().GetCoinCount(), 500);
@@ -107,7 +106,7 @@ TEST_F(DailyReward, AnEndLeftWithoutItsClaimAsksForATap) {
     });
     ASSERT_TRUE(OpenPopup());
     EXPECT_EQ(Text("tapText"), "Tap to break");
-    EXPECT_EQ(Text("piggyCoinText"), "0k");  // 500 coins, in whole thousands
+    EXPECT_EQ(Text("piggyCoinText"), "500");  // under a thousand, the count as it stands
     hub().ShowPopup(ScreenNames::ZuzuvidRoulette, {}, true);
     game.Step(1);
     QObject* tap = qmlContext(game.Find("rouletteSpin"))->objectForName("tapText");

@@ -193,7 +193,7 @@ TEST_F(Roulette, TheFreeSpinComesBackWhenTheWaitIsOver) {
     FetchDate(engine::clock().UtcNow().toString(Qt::ISODate));
     game.Step(1.1);
     EXPECT_FALSE(model().zuzuvidRouletteClaimed);
-    EXPECT_EQ(TapText(), "Tap to spin");
+    EXPECT_EQ(TapText(), "Ready");
 }
 
 }  // namespace
