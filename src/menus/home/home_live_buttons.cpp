@@ -61,6 +61,11 @@ void HomeScreen::ShowLevelChest() {
     rewardButton.Set("alert", open);
 }
 
+void HomeScreen::ShowSleepMarks(bool shown) {
+    for (const engine::Button* button : {&_dailyRewardButton, &_zuzuvidRouletteButton})
+        button->Set("sleepMarkShown", shown);
+}
+
 // A claimed reward sleeps with its countdown; a ready one calls with its alert.
 void HomeScreen::RefreshTimedReward(const engine::Button& button, TimedReward reward) {
     const TimedFields fields = ReadTimed(Model(), reward);

@@ -24,6 +24,8 @@ public:
     void ClaimLevelChest();
     // The alerts, sleep marks, countdowns and which live buttons show, from the model and the clocks now.
     void RefreshLiveButtons();
+    // The claimed daily reward's and roulette's sleep marks, hidden while a popup covers the map.
+    void ShowSleepMarks(bool shown);
 
 protected:
     void Awake() override;

@@ -161,10 +161,22 @@ Item {
                 Label {
                     id: lockedText
 
+                    // What is still missing: battles won or jigsaws solved, drawn in the blanks after the count.
+                    property bool jigsaws: false
+                    property bool tens: false
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: lockedGroup.visible
                     size: "heading"
                     color: Theme.maroon
+                    Picture {
+                        // Further along after a two-digit count, and after the longer jigsaw line.
+                        x: (lockedText.jigsaws ? 300 : 190) + (lockedText.tens ? 30 : 0)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 80
+                        height: 80
+                        source: lockedText.jigsaws ? "art/jigsaw/piece_icon" : "art/jigsaw/swords"
+                    }
                 }
                 Label {
                     id: unavailableText
@@ -172,6 +184,14 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     size: "body"
                     color: Theme.maroon
+                    // The battles still to win, drawn in the blanks after the count.
+                    Picture {
+                        x: 146
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 66
+                        height: 66
+                        source: "art/jigsaw/swords"
+                    }
                 }
 
                 Item {
@@ -223,15 +243,30 @@ Item {
                     KitButton {
                         id: buyArenaBtn
 
+                        property bool fourDigits: false
+
                         objectName: "arenaBuy"
-                        icon: "art/ui/icons/coin"
+                        width: 560
+                        PriceCoin {
+                            offset: buyArenaBtn.fourDigits ? 30 : 44
+                        }
+                        TapFinger {
+                            id: ftueFingerBuy
+
+                            objectName: "ftueFingerBuy"
+                        }
                     }
                     KitButton {
                         id: repairArenaBtn
 
+                        property bool fourDigits: false
+
                         objectName: "arenaRepair"
                         style: "secondary"
-                        icon: "art/ui/icons/coin"
+                        width: 560
+                        PriceCoin {
+                            offset: repairArenaBtn.fourDigits ? 34 : 48
+                        }
                     }
                     KitButton {
                         id: dayButton
@@ -239,16 +274,25 @@ Item {
                         objectName: "arenaDay"
                         label: "Day"
                         width: 360
+                        TapFinger {
+                            id: ftueFingerDay
+
+                            objectName: "ftueFingerDay"
+                        }
                     }
                     KitButton {
                         id: nightButton
 
                         property bool coinShown: false
+                        property bool fourDigits: false
 
                         objectName: "arenaNight"
                         style: "secondary"
-                        icon: coinShown ? "art/ui/icons/coin" : ""
-                        width: 400
+                        width: 440
+                        PriceCoin {
+                            visible: nightButton.coinShown
+                            offset: nightButton.fourDigits ? 26 : 40
+                        }
                     }
                 }
             }

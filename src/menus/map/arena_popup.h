@@ -36,6 +36,11 @@ protected:
 private:
     void SetLevelStatusDetails();
     void UpdateCoinBalance();
+    void UpdateUnlockText();
+    void ShowFingers();
+    void HideFingers();
+    void ShowFtueFingerBuy();
+    void ShowFtueFingerDay();
     void Celebrate(const QString& line);
 
     engine::Widget panel{this, "panel"};
@@ -45,7 +50,8 @@ private:
     engine::Label lockedText{this, "lockedText"}, unavailableText{this, "unavailableText"},
         coinBalanceText{this, "coinBalanceText"};
     engine::Widget lockedGroup{this, "lockedGroup"}, chains{this, "chains"}, coinBalance{this, "coinBalance"},
-        celebration{this, "celebration"};
+        celebration{this, "celebration"}, ftueFingerBuy{this, "ftueFingerBuy"},
+        ftueFingerDay{this, "ftueFingerDay"};
     engine::Label celebrationText{this, "celebrationText"};
     engine::Button buyArenaBtn{this, "buyArenaBtn"}, repairArenaBtn{this, "repairArenaBtn"},
         dayButton{this, "dayButton"}, nightButton{this, "nightButton"}, backButton{this, "backButton"},

@@ -30,3 +30,14 @@ ScreenNames DefaultHomeScreen(const HomeTabFacts& facts) {
         return ScreenNames::JigSawLevelSelectionScreen;
     return ScreenNames::LevelSelectionScreen;
 }
+
+QString BattleEndedEvent(LevelMode mode, LayoutType layout) {
+    const bool two = mode == LevelMode::TwoPlayer, three = mode == LevelMode::ThreePlayer;
+    if (two && layout == LayoutType::YLayout) return "Battle_Either_WonORLost_Dandak";
+    if (two && layout == LayoutType::Collision2P) return "Battle_Either_WonORLost_Himalaya";
+    if (three && layout == LayoutType::YLayout) return "Battle_Either_WonORLost_Ziruri";
+    if (two && layout == LayoutType::Sprint) return "Battle_Either_WonORLost_Dwarka";
+    if (two && layout == LayoutType::Circuit) return "Battle_Either_WonORLost_Thar";
+    if (three && layout == LayoutType::Sprint) return "Battle_Either_WonORLost_Dakkhan";
+    return "Battle_Either_WonORLost_Kurukshetra";
+}

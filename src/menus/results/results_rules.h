@@ -39,3 +39,6 @@ struct HomeTabFacts {
     bool oftueSceneEnabled = false;
 };
 ScreenNames DefaultHomeScreen(const HomeTabFacts& facts);
+
+// The analytics event naming the arena of a finished match, by its mode and layout.
+QString BattleEndedEvent(LevelMode mode, LayoutType layout);

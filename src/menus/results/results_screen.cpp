@@ -24,6 +24,9 @@ ENGINE_BEHAVIOUR(ResultsScreen);
 
 namespace {
 
+// What the scripted tutorial match shows as its experience.
+constexpr int kTutorialXp = 190;
+
 using State = UserData::GameState;
 
 void Log(const QString& event) {
@@ -127,9 +130,17 @@ void ResultsScreen::SetData() {
     hub->SetPlayerSaveData(model);
 
     const auto& after = *hub->runTimeData();
-    const int gain = ShownXpGain(profile::Levels(), after, hub->preSavedPlayerData.get(), recorded.totalXP);
-    xpText.SetText("+" + QString::number(gain) + " XP");
-    levelText.SetText("Level " + QString::number(after._levelNumber));
+    if (tutorial) {
+        // The scripted match always shows the same first step; its "before" is the model as it now stands.
+        hub->preSavedPlayerData = std::make_shared<const PlayerSaveData>(after);
+        xpText.SetText(QString("XP + {0}").replace("{0}", QString::number(kTutorialXp)));
+        levelText.SetText("Level 1");
+    } else {
+        const int gain =
+            ShownXpGain(profile::Levels(), after, hub->preSavedPlayerData.get(), recorded.totalXP);
+        xpText.SetText(QString("XP +{0}").replace("{0}", QString::number(gain)));
+        levelText.SetText("Level " + QString::number(after._levelNumber));
+    }
     xpBar.Set("fill", XpBarFill(profile::Levels(), after));
     ChooseReturnScreen();
 }
@@ -249,16 +260,7 @@ void ResultsScreen::SetQuitScreen() {
 void ResultsScreen::LogBattleEnd() const {
     if (tutorial) return;
     Log("Battle_Either_WonORLost_Any");
-    const char* arena = "Kurukshetra";
-    const LevelMode mode = UserData::levelModeSelected;
-    switch (UserData::layoutSelected) {
-        case LayoutType::YLayout: arena = mode == LevelMode::TwoPlayer ? "Dandak" : "Ziruri"; break;
-        case LayoutType::Collision2P: arena = mode == LevelMode::TwoPlayer ? "Himalaya" : arena; break;
-        case LayoutType::Sprint: arena = mode == LevelMode::TwoPlayer ? "Dwarka" : "Dakkhan"; break;
-        case LayoutType::Circuit: arena = mode == LevelMode::TwoPlayer ? "Thar" : arena; break;
-        default: break;
-    }
-    Log(QString("Battle_Either_WonORLost_") + arena);
+    Log(BattleEndedEvent(UserData::levelModeSelected, UserData::layoutSelected));
 }
 
 void ResultsScreen::ContinueTakesOffersPlace() {
