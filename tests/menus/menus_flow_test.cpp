@@ -18,6 +18,7 @@
 #include "menus/versus/versus_screen.h"
 #include "menus_shots.h"
 #include "modes/jigsaw/jigsaw_table.h"
+#include "platform/services.h"
 #include "shell/async_screen_loader.h"
 #include "shell/hub_fixture.h"
 #include "shell/match_link.h"
@@ -422,6 +423,33 @@ TEST_F(MenusLive, EachLiveButtonOfTheHomeScreenOpensItsPopupAndItsCloseLeadsBack
         EXPECT_EQ(OpenPopup(c.popup), nullptr);
         EXPECT_NE(Map(), nullptr);
     }
+}
+
+TEST_F(MenusLive, TheBadgeShowsTheExperienceLeftAndTheDrawerOpensOnTheMailAddress) {
+    const int required = profile::Levels().GetRequiredXP(3);
+    Model model = ReturningPlayer(0);
+    model._levelNumber = 3;
+    model._xpScore = required / 4;
+    StorePlayer(model);
+    Open();
+    EXPECT_TRUE(game.Find("Lv. 3: XP left " + QString::number(required - required / 4)));
+    EXPECT_NEAR(game.Find("xpSlider")->property("value").toDouble(), double(required / 4) / required, 1e-4);
+    EXPECT_FALSE(game.Find("homeLeaderboard")) << "the leaderboard waits for the first win";
+    EXPECT_FALSE(game.Find("homeMissions"));
+
+    StorePlayer(ReturningPlayer(1));
+    Restart();
+    EXPECT_TRUE(game.Find("homeLeaderboard"));
+    EXPECT_TRUE(game.Find("homeMissions"));
+    ASSERT_TRUE(game.Tap("homeSocial"));
+    game.Step(0.5);
+    menus_test::Shot(game, "home-drawer-open");
+    ASSERT_TRUE(game.Tap("homeMail"));
+    EXPECT_EQ(services->headlessPresenter().toasts.back(),
+              "Mail us at " + platform::services().settings().supportEmail + " ");
+    ASSERT_TRUE(game.Tap("homeSocial"));
+    game.Step(0.5);
+    EXPECT_FALSE(game.Find("homeMail")) << "the drawer is closed again";
 }
 
 TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {

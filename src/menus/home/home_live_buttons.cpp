@@ -18,18 +18,18 @@ void PlayUi(const QString& clip) {
     if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(clip.toStdString()), false);
 }
 
-bool SignedIn() {
-    auto* data = DataManager::instance();
-    if (!data) return false;
-    const SaveData document = data->_saveData();
-    return document.isGooglePlayAuthValid || document.playerSaveData.isGuestLoggedin;
-}
-
 const PlayerSaveData& Model() {
     return *UserInterface::instance()->runTimeData();
 }
 
 }  // namespace
+
+bool HomeScreen::SignedIn() {
+    auto* data = DataManager::instance();
+    if (!data) return false;
+    const SaveData document = data->_saveData();
+    return document.isGooglePlayAuthValid || document.playerSaveData.isGuestLoggedin;
+}
 
 void HomeScreen::BindLiveButtons() {
     rewardButton.AddListener([this] { ClaimLevelChest(); }, watch());

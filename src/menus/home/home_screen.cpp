@@ -11,8 +11,6 @@ ENGINE_BEHAVIOUR(HomeScreen);
 void HomeScreen::Awake() {
     profileButton.AddListener([this] { OpenProfile(); }, watch());
     settingButton.AddListener([this] { SettingClicked(); }, watch());
-    dailyMissionsButton.AddListener([this] { Open(ScreenNames::DailyMissions, false); }, watch());
-    achivementButton.AddListener([this] { Open(ScreenNames::AchivementScreen, false); }, watch());
     tutorialButton.AddListener([this] { Open(ScreenNames::TutorialPopupScreen, true); }, watch());
     shareButton.AddListener(
         [this] {
@@ -21,13 +19,13 @@ void HomeScreen::Awake() {
         },
         watch());
     BindLiveButtons();
+    BindFeatureButtons();
     node().Add<HomeDeveloperKeys>();  // acts only while the developer keys are switched on
 }
 
 void HomeScreen::Start() {
     ShowPlayer();
-    const auto model = UserInterface::instance()->runTimeData();
-    dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);
+    ShowFeatureButtons();
     RefreshLiveButtons();
 }
 
@@ -37,6 +35,7 @@ void HomeScreen::ShowPlayer() {
     playerName.SetText(model->_name);
     playerLevel.SetText(QString::number(model->_levelNumber));
     playerFlag.SetText(profile::Countries().GetFlag(model->_country));
+    ShowExperience();
 }
 
 // A second tap within a second opens no second popup.
