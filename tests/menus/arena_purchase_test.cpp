@@ -1,5 +1,6 @@
 // The arena popup's three coin purchases by taps: with more than enough coins, exactly enough and one coin
 // short; a double tap pays once, and a purchase that went through is still there after a restart.
+#include <QDir>
 #include <QQuickItem>
 
 #include "engine/runtime/templates.h"
@@ -221,6 +222,26 @@ TEST_F(ArenaPurchase, TheSettingsOpenOnceAndStoreEachSwitchAtOnce) {
     ASSERT_TRUE(game.Tap("settingsClose"));
     game.Step(1);
     EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
+}
+
+TEST_F(ArenaPurchase, TheSettingsShareThePictureOfTheMapOnceTheyHaveGone) {
+    Model model = Player();
+    model.dailyRewardClaimed = true;
+    StorePlayer(model);
+    Open(0);
+    QQuickItem* reward = game.Find("homeDailyReward");
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(game.Tap("homeSettings"));
+    game.Step(1);
+    EXPECT_FALSE(reward->property("sleepMarkShown").toBool()) << "hidden under the popup";
+    ASSERT_TRUE(game.Tap("settingsShare"));
+    game.Step(0.8);
+    const QDir shared(QDir(services->dataFolder()).filePath("shared"));
+    EXPECT_TRUE(shared.entryList({"*.txt"}).isEmpty()) << "the share waits a second for the popup to go";
+    game.Step(1);
+    EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
+    EXPECT_TRUE(reward->property("sleepMarkShown").toBool());
+    EXPECT_EQ(shared.entryList({"*.txt"}).size(), 1);
 }
 
 TEST_F(ArenaPurchase, TheRatePopupShowsTheStarsChosenAndStaysOpenThroughTheReview) {

@@ -128,11 +128,28 @@ Group {
             color: portraitFrame.tone
             opacity: 0.85
         }
-        Picture {
-            id: warriorPortrait
+        // The warrior's figure laughs at a win and hangs its head after a loss; its picture rides on the rim.
+        WarriorModelView {
+            id: warriorMesh
 
             anchors.fill: parent
-            anchors.margins: 40
+            anchors.margins: 20
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            width: 170
+            height: 170
+            radius: 85
+            color: Theme.parchment
+            border.color: Theme.gold
+            border.width: 8
+            Picture {
+                id: warriorPortrait
+
+                anchors.fill: parent
+                anchors.margins: 14
+            }
         }
         Label {
             id: countryFlagImage

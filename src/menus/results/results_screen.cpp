@@ -179,6 +179,8 @@ void ResultsScreen::SetPanel(const QString& title, const QString& clip, const ch
     titleText.SetText(title);
     const auto warrior = profile::Sprites().GetWarriorData(UserData::warriorTypeChoosen);
     warriorPortrait.SetSource(warrior.avatar);
+    warriorMesh.Set("warriorType", int(UserData::warriorTypeChoosen));
+    warriorMesh.Set("mood", QString(mood));
     portraitFrame.Set("tone", warrior.color);
     background.Set("mood", QString(mood));
 }
