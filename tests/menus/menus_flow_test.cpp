@@ -161,6 +161,9 @@ TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) 
     EXPECT_FALSE(game.Find("resultsContinue"));  // shown after 4.5 s of real time, at time scale 0
     game.Step(5);
     menus_test::Shot(game, "results-win");
+    const auto events = shell_test::AnalyticsEvents(*services);
+    for (const char* event : {"Battle_Either_WonORLost_Thar", "Total_Games_Completed_1", "Total_Games_Won_1"})
+        EXPECT_EQ(std::ranges::count(events, event), 1) << event;
     ASSERT_TRUE(game.Tap("resultsContinue"));
     game.Tap("resultsContinue");  // a second tap while the screen fades changes nothing
     game.Step(1);

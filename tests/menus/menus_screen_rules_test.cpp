@@ -111,3 +111,23 @@ TEST(MenusAnalytics, EventsNameTheArenaAndSkipWhatHasNone) {
     for (const ArenaDeal deal : {ArenaDeal::Night, ArenaDeal::Repair, ArenaDeal::Buy})
         EXPECT_EQ(ArenaPurchaseEvent(deal, Battlefield::NA), "");
 }
+
+TEST(MenusAnalytics, TheResultsReportWideAndNarrowMarginsAndTheMilestones) {
+    const auto names = [](const std::vector<ResultsEvent>& events) {
+        std::vector<QString> out;
+        for (const ResultsEvent& event : events)
+            out.push_back(event.name + "=" + QString::number(event.value));
+        return out;
+    };
+    EXPECT_EQ(names(MarginEvents(true, 19, 0)), std::vector<QString>{"UserWon_MOVGreaterThan19=19"});
+    EXPECT_TRUE(MarginEvents(true, 18, 0).empty());
+    EXPECT_TRUE(MarginEvents(false, 8, 0).empty());
+    EXPECT_EQ(names(MarginEvents(false, 7, 2)),
+              (std::vector<QString>{"UserLost_MOVLessThan7=7", "UserLost_2ndPosNWSTriggers_1ORMore=2"}));
+    EXPECT_EQ(MilestoneEvents(4, 4, true), std::vector<QString>{"Total_Games_Won_4"});
+    EXPECT_TRUE(MilestoneEvents(4, 3, false).empty());
+    EXPECT_EQ(MilestoneEvents(5, 5, true),
+              (std::vector<QString>{"Total_Games_Completed_5", "Total_Games_Won_5"}));
+    EXPECT_EQ(MilestoneEvents(5, 5, false), std::vector<QString>{"Total_Games_Completed_5"});
+    EXPECT_EQ(MilestoneEvents(21, 6, true), std::vector<QString>{});
+}

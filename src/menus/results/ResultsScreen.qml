@@ -292,6 +292,32 @@ Group {
         }
     }
 
+    // A match decided by a wide lead says so on a ribbon across the portrait.
+    Rectangle {
+        id: movEventTriggeredTExt
+
+        visible: false
+        anchors.horizontalCenter: portraitFrame.horizontalCenter
+        anchors.verticalCenter: portraitFrame.top
+        width: marginText.implicitWidth + 80
+        height: 90
+        radius: 20
+        color: Theme.saffron
+        border.color: Theme.gold
+        border.width: 6
+        rotation: -4
+        Label {
+            id: marginText
+
+            anchors.centerIn: parent
+            text: "By a mile!"
+            font: "display"
+            size: "small"
+            color: Theme.white
+            outline: true
+        }
+    }
+
     Label {
         id: tipText
 

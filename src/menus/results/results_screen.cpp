@@ -104,6 +104,9 @@ void ResultsScreen::Start() {
         case State::QUIT: SetQuitScreen(); break;
         case State::NA: break;
     }
+    LogOnboarding();
+    if (!tutorial && match.gamestate != State::QUIT)
+        engine::Delay(1, [this] { LogMilestones(); }, {.owner = watch()});
     btnContinue.SetActive(false);
     shareButton.SetActive(false);
     engine::Delay(buttonsDelay, [this] { ShowButtons(); }, {.owner = watch()});
@@ -228,6 +231,7 @@ void ResultsScreen::SetWinScreen() {
         coinsText.SetText("+" + QString::number(coins.coins));
     }
     if (!tutorial && UserData::leveldetails) Log(UserData::leveldetails->LevelName + "_won");
+    if (!tutorial) LogMargin(true);
     Log("Battle_Won");
     LogBattleEnd();
 }
@@ -244,6 +248,7 @@ void ResultsScreen::SetLostScreen() {
     const PlayerController* human = driver ? driver->GetNonBotPlayer() : nullptr;
     tipText.SetActive(human && !human->availablePowers.empty());
     if (!tutorial && UserData::leveldetails) Log(UserData::leveldetails->LevelName + "_lost");
+    if (!tutorial) LogMargin(false);
     Log("Battle_Lost");
     LogBattleEnd();
 }
@@ -263,6 +268,52 @@ void ResultsScreen::LogBattleEnd() const {
     if (tutorial) return;
     Log("Battle_Either_WonORLost_Any");
     Log(BattleEndedEvent(UserData::levelModeSelected, UserData::layoutSelected));
+}
+
+// The lead of the winner over the runner-up, and the runner-up's near wins.
+void ResultsScreen::LogMargin(bool won) const {
+    const GameController* driver = GameController::instance();
+    if (!driver || !driver->winner) return;
+    const std::vector<PlayerController*> others = driver->GetOtherPlayers(driver->winner->userId);
+    if (others.empty()) return;
+    const PlayerController* second = others.front();
+    if (others.size() == 2 && others[1]->progressCalculator.GetPlayerProgress() >=
+                                  others[0]->progressCalculator.GetPlayerProgress())
+        second = others[1];
+    const int margin = driver->winner->progressCalculator.GetPlayerProgress() -
+                       second->progressCalculator.GetPlayerProgress();
+    const size_t index = second->isBotForAI ? (second->botNum == 1 ? 1 : 2) : 0;
+    const int nearWins =
+        index < driver->nearWinAvailableData.size() ? driver->nearWinAvailableData[index] : 0;
+    auto* engagement = EngagementManager::instance();
+    if (!engagement) return;
+    for (const ResultsEvent& event : MarginEvents(won, margin, nearWins)) {
+        engagement->LogFirebaseAnalyticsParams(event.name, event.param, event.value);
+        if (event.param == "Mov_Value") movEventTriggeredTExt.SetActive(margin > 18);
+    }
+}
+
+// The first match of a new player reports how it ended.
+void ResultsScreen::LogOnboarding() const {
+    const auto* dev = DevSettings::instance();
+    if (!dev || !dev->OftueSceneEnabled || UserInterface::instance()->playerSaveData()._gamesPlayed != 0)
+        return;
+    switch (match.gamestate) {
+        case State::WIN: Log("OFTUE_Win"); break;
+        case State::LOST: Log("OFTUE_Lose"); break;
+        case State::QUIT: Log("OFTUE_Quit"); break;
+        case State::NA: break;
+    }
+}
+
+void ResultsScreen::LogMilestones() const {
+    const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
+    int played = 0, won = 0;
+    for (const auto& record : model._levelPerModeData) {
+        played += record._gameWon + record._gameLost;
+        won += record._gameWon;
+    }
+    for (const QString& event : MilestoneEvents(played, won, match.gamestate == State::WIN)) Log(event);
 }
 
 void ResultsScreen::ContinueTakesOffersPlace() {
@@ -329,4 +380,5 @@ void ResultsScreen::TripleReward() {
 void ResultsScreen::ShareScreenshotLink() {
     if (!CommonUtilities::CheckInternetConnection()) return;
     StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
+    Log("app_sharebutton_endgame_pressed");
 }
