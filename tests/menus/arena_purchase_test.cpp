@@ -172,6 +172,33 @@ TEST_F(ArenaPurchase, ANewPlayerIsPointedToTheDayAndTheSleepMarksHideUnderThePop
     EXPECT_FALSE(finger->isVisible());
 }
 
+TEST_F(ArenaPurchase, APlayableArenaOpensOnItsBoardAndTheSwitchShowsItsPicture) {
+    StorePlayer(Player());
+    Open(0);
+    const auto presses = [&] {
+        return std::ranges::count(shell_test::AnalyticsEvents(*services), "Preview_Gallery_ButtonPressed");
+    };
+    ASSERT_TRUE(game.Tap("arenaThar"));
+    game.Step(0.5);
+    EXPECT_EQ(presses(), 0);
+    QQuickItem* board = game.Find("layoutPreview");
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->property("cells").toList().isEmpty());
+    menus_test::Shot(game, "popup-play-board");
+    ASSERT_TRUE(game.Tap("arenaPreview"));
+    game.Step(0.2);
+    EXPECT_EQ(presses(), 1);
+    EXPECT_FALSE(game.Find("layoutPreview"));
+    ASSERT_TRUE(game.Tap("arenaBack"));
+    game.Step(1);
+    // An arena still for sale opens on its picture, as a press of the switch leaves it.
+    ASSERT_TRUE(game.Tap("arenaHimalaya"));
+    game.Step(0.5);
+    EXPECT_EQ(presses(), 2);
+    EXPECT_FALSE(game.Find("layoutPreview"));
+    EXPECT_FALSE(game.Find("arenaPreview"));
+}
+
 TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
     StorePlayer(Player());
     Open(10000);

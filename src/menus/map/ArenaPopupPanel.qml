@@ -54,6 +54,7 @@ Item {
                     property string source
                     property bool night: false
                     property bool cracked: false
+                    property bool layoutShown: false
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 620
@@ -87,13 +88,23 @@ Item {
                     Picture {
                         anchors.fill: parent
                         anchors.margins: 60
+                        visible: !arenaPicture.layoutShown
                         source: arenaPicture.source
                         color: arenaPicture.cracked ? "#B9B1A4" : arenaPicture.night ? "#9C9CD8" : "white"
+                    }
+                    // The arena's board from above, with a warrior running its lane.
+                    HelpBoardDiagram {
+                        id: layoutPreview
+
+                        objectName: "layoutPreview"
+                        anchors.centerIn: parent
+                        width: 420
+                        height: 420
                     }
                     // Night: a moon and stars over the arena.
                     Item {
                         anchors.fill: parent
-                        visible: arenaPicture.night
+                        visible: arenaPicture.night && !arenaPicture.layoutShown
                         Rectangle {
                             x: 420
                             y: 90
@@ -131,6 +142,17 @@ Item {
                             anchors.fill: parent
                             source: "art/ui/icons/lock"
                         }
+                    }
+                    KitButton {
+                        id: switchButton
+
+                        objectName: "arenaPreview"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        width: 120
+                        height: 120
+                        style: "icon"
+                        icon: "art/ui/icons/info"
                     }
                     Label {
                         anchors.centerIn: parent

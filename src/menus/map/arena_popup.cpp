@@ -1,6 +1,7 @@
 #include "menus/map/arena_popup.h"
 
 #include "core/audio_controller.h"
+#include "core/engagement_manager.h"
 #include "core/helper_script.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/time/delay.h"
@@ -12,6 +13,7 @@
 #include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_purchase_events.h"
+#include "presentation/pause/board_cells.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ArenaPopup);
@@ -37,6 +39,7 @@ void ArenaPopup::Awake() {
     buyArenaBtn.AddListener([this] { BuyArena(); }, watch());
     repairArenaBtn.AddListener([this] { RepairArena(); }, watch());
     coinBalanceButton.AddListener([] { OfferCoinShop(); }, watch());
+    switchButton.AddListener([this] { SwitchPreview(false); }, watch());
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
@@ -69,7 +72,9 @@ void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
     buyArenaBtn.Set("fourDigits", arena.arenaBuyPrice >= 1000);
     repairArenaBtn.Set("fourDigits", arena.arenaRepairPrice >= 1000);
     celebration.SetActive(false);
+    layoutPreview.Set("cells", BoardCells(arena.name));
     SetLevelStatusDetails();
+    SwitchPreview(true);
     UpdateCoinBalance();
     panel.SetActive(true);
     panel.SetLocalScale(0.2f);
@@ -146,6 +151,7 @@ void ArenaPopup::SetLevelStatusDetails() {
     buyArenaBtn.SetActive(state == ArenaState::ForSale);
     repairArenaBtn.SetActive(state == ArenaState::Asleep);
     dayButton.SetActive(state == ArenaState::Playable);
+    switchButton.SetActive(state == ArenaState::Playable);
     nightButton.SetActive(state == ArenaState::Playable);
     unavailableText.SetActive(state == ArenaState::Asleep);
     arenaPicture.Set("cracked", state == ArenaState::Asleep);
@@ -177,6 +183,7 @@ void ArenaPopup::UpdateCoinBalance() {
 void ArenaPopup::OnBackButtonPressed() {
     if (!panel.activeSelf()) return;
     busy = false;
+    isSwitched = false;
     ShowTabBar(true);
     HideFingers();
     if (map) {
@@ -215,6 +222,7 @@ void ArenaPopup::BuyArena() {
         CoinPayment::Paid)
         return;
     Celebrate(arena.name + " is yours!");
+    SwitchPreview(true);
 }
 
 void ArenaPopup::RepairArena() {
@@ -240,6 +248,33 @@ void ArenaPopup::BuyNightMode() {
         return;
     arenaPicture.Set("night", true);
     Celebrate("Night falls on " + arena.name);
+    isSwitched = true;
+    ShowLayout(false);
+}
+
+// The popup shows the arena's picture or the drawing of its board. A playable arena opens on the board;
+// an arena still locked or for sale opens on its picture as a press of the switch would leave it.
+void ArenaPopup::SwitchPreview(bool reset) {
+    if (reset) {
+        isSwitched = true;
+        const ArenaState state = StateOf(current.arena, *UserInterface::instance()->runTimeData(),
+                                         current.isUnlocked, current.isAvailable);
+        if (state == ArenaState::Playable) return ShowLayout(true);
+        ShowLayout(false);
+        if (state == ArenaState::Asleep) return;
+    }
+    if (auto* engagement = EngagementManager::instance())
+        engagement->LogFirebaseAnalytics("Preview_Gallery_ButtonPressed");
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(switchClip.get().toStdString()), false);
+    const bool wasSwitched = std::exchange(isSwitched, !isSwitched);
+    ShowLayout(!wasSwitched);
+}
+
+void ArenaPopup::ShowLayout(bool shown) {
+    arenaPicture.Set("layoutShown", shown);
+    layoutPreview.SetActive(shown);
+    switchButton.Set("icon", shown ? "art/ui/icons/camera" : "art/ui/icons/info");
 }
 
 // The panel rests during the celebration, so the second tap of a double tap neither pays nor travels.

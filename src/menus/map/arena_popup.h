@@ -25,6 +25,8 @@ public:
     void BuyArena();
     void RepairArena();
     void BuyNightMode();
+    // Between the arena's picture and the drawing of its board; `reset` is the opening's choice.
+    void SwitchPreview(bool reset);
 
     bool isOpen() const { return panel.activeSelf(); }
     QString panelShown() const { return shownPanel; }
@@ -41,6 +43,7 @@ private:
     void HideFingers();
     void ShowFtueFingerBuy();
     void ShowFtueFingerDay();
+    void ShowLayout(bool shown);
     void Celebrate(const QString& line);
 
     engine::Widget panel{this, "panel"};
@@ -55,13 +58,16 @@ private:
     engine::Label celebrationText{this, "celebrationText"};
     engine::Button buyArenaBtn{this, "buyArenaBtn"}, repairArenaBtn{this, "repairArenaBtn"},
         dayButton{this, "dayButton"}, nightButton{this, "nightButton"}, backButton{this, "backButton"},
-        coinBalanceButton{this, "coinBalanceButton"};
+        coinBalanceButton{this, "coinBalanceButton"}, switchButton{this, "switchButton"};
+    engine::Widget layoutPreview{this, "layoutPreview"};
     engine::Tuned<QString> purchaseClip{this, "purchaseClip", "sound/rewards/unlock"};
     engine::Tuned<float> celebrationTime{this, "celebrationTime", 1.2f};
     engine::Tuned<QString> levelSelectedClip{this, "levelSelectedClip", "sound/ui/start"};
+    engine::Tuned<QString> switchClip{this, "switchClip", "sound/ui/slide"};
 
     LevelSelectionScreen* map = nullptr;
     Opening current;
     QString shownPanel;
     bool busy = false;
+    bool isSwitched = false;  // the last press (or the opening) asked for the board's drawing
 };
