@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick3D
 import Tolvane
-import Tolvane.Engine
 
 // A warrior's toy figure on a slow turntable in a transparent 3D view: the menus' portraits on the versus
 // cards and the results. `mood` sets the face: "win" laughs, "lost" and "quit" are downcast, anything else
@@ -35,8 +34,7 @@ Item {
         Node {
             id: turntable
 
-            // The figure looks along -z; half a turn brings its face to the camera.
-            eulerRotation.y: 180
+            // The figure looks along -z; half a turn (give or take the sway) brings its face to the camera.
             SequentialAnimation on eulerRotation.y {
                 loops: Animation.Infinite
                 NumberAnimation {

@@ -95,11 +95,10 @@ protected:
         ASSERT_TRUE(game.Tap(QString::number(Saved().totalWins + 1)));
         game.Step(1);
         ASSERT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
-        // The warrior choice's start, which its own screen binds.
-        UserData::warriorTypeChoosen = WarriorType::Bue;
-        UserInterface::instance()->isGameStarted = true;
-        UserInterface::instance()->SwitchScreen(ScreenNames::Loading, true);
+        // The roster opens on its first warrior, who starts the battle.
+        ASSERT_TRUE(game.Tap("warriorStart"));
         game.Step(0.5);
+        ASSERT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
     }
     bool LevelLoaded(int index) const {
         for (const engine::Scene& loaded : engine::LoadedScenes())
