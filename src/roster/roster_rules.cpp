@@ -184,40 +184,48 @@ void ApplyPurchase(PlayerSaveData& model, WarriorType type, const FreeSkins& ski
 
 namespace {
 
-// The names the analytics events give the warriors; Bhishm's wake events spell it "Bhism".
-QString EventName(WarriorType type) {
-    switch (type) {
-        case WarriorType::Red: return "Duryodhan";
-        case WarriorType::Bue: return "Arjun";
-        case WarriorType::Green: return "Devurodi";
-        case WarriorType::Yellow: return "Draupadi";
-        case WarriorType::Orange: return "Bheem";
-        case WarriorType::Purple: return "Kunti";
-        case WarriorType::Black: return "Zuzuvid";
-        case WarriorType::White: return "Bhishm";
-        case WarriorType::NavyBlue: return "Ashwatthama";
-        case WarriorType::Teal: return "Nakul";
-        case WarriorType::Brown: return "Karn";
-        case WarriorType::Cream: return "Yudhishthir";
-        default: return {};
-    }
+// The analytics events of the warriors, by WarriorType; empty where a warrior has none.
+struct WarriorEvents {
+    const char* wakeForever;
+    const char* wakeTemp;
+    const char* levelUp;  // {0} is the new level
+    const char* unlocked;
+};
+
+constexpr WarriorEvents kWarriorEvents[] = {
+    {"DuryodhanWakeForever", "DuryodhanWake3wins", "WarriorDuryodhanLevelup{0}", "WarriorUnlockedDuryodhan"},
+    {"ArjunWakeForever", "ArjunWake3wins", "WarriorArjunLevelup{0}", "WarriorUnlockedArjun"},
+    {"DevurodiWakeForever", "DevurodiWake3wins", "", ""},
+    {"DraupadiWakeForever", "DraupadiWake3wins", "WarriorDraupadiLevelup{0}", "WarriorUnlockedDraupadi"},
+    {"BheemWakeForever", "BheemWake3wins", "WarriorBheemLevelup{0}", "WarriorUnlockedBheem"},
+    {"KuntiWakeForever", "KuntiWake3wins", "", ""},
+    {"ZuzuvidWakeForever", "ZuzuvidWake3wins", "WarriorZuzuvidLevelup{0}", "WarriorUnlockedZuzuvid"},
+    {"BhismWakeForever", "BhismWake3wins", "WarriorBhishmLevelup{0}", "WarriorUnlockedBhishm"},
+    {"", "", "WarriorAshwatthamaLevelup{0}", ""},
+    {"", "", "WarriorNakulLevelup{0}", ""},
+    {"", "", "WarriorKarnLevelup{0}", ""},
+    {"", "", "WarriorYudhishthirLevelup{0}", ""},
+};
+
+const WarriorEvents* EventsOf(WarriorType type) {
+    const auto index = size_t(type);
+    return index < std::size(kWarriorEvents) ? &kWarriorEvents[index] : nullptr;
 }
 
 }  // namespace
 
 QString WakeEvent(WarriorType type, bool forever) {
-    if (int(type) > int(WarriorType::White)) return {};
-    const QString name = type == WarriorType::White ? QString("Bhism") : EventName(type);
-    return name + (forever ? "WakeForever" : "Wake3wins");
+    const WarriorEvents* events = EventsOf(type);
+    return events ? QString(forever ? events->wakeForever : events->wakeTemp) : QString();
 }
 
 QString LevelUpEvent(WarriorType type, int level) {
-    if (type == WarriorType::Green || type == WarriorType::Purple || EventName(type).isEmpty()) return {};
-    return "Warrior" + EventName(type) + "Levelup" + QString::number(level);
+    const WarriorEvents* events = EventsOf(type);
+    if (!events || !*events->levelUp) return {};
+    return QString(events->levelUp).replace("{0}", QString::number(level));
 }
 
 QString UnlockEvent(WarriorType type) {
-    if (type == WarriorType::Green || type == WarriorType::Purple || int(type) > int(WarriorType::White))
-        return {};
-    return "WarriorUnlocked" + EventName(type);
+    const WarriorEvents* events = EventsOf(type);
+    return events ? QString(events->unlocked) : QString();
 }

@@ -81,7 +81,8 @@ void WarriorLevelPopup::ShowBlackboard(int level, int wins) {
         rowTexts[i].SetText(QString("Level %1  -  %2  -  %3").arg(i + 1).arg(needs, opens));
         rowTexts[i].Set("current", int(i) == level - 1);
     }
-    currentWins.SetText("Current Wins: <color=#ffdd55ff>" + QString::number(wins) + "</color>");
+    currentWins.SetText(
+        QString("Current Wins: <color=#ffdd55ff>{0}</color>").replace("{0}", QString::number(wins)));
 }
 
 void WarriorLevelPopup::SwitchDisplay() {

@@ -24,8 +24,8 @@ void Log(const QString& event) {
 }
 
 constexpr const char* kShareText =
-    "I am playing Tolvane, a game where Mahabharat warriors play on a Cross Ludo battlefield with Power Cards"
-    "\n\nGet it on Android: ";
+    "I am playing Vintrel Saga, a game where epic warriors play on a board game battlefield with power "
+    "cards.\n\nGet it on Android: ";
 
 }  // namespace
 

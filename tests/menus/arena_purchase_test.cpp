@@ -1,5 +1,8 @@
 // The arena popup's three coin purchases by taps: with more than enough coins, exactly enough and one coin
 // short; a double tap pays once, and a purchase that went through is still there after a restart.
+#include <QDir>
+#include <QQuickItem>
+
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
@@ -69,21 +72,24 @@ struct Purchase {
     const char* panel;   // the popup's panel before the purchase
     const char* button;  // the button that pays
     int price;
+    const char* label;  // the paying button's text before the price
+    const char* event;  // the analytics event of the purchase
     std::function<bool(const Model&, const Model::LevelDataPerMode&)> done;
 };
 
 TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
     const std::vector<Purchase> purchases = {
         {"unlock Himalaya", Battlefield::Himalaya, "buy", "arenaBuy",
-         Entry(Battlefield::Himalaya).arenaBuyPrice,
+         Entry(Battlefield::Himalaya).arenaBuyPrice, "Unlock           ", "ArenaBoughtHimalaya",
          [](const Model&, const auto& record) { return record.isBought; }},
         {"repair Dandak", Battlefield::Dandak, "repair", "arenaRepair",
-         Entry(Battlefield::Dandak).arenaRepairPrice,
+         Entry(Battlefield::Dandak).arenaRepairPrice, "Repair          ", "ArenaRepairedDandak",
          [](const Model& model, const auto& record) {
              return record.isAvailable && IsNightOpen(model, Battlefield::Thar) == false &&
                     std::ranges::count(model.repairedArenas, Battlefield::Dandak) == 1;
          }},
         {"night on Thar", Battlefield::Thar, "play", "arenaNight", Entry(Battlefield::Thar).arenaNightPrice,
+         "Night         ", "NightBuyThar",
          [](const Model& model, const auto&) { return IsNightOpen(model, Battlefield::Thar); }},
     };
     for (const Purchase& purchase : purchases) {
@@ -97,12 +103,17 @@ TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
             ASSERT_NE(Popup(), nullptr);
             ASSERT_EQ(Popup()->panelShown(), purchase.panel);
             if (extra == 0) menus_test::Shot(game, QString("popup-") + purchase.panel);
+            EXPECT_EQ(game.Find(purchase.button)->property("label").toString(),
+                      purchase.label + QString::number(purchase.price));
+            const auto before = std::ranges::count(shell_test::AnalyticsEvents(*services), purchase.event);
             ASSERT_TRUE(game.Tap(purchase.button));
             game.Tap(purchase.button);  // the second tap of a double tap
             game.Step(0.5);
             const bool enough = extra >= 0;
             EXPECT_EQ(Coins(), enough ? extra : purchase.price + extra);
             EXPECT_EQ(purchase.done(Saved(), Record(purchase.arena)), enough);
+            EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), purchase.event) - before,
+                      enough ? 1 : 0);
             if (enough) {
                 // The panel moved on: the arena can be played, by day and (once bought) by night.
                 ASSERT_NE(Popup(), nullptr);
@@ -135,6 +146,57 @@ TEST_F(ArenaPurchase, ABoughtNightLeadsStraightToTheRoadByNight) {
     EXPECT_EQ(UserData::LevelSelected, 7);
     EXPECT_EQ(Coins(), 0);
     menus_test::Shot(game, "road-by-night");
+}
+
+TEST_F(ArenaPurchase, ANewPlayerIsPointedToTheDayAndTheSleepMarksHideUnderThePopup) {
+    Model model = Player();
+    model.totalWins = model.lastLoginTry = 0;
+    for (auto& record : model._levelPerModeData) record._gameWon = 0;
+    model.dailyRewardClaimed = true;
+    StorePlayer(model);
+    Open(0);
+    QQuickItem* reward = game.Find("homeDailyReward");
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(reward->property("sleeping").toBool());
+    ASSERT_TRUE(game.Tap("arenaThar"));
+    game.Step(0.5);
+    ASSERT_TRUE(Popup()->isOpen());
+    EXPECT_FALSE(reward->property("sleepMarkShown").toBool());
+    QQuickItem* finger = game.Find("ftueFingerDay");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_TRUE(finger->isVisible());
+    menus_test::Shot(game, "popup-play-new-player");
+    ASSERT_TRUE(game.Tap("arenaBack"));
+    game.Step(0.5);
+    EXPECT_TRUE(reward->property("sleepMarkShown").toBool());
+    EXPECT_FALSE(finger->isVisible());
+}
+
+TEST_F(ArenaPurchase, APlayableArenaOpensOnItsBoardAndTheSwitchShowsItsPicture) {
+    StorePlayer(Player());
+    Open(0);
+    const auto presses = [&] {
+        return std::ranges::count(shell_test::AnalyticsEvents(*services), "Preview_Gallery_ButtonPressed");
+    };
+    ASSERT_TRUE(game.Tap("arenaThar"));
+    game.Step(0.5);
+    EXPECT_EQ(presses(), 0);
+    QQuickItem* board = game.Find("layoutPreview");
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->property("cells").toList().isEmpty());
+    menus_test::Shot(game, "popup-play-board");
+    ASSERT_TRUE(game.Tap("arenaPreview"));
+    game.Step(0.2);
+    EXPECT_EQ(presses(), 1);
+    EXPECT_FALSE(game.Find("layoutPreview"));
+    ASSERT_TRUE(game.Tap("arenaBack"));
+    game.Step(1);
+    // An arena still for sale opens on its picture, as a press of the switch leaves it.
+    ASSERT_TRUE(game.Tap("arenaHimalaya"));
+    game.Step(0.5);
+    EXPECT_EQ(presses(), 2);
+    EXPECT_FALSE(game.Find("layoutPreview"));
+    EXPECT_FALSE(game.Find("arenaPreview"));
 }
 
 TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
@@ -187,6 +249,26 @@ TEST_F(ArenaPurchase, TheSettingsOpenOnceAndStoreEachSwitchAtOnce) {
     ASSERT_TRUE(game.Tap("settingsClose"));
     game.Step(1);
     EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
+}
+
+TEST_F(ArenaPurchase, TheSettingsShareThePictureOfTheMapOnceTheyHaveGone) {
+    Model model = Player();
+    model.dailyRewardClaimed = true;
+    StorePlayer(model);
+    Open(0);
+    QQuickItem* reward = game.Find("homeDailyReward");
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(game.Tap("homeSettings"));
+    game.Step(1);
+    EXPECT_FALSE(reward->property("sleepMarkShown").toBool()) << "hidden under the popup";
+    ASSERT_TRUE(game.Tap("settingsShare"));
+    game.Step(0.8);
+    const QDir shared(QDir(services->dataFolder()).filePath("shared"));
+    EXPECT_TRUE(shared.entryList({"*.txt"}).isEmpty()) << "the share waits a second for the popup to go";
+    game.Step(1);
+    EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
+    EXPECT_TRUE(reward->property("sleepMarkShown").toBool());
+    EXPECT_EQ(shared.entryList({"*.txt"}).size(), 1);
 }
 
 TEST_F(ArenaPurchase, TheRatePopupShowsTheStarsChosenAndStaysOpenThroughTheReview) {

@@ -19,6 +19,7 @@
 #include "menus/versus/versus_screen.h"
 #include "menus_shots.h"
 #include "modes/jigsaw/jigsaw_table.h"
+#include "platform/services.h"
 #include "shell/async_screen_loader.h"
 #include "shell/hub_fixture.h"
 #include "shell/match_link.h"
@@ -96,11 +97,10 @@ protected:
         ASSERT_TRUE(game.Tap(QString::number(Saved().totalWins + 1)));
         game.Step(1);
         ASSERT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
-        // The warrior choice's start, which its own screen binds.
-        UserData::warriorTypeChoosen = WarriorType::Bue;
-        UserInterface::instance()->isGameStarted = true;
-        UserInterface::instance()->SwitchScreen(ScreenNames::Loading, true);
+        // The roster opens on its first warrior, who starts the battle.
+        ASSERT_TRUE(game.Tap("warriorStart"));
         game.Step(0.5);
+        ASSERT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
     }
     bool LevelLoaded(int index) const {
         for (const engine::Scene& loaded : engine::LoadedScenes())
@@ -162,6 +162,9 @@ TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) 
     EXPECT_FALSE(game.Find("resultsContinue"));  // shown after 4.5 s of real time, at time scale 0
     game.Step(5);
     menus_test::Shot(game, "results-win");
+    const auto events = shell_test::AnalyticsEvents(*services);
+    for (const char* event : {"Battle_Either_WonORLost_Thar", "Total_Games_Completed_1", "Total_Games_Won_1"})
+        EXPECT_EQ(std::ranges::count(events, event), 1) << event;
     ASSERT_TRUE(game.Tap("resultsContinue"));
     game.Tap("resultsContinue");  // a second tap while the screen fades changes nothing
     game.Step(1);
@@ -472,6 +475,33 @@ TEST_F(MenusLive, TheLeaderboardButtonOffersASignInFirstAndThenShowsTheBoard) {
     game.Step(0.5);
     EXPECT_EQ(boards(), 1);
     EXPECT_EQ(OpenPopup(ScreenNames::LeaderboardLoginPopup), nullptr);
+}
+
+TEST_F(MenusLive, TheBadgeShowsTheExperienceLeftAndTheDrawerOpensOnTheMailAddress) {
+    const int required = profile::Levels().GetRequiredXP(3);
+    Model model = ReturningPlayer(0);
+    model._levelNumber = 3;
+    model._xpScore = required / 4;
+    StorePlayer(model);
+    Open();
+    EXPECT_TRUE(game.Find("Lv. 3: XP left " + QString::number(required - required / 4)));
+    EXPECT_NEAR(game.Find("xpSlider")->property("value").toDouble(), double(required / 4) / required, 1e-4);
+    EXPECT_FALSE(game.Find("homeLeaderboard")) << "the leaderboard waits for the first win";
+    EXPECT_FALSE(game.Find("homeMissions"));
+
+    StorePlayer(ReturningPlayer(1));
+    Restart();
+    EXPECT_TRUE(game.Find("homeLeaderboard"));
+    EXPECT_TRUE(game.Find("homeMissions"));
+    ASSERT_TRUE(game.Tap("homeSocial"));
+    game.Step(0.5);
+    menus_test::Shot(game, "home-drawer-open");
+    ASSERT_TRUE(game.Tap("homeMail"));
+    EXPECT_EQ(services->headlessPresenter().toasts.back(),
+              "Mail us at " + platform::services().settings().supportEmail + " ");
+    ASSERT_TRUE(game.Tap("homeSocial"));
+    game.Step(0.5);
+    EXPECT_FALSE(game.Find("homeMail")) << "the drawer is closed again";
 }
 
 TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {

@@ -1,9 +1,10 @@
 // The screens' rules without a screen: the arena looks of the map, where the results' Continue leads, the
-// home tab after a match, a challenge's time left and the versus screen's first wait.
+// home tab after a match, a challenge's time left, the versus screen's first wait and the analytics names.
 #include <gtest/gtest.h>
 
 #include "engine/data/random.h"
 #include "menus/map/arena_looks.h"
+#include "menus/map/arena_purchase_events.h"
 #include "menus/results/results_rules.h"
 #include "menus/versus/versus_screen.h"
 
@@ -96,3 +97,37 @@ TEST(VersusSearch, TheFirstRevealWaitsByMatchKind) {
 }
 
 }  // namespace
+
+TEST(MenusAnalytics, EventsNameTheArenaAndSkipWhatHasNone) {
+    EXPECT_EQ(BattleEndedEvent(LevelMode::ThreePlayer, LayoutType::YLayout),
+              "Battle_Either_WonORLost_Ziruri");
+    EXPECT_EQ(BattleEndedEvent(LevelMode::TwoPlayer, LayoutType::Circuit), "Battle_Either_WonORLost_Thar");
+    // Any combination of no named arena counts as Kurukshetra.
+    EXPECT_EQ(BattleEndedEvent(LevelMode::ThreePlayer, LayoutType::Collision2P),
+              "Battle_Either_WonORLost_Kurukshetra");
+    EXPECT_EQ(ArenaPurchaseEvent(ArenaDeal::Night, Battlefield::Devurod), "");
+    EXPECT_EQ(ArenaPurchaseEvent(ArenaDeal::Repair, Battlefield::Devurod), "ArenaRepairedDevurod");
+    EXPECT_EQ(ArenaPurchaseEvent(ArenaDeal::Buy, Battlefield::Kurukshetra), "ArenaBoughtKurukshetra");
+    for (const ArenaDeal deal : {ArenaDeal::Night, ArenaDeal::Repair, ArenaDeal::Buy})
+        EXPECT_EQ(ArenaPurchaseEvent(deal, Battlefield::NA), "");
+}
+
+TEST(MenusAnalytics, TheResultsReportWideAndNarrowMarginsAndTheMilestones) {
+    const auto names = [](const std::vector<ResultsEvent>& events) {
+        std::vector<QString> out;
+        for (const ResultsEvent& event : events)
+            out.push_back(event.name + "=" + QString::number(event.value));
+        return out;
+    };
+    EXPECT_EQ(names(MarginEvents(true, 19, 0)), std::vector<QString>{"UserWon_MOVGreaterThan19=19"});
+    EXPECT_TRUE(MarginEvents(true, 18, 0).empty());
+    EXPECT_TRUE(MarginEvents(false, 8, 0).empty());
+    EXPECT_EQ(names(MarginEvents(false, 7, 2)),
+              (std::vector<QString>{"UserLost_MOVLessThan7=7", "UserLost_2ndPosNWSTriggers_1ORMore=2"}));
+    EXPECT_EQ(MilestoneEvents(4, 4, true), std::vector<QString>{"Total_Games_Won_4"});
+    EXPECT_TRUE(MilestoneEvents(4, 3, false).empty());
+    EXPECT_EQ(MilestoneEvents(5, 5, true),
+              (std::vector<QString>{"Total_Games_Completed_5", "Total_Games_Won_5"}));
+    EXPECT_EQ(MilestoneEvents(5, 5, false), std::vector<QString>{"Total_Games_Completed_5"});
+    EXPECT_EQ(MilestoneEvents(21, 6, true), std::vector<QString>{});
+}

@@ -159,9 +159,11 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(screen->startAllowed());
         ASSERT_TRUE(game.Find("Resting after a win<br> Win <color=#A4FF00>3</color>        more to wake"));
+        const bool forEver = std::string(c.button) == "wakeForever";
+        const char* event = forEver ? "DuryodhanWakeForever" : "DuryodhanWake3wins";
+        const auto logged = std::ranges::count(shell_test::AnalyticsEvents(*services), event);
         ASSERT_TRUE(game.Tap(c.button));
         game.Tap(c.button);  // a second tap at once
-        const bool forEver = std::string(c.button) == "wakeForever";
         const int price = forEver ? forever : temp;
         if (!c.wakes) {
             game.Step(1);
@@ -170,6 +172,7 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
             EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
         } else {
             EXPECT_EQ(Coins(), c.coins - price);
+            EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), event) - logged, 1);
             game.Step(3);  // the wake animation ends
             Model saved = Saved();
             EXPECT_TRUE(saved.FindWarrior(WarriorType::Red)->isAvaiable);

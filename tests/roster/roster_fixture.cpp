@@ -19,6 +19,8 @@ BaseScreen* RosterTest::Open(const PlayerSaveData& model, int coins, ScreenNames
     StorePlayer(model);
     scene = engine::Instantiate("RosterFixture");
     game.Step(0.5);
+    // The analytics' start asks once for notifications; this player says no.
+    if (game.Tap("Don't allow")) game.Step(0.5);
     auto* wallet = BoosterManager::instance();
     wallet->ModifyBoosterCounts(0, 0, 0, coins - wallet->GetCoinCount(), false);
     UserData::leveldetails = LevelDetails("Forest Edge");

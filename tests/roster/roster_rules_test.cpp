@@ -112,6 +112,13 @@ TEST(RosterRules, PricesTextsAndGrants) {
     EXPECT_EQ(LevelButtonFor(&record, true).text, "Lv. Max");
     EXPECT_EQ(LevelButtonFor(nullptr, true).text, "Lv. 1");
     EXPECT_EQ(RestingText(2), "Resting after a win<br> Win <color=#A4FF00>2</color>        more to wake");
+    // The analytics names: Bhishm's wakes spell him "Bhism"; some warriors have no event of a kind.
+    EXPECT_EQ(WakeEvent(WarriorType::White, true), "BhismWakeForever");
+    EXPECT_EQ(WakeEvent(WarriorType::Teal, false), "");
+    EXPECT_EQ(LevelUpEvent(WarriorType::White, 3), "WarriorBhishmLevelup3");
+    EXPECT_EQ(LevelUpEvent(WarriorType::Purple, 2), "");
+    EXPECT_EQ(UnlockEvent(WarriorType::Cream), "");
+    EXPECT_EQ(UnlockEvent(WarriorType::Pink), "");
 
     // A bought warrior's free skins are owned once and selected; None brings nothing.
     Model model;

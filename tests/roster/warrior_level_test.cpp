@@ -61,8 +61,13 @@ TEST_F(WarriorLevel, ALevelIsBoughtOnceWithEnoughCoins) {
         ASSERT_NE(Popup(), nullptr);
         ASSERT_TRUE(Popup()->offersLevelUp());
         ASSERT_TRUE(game.Find(LevelUpButtonText(price)));
+        const auto logged =
+            std::ranges::count(shell_test::AnalyticsEvents(*services), "WarriorDuryodhanLevelup2");
         ASSERT_TRUE(game.Tap("levelUpBuy"));
         game.Tap("levelUpBuy");
+        EXPECT_EQ(
+            std::ranges::count(shell_test::AnalyticsEvents(*services), "WarriorDuryodhanLevelup2") - logged,
+            coins < price ? 0 : 1);
         if (coins < price) {
             game.Step(1);
             EXPECT_EQ(Coins(), coins);

@@ -21,7 +21,7 @@ Item {
 
         x: 20
         y: 240
-        width: 420
+        width: 440
         height: 150
 
         Rectangle {
@@ -69,22 +69,61 @@ Item {
         Column {
             x: 170
             anchors.verticalCenter: parent.verticalCenter
-            Label {
-                id: playerName
+            spacing: 4
+            Row {
+                spacing: 10
+                Label {
+                    id: playerName
 
-                plain: true
-                width: 250
-                horizontalAlignment: Text.AlignLeft
-                font: "display"
-                size: "small"
-                color: Theme.goldLight
-                fit: true
+                    plain: true
+                    width: 200
+                    horizontalAlignment: Text.AlignLeft
+                    font: "display"
+                    size: "small"
+                    color: Theme.goldLight
+                    fit: true
+                }
+                Label {
+                    id: playerFlag
+
+                    plain: true
+                    size: "small"
+                }
             }
-            Label {
-                id: playerFlag
+            // The experience strip: the points still to earn on this level, over the bar of those earned.
+            Item {
+                id: xpSlider
 
-                plain: true
-                size: "small"
+                property real value: 0
+
+                width: 250
+                height: 44
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.ink
+                    border.color: Theme.gold
+                    border.width: 3
+                }
+                Rectangle {
+                    x: 5
+                    y: 5
+                    height: parent.height - 10
+                    width: Math.max(height, (parent.width - 10) * xpSlider.value)
+                    radius: height / 2
+                    color: Theme.peacock
+                    visible: xpSlider.value > 0
+                }
+                Label {
+                    id: requiredXP
+
+                    anchors.centerIn: parent
+                    width: parent.width - 20
+                    size: 30
+                    color: Theme.white
+                    outline: true
+                    fit: true
+                }
             }
         }
         TouchArea {
@@ -93,6 +132,69 @@ Item {
                 Theme.playSound(Theme.tapSound)
             onClicked: if (live)
                 profileButton.clicked()
+        }
+    }
+
+    // Beside the badge: the leaderboard, and the drawer of the game's pages that the last button opens.
+    Item {
+        id: leaderboardRect
+
+        x: 486
+        y: 240
+        width: Theme.buttonHeight
+        height: Theme.buttonHeight
+        KitButton {
+            id: _leaderboardButton
+
+            objectName: "homeLeaderboard"
+            style: "icon"
+            icon: "art/ui/icons/leaderboard"
+        }
+    }
+    Item {
+        id: socialMenu
+
+        // "OPEN" or "CLOSE"; the drawer fades in to the left of its button.
+        property string trigger: "CLOSE"
+
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 240
+        width: Theme.buttonHeight
+        height: Theme.buttonHeight
+        Row {
+            id: drawer
+
+            anchors.right: parent.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+            visible: socialMenu.trigger === "OPEN"
+            KitButton {
+                id: homeRateButton
+
+                objectName: "homeRate"
+                style: "icon"
+                width: 120
+                height: 120
+                icon: "art/ui/icons/star"
+            }
+            KitButton {
+                id: mailButton
+
+                objectName: "homeMail"
+                style: "icon"
+                width: 120
+                height: 120
+                label: "@"
+            }
+        }
+        KitButton {
+            id: socialButton
+
+            objectName: "homeSocial"
+            style: "icon"
+            icon: socialMenu.trigger === "OPEN" ? "art/ui/icons/close" : "art/ui/icons/menu"
         }
     }
 
@@ -114,28 +216,47 @@ Item {
             objectName: "homeMissions"
             style: "icon"
             icon: "art/story/stamp"
-
-            // The time left until the missions reset, written once a second while the map is shown.
+            // How many of today's missions are done, and the time left until they reset (written once a
+            // second while the map is shown), on a tag beside the button.
             Rectangle {
-                visible: timeText.text.length > 0
                 anchors.right: parent.left
-                anchors.rightMargin: 10
+                anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                width: timeText.implicitWidth + 28
-                height: 46
-                radius: 23
-                color: Theme.ink
+                visible: dailyMissionText.text.length > 0 || timeText.text.length > 0
+                width: Math.max(dailyMissionText.implicitWidth, timeText.implicitWidth) + 36
+                height: missionTagLines.implicitHeight + 24
+                radius: 22
+                color: Theme.maroon
                 border.color: Theme.gold
-                border.width: 3
-                opacity: 0.92
-                Label {
-                    id: timeText
+                border.width: 4
+                Column {
+                    id: missionTagLines
 
                     anchors.centerIn: parent
-                    plain: true
-                    size: "small"
-                    color: Theme.goldLight
+                    spacing: 2
+                    Label {
+                        id: dailyMissionText
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: text.length > 0
+                        size: 30
+                        color: Theme.goldLight
+                    }
+                    Label {
+                        id: timeText
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: text.length > 0
+                        plain: true
+                        size: "small"
+                        color: Theme.goldLight
+                    }
                 }
+            }
+            AlertDot {
+                id: missionNotificationImg
+
+                visible: false
             }
         }
         KitButton {
@@ -158,13 +279,6 @@ Item {
             objectName: "homeShare"
             style: "icon"
             icon: "art/ui/icons/share"
-        }
-        KitButton {
-            id: _leaderboardButton
-
-            objectName: "homeLeaderboard"
-            style: "icon"
-            icon: "art/ui/icons/leaderboard"
         }
     }
 

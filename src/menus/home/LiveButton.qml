@@ -9,6 +9,7 @@ KitButton {
     property string timer
     property bool alert: false
     property bool sleeping: false
+    property bool sleepMarkShown: true
 
     style: "icon"
 
@@ -61,7 +62,7 @@ KitButton {
     }
 
     Label {
-        visible: live.sleeping
+        visible: live.sleeping && live.sleepMarkShown
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.rightMargin: -18

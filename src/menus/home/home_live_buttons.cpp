@@ -20,18 +20,18 @@ void PlayUi(const QString& clip) {
     if (auto* audio = AudioController::con()) audio->PlayUISFX(engine::LoadClip(clip.toStdString()), false);
 }
 
-bool SignedIn() {
-    auto* data = DataManager::instance();
-    if (!data) return false;
-    const SaveData document = data->_saveData();
-    return document.isGooglePlayAuthValid || document.playerSaveData.isGuestLoggedin;
-}
-
 const PlayerSaveData& Model() {
     return *UserInterface::instance()->runTimeData();
 }
 
 }  // namespace
+
+bool HomeScreen::SignedIn() {
+    auto* data = DataManager::instance();
+    if (!data) return false;
+    const SaveData document = data->_saveData();
+    return document.isGooglePlayAuthValid || document.playerSaveData.isGuestLoggedin;
+}
 
 void HomeScreen::BindLiveButtons() {
     rewardButton.AddListener([this] { ClaimLevelChest(); }, watch());
@@ -70,6 +70,11 @@ void HomeScreen::ShowLevelChest() {
     const bool open = Model().hasXPChest;
     rewardButton.Set("icon", open ? "art/liveops/chest_open" : "art/liveops/chest_closed");
     rewardButton.Set("alert", open);
+}
+
+void HomeScreen::ShowSleepMarks(bool shown) {
+    for (const engine::Button* button : {&_dailyRewardButton, &_zuzuvidRouletteButton})
+        button->Set("sleepMarkShown", shown);
 }
 
 // A claimed reward sleeps with its countdown; a ready one calls with its alert.

@@ -17,8 +17,6 @@ ENGINE_BEHAVIOUR(HomeScreen);
 void HomeScreen::Awake() {
     profileButton.AddListener([this] { OpenProfile(); }, watch());
     settingButton.AddListener([this] { SettingClicked(); }, watch());
-    dailyMissionsButton.AddListener([this] { Open(ScreenNames::DailyMissions, false); }, watch());
-    achivementButton.AddListener([this] { Open(ScreenNames::AchivementScreen, false); }, watch());
     tutorialButton.AddListener([this] { Open(ScreenNames::TutorialPopupScreen, true); }, watch());
     shareButton.AddListener(
         [this] {
@@ -26,15 +24,14 @@ void HomeScreen::Awake() {
                 StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
         },
         watch());
-    _leaderboardButton.AddListener([this] { LeaderboardClick(); }, watch());
     BindLiveButtons();
+    BindFeatureButtons();
     node().Add<HomeDeveloperKeys>();  // acts only while the developer keys are switched on
 }
 
 void HomeScreen::Start() {
     ShowPlayer();
-    const auto model = UserInterface::instance()->runTimeData();
-    dailyMissionsButton.SetActive(model->totalWins >= model->additionalWinRequirement + 1);
+    ShowFeatureButtons();
     // The achievements are measured afresh; reaching a milestone count is logged once.
     if (auto* features = LiveFeatures::instance()) {
         features->InitAchivemnets();
@@ -50,6 +47,7 @@ void HomeScreen::ShowPlayer() {
     playerName.SetText(model->_name);
     playerLevel.SetText(QString::number(model->_levelNumber));
     playerFlag.SetText(profile::Countries().GetFlag(model->_country));
+    ShowExperience();
 }
 
 // A second tap within a second opens no second popup.
@@ -58,17 +56,6 @@ void HomeScreen::SettingClicked() {
     if (now - lastSettingsTap < 1) return;
     lastSettingsTap = now;
     UserInterface::instance()->ShowPopup(ScreenNames::SettingPopup, {}, true);
-}
-
-void HomeScreen::LeaderboardClick() {
-    if (!platform::services().reachability().IsReachable()) {
-        if (auto* audio = AudioController::con())
-            audio->PlayGameSFX(engine::LoadClip(internetUnavailable.get().toStdString()), false, false);
-        return;
-    }
-    auto* data = DataManager::instance();
-    if (data && data->_saveData().isGooglePlayAuthValid) return LoginManager::ShowLeaderboard();
-    UserInterface::instance()->ShowPopup(ScreenNames::LeaderboardLoginPopup, {}, true);
 }
 
 void HomeScreen::OpenProfile() {

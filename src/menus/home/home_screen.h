@@ -21,11 +21,16 @@ public:
     void OfferZoneClicked();
     void OnRemoveAdsButtonPressed();
     void OnChallengeButtonPressed(ChallengeType type);
-    // The games account's leaderboard, or the offer to sign in for it.
-    void LeaderboardClick();
     void ClaimLevelChest();
+    void OnAchivementsButtonPressed();
+    void OnDailyMissionsButtonPressed();
+    void LeaderboardClick();
+    void SocialClicked();
+    void ShowAndroidToastMessage();
     // The alerts, sleep marks, countdowns and which live buttons show, from the model and the clocks now.
     void RefreshLiveButtons();
+    // The claimed daily reward's and roulette's sleep marks, hidden while a popup covers the map.
+    void ShowSleepMarks(bool shown);
 
 protected:
     void Awake() override;
@@ -33,6 +38,10 @@ protected:
 
 private:
     void ShowPlayer();
+    void ShowExperience();
+    void ShowFeatureButtons();
+    void BindFeatureButtons();
+    static bool SignedIn();
     void Open(ScreenNames screen, bool popup) const;
     void BindLiveButtons();
     // The day of the missions, measured against a fresh server date, online and signed in only.
@@ -46,7 +55,12 @@ private:
     engine::Button profileButton{this, "profileButton"}, settingButton{this, "settingButton"},
         dailyMissionsButton{this, "dailyMissionsButton"}, achivementButton{this, "achivementButton"},
         tutorialButton{this, "tutorialButton"}, shareButton{this, "homeShareButton"},
-        _leaderboardButton{this, "_leaderboardButton"};
+        _leaderboardButton{this, "_leaderboardButton"}, socialButton{this, "socialButton"},
+        mailButton{this, "mailButton"}, rateButton{this, "homeRateButton"};
+    engine::Widget leaderboardRect{this, "leaderboardRect"}, socialMenu{this, "socialMenu"},
+        drawer{this, "drawer"}, missionNotificationImg{this, "missionNotificationImg"},
+        xpSlider{this, "xpSlider"};
+    engine::Label requiredXP{this, "requiredXP"}, dailyMissionText{this, "dailyMissionText"};
     engine::Button rewardButton{this, "rewardButton"}, _dailyRewardButton{this, "_dailyRewardButton"},
         _zuzuvidRouletteButton{this, "_zuzuvidRouletteButton"}, _offerZoneButton{this, "_offerZoneButton"},
         _removeAdsButton{this, "_removeAdsButton"}, rudidChallengeBtn{this, "rudidChallengeBtn"},
@@ -57,6 +71,8 @@ private:
     engine::Tuned<QString> lockedClip{this, "lockedClip", "sound/ui/locked"};
     engine::Tuned<QString> snoozeClip{this, "snoozeClip", "sound/ui/denied"};
     engine::Tuned<QString> rewardClip{this, "rewardClip", "sound/ui/popup"};
-    engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/back"};
+    engine::Tuned<QString> missionSfx{this, "missionSfx", "sound/ui/popup"};
+    engine::Tuned<QString> closeDrawer{this, "closeDrawer", "sound/ui/slide"};
     double lastSettingsTap = -10;
+    bool socialMenuOpened = false;
 };

@@ -4,6 +4,8 @@
 #include "core/common_utilities.h"
 #include "core/engagement_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/time/delay.h"
+#include "menus/home/home_screen.h"
 #include "platform/services.h"
 #include "shell/user_interface.h"
 
@@ -15,15 +17,25 @@ const PlayerSaveData& Model() {
     return *UserInterface::instance()->runTimeData();
 }
 
+// The claimed rewards' sleep marks on the map would show through the popup.
+void ShowMapSleepMarks(bool shown) {
+    if (auto* home = engine::FindFirst<HomeScreen>()) home->ShowSleepMarks(shown);
+}
+
 }  // namespace
 
 void SettingPopUp::Awake() {
     BaseScreen::Awake();
+    ShowMapSleepMarks(false);
     backButton.AddListener([this] { ClosePopup(); }, watch());
+    // The popup goes first, so the picture shows the map; the hub runs the share, which outlives the popup.
     shareButton.AddListener(
         [this] {
-            if (CommonUtilities::CheckInternetConnection())
-                StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
+            if (!CommonUtilities::CheckInternetConnection()) return;
+            ClosePopup();
+            auto* hub = UserInterface::instance();
+            engine::Delay(1, [hub] { hub->StartRoutine(hub->TakeScreenshotAndShare()); },
+                          {.owner = hub->watch()});
         },
         watch());
     mailButton.AddListener(
@@ -72,6 +84,10 @@ void SettingPopUp::Awake() {
             if (!drawing) ChangeQualitySettings();
         },
         watch());
+}
+
+void SettingPopUp::OnDestroy() {
+    ShowMapSleepMarks(true);
 }
 
 void SettingPopUp::OnEnable() {

@@ -22,6 +22,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void DrawSwitches();

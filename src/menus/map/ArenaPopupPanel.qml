@@ -54,6 +54,7 @@ Item {
                     property string source
                     property bool night: false
                     property bool cracked: false
+                    property bool layoutShown: false
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 620
@@ -87,13 +88,23 @@ Item {
                     Picture {
                         anchors.fill: parent
                         anchors.margins: 60
+                        visible: !arenaPicture.layoutShown
                         source: arenaPicture.source
                         color: arenaPicture.cracked ? "#B9B1A4" : arenaPicture.night ? "#9C9CD8" : "white"
+                    }
+                    // The arena's board from above, with a warrior running its lane.
+                    HelpBoardDiagram {
+                        id: layoutPreview
+
+                        objectName: "layoutPreview"
+                        anchors.centerIn: parent
+                        width: 420
+                        height: 420
                     }
                     // Night: a moon and stars over the arena.
                     Item {
                         anchors.fill: parent
-                        visible: arenaPicture.night
+                        visible: arenaPicture.night && !arenaPicture.layoutShown
                         Rectangle {
                             x: 420
                             y: 90
@@ -132,6 +143,17 @@ Item {
                             source: "art/ui/icons/lock"
                         }
                     }
+                    KitButton {
+                        id: switchButton
+
+                        objectName: "arenaPreview"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        width: 120
+                        height: 120
+                        style: "icon"
+                        icon: "art/ui/icons/info"
+                    }
                     Label {
                         anchors.centerIn: parent
                         visible: arenaPicture.cracked
@@ -161,10 +183,22 @@ Item {
                 Label {
                     id: lockedText
 
+                    // What is still missing: battles won or jigsaws solved, drawn in the blanks after the count.
+                    property bool jigsaws: false
+                    property bool tens: false
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: lockedGroup.visible
                     size: "heading"
                     color: Theme.maroon
+                    Picture {
+                        // Further along after a two-digit count, and after the longer jigsaw line.
+                        x: (lockedText.jigsaws ? 300 : 190) + (lockedText.tens ? 30 : 0)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 80
+                        height: 80
+                        source: lockedText.jigsaws ? "art/jigsaw/piece_icon" : "art/jigsaw/swords"
+                    }
                 }
                 Label {
                     id: unavailableText
@@ -172,6 +206,14 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     size: "body"
                     color: Theme.maroon
+                    // The battles still to win, drawn in the blanks after the count.
+                    Picture {
+                        x: 146
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 66
+                        height: 66
+                        source: "art/jigsaw/swords"
+                    }
                 }
 
                 Item {
@@ -223,15 +265,30 @@ Item {
                     KitButton {
                         id: buyArenaBtn
 
+                        property bool fourDigits: false
+
                         objectName: "arenaBuy"
-                        icon: "art/ui/icons/coin"
+                        width: 560
+                        PriceCoin {
+                            offset: buyArenaBtn.fourDigits ? 30 : 44
+                        }
+                        TapFinger {
+                            id: ftueFingerBuy
+
+                            objectName: "ftueFingerBuy"
+                        }
                     }
                     KitButton {
                         id: repairArenaBtn
 
+                        property bool fourDigits: false
+
                         objectName: "arenaRepair"
                         style: "secondary"
-                        icon: "art/ui/icons/coin"
+                        width: 560
+                        PriceCoin {
+                            offset: repairArenaBtn.fourDigits ? 34 : 48
+                        }
                     }
                     KitButton {
                         id: dayButton
@@ -239,16 +296,25 @@ Item {
                         objectName: "arenaDay"
                         label: "Day"
                         width: 360
+                        TapFinger {
+                            id: ftueFingerDay
+
+                            objectName: "ftueFingerDay"
+                        }
                     }
                     KitButton {
                         id: nightButton
 
                         property bool coinShown: false
+                        property bool fourDigits: false
 
                         objectName: "arenaNight"
                         style: "secondary"
-                        icon: coinShown ? "art/ui/icons/coin" : ""
-                        width: 400
+                        width: 440
+                        PriceCoin {
+                            visible: nightButton.coinShown
+                            offset: nightButton.fourDigits ? 26 : 40
+                        }
                     }
                 }
             }

@@ -12,6 +12,7 @@
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
 #include "liveops/coin_payment.h"
+#include "menus/home/home_screen.h"
 #include "menus/level_table.h"
 #include "menus/map/arena_popup.h"
 #include "menus/map/map_tip_link.h"
@@ -240,6 +241,7 @@ void LevelSelectionScreen::ShowLevelPopUp(int levelIndex, const engine::Button& 
         std::find_if(enviromentStruct.begin(), enviromentStruct.end(),
                      [&](const EnvriromentStruct& e) { return e.levelButton.object() == button.object(); });
     if (entry == enviromentStruct.end()) return;
+    ShowSleepMarks(false);
     DofadeOnSelection(true);
     levelSelected = levelIndex;
     levelMode = entry->arena.mode;
@@ -250,6 +252,11 @@ void LevelSelectionScreen::ShowLevelPopUp(int levelIndex, const engine::Button& 
     opening.source = progressManager.CheckSourceOfUnlock(layoutType, levelMode);
     _selectionPopUp->Open(this, opening);
     PlayUi(entry->isAvailable || !entry->isUnlocked ? regionSelected : regionUnavailable);
+}
+
+// The claimed rewards' sleep marks would show through the dimmed map over the popup.
+void LevelSelectionScreen::ShowSleepMarks(bool shown) {
+    if (auto* home = GetInChildren<HomeScreen>(true)) home->ShowSleepMarks(shown);
 }
 
 void LevelSelectionScreen::DofadeOnSelection(bool Dofade) {

@@ -30,6 +30,7 @@ public:
 
     void ShowLevelPopUp(int levelIndex, const engine::Button& button);
     void DofadeOnSelection(bool Dofade);
+    void ShowSleepMarks(bool shown);
     void UpdateResourceHUD();
     void ShowBoosterBuyPopup(RewardName rewardName);
     void ShowShopPopup();

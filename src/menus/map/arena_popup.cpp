@@ -1,6 +1,7 @@
 #include "menus/map/arena_popup.h"
 
 #include "core/audio_controller.h"
+#include "core/engagement_manager.h"
 #include "core/helper_script.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/time/delay.h"
@@ -11,6 +12,8 @@
 #include "menus/arena_progress.h"
 #include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
+#include "menus/map/arena_purchase_events.h"
+#include "presentation/pause/board_cells.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ArenaPopup);
@@ -36,6 +39,7 @@ void ArenaPopup::Awake() {
     buyArenaBtn.AddListener([this] { BuyArena(); }, watch());
     repairArenaBtn.AddListener([this] { RepairArena(); }, watch());
     coinBalanceButton.AddListener([] { OfferCoinShop(); }, watch());
+    switchButton.AddListener([this] { SwitchPreview(false); }, watch());
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
@@ -61,19 +65,76 @@ void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
     arenaName.SetText(arena.name);
     levelDescription.SetText(marker.Get("description").toString());
     layoutName.SetText(marker.Get("layoutTitle").toString());
-    const QString count = "<color=#A4FF00>" + QString::number(opening.requiredWins) + "</color>";
-    lockedText.SetText(opening.source == SourceofUnlock::BattleWins
-                           ? "Win " + count + " more to unlock"
-                           : "Complete " + count + " more to unlock");
-    buyArenaBtn.SetLabel("Unlock  " + QString::number(arena.arenaBuyPrice));
-    repairArenaBtn.SetLabel("Repair  " + QString::number(arena.arenaRepairPrice));
+    UpdateUnlockText();
+    // The blanks leave room for the coin drawn inside each price; a four-digit price moves it along.
+    repairArenaBtn.SetLabel("Repair          " + QString::number(arena.arenaRepairPrice));
+    buyArenaBtn.SetLabel("Unlock           " + QString::number(arena.arenaBuyPrice));
+    buyArenaBtn.Set("fourDigits", arena.arenaBuyPrice >= 1000);
+    repairArenaBtn.Set("fourDigits", arena.arenaRepairPrice >= 1000);
     celebration.SetActive(false);
+    layoutPreview.Set("cells", BoardCells(arena.name));
     SetLevelStatusDetails();
+    SwitchPreview(true);
     UpdateCoinBalance();
     panel.SetActive(true);
     panel.SetLocalScale(0.2f);
     panel.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
     ShowTabBar(false);
+    ShowFingers();
+}
+
+// The missing count sits beside a battle or jigsaw picture drawn in the blanks.
+void ArenaPopup::UpdateUnlockText() {
+    const QString count = "<color=#A4FF00>" + QString::number(current.requiredWins) + "</color>";
+    const bool battles = current.source == SourceofUnlock::BattleWins;
+    lockedText.SetText(battles ? "Win " + count + "        more to unlock"
+                               : "Complete " + count + "            more to unlock");
+    lockedText.Set("jigsaws", !battles);
+    lockedText.Set("tens", current.requiredWins > 9);
+}
+
+// A brand-new player, who has neither won nor lost, is shown where to tap.
+void ArenaPopup::ShowFingers() {
+    HideFingers();
+    const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
+    const ArenaState state = StateOf(current.arena, model, current.isUnlocked, current.isAvailable);
+    int lost = 0;
+    for (const auto& record : model._levelPerModeData) lost += record._gameLost;
+    if (lost >= 1 || model.totalWins >= 1) return;
+    if (state == ArenaState::ForSale) ShowFtueFingerBuy();
+    if (state == ArenaState::Playable && !IsNightOpen(model, current.arena.battlefield)) ShowFtueFingerDay();
+}
+
+void ArenaPopup::HideFingers() {
+    engine::KillTweens("Buyfinger");
+    engine::KillTweens("BuyfingerDay");
+    ftueFingerBuy.SetActive(false);
+    ftueFingerDay.SetActive(false);
+}
+
+void ArenaPopup::ShowFtueFingerBuy() {
+    engine::KillTweens("Buyfinger");
+    ftueFingerBuy.SetLocalScale(1);
+    ftueFingerBuy.SetActive(true);
+    ftueFingerBuy.TweenScale(1.2f, 0.5f)
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .RealTime()
+        .Id("Buyfinger");
+}
+
+void ArenaPopup::ShowFtueFingerDay() {
+    if (IsNightOpen(*UserInterface::instance()->runTimeData(), current.arena.battlefield)) return;
+    engine::KillTweens("BuyfingerDay");
+    ftueFingerDay.SetLocalScale(1);
+    ftueFingerDay.SetAlpha(0);
+    ftueFingerDay.SetActive(true);
+    ftueFingerDay.TweenAlpha(1, 0.5f).RealTime().Id("BuyfingerDay");
+    ftueFingerDay.TweenScale(1.2f, 0.5f)
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .RealTime()
+        .Id("BuyfingerDay");
 }
 
 void ArenaPopup::SetLevelStatusDetails() {
@@ -90,6 +151,7 @@ void ArenaPopup::SetLevelStatusDetails() {
     buyArenaBtn.SetActive(state == ArenaState::ForSale);
     repairArenaBtn.SetActive(state == ArenaState::Asleep);
     dayButton.SetActive(state == ArenaState::Playable);
+    switchButton.SetActive(state == ArenaState::Playable);
     nightButton.SetActive(state == ArenaState::Playable);
     unavailableText.SetActive(state == ArenaState::Asleep);
     arenaPicture.Set("cracked", state == ArenaState::Asleep);
@@ -97,14 +159,16 @@ void ArenaPopup::SetLevelStatusDetails() {
                           (state == ArenaState::Playable && !nightOpen));
     if (const auto* record = RecordOf(model, arena)) {
         const int missing = WinsToWake(*record, model.totalWins);
-        unavailableText.SetText("Win <color=#A4FF00>" + QString::number(missing) + "</color> more to repair");
+        unavailableText.SetText("Win <color=#A4FF00>" + QString::number(missing) +
+                                "</color>          more to repair");
     }
     nightButton.RemoveAllListeners();
     if (nightOpen) {
         nightButton.SetLabel("Night");
         nightButton.AddListener([this] { OnDayNightSelected(DayNight::Night); }, watch());
     } else {
-        nightButton.SetLabel("Night  " + QString::number(arena.arenaNightPrice));
+        nightButton.SetLabel("Night         " + QString::number(arena.arenaNightPrice));
+        nightButton.Set("fourDigits", arena.arenaNightPrice >= 1000);
         nightButton.AddListener([this] { BuyNightMode(); }, watch());
     }
     nightButton.Set("coinShown", !nightOpen);
@@ -119,8 +183,13 @@ void ArenaPopup::UpdateCoinBalance() {
 void ArenaPopup::OnBackButtonPressed() {
     if (!panel.activeSelf()) return;
     busy = false;
+    isSwitched = false;
     ShowTabBar(true);
-    if (map) map->DofadeOnSelection(false);
+    HideFingers();
+    if (map) {
+        map->DofadeOnSelection(false);
+        map->ShowSleepMarks(true);
+    }
     panel.TweenScale(0, 0.2f).Delay(0.1f).RealTime();
     engine::Delay(0.2f,
                   [p = panel] {
@@ -148,20 +217,22 @@ void ArenaPopup::BuyArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
     if (busy || (record && record->isBought)) return;
-    if (PayWithCoins({arena.arenaBuyPrice, "Arena_Unlock_" + arena.name}, [&](PlayerSaveData& model) {
-            ::BuyArena(model, arena.mode, arena.layoutType);
-        }) != CoinPayment::Paid)
+    if (PayWithCoins({arena.arenaBuyPrice, ArenaPurchaseEvent(ArenaDeal::Buy, arena.battlefield)},
+                     [&](PlayerSaveData& model) { ::BuyArena(model, arena.mode, arena.layoutType); }) !=
+        CoinPayment::Paid)
         return;
     Celebrate(arena.name + " is yours!");
+    SwitchPreview(true);
 }
 
 void ArenaPopup::RepairArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
     if (busy || !record || record->isAvailable) return;
-    if (PayWithCoins({arena.arenaRepairPrice, "Arena_Repair_" + arena.name}, [&](PlayerSaveData& model) {
-            ::RepairArena(model, arena.mode, arena.layoutType, arena.battlefield);
-        }) != CoinPayment::Paid)
+    if (PayWithCoins({arena.arenaRepairPrice, ArenaPurchaseEvent(ArenaDeal::Repair, arena.battlefield)},
+                     [&](PlayerSaveData& model) {
+                         ::RepairArena(model, arena.mode, arena.layoutType, arena.battlefield);
+                     }) != CoinPayment::Paid)
         return;
     current.isAvailable = true;
     if (map) map->UpdateLevelStatus(arena.battlefield);
@@ -171,12 +242,39 @@ void ArenaPopup::RepairArena() {
 void ArenaPopup::BuyNightMode() {
     const ArenaEntry arena = current.arena;
     if (busy || IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield)) return;
-    if (PayWithCoins({arena.arenaNightPrice, "NightMode_Unlock_" + arena.name}, [&](PlayerSaveData& model) {
-            ::BuyNightMode(model, arena.battlefield);
-        }) != CoinPayment::Paid)
+    if (PayWithCoins({arena.arenaNightPrice, ArenaPurchaseEvent(ArenaDeal::Night, arena.battlefield)},
+                     [&](PlayerSaveData& model) { ::BuyNightMode(model, arena.battlefield); }) !=
+        CoinPayment::Paid)
         return;
     arenaPicture.Set("night", true);
     Celebrate("Night falls on " + arena.name);
+    isSwitched = true;
+    ShowLayout(false);
+}
+
+// The popup shows the arena's picture or the drawing of its board. A playable arena opens on the board;
+// an arena still locked or for sale opens on its picture as a press of the switch would leave it.
+void ArenaPopup::SwitchPreview(bool reset) {
+    if (reset) {
+        isSwitched = true;
+        const ArenaState state = StateOf(current.arena, *UserInterface::instance()->runTimeData(),
+                                         current.isUnlocked, current.isAvailable);
+        if (state == ArenaState::Playable) return ShowLayout(true);
+        ShowLayout(false);
+        if (state == ArenaState::Asleep) return;
+    }
+    if (auto* engagement = EngagementManager::instance())
+        engagement->LogFirebaseAnalytics("Preview_Gallery_ButtonPressed");
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(switchClip.get().toStdString()), false);
+    const bool wasSwitched = std::exchange(isSwitched, !isSwitched);
+    ShowLayout(!wasSwitched);
+}
+
+void ArenaPopup::ShowLayout(bool shown) {
+    arenaPicture.Set("layoutShown", shown);
+    layoutPreview.SetActive(shown);
+    switchButton.Set("icon", shown ? "art/ui/icons/camera" : "art/ui/icons/info");
 }
 
 // The panel rests during the celebration, so the second tap of a double tap neither pays nor travels.
@@ -189,6 +287,8 @@ void ArenaPopup::Celebrate(const QString& line) {
     }
     if (current.arena.canBuy) current.isUnlocked = true;
     SetLevelStatusDetails();
+    HideFingers();
+    engine::Delay(celebrationTime, [this] { ShowFingers(); }, {.owner = watch()});
     celebration.SetActive(true);
     celebrationText.SetText(line);
     celebration.SetAlpha(1);

@@ -25,6 +25,8 @@ public:
     void BuyArena();
     void RepairArena();
     void BuyNightMode();
+    // Between the arena's picture and the drawing of its board; `reset` is the opening's choice.
+    void SwitchPreview(bool reset);
 
     bool isOpen() const { return panel.activeSelf(); }
     QString panelShown() const { return shownPanel; }
@@ -36,6 +38,12 @@ protected:
 private:
     void SetLevelStatusDetails();
     void UpdateCoinBalance();
+    void UpdateUnlockText();
+    void ShowFingers();
+    void HideFingers();
+    void ShowFtueFingerBuy();
+    void ShowFtueFingerDay();
+    void ShowLayout(bool shown);
     void Celebrate(const QString& line);
 
     engine::Widget panel{this, "panel"};
@@ -45,17 +53,21 @@ private:
     engine::Label lockedText{this, "lockedText"}, unavailableText{this, "unavailableText"},
         coinBalanceText{this, "coinBalanceText"};
     engine::Widget lockedGroup{this, "lockedGroup"}, chains{this, "chains"}, coinBalance{this, "coinBalance"},
-        celebration{this, "celebration"};
+        celebration{this, "celebration"}, ftueFingerBuy{this, "ftueFingerBuy"},
+        ftueFingerDay{this, "ftueFingerDay"};
     engine::Label celebrationText{this, "celebrationText"};
     engine::Button buyArenaBtn{this, "buyArenaBtn"}, repairArenaBtn{this, "repairArenaBtn"},
         dayButton{this, "dayButton"}, nightButton{this, "nightButton"}, backButton{this, "backButton"},
-        coinBalanceButton{this, "coinBalanceButton"};
+        coinBalanceButton{this, "coinBalanceButton"}, switchButton{this, "switchButton"};
+    engine::Widget layoutPreview{this, "layoutPreview"};
     engine::Tuned<QString> purchaseClip{this, "purchaseClip", "sound/rewards/unlock"};
     engine::Tuned<float> celebrationTime{this, "celebrationTime", 1.2f};
     engine::Tuned<QString> levelSelectedClip{this, "levelSelectedClip", "sound/ui/start"};
+    engine::Tuned<QString> switchClip{this, "switchClip", "sound/ui/slide"};
 
     LevelSelectionScreen* map = nullptr;
     Opening current;
     QString shownPanel;
     bool busy = false;
+    bool isSwitched = false;  // the last press (or the opening) asked for the board's drawing
 };

@@ -128,11 +128,28 @@ Group {
             color: portraitFrame.tone
             opacity: 0.85
         }
-        Picture {
-            id: warriorPortrait
+        // The warrior's figure laughs at a win and hangs its head after a loss; its picture rides on the rim.
+        WarriorModelView {
+            id: warriorMesh
 
             anchors.fill: parent
-            anchors.margins: 40
+            anchors.margins: 20
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            width: 170
+            height: 170
+            radius: 85
+            color: Theme.parchment
+            border.color: Theme.gold
+            border.width: 8
+            Picture {
+                id: warriorPortrait
+
+                anchors.fill: parent
+                anchors.margins: 14
+            }
         }
         Label {
             id: countryFlagImage
@@ -272,6 +289,32 @@ Group {
                     }
                 }
             }
+        }
+    }
+
+    // A match decided by a wide lead says so on a ribbon across the portrait.
+    Rectangle {
+        id: movEventTriggeredTExt
+
+        visible: false
+        anchors.horizontalCenter: portraitFrame.horizontalCenter
+        anchors.verticalCenter: portraitFrame.top
+        width: marginText.implicitWidth + 80
+        height: 90
+        radius: 20
+        color: Theme.saffron
+        border.color: Theme.gold
+        border.width: 6
+        rotation: -4
+        Label {
+            id: marginText
+
+            anchors.centerIn: parent
+            text: "By a mile!"
+            font: "display"
+            size: "small"
+            color: Theme.white
+            outline: true
         }
     }
 

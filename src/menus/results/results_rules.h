@@ -3,6 +3,7 @@
 // the match, and how much of a running streak challenge is left.
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 #include "core/shared_enums.h"
 #include "match/user_data.h"
@@ -39,3 +40,18 @@ struct HomeTabFacts {
     bool oftueSceneEnabled = false;
 };
 ScreenNames DefaultHomeScreen(const HomeTabFacts& facts);
+
+// The analytics event naming the arena of a finished match, by its mode and layout.
+QString BattleEndedEvent(LevelMode mode, LayoutType layout);
+
+// An analytics event, with one parameter when `param` is set.
+struct ResultsEvent {
+    QString name;
+    QString param;
+    int value = 0;
+};
+// By the winner's lead over the runner-up (`margin`, in progress steps) and the runner-up's near wins,
+// seen from the player's side.
+std::vector<ResultsEvent> MarginEvents(bool won, int margin, int nearWins);
+// The milestones reached by the totals over every arena, counting the match just recorded.
+std::vector<QString> MilestoneEvents(int played, int won, bool isWin);

@@ -24,6 +24,9 @@ ENGINE_BEHAVIOUR(ResultsScreen);
 
 namespace {
 
+// What the scripted tutorial match shows as its experience.
+constexpr int kTutorialXp = 190;
+
 using State = UserData::GameState;
 
 void Log(const QString& event) {
@@ -101,6 +104,9 @@ void ResultsScreen::Start() {
         case State::QUIT: SetQuitScreen(); break;
         case State::NA: break;
     }
+    LogOnboarding();
+    if (!tutorial && match.gamestate != State::QUIT)
+        engine::Delay(1, [this] { LogMilestones(); }, {.owner = watch()});
     btnContinue.SetActive(false);
     shareButton.SetActive(false);
     engine::Delay(buttonsDelay, [this] { ShowButtons(); }, {.owner = watch()});
@@ -127,9 +133,17 @@ void ResultsScreen::SetData() {
     hub->SetPlayerSaveData(model);
 
     const auto& after = *hub->runTimeData();
-    const int gain = ShownXpGain(profile::Levels(), after, hub->preSavedPlayerData.get(), recorded.totalXP);
-    xpText.SetText("+" + QString::number(gain) + " XP");
-    levelText.SetText("Level " + QString::number(after._levelNumber));
+    if (tutorial) {
+        // The scripted match always shows the same first step; its "before" is the model as it now stands.
+        hub->preSavedPlayerData = std::make_shared<const PlayerSaveData>(after);
+        xpText.SetText(QString("XP + {0}").replace("{0}", QString::number(kTutorialXp)));
+        levelText.SetText("Level 1");
+    } else {
+        const int gain =
+            ShownXpGain(profile::Levels(), after, hub->preSavedPlayerData.get(), recorded.totalXP);
+        xpText.SetText(QString("XP +{0}").replace("{0}", QString::number(gain)));
+        levelText.SetText("Level " + QString::number(after._levelNumber));
+    }
     xpBar.Set("fill", XpBarFill(profile::Levels(), after));
     ChooseReturnScreen();
 }
@@ -168,6 +182,8 @@ void ResultsScreen::SetPanel(const QString& title, const QString& clip, const ch
     titleText.SetText(title);
     const auto warrior = profile::Sprites().GetWarriorData(UserData::warriorTypeChoosen);
     warriorPortrait.SetSource(warrior.avatar);
+    warriorMesh.Set("warriorType", int(UserData::warriorTypeChoosen));
+    warriorMesh.Set("mood", QString(mood));
     portraitFrame.Set("tone", warrior.color);
     background.Set("mood", QString(mood));
 }
@@ -215,6 +231,7 @@ void ResultsScreen::SetWinScreen() {
         coinsText.SetText("+" + QString::number(coins.coins));
     }
     if (!tutorial && UserData::leveldetails) Log(UserData::leveldetails->LevelName + "_won");
+    if (!tutorial) LogMargin(true);
     Log("Battle_Won");
     LogBattleEnd();
 }
@@ -231,6 +248,7 @@ void ResultsScreen::SetLostScreen() {
     const PlayerController* human = driver ? driver->GetNonBotPlayer() : nullptr;
     tipText.SetActive(human && !human->availablePowers.empty());
     if (!tutorial && UserData::leveldetails) Log(UserData::leveldetails->LevelName + "_lost");
+    if (!tutorial) LogMargin(false);
     Log("Battle_Lost");
     LogBattleEnd();
 }
@@ -249,16 +267,53 @@ void ResultsScreen::SetQuitScreen() {
 void ResultsScreen::LogBattleEnd() const {
     if (tutorial) return;
     Log("Battle_Either_WonORLost_Any");
-    const char* arena = "Kurukshetra";
-    const LevelMode mode = UserData::levelModeSelected;
-    switch (UserData::layoutSelected) {
-        case LayoutType::YLayout: arena = mode == LevelMode::TwoPlayer ? "Dandak" : "Ziruri"; break;
-        case LayoutType::Collision2P: arena = mode == LevelMode::TwoPlayer ? "Himalaya" : arena; break;
-        case LayoutType::Sprint: arena = mode == LevelMode::TwoPlayer ? "Dwarka" : "Dakkhan"; break;
-        case LayoutType::Circuit: arena = mode == LevelMode::TwoPlayer ? "Thar" : arena; break;
-        default: break;
+    Log(BattleEndedEvent(UserData::levelModeSelected, UserData::layoutSelected));
+}
+
+// The lead of the winner over the runner-up, and the runner-up's near wins.
+void ResultsScreen::LogMargin(bool won) const {
+    const GameController* driver = GameController::instance();
+    if (!driver || !driver->winner) return;
+    const std::vector<PlayerController*> others = driver->GetOtherPlayers(driver->winner->userId);
+    if (others.empty()) return;
+    const PlayerController* second = others.front();
+    if (others.size() == 2 && others[1]->progressCalculator.GetPlayerProgress() >=
+                                  others[0]->progressCalculator.GetPlayerProgress())
+        second = others[1];
+    const int margin = driver->winner->progressCalculator.GetPlayerProgress() -
+                       second->progressCalculator.GetPlayerProgress();
+    const size_t index = second->isBotForAI ? (second->botNum == 1 ? 1 : 2) : 0;
+    const int nearWins =
+        index < driver->nearWinAvailableData.size() ? driver->nearWinAvailableData[index] : 0;
+    auto* engagement = EngagementManager::instance();
+    if (!engagement) return;
+    for (const ResultsEvent& event : MarginEvents(won, margin, nearWins)) {
+        engagement->LogFirebaseAnalyticsParams(event.name, event.param, event.value);
+        if (event.param == "Mov_Value") movEventTriggeredTExt.SetActive(margin > 18);
     }
-    Log(QString("Battle_Either_WonORLost_") + arena);
+}
+
+// The first match of a new player reports how it ended.
+void ResultsScreen::LogOnboarding() const {
+    const auto* dev = DevSettings::instance();
+    if (!dev || !dev->OftueSceneEnabled || UserInterface::instance()->playerSaveData()._gamesPlayed != 0)
+        return;
+    switch (match.gamestate) {
+        case State::WIN: Log("OFTUE_Win"); break;
+        case State::LOST: Log("OFTUE_Lose"); break;
+        case State::QUIT: Log("OFTUE_Quit"); break;
+        case State::NA: break;
+    }
+}
+
+void ResultsScreen::LogMilestones() const {
+    const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
+    int played = 0, won = 0;
+    for (const auto& record : model._levelPerModeData) {
+        played += record._gameWon + record._gameLost;
+        won += record._gameWon;
+    }
+    for (const QString& event : MilestoneEvents(played, won, match.gamestate == State::WIN)) Log(event);
 }
 
 void ResultsScreen::ContinueTakesOffersPlace() {
@@ -325,4 +380,5 @@ void ResultsScreen::TripleReward() {
 void ResultsScreen::ShareScreenshotLink() {
     if (!CommonUtilities::CheckInternetConnection()) return;
     StartRoutine(UserInterface::instance()->TakeScreenshotAndShare());
+    Log("app_sharebutton_endgame_pressed");
 }

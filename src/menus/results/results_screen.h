@@ -36,18 +36,22 @@ private:
     static void ReportStreakBreak(UserData::GameState gamestate, const StreakChange& streak);
     void ShowButtons();
     void LogBattleEnd() const;
+    void LogMargin(bool won) const;
+    void LogOnboarding() const;
+    void LogMilestones() const;
 
     engine::Label titleText{this, "titleText"}, subtitleText{this, "subtitleText"};
     engine::Label xpText{this, "xpText"}, levelText{this, "levelText"}, coinsText{this, "coinsText"};
     engine::Widget xpBar{this, "xpBar"}, coinsRow{this, "coinsRow"};
     engine::Picture warriorPortrait{this, "warriorPortrait"};
+    engine::Widget warriorMesh{this, "warriorMesh"};
     engine::Widget portraitFrame{this, "portraitFrame"};
     engine::Label countryFlagImage{this, "countryFlagImage"};
     engine::List<engine::Widget> stars{this, "stars"};
     engine::Widget StarsParent{this, "starsParent"};
     engine::Widget winEffect{this, "winEffect"}, loseEffect{this, "loseEffect"},
         quitEffect{this, "quitEffect"};
-    engine::Widget tipText{this, "tipText"};
+    engine::Widget tipText{this, "tipText"}, movEventTriggeredTExt{this, "movEventTriggeredTExt"};
     engine::Button btnContinue{this, "btnContinue"}, tripleRVButton{this, "tripleRVButton"},
         shareButton{this, "shareButton"};
     engine::Widget background{this, "background"};

@@ -86,11 +86,17 @@ Group {
                 color: warriorFrame.tone
                 opacity: 0.85
             }
+            // The warrior's picture gives way to its turning figure.
             Picture {
                 id: warriorSelected
 
+                visible: false
+            }
+            WarriorModelView {
+                id: warriorModel
+
                 anchors.fill: parent
-                anchors.margins: 30
+                anchors.margins: 10
             }
         }
 

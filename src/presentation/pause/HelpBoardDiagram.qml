@@ -25,7 +25,9 @@ Item {
     readonly property real unit: (Math.min(width, height) - stone * 2) / span
     readonly property real stone: Math.min(width, height) / 16
 
+    // A delegate of an earlier list of cells may ask once more before it goes.
     function place(c) {
+        if (!c) return Qt.point(width / 2, height / 2)
         return Qt.point(width / 2 + (c.x - (bounds.minX + bounds.maxX) / 2) * unit,
                         height / 2 - (c.z - (bounds.minZ + bounds.maxZ) / 2) * unit)
     }
@@ -54,7 +56,7 @@ Item {
         onItemAdded: (index, item) => {
             item.at = Qt.binding(() => diagram.place(diagram.cells[index]));
             item.size = Qt.binding(() => diagram.stone);
-            item.colour = Qt.binding(() => diagram.seatColours[diagram.cells[index].seat % 4]);
+            item.colour = Qt.binding(() => diagram.seatColours[(diagram.cells[index] || {seat: 0}).seat % 4]);
         }
         Rectangle {
             id: cellStone

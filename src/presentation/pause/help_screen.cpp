@@ -8,10 +8,10 @@
 #include "engine/runtime/input.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
-#include "match/board/board_description.h"
 #include "match/game_controller.h"
 #include "match/user_data.h"
 #include "presentation/effects/common_vfx_effect.h"
+#include "presentation/pause/board_cells.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(HelpScreen);
@@ -25,24 +25,6 @@ void Play(const QString& clip) {
 bool TutorialMatch() {
     auto* match = GameController::instance();
     return match && match->ftueManager;
-}
-
-// The board's cells on the ground (x, z) and their kinds, for the drawing.
-QVariantList BoardCells(const QString& arena) {
-    QVariantList cells;
-    try {
-        const BoardLayoutData board = LoadBoard(arena);
-        for (size_t seat = 0; seat < board.seatCells.size(); ++seat)
-            for (const CellPlan& cell : board.seatCells[seat])
-                cells.push_back(QVariantMap{{"x", cell.position.x()},
-                                            {"z", cell.position.z()},
-                                            {"seat", int(seat)},
-                                            {"lane", cell.lane},
-                                            {"kind", int(cell.type)}});
-    } catch (const BoardError&) {
-        // A board that cannot be read is drawn empty; the shipped boards are checked elsewhere.
-    }
-    return cells;
 }
 
 }  // namespace

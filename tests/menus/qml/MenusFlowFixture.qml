@@ -35,10 +35,16 @@ Item {
         property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
     }
     Behaviour {
+        kind: "ShopManager"
+    }
+    Behaviour {
+        kind: "WarriorLevelManager"
+    }
+    Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:ShellFixtureLogin", "ProfileEdit:ShellFixtureProfileEdit",
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen",
-            "ChooseWarrior:MenusFixtureChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
+            "ChooseWarrior:ChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
             "Reward:RewardScreen", "JigSawLevelSelectionScreen:MenusFixtureJigsaw"]
         property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView"]
         property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks"]

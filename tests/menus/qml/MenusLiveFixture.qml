@@ -47,10 +47,13 @@ Item {
         property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
     }
     Behaviour {
+        kind: "WarriorLevelManager"
+    }
+    Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Login:ShellFixtureLogin", "ProfileEdit:ShellFixtureProfileEdit",
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen",
-            "ChooseWarrior:MenusFixtureChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
+            "ChooseWarrior:ChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
             "Reward:RewardScreen", "JigSawLevelSelectionScreen:MenusFixtureJigsaw", "ReWind:RewindScreen",
             "Black:ShellFixtureBlack", "RudidChallenge:RudidChallengeScreen",
             "StreakChallenge:StreakChallengeScreen"]

@@ -3,7 +3,7 @@ import Tolvane
 import Tolvane.Engine
 
 // The main scene's layers with the warrior choice between stand-ins for the road, the versus screen, the
-// puzzles and the shop, and the wallet it pays with.
+// puzzles and the shop, the wallet it pays with and the analytics it reports to.
 Item {
     id: main
 
@@ -14,6 +14,9 @@ Item {
     }
     Behaviour {
         kind: "DataManager"
+    }
+    Behaviour {
+        kind: "EngagementManager"
     }
     Behaviour {
         kind: "BoosterManager"
