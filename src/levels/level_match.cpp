@@ -192,9 +192,13 @@ void LevelMatch::Update() {
     if (setUp || !match || match->ActiveSeats().empty()) return;
     setUp = true;
     for (PlayerController* seat : match->ActiveSeats()) DressWarriors(*seat);
-    // The arena's scenery is in place now: the top view comes down to just fit its board.
-    if (CameraController2d* top = topCamera.get())
-        top->PlaceAt({0, float(topCamera.node().get()->property("aboveBoard").toDouble()), 0});
+    // The arena's scenery is in place now: the top view comes down to just fit its board between the HUD's
+    // rows, standing off towards the player's side (the game's world has z forward, away from the player).
+    if (CameraController2d* top = topCamera.get()) {
+        const QObject* camera = topCamera.node().get();
+        top->PlaceAt({0, float(camera->property("aboveBoard").toDouble()),
+                      -float(camera->property("towardsPlayer").toDouble())});
+    }
     if (match->isTestRun) return SeatTestRunBots(*match);
     if (!botsOnly.get()) return;
     if (PlayerController* you = match->GetNonBotPlayer()) you->WarriorSeat::isBot = true;

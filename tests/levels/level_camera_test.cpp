@@ -87,13 +87,23 @@ TEST_F(LevelCameras, TheMatchDrawsThroughTheRigWhichRestsBehindTheBoard) {
     EXPECT_NEAR(rig->Yaw(), 180, 0.01f);
     EXPECT_FALSE(swipes->isActiveAndEnabled()) << "swipes stay off until the first turn is over";
     // The camera stands on the player's side of the board (its far side from the rivals), looking down
-    // at the board's centre, with the player's warriors in the lower half of the screen.
+    // at the board's centre, with the player's warriors in the lower half of the screen; and so it stands
+    // again after a return to its start pose.
     const QVector3D yours = engine::Node3D(You()->GetWarriors().front()->node()).position();
-    EXPECT_LT(Live().position().z(), yours.z());
-    EXPECT_GT(Live().position().y(), 2);
-    const QVector3D centre = Live().WorldToCanvas({0, 0, 0});
-    EXPECT_NEAR(centre.x(), 540, 60);
-    EXPECT_LT(Live().WorldToCanvas(yours).y(), centre.y());
+    const auto looksDownFromYourSide = [&] {
+        EXPECT_LT(Live().position().z(), yours.z());
+        EXPECT_GT(Live().position().y(), 2);
+        EXPECT_LT(Live().forward().y(), -0.5f) << "the camera looks down";
+        const QVector3D centre = Live().WorldToCanvas({0, 0, 0});
+        EXPECT_NEAR(centre.x(), 540, 60);
+        EXPECT_LT(Live().WorldToCanvas(yours).y(), centre.y());
+    };
+    looksDownFromYourSide();
+    rig->RefreshInitialCamera(true);
+    game.Step(2);
+    EXPECT_TRUE(rig->isResetComplete);
+    EXPECT_NEAR(rig->Yaw(), 180, 0.01f);
+    looksDownFromYourSide();
 }
 
 TEST_F(LevelCameras, ASwipeSwivelsTheViewAndATapStillPicksTheWarriorUnderIt) {
@@ -143,8 +153,9 @@ TEST_F(LevelCameras, TheTopViewLooksStraightDownOnTheWholeBoardAndSwitchesBack) 
     EXPECT_LT(right.x(), 1080);
     const QVector3D yours = overhead.WorldToCanvas({0, 0, -h}), theirs = overhead.WorldToCanvas({0, 0, h});
     EXPECT_LT(yours.y(), theirs.y());
-    EXPECT_GT(yours.y(), 0);
-    EXPECT_LT(theirs.y(), 2340);
+    // All of it between the HUD's rows: the hand and the die below, the rivals' panels above.
+    EXPECT_GT(yours.y(), 2340 * 0.14);
+    EXPECT_LT(theirs.y(), 2340 * 0.9);
     arena.get()->setProperty("orthographic", false);
     EXPECT_EQ(Live().object(), rigCamera);
 }

@@ -26,11 +26,17 @@ Node {
         const depthFit = t * (dais.height + 0.8) / 2 / Math.max(0.05, t * Math.cos(p) - Math.sin(p))
         return Math.max((dais.width + 1.5) / (2 * Math.tan(horizontalFoV * Math.PI / 360)), depthFit)
     }
-    // The top view's height: the dais just fits the screen's width, or its height.
+    // The shares of the screen's height that the HUD's top panels and its bottom row (the hand and the die)
+    // take: the top view keeps the board between them.
+    readonly property real hudTop: 0.1
+    readonly property real hudBottom: 0.15
+    // The top view's height: the dais just fits the screen's width, or the band between the HUD's rows.
     readonly property real topHeight: Math.max((dais.width + 1.2) / (2 * Math.tan(horizontalFoV * Math.PI / 360)),
-                                               (dais.height + 1.2) / (2 * Math.tan(verticalFoV * Math.PI / 360)))
+                                               (dais.height + 1.2) / ((1 - hudTop - hudBottom) * 2 * Math.tan(verticalFoV * Math.PI / 360)))
+    // The band's middle lies above the screen's: the view stands off towards the player by as much.
+    readonly property real topShift: (hudBottom - hudTop) / 2 * 2 * topHeight * Math.tan(verticalFoV * Math.PI / 360)
     // How far the rig's view tips down onto the board.
-    readonly property real pitch: -34
+    readonly property real pitch: -50
 
     // The rig's yaw is read from this turned holder, so that it rests at 180 degrees with the camera on the
     // human's side of the board, and swivels between its limits either way.
@@ -41,7 +47,8 @@ Node {
             id: rig
             eulerRotation: Qt.vector3d(cameras.pitch, 180, 0)
             startPosition: Qt.vector3d(0, 0, 0)
-            startRotation: Qt.vector3d(cameras.pitch, 0, 0)
+            // In the game's left-handed world a positive pitch looks down.
+            startRotation: Qt.vector3d(-cameras.pitch, 0, 0)
             distance: cameras.distance
             fieldOfView: cameras.verticalFoV
             topCamera: top
@@ -50,7 +57,8 @@ Node {
 
     MatchTopCamera {
         id: top
-        position: Qt.vector3d(0, cameras.topHeight, 0)
+        position: Qt.vector3d(0, cameras.topHeight, cameras.topShift)
         aboveBoard: cameras.topHeight
+        towardsPlayer: cameras.topShift
     }
 }

@@ -8,6 +8,8 @@ import Tolvane.Engine
 PerspectiveCamera {
     id: top
     property real aboveBoard: 7.5
+    // How far its resting point lies from the board's centre towards the player's side.
+    property real towardsPlayer: 0
 
     eulerRotation.x: -90
     clipNear: 0.1
