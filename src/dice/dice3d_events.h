@@ -49,7 +49,7 @@ private:
     engine::MeshView _specialVfx{this, "sixGlow"};
     engine::Tuned<float> endSize{this, "endSize", 1.25f};
     engine::Tuned<float> dieSize{this, "dieSize", 0.7f};
-    engine::Tuned<float> floorDepth{this, "floorDepth", 8};
+    engine::Tuned<float> floorDepth{this, "floorDepth", 4};
     engine::Tuned<float> trayHalfWidth{this, "trayHalfWidth", 3.5f};
     engine::Tuned<QColor> reRollFaceColour{this, "reRollFaceColour", QColor(0x1B1440)};
     engine::Tuned<QColor> reRollPipColour{this, "reRollPipColour", QColor(0xF6D06F)};

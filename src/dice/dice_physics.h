@@ -20,7 +20,7 @@ namespace Dice3D {
 // The tray the die is thrown into, in the frame of the die's anchor: a floor below the start and four
 // walls around it, so that every throw comes to rest in view.
 struct DiceTray {
-    float floorDepth = 8;      // the top of the floor, below the anchor
+    float floorDepth = 4;      // the top of the floor, below the anchor
     float halfWidth = 3.5f;    // from the anchor to the inside of each wall
     float wallHeight = 12;     // above the floor
     float dieHalfSize = 0.5f;  // of the die's collider at scale 1

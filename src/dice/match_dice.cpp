@@ -19,8 +19,9 @@ ENGINE_BEHAVIOUR(MatchDice);
 
 namespace {
 
-// The tray hangs this far below its anchor: an anchor this high over a seat puts the tray's floor on it.
-constexpr float kAnchorHeight = 8;
+// The tray hangs this far below its anchor: an anchor this high over a seat puts the tray's floor on it,
+// and keeps the waiting die in the match camera's view.
+constexpr float kAnchorHeight = 4;
 constexpr float kPromptDelay = 0.00001f;
 
 void Analytics(const QString& name) {

@@ -15,6 +15,7 @@ Item {
         id: arenaView
         anchors.fill: parent
         objectName: "arena"
+        matchCamera: cameras.live
 
         Node {
             objectName: "match"
@@ -23,7 +24,13 @@ Item {
                 kind: "LevelMatch"
                 property string arena: ""
                 property bool botsOnly: false
+                property var cameraRig: cameras.rig
+                property var topCamera: cameras.top
             }
+        }
+        MatchCameras {
+            id: cameras
+            arena: arenaView
         }
     }
 
@@ -41,6 +48,12 @@ Item {
                 boardTaps.clicked()
             }
         }
+    }
+
+    // Over the board's taps while swipes are on: it turns the 3D view and hands taps on to the match.
+    BoardSwipeArea {
+        id: swipeArea
+        cameraController: cameras.rig
     }
 
     // Over the board's taps, so that a control of the HUD takes its own.

@@ -25,6 +25,10 @@
 #include "match/user_data.h"
 #include "obstacles/match_obstacles.h"
 #include "powers/handler/powerup_handler.h"
+#include "presentation/cameras/camera_controller_2d.h"
+#include "presentation/cameras/camera_position_finder.h"
+#include "presentation/cameras/camera_zoom_controller.h"
+#include "presentation/cameras/swipe_manager.h"
 #include "shell/user_interface.h"
 #include "tools/csv_manager.h"
 #include "tools/internal_testing_script.h"
@@ -88,6 +92,7 @@ void LevelMatch::Start() {
     arena_ = arenaField.get().isEmpty() ? SceneArena() : arenaField.get();
     if (arenaView) arenaView.object()->setProperty("name", arena_);
     if (boardTaps) boardTaps.AddListener([this] { OnTap(); }, watch());
+    if (SwipeManager* swipes = swipeArea.get()) swipes->OnTapped = [this](QVector2D at) { TapBoard(at); };
     // A match whose load was aborted sets nothing up and leaves the resume files alone.
     if (UserInterface* hub = UserInterface::instance(); hub && hub->isCancelled) {
         hub->isCancelled = false;
@@ -128,10 +133,23 @@ void LevelMatch::SetUpMatch() {
     // The developer's overlay lies over the level's canvas, beside the board's taps.
     if (boardTaps)
         AttachMatchTools(*match, engine::Node(boardTaps.object()).parent(), match->ftueManager != nullptr);
+    LendCameras();
     matchDice = node().Add<MatchDice>();
     match->activeDice = matchDice;
     InstallObstacles(*board, *match);
     node().Add<PowerupHandler>();
+}
+
+// The match zooms, frames and stops the swipes through the level's cameras; they switch the swipes
+// through the match.
+void LevelMatch::LendCameras() {
+    match->swipeManager = swipeArea.get();
+    match->cameraZoom = cameraZoom.get();
+    match->cameraPositionFinder = cameraCloseUp.get();
+    GameController* driver = match;
+    const auto swipes = [driver](bool on) { driver->EnableSwipe(on); };
+    if (CameraZoomController* zoom = cameraZoom.get()) zoom->setSwipesEnabled = swipes;
+    if (CameraPositionFinder* closeUp = cameraCloseUp.get()) closeUp->setSwipesEnabled = swipes;
 }
 
 // How the hub asks for the match to start: resumed after a restart, rewound after a loss, or a test run.
@@ -174,6 +192,13 @@ void LevelMatch::Update() {
     if (setUp || !match || match->ActiveSeats().empty()) return;
     setUp = true;
     for (PlayerController* seat : match->ActiveSeats()) DressWarriors(*seat);
+    // The arena's scenery is in place now: the top view comes down to just fit its board between the HUD's
+    // rows, standing off towards the player's side (the game's world has z forward, away from the player).
+    if (CameraController2d* top = topCamera.get()) {
+        const QObject* camera = topCamera.node().get();
+        top->PlaceAt({0, float(camera->property("aboveBoard").toDouble()),
+                      -float(camera->property("towardsPlayer").toDouble())});
+    }
     if (match->isTestRun) return SeatTestRunBots(*match);
     if (!botsOnly.get()) return;
     if (PlayerController* you = match->GetNonBotPlayer()) you->WarriorSeat::isBot = true;

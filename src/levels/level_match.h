@@ -17,12 +17,16 @@
 #include "engine/runtime/fields.h"
 #include "engine/runtime/widget.h"
 
+class CameraController2d;
+class CameraPositionFinder;
+class CameraZoomController;
 class CellHandler;
 class CsvManager;
 class GameController;
 class MatchDice;
 class PlayerController;
 class PlayerData;
+class SwipeManager;
 class WarriorController;
 
 class LevelMatch : public engine::Behaviour {
@@ -64,6 +68,7 @@ private:
     void TakeHubFlags();
     void DressWarriors(const PlayerController& seat);
     void OnTap();
+    void LendCameras();
     void ReRunTestMatch();
     QVector2D ToCanvas(QVector3D world) const;
     QVector2D CellPoint(const CellHandler& cell) const;
@@ -74,6 +79,11 @@ private:
     MatchDice* matchDice = nullptr;
     engine::Widget arenaView{this, "arenaView"};
     engine::Button boardTaps{this, "boardTaps"};
+    // The match's cameras and the board's swipes; a level without them draws through the arena's camera.
+    engine::Ref<SwipeManager> swipeArea{this, "swipeArea", engine::optional};
+    engine::Ref<CameraZoomController> cameraZoom{this, "cameraRig", engine::optional};
+    engine::Ref<CameraPositionFinder> cameraCloseUp{this, "cameraRig", engine::optional};
+    engine::Ref<CameraController2d> topCamera{this, "topCamera", engine::optional};
     bool setUp = false;
     CsvManager* testLog = nullptr;  // the balancing log of a test run's match
 };

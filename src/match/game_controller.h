@@ -19,12 +19,15 @@
 #include "warriors/warrior_seat.h"
 
 class BaseGridMap;
+class CameraPositionFinder;
+class CameraZoomController;
 class BoardSeat;
 class CellHandler;
 class CellsManager;
 class FtueManager;
 class PlayerController;
 class PlayerData;
+class SwipeManager;
 class WarriorController;
 
 // Re-run data of the balancing harness: the simulation log's rows and the test re-runs left.
@@ -173,6 +176,17 @@ public:
     // A tapped warrior goes to the card that waits for its target.
     void PlayCardOnWarrior(PowerType card, WarriorController& warrior, bool isSelected,
                            bool dirSelected) override;
+    // The match's cameras (see driver/cameras.cpp), lent by the level: the board's swipe control, the 3D
+    // rig's zoom and close-up framing. Without them the calls do nothing.
+    SwipeManager* swipeManager = nullptr;
+    CameraZoomController* cameraZoom = nullptr;
+    CameraPositionFinder* cameraPositionFinder = nullptr;
+    void CamZoomAt(QVector3D world, float zoom, float speed, bool zoom2d) override;
+    void ResetCamZoom(float fromZoom, float speed) override;
+    void EnableSwipe(bool enable) override;
+    bool isSwipeActive() const override;
+    // Ends a running close-up of the human's pick.
+    void ResetPositionFinder() override;
     // The first active seat that is not a bot.
     PlayerController* GetUser() const;
     // A warrior was chosen: a running re-roll offer ends (the re-roll booster installs it).

@@ -53,7 +53,7 @@ TEST_F(Dice3d, LandsOnEachFaceAndReportsItsFirstContactOnce) {
         EXPECT_EQ(drops, 1);
         // At rest in its tray, below the seat's anchor.
         const QVector3D offset = die.position() - engine::Node3D(anchor).position();
-        EXPECT_NEAR(offset.y(), -8 + 0.35f, 0.05f);
+        EXPECT_NEAR(offset.y(), -Dice3D::DiceTray{}.floorDepth + 0.35f, 0.05f);
         EXPECT_LT(std::max(std::abs(offset.x()), std::abs(offset.z())), 3.5f);
     }
 }
@@ -90,7 +90,7 @@ TEST_F(Dice3d, FollowsTheSeatOnTurn) {
     EventManager::Throw3dDiceEventCaller(3);
     ASSERT_TRUE(Settle());
     const QVector3D offset = die.position() - engine::Node3D(other).position();
-    EXPECT_NEAR(offset.y(), -8 + 0.35f, 0.05f);
+    EXPECT_NEAR(offset.y(), -Dice3D::DiceTray{}.floorDepth + 0.35f, 0.05f);
     EXPECT_EQ(dice->FaceShown(), 3);
 }
 
@@ -104,7 +104,8 @@ TEST_F(Dice3d, TheContactDustAndTheGoldOfASixPlayOnlyLive) {
         drops = 0;
         EXPECT_TRUE(puff.activeSelf());
         // At the floor, where the die first touched it.
-        EXPECT_NEAR(puff.position().y(), engine::Node3D(anchor).position().y() - 8, 0.05f);
+        EXPECT_NEAR(puff.position().y(),
+                    engine::Node3D(anchor).position().y() - Dice3D::DiceTray{}.floorDepth, 0.05f);
         ASSERT_TRUE(Settle());
         EXPECT_EQ(glow.activeSelf(), face == 5) << face;
         game.Step(1);

@@ -191,10 +191,12 @@ TEST_F(LevelScene, AFinishedRaidEndsTheMatch) {
     EXPECT_EQ(Driver().rankOrderList, std::vector<PlayerController*>{winner});
 }
 
-// Level leaders at the limit play tie-breaker rounds until one leads.
+// Level leaders at the limit play tie-breaker rounds until one leads. With no round to play every warrior
+// is still at home when the player's first turn checks the limit: the seats are level.
 TEST_F(LevelScene, LevelLeadersPlayATieBreaker) {
     Open(Battlefield::Thar, false, 5);
-    TurnCounter::instance()->maxTurns = 3;
+    TurnCounter::instance()->maxTurns = 0;
+    ASSERT_EQ(Driver().GetCurrentPlayer(), You()) << "the player opens the match";
     ASSERT_TRUE(PlayToEnd()) << watch->failure.toStdString();
     ExpectConsistent();
     EXPECT_EQ(TurnCounter::instance()->label, "Tie Breaker");

@@ -74,10 +74,12 @@ const CardCase kCards[] = {
     {PowerType::High, [](const Seen& s) { return s.holder.highActive && s.Face() >= 4; }},
     {PowerType::Low, [](const Seen& s) { return s.holder.lowActive && s.Face() <= 1; }},
     {PowerType::Fence, [](const Seen& s) { return s.holder.castleLocked; }},
+    // A warrior captured on the enemy's route comes back to the track, one captured while it raided the
+    // castle comes back to the raid: either way it is on the board again.
     {PowerType::Revive,
      [](const Seen& s) {
          return s.Any(s.holder, [&](const WarriorController* w) {
-             return s.before.captured.at(w) && !w->captureData.isCapture && w->state == WarriorState::Active;
+             return s.before.captured.at(w) && !w->captureData.isCapture && w->state != WarriorState::None;
          });
      }},
     {PowerType::Immune,

@@ -79,6 +79,8 @@ std::vector<PlayerData*> GameController::SeatData(
 void GameController::SetUpMatch() {
     Register();
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
+    // The board's swipes stay off until the first turn is over.
+    EnableSwipe(false);
     ReadSetUpRecord();
     BattleStartEvent();
     const int mode = UserData::GetLevelMode();

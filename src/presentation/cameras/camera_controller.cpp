@@ -37,7 +37,9 @@ void CameraController::OnDisable() {
 
 void CameraController::RefreshInitialCamera(bool /*isAnimate*/) {
     const QVector3D rot = newStartRot, pos = newStartPos;
-    rig().TweenRotation(rot, kReturnSeconds).Id(this).OnComplete([this, rot] {
+    // The stored pose is in world space; the rig turns towards it in its holder's frame, so that a turned
+    // holder does not swing it round the board on the way.
+    rig().TweenRotation(LocalEuler(rot), kReturnSeconds).Id(this).OnComplete([this, rot] {
         rig().SetRotation(QQuaternion::fromEulerAngles(rot));
     });
     rig().TweenPosition(pos, kReturnSeconds).Id(this).OnComplete([this, pos] {
@@ -69,6 +71,12 @@ void CameraController::StopCameraMovment() {
     isStopped = true;
     engine::KillTweens(this);
     stopTween.Kill();
+}
+
+QVector3D CameraController::LocalEuler(QVector3D world) const {
+    const engine::Node3D holder = rig().parent();
+    if (!holder) return world;
+    return (holder.rotation().inverted() * QQuaternion::fromEulerAngles(world)).toEulerAngles();
 }
 
 bool CameraController::CameraToggled() {

@@ -41,6 +41,8 @@ protected:
 
 private:
     void Swivel(SwivelDirection direction);
+    // A world rotation as the rig's local one under its holder.
+    QVector3D LocalEuler(QVector3D world) const;
     static bool CameraToggled();
 
     engine::Node3D _camera{this, "camera"};

@@ -14,6 +14,13 @@ public:
     // Over the object's x and z in `zoomSpeed` seconds, keeping the height.
     void ZoomCamera2d(QVector3D lookAtObject, float zoomSpeed);
 
+    // The camera rests at that world point from now on (the arena's board is known only once it is named);
+    // it goes there on the next frame, after the rise it began when made.
+    void PlaceAt(QVector3D world) {
+        StartPos = world;
+        self().TweenPosition(world, 0);
+    }
+
     QVector3D StartPos;
 
 protected:

@@ -11,8 +11,7 @@ void CameraZoomController::Start() {
     _initZoomVal = _cam.fieldOfView();
 }
 
-void CameraZoomController::CamZoomAt(const engine::Node3D& lookAtObject, float finalZoomVal, float zoomSpeed,
-                                     bool zoom2dCam) {
+void CameraZoomController::CamZoomAt(QVector3D target, float finalZoomVal, float zoomSpeed, bool zoom2dCam) {
     if (setSwipesEnabled) setSwipesEnabled(false);
     CameraController* rig = cameraController.get();
     rig->StopCameraMovment();
@@ -21,7 +20,6 @@ void CameraZoomController::CamZoomAt(const engine::Node3D& lookAtObject, float f
     rig->isResetComplete = false;
     rig->SetEnabled(false);
     const float from = _cam.fieldOfView();
-    const QVector3D target = lookAtObject.position();
     _cam.TweenLookAt(target, zoomSpeed).Ease(engine::Ease::Linear);
     TweenFieldOfView(_cam, from, finalZoomVal, zoomSpeed);
     if (zoom2dCam && !is2dzoomed && cameraController2d) {

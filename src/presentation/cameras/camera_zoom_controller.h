@@ -1,6 +1,7 @@
 #pragma once
 // A zoom on one board object for a moment of drama (a capture, a trap, a finish): the camera turns to
 // look at it while its view narrows; the undo turns it back and restores the rig's pose and view.
+#include <QVector3D>
 #include <functional>
 
 #include "engine/runtime/behaviour.h"
@@ -13,7 +14,11 @@ class CameraPositionFinder;
 
 class CameraZoomController : public engine::Behaviour {
 public:
-    void CamZoomAt(const engine::Node3D& lookAtObject, float finalZoomVal, float zoomSpeed, bool zoom2dCam);
+    void CamZoomAt(const engine::Node3D& lookAtObject, float finalZoomVal, float zoomSpeed, bool zoom2dCam) {
+        CamZoomAt(lookAtObject.position(), finalZoomVal, zoomSpeed, zoom2dCam);
+    }
+    // The same zoom on a world point.
+    void CamZoomAt(QVector3D target, float finalZoomVal, float zoomSpeed, bool zoom2dCam);
     // `fromZoomVal` is not used: the zoom goes back from wherever the view is.
     void ResetCamZoom(float fromZoomVal, float zoomSpeed);
 

@@ -37,8 +37,16 @@ void SwipeManager::OnDrag(const engine::PointerEvent& event) {
 }
 
 void SwipeManager::OnEndDrag(const engine::DragEnd& event) {
-    if (Ignored() || event.cancelled) return;
-    Fire(detector.Release(Pixels(event.position)));
+    if (event.cancelled) return;
+    // A press that wandered less than a swipe's length is still a tap on the board.
+    const float travel = (Pixels(event.position) - Pixels(event.pressPosition)).length();
+    if (travel < SwipeDetector::SWIPE_THRESHOLD) return OnTap(event);
+    if (!Ignored()) Fire(detector.Release(Pixels(event.position)));
+}
+
+// The area lies over the board's own taps and takes every press while it is on, so it hands taps on.
+void SwipeManager::OnTap(const engine::PointerEvent& event) {
+    if (OnTapped) OnTapped(event.position);
 }
 
 void SwipeManager::Fire(Swipe swipe) const {

@@ -14,6 +14,8 @@ class SwipeManager : public engine::DragSource {
 public:
     // What a swipe in each direction does; by default left and right swivel the rig.
     std::function<void()> OnSwipeLeftEvent, OnSwipeRightEvent, OnSwipeUpEvent, OnSwipeDownEvent;
+    // A press released before it travelled far enough to drag: a tap on the board, at that canvas point.
+    std::function<void(QVector2D canvasPoint)> OnTapped;
     // The HUD reports the release of a press that began on it: that ends a swipe's spell.
     void UiPressReleased() { detector.Release({}); }
     const SwipeDetector& state() const { return detector; }
@@ -26,6 +28,7 @@ protected:
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::DragEnd& event) override;
+    void OnTap(const engine::PointerEvent& event) override;
 
 private:
     bool Ignored() const;

@@ -24,6 +24,11 @@ Item {
     Behaviour {
         kind: "FpsBenchmarkTest"
     }
+    // The frame rate, while the settings show it.
+    Behaviour {
+        kind: "FpsText"
+        property Item fpsText: fpsLabel
+    }
     Behaviour {
         kind: "PlayerTurnReminderTimer"
         property real timeLimit: 10
@@ -113,6 +118,24 @@ Item {
             color: Theme.goldLight
             outline: true
         }
+    }
+
+    Label {
+        id: fpsLabel
+
+        objectName: "fpsText"
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        y: 250
+        width: 180
+        height: 50
+        text: ""
+        font: "display"
+        size: 32
+        horizontalAlignment: Text.AlignRight
+        color: Theme.goldLight
+        outline: true
+        visible: false
     }
 
     PlayerPanel {

@@ -98,9 +98,15 @@ Item {
 
                 x: 62
                 anchors.verticalCenter: parent.verticalCenter
+                // One line that shrinks to fit: "136/240" as well as "6/75".
+                width: parent.width - x
+                height: 60
                 text: "0/0"
                 font: "display"
                 size: 40
+                fit: true
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.parchment
                 outline: true

@@ -110,9 +110,14 @@ Item {
                 id: progressText
 
                 anchors.centerIn: parent
+                width: parent.width - 16
+                height: parent.height - 8
                 text: "0/0"
                 font: "display"
                 size: 34
+                fit: true
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
                 color: Theme.parchment
             }
         }

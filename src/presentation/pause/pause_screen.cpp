@@ -11,6 +11,7 @@
 #include "engine/runtime/input.h"
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
+#include "obstacles/resume/rewind_data.h"
 #include "presentation/effects/graphics_quality.h"
 #include "shell/user_interface.h"
 
@@ -167,8 +168,9 @@ void PauseScreen::BackButton() {
 void PauseScreen::YesQuitButton() {
     Click(commonClickClip);
     OutAnim([this] { QuitGame(); }, true);
-    // The quit match can never be rewound, even before the slide has ended.
+    // The quit match can never be rewound, even before the slide has ended: its snapshots go at once.
     if (auto* hub = UserInterface::instance()) hub->isRewind = false;
+    TurnHistory::Instance().entries.clear();
 }
 
 void PauseScreen::GoBackFromPause() {

@@ -16,9 +16,11 @@ Item {
     property bool topView: false
     default property alias board: boardRoot.data
     readonly property alias view: view
-    // The camera that draws the match; the hub can switch it to a flat (orthographic) lens.
+    // The camera that draws the match: the match's own when it brings one, else the arena's, which the hub
+    // can switch to a flat (orthographic) lens.
     property bool orthographic: false
-    readonly property Camera camera: orthographic ? flatCamera : perspectiveCamera
+    property Camera matchCamera: null
+    readonly property Camera camera: matchCamera ? matchCamera : orthographic ? flatCamera : perspectiveCamera
     readonly property alias boardRoot: boardRoot
     readonly property var scenery: dressing.item
     readonly property size daisSize: scenery ? scenery.daisSize : Qt.size(10, 10)

@@ -47,7 +47,7 @@ Item {
         Node {
             id: anchor
             objectName: "anchor"
-            y: 8
+            y: 4
         }
         Dice3d {
             objectName: "dice"

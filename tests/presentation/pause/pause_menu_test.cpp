@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
 #include "match/user_data.h"
+#include "obstacles/resume/rewind_data.h"
 #include "presentation/pause/help_screen.h"
 #include "presentation/pause/pause_hud.h"
 #include "presentation/pause/pause_screen.h"
@@ -111,11 +112,13 @@ TEST_F(PauseMenuTest, OpenedForQuittingItShowsTheQuitPanelAndCancelGoesBackToThe
     EXPECT_FALSE(pause->quitPanelShown());
     EXPECT_TRUE(game.Find("Resume"));
     UserInterface::instance()->isRewind = true;
+    TurnHistory::Instance().entries.assign(2, ReWindData{});
     game.Tap("Quit");
     game.Step(0.6);
     ASSERT_TRUE(game.Tap("Leave"));
-    // The quit match can no longer be rewound, before the slide has ended.
+    // The quit match can no longer be rewound, before the slide has ended: its snapshots are gone.
     EXPECT_FALSE(UserInterface::instance()->isRewind);
+    EXPECT_TRUE(TurnHistory::Instance().entries.empty());
 }
 
 TEST_F(PauseMenuTest, HelpExplainsTheBattlefieldOfTheMatch) {
