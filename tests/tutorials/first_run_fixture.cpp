@@ -26,6 +26,12 @@ void FirstRunTest::Launch(const QStringList& arguments) {
     engine::LoadScene(0);
 }
 
+void FirstRunTest::Relaunch(const QStringList& arguments) {
+    for (const engine::Node& root : engine::RootNodes()) root.Destroy();
+    game.Step(0.1);
+    Launch(arguments);
+}
+
 bool FirstRunTest::ShowsScreen(ScreenNames name) const {
     UserInterface* hub = UserInterface::instance();
     return hub && hub->IsScreenShown(name);

@@ -19,6 +19,8 @@ class FirstRunTest : public testing::Test {
 protected:
     ~FirstRunTest() override;
     void Launch(const QStringList& arguments = {});
+    // Closes the game and starts it again on the same data folder, as a player who killed it would.
+    void Relaunch(const QStringList& arguments = {});
     bool ShowsScreen(ScreenNames name) const;
     bool WaitForScreen(ScreenNames name, double seconds = 20);
     static bool Registered(ScreenNames name);

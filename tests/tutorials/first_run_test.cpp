@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QQuickItem>
 
 #include "core/dev_settings.h"
+#include "dice/match_dice.h"
 #include "engine/runtime/scene.h"
 #include "first_run_fixture.h"
 #include "match/game_controller.h"
@@ -66,6 +68,41 @@ TEST_F(FirstRunTest, NoMenuControlLiesUnderTheFirstMatch) {
     game.Step(3);
     EXPECT_FALSE(ShowsScreen(ScreenNames::Login));
     EXPECT_FALSE(ShowsScreen(ScreenNames::Loading));
+}
+
+}  // namespace
+}  // namespace tutorials_test
+
+namespace tutorials_test {
+namespace {
+
+// A player who lets every turn run out loses the first match. The results must lie over the level, which
+// stays loaded beneath them, so that Continue leads on to the profile editor; and the login, which would
+// start a new first match, never comes back, in this run or the next.
+TEST_F(FirstRunTest, AFirstMatchLostByTimeLeadsFromItsResultsToTheProfileEditor) {
+    ASSERT_TRUE(ReachFirstMatch());
+    // The tips are closed as they come, and the first roll's tip by its throw; nothing else is tapped.
+    bool timedOut = false;
+    for (int half = 0; half < 1800 && UserData::gamestate == UserData::GameState::NA; ++half) {
+        game.Step(0.5);
+        timedOut = timedOut || Shows("Time's up!");
+        if (QQuickItem* box = game.Find("dialogueCanvasGroup"); !box || box->opacity() < 0.99) continue;
+        auto* dice = dynamic_cast<MatchDice*>(GameController::instance()->activeDice);
+        if (!game.Tap("continueButton") && dice && dice->interactable) dice->Tap();
+    }
+    const bool ended = UserData::gamestate != UserData::GameState::NA;
+    ASSERT_TRUE(ended) << "the first match never ended";
+    EXPECT_TRUE(timedOut);
+    EXPECT_FALSE(ShowsScreen(ScreenNames::Login));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::GameOver, 10));
+    ASSERT_TRUE(game.StepUntil([&] { return Shows("resultsContinue"); }, 10));
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::ProfileEdit, 10)) << "Continue on the results did nothing";
+    EXPECT_EQ(GameController::instance(), nullptr) << "the level is unloaded";
+
+    Relaunch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::ProfileEdit, 10));
+    EXPECT_FALSE(ShowsScreen(ScreenNames::Login));
 }
 
 }  // namespace
