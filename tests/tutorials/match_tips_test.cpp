@@ -8,6 +8,8 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
 #include "shell/user_interface.h"
 #include "tutorials/tips/oftue_controller.h"
 #include "warriors/warrior_controller.h"
@@ -159,6 +161,56 @@ TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerA
     if (TipText().isEmpty()) {
         EXPECT_FALSE(game.Find("fingertransform")) << "the finger stays after its tip";
     }
+}
+
+// The first card's tip darkens the board behind the hand and points at a card; the finger follows the
+// lifted card to Use, and goes with the backdrop when the card is played.
+TEST_F(MatchTipsTest, TheFirstCardsTipPointsAtACardThenAtUseAndEndsWithThePlay) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    const bool reached = game.StepUntil(
+        [&] {
+            const QString tip = TipText();
+            if (tip.contains("Power Card")) return true;
+            if (tip.contains("to roll")) {
+                Dice()->Tap();
+            } else if (!tip.isEmpty()) {
+                game.Tap("continueButton");
+            } else if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) {
+                PlayTurn(*you);
+            }
+            return false;
+        },
+        300);
+    ASSERT_TRUE(reached) << "the first card's tip never came";
+    game.Step(1);
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    QQuickItem* finger = game.Find("cardFinger");
+    ASSERT_TRUE(finger) << "no finger on the hand";
+    EXPECT_TRUE(game.Find("powerFtueBG"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return GameController::instance()->GetCurrentPlayer() == you; }, 30));
+    game.Step(1);
+
+    // The card under the finger is one of the hand's playable cards.
+    PowerSlot* pointed = nullptr;
+    for (PowerSlot* slot : dynamic_cast<PlayerUI*>(you->playerUI)->playerPowers) {
+        auto* card = qobject_cast<QQuickItem*>(slot->rect().object());
+        if (slot->isPlayable() && sceneRect(card).intersects(sceneRect(finger))) pointed = slot;
+    }
+    ASSERT_TRUE(pointed) << "the finger points at no playable card";
+    pointed->PowerCardClicked();
+    game.Step(1);
+    QQuickItem* use = game.Find("useButton");
+    ASSERT_TRUE(use && game.Find("cardFinger"));
+    EXPECT_TRUE(sceneRect(use).intersects(sceneRect(game.Find("cardFinger"))))
+        << "the finger stays on the card";
+    ASSERT_TRUE(game.Tap("useButton"));
+    game.Step(1);
+    EXPECT_FALSE(game.Find("cardFinger"));
+    EXPECT_FALSE(game.Find("powerFtueBG"));
+    EXPECT_TRUE(Flags().firstPowerFtue);
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ public:
 
     // The dice button: live (and lit) or greyed.
     void EnableDisabledDice(bool active, bool disableRecard);
+    // The first card's tip on the hand: every card in tip mode, the finger on the last one, the timer held.
+    void PlayPowerFtue();
+    void StopPowerFtue();
     bool diceLive() const { return diceEnabled; }
 
     // The hand at a turn start: the kinds in the list are playable, the others greyed.

@@ -96,6 +96,7 @@ void PlayerUI::OnPlayerSkipTurn() {
             }
         }
     }
+    if (isHuman()) StopPowerFtue();
     ShowDialogue(false, "Time's up!", kTimesUpSeconds);
     seat->moveCompleteCalls = 0;
     if (MatchDice* dice = GameHUD::Dice()) dice->SkipTurn();

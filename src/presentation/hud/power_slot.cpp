@@ -3,6 +3,7 @@
 
 #include "core/event_manager.h"
 #include "dice/match_dice.h"
+#include "engine/time/delay.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "powers/handler/card_hud.h"
@@ -150,6 +151,12 @@ void PowerSlot::SelectCard() {
     }
     ShowOtherFaces(false);
     if (PlayerUI* panel = Panel(); panel && !isChoice()) panel->EnableDisabledDice(false, false);
+    // The first card's tip moves its finger on to Use.
+    if (GameHUD* hud = GameHUD::instance; hud && hud->powerFtueRunning()) hud->PointAt(UseButton(), 0.8f);
+}
+
+engine::Widget PowerSlot::UseButton() const {
+    return cardInfoGroup ? engine::Widget(cardInfoGroup.node().Find("useButton")) : engine::Widget();
 }
 
 // The info panel beneath the lifted card: what it does, Use and the way back.
@@ -243,6 +250,13 @@ void PowerSlot::UnSelectCard() {
     rect().TweenAnchoredPosition(_startPos, kReturnSeconds);
     rect().TweenRotation(_startRot, kReturnSeconds);
     rect().TweenScale(isChoice() ? kChoiceScale : 1, kRescaleSeconds);
+    if (GameHUD* hud = GameHUD::instance; hud && hud->powerFtueRunning() && isFtueRunning)
+        engine::Delay(kReturnSeconds,
+                      [this] {
+                          if (GameHUD* shown = GameHUD::instance; shown && shown->powerFtueRunning())
+                              shown->PointAt(rect(), 1);
+                      },
+                      {.owner = watch()});
 }
 
 void PowerSlot::Detach() {

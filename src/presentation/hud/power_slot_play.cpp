@@ -93,6 +93,7 @@ void PowerSlot::PowerCardDropped() {
 
 void PowerSlot::PowerCardPlayed() {
     PlayerUI* panel = Panel();
+    if (isFtueRunning && panel && !IsBot()) panel->StopPowerFtue();
     if (panel) {
         panel->PauseTimer();
         panel->resetTimer = false;

@@ -6,6 +6,8 @@
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
 #include "tutorials/tips/oftue_controller.h"
 #include "warriors/warrior_controller.h"
 
@@ -72,6 +74,9 @@ void MatchTipHooks::OnDicePrepared(PlayerController& /*seat*/) {
 
 void MatchTipHooks::OnDiceThrown(int face) {
     lastFace = face;
+    // A roll in place of the first card ends the card's tip on the hand.
+    if (GameHUD* hud = GameHUD::instance; hud && hud->powerFtueRunning())
+        if (PlayerUI* hand = hud->humanPanel()) hand->StopPowerFtue();
     if (enabled() && !done(MatchTip::FirstDice)) tips.DiceThrowFtueComplete();
 }
 
