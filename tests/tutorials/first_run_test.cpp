@@ -107,3 +107,72 @@ TEST_F(FirstRunTest, AFirstMatchLostByTimeLeadsFromItsResultsToTheProfileEditor)
 
 }  // namespace
 }  // namespace tutorials_test
+
+namespace tutorials_test {
+namespace {
+
+class FirstRunByTapsTest : public FirstRunTest {
+protected:
+    // Plays the running match by taps alone: every tip is closed by its continue button and every roll is
+    // the dice button's; a warrior choice is left to run out of time. True once the match has ended.
+    bool PlayMatchByTaps() {
+        for (int half = 0; half < 2400 && UserData::gamestate == UserData::GameState::NA; ++half) {
+            game.Step(0.5);
+            if (QQuickItem* box = game.Find("dialogueCanvasGroup"); box && box->opacity() > 0.99)
+                if (game.Tap("continueButton")) continue;
+            if (QQuickItem* dice = game.Find("diceButton"); dice && dice->isEnabled()) game.Tap("diceButton");
+        }
+        return UserData::gamestate != UserData::GameState::NA;
+    }
+    // Waits for the control, and for the screen that holds it to have settled, and taps it.
+    bool TapWhenShown(const QString& control, double seconds = 10) {
+        if (!game.StepUntil([&] { return Shows(control); }, seconds)) return false;
+        game.Step(1);
+        return game.Tap(control);
+    }
+};
+
+TEST_F(FirstRunByTapsTest, ANewPlayerGoesFromTheLoginThroughTheFirstMatchToTharsFirstLevelByTaps) {
+    Launch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Login));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("guestLoginButton"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Loading));
+    ASSERT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 30));
+    ASSERT_TRUE(PlayMatchByTaps()) << "the first match never ended";
+    const auto& flags = UserInterface::instance()->runTimeData()->ftueClass;
+    EXPECT_TRUE(flags.firstMatchStartFtue && flags.firstDiceFtue);
+
+    ASSERT_TRUE(WaitForScreen(ScreenNames::GameOver));
+    ASSERT_TRUE(TapWhenShown("resultsContinue"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::ProfileEdit));
+    ASSERT_TRUE(TapWhenShown("saveButton"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::LevelSelectionScreen));
+
+    // The map's welcome, then the starting gold in the start chest.
+    ASSERT_TRUE(TapWhenShown("continueButton")) << "the map's tip never came";
+    ASSERT_TRUE(TapWhenShown("continueButton")) << "the starting gold's page never came";
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Reward, 5)) << "no start chest";
+    ASSERT_TRUE(game.StepUntil([&] { return Shows("Tap to continue"); }, 10)) << "the chest never opened";
+    ASSERT_TRUE(game.Tap("rewardContinue"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::LevelSelectionScreen));
+    EXPECT_TRUE(UserInterface::instance()->runTimeData()->ftueClass.firstStartFtue);
+
+    // Thar's first level: the arena, the day, the road's first level, the warrior's start.
+    ASSERT_TRUE(TapWhenShown("arenaThar"));
+    ASSERT_TRUE(TapWhenShown("arenaDay"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::LevelRoadScreen));
+    ASSERT_TRUE(TapWhenShown("1"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::ChooseWarrior));
+    ASSERT_TRUE(TapWhenShown("warriorStart"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Loading));
+    ASSERT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 30));
+    ASSERT_TRUE(PlayMatchByTaps()) << "Thar's first level never ended";
+    ASSERT_TRUE(WaitForScreen(ScreenNames::GameOver));
+    ASSERT_TRUE(TapWhenShown("resultsContinue"));
+    EXPECT_TRUE(game.StepUntil([&] { return !ShowsScreen(ScreenNames::GameOver); }, 10));
+    EXPECT_FALSE(ShowsScreen(ScreenNames::Login));
+}
+
+}  // namespace
+}  // namespace tutorials_test
