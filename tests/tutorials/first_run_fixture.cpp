@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "core/dev_settings.h"
+#include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
@@ -29,6 +30,7 @@ void FirstRunTest::Launch(const QStringList& arguments) {
 void FirstRunTest::Relaunch(const QStringList& arguments) {
     for (const engine::Node& root : engine::RootNodes()) root.Destroy();
     game.Step(0.1);
+    engine::clock().SetTimeScale(1);  // a new process starts with a fresh clock
     Launch(arguments);
 }
 

@@ -9,6 +9,7 @@
 #include "dice/match_dice.h"
 #include "engine/runtime/scene.h"
 #include "first_run_fixture.h"
+#include "liveops/booster_manager.h"
 #include "match/game_controller.h"
 #include "match/user_data.h"
 #include "shell/base_screen.h"
@@ -172,6 +173,48 @@ TEST_F(FirstRunByTapsTest, ANewPlayerGoesFromTheLoginThroughTheFirstMatchToThars
     ASSERT_TRUE(TapWhenShown("resultsContinue"));
     EXPECT_TRUE(game.StepUntil([&] { return !ShowsScreen(ScreenNames::GameOver); }, 10));
     EXPECT_FALSE(ShowsScreen(ScreenNames::Login));
+}
+
+// The game closed at each step of the first run opens again where the player can go on: the first match
+// resumes, its results give way to the profile editor, and the map's welcome comes again until its gold
+// has been granted, which is never granted twice.
+TEST_F(FirstRunByTapsTest, ClosedAtAnyStepOfTheFirstRunTheGameGoesOnFromWhereItWas) {
+    Launch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Login));
+    Relaunch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Login)) << "closed at the login";
+    ASSERT_TRUE(TapWhenShown("guestLoginButton"));
+    ASSERT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 30));
+    game.Step(20);
+
+    Relaunch();
+    ASSERT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 30))
+        << "closed in the first match, it did not resume";
+    EXPECT_FALSE(ShowsScreen(ScreenNames::Login));
+    ASSERT_TRUE(PlayMatchByTaps());
+    ASSERT_TRUE(WaitForScreen(ScreenNames::GameOver));
+
+    Relaunch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::ProfileEdit)) << "closed on the first match's results";
+    Relaunch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::ProfileEdit)) << "closed on the profile editor";
+    ASSERT_TRUE(TapWhenShown("saveButton"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::LevelSelectionScreen));
+    ASSERT_TRUE(game.StepUntil([&] { return Shows("continueButton"); }, 10));
+
+    Relaunch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::LevelSelectionScreen)) << "closed on the map's welcome";
+    ASSERT_TRUE(TapWhenShown("continueButton")) << "the welcome did not come again";
+    ASSERT_TRUE(TapWhenShown("continueButton"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::Reward, 5));
+    const int coins = BoosterManager::instance()->GetCoinCount();
+
+    Relaunch();
+    ASSERT_TRUE(WaitForScreen(ScreenNames::LevelSelectionScreen)) << "closed in the start chest";
+    game.Step(10);
+    EXPECT_FALSE(ShowsScreen(ScreenNames::Reward)) << "the gold is granted twice";
+    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), coins);
+    EXPECT_TRUE(TapWhenShown("arenaThar")) << "the map does not take taps";
 }
 
 }  // namespace
