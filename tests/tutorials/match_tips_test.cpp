@@ -1,6 +1,7 @@
 // The first match's tips, played by taps: the opening pages, the first roll, and every tip the match raises
 // after, each closed by continue, by a tap beside the box or by its own timer, until the match ends.
 #include <QQuickItem>
+#include <cmath>
 #include <set>
 
 #include "dice/match_dice.h"
@@ -211,6 +212,43 @@ TEST_F(MatchTipsTest, TheFirstCardsTipPointsAtACardThenAtUseAndEndsWithThePlay) 
     EXPECT_FALSE(game.Find("cardFinger"));
     EXPECT_FALSE(game.Find("powerFtueBG"));
     EXPECT_TRUE(Flags().firstPowerFtue);
+}
+
+// The first roll's tip shakes the dice at once; later a roll left waiting shakes it after seven seconds;
+// the throw stills it.
+TEST_F(MatchTipsTest, AWaitingRollShakesTheDiceButton) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(WaitForTip("Higher Steps wins"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(WaitForTip("to roll"));
+    QQuickItem* button = game.Find("diceButton");
+    ASSERT_TRUE(button);
+    const auto shakes = [&](double seconds) {
+        return game.StepUntil([&] { return std::abs(button->rotation()) > 1; }, seconds);
+    };
+    EXPECT_TRUE(shakes(2)) << "the first roll's tip leaves the dice still";
+    ASSERT_TRUE(game.Tap("diceButton"));
+    game.Step(1);
+    EXPECT_EQ(button->rotation(), 0) << "the throw leaves the dice shaking";
+
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (!TipText().isEmpty()) game.Tap("continueButton");
+            return GameController::instance()->GetCurrentPlayer() != you;
+        },
+        60));
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (!TipText().isEmpty()) game.Tap("continueButton");
+            return Dice()->interactable && Dice()->currentPlayer() == you && BoxHidden();
+        },
+        60));
+    EXPECT_FALSE(shakes(5)) << "the dice shakes before the wait";
+    EXPECT_TRUE(shakes(4)) << "a waiting roll leaves the dice still";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // tip; a few turn pages or hand over to a booster, the HUD, the reward chest or the story book.
 #include "core/event_manager.h"
 #include "liveops/reward_manager.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
 #include "shell/user_interface.h"
 #include "tutorials/tips/ftue_canvas_controller.h"
 #include "tutorials/tips/oftue_controller.h"
@@ -60,6 +62,8 @@ void OFTUEController::FirstMatchStart() {
 
 // The first roll's tip ends with the throw, so the dice must stay in reach: the canvas lets touches through.
 void OFTUEController::DiceThrowFtueStart() {
+    if (GameHUD* hud = GameHUD::instance; hud && hud->humanPanel())
+        hud->humanPanel()->PlayDiceAnimationCounter(0);
     ftueCanvas->ShowFinger();
     ftueCanvas->ShowFingerOnDice();
     ftueCanvas->ftueCanvasGroup.SetBlocksTouches(false);
