@@ -1,6 +1,7 @@
 // The hand slot's dealing, its playable state, the tap and the lift, Use and the return to the fan.
 #include "presentation/hud/power_slot.h"
 
+#include "core/engagement_manager.h"
 #include "core/event_manager.h"
 #include "dice/match_dice.h"
 #include "engine/time/delay.h"
@@ -34,6 +35,15 @@ std::optional<DialougeType> RefusalLine(bool botTurn) {
 }
 
 }  // namespace
+
+bool PowerSlot::InTutorialMatch() {
+    const GameController* match = GameController::instance();
+    return match && match->ftueManager;
+}
+
+void PowerSlot::LogEvent(const char* event) {
+    if (EngagementManager* analytics = EngagementManager::instance()) analytics->LogFirebaseAnalytics(event);
+}
 
 void PowerSlot::Awake() {
     powerCard = node().GetInChildren<PowerCard>(true);
@@ -151,6 +161,7 @@ void PowerSlot::SelectCard() {
     }
     ShowOtherFaces(false);
     if (PlayerUI* panel = Panel(); panel && !isChoice()) panel->EnableDisabledDice(false, false);
+    if (InTutorialMatch() && powerType == PowerType::Revive) LogEvent("FTUE_FirstPowerCardFanClick");
     // The first card's tip moves its finger on to Use.
     if (GameHUD* hud = GameHUD::instance; hud && hud->powerFtueRunning()) hud->PointAt(UseButton(), 0.8f);
 }

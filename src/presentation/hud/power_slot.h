@@ -83,6 +83,8 @@ private:
     void ReturnFace(engine::Widget card);
     void OnAnimationComplete();
     engine::Widget UseButton() const;
+    static bool InTutorialMatch();
+    static void LogEvent(const char* event);
 
     PowerCard* powerCard = nullptr;
     PlayerController* _playerController = nullptr;
