@@ -67,6 +67,17 @@ PlayerController* FirstRunTest::TakePlayerSeat() const {
     return you;
 }
 
+bool FirstRunTest::AnswerHelpTip() {
+    if (!Shows("helpFinger")) return false;
+    game.Step(0.5);
+    EXPECT_TRUE(game.Tap("menuHelp"));
+    EXPECT_TRUE(game.StepUntil([&] { return Shows("helpGotIt"); }, 5)) << "the help screen never opened";
+    game.Step(1);
+    EXPECT_TRUE(game.Tap("helpGotIt"));
+    game.Step(1);
+    return true;
+}
+
 bool FirstRunTest::Shows(const QString& text) const {
     return game.Find(text) != nullptr;
 }

@@ -28,6 +28,9 @@ protected:
     bool ReachFirstMatch();
     // The match's player seat, played by taps from now on (the level may start with bots in every seat).
     PlayerController* TakePlayerSeat() const;
+    // The help button's tip, when it shows, answered as it asks: Help opened from the menu and closed again.
+    // True when it was there.
+    bool AnswerHelpTip();
     // Whether a label with this text (markup left out) is visible now.
     bool Shows(const QString& text) const;
 

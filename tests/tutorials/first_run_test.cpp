@@ -87,6 +87,7 @@ TEST_F(FirstRunTest, AFirstMatchLostByTimeLeadsFromItsResultsToTheProfileEditor)
     for (int half = 0; half < 1800 && UserData::gamestate == UserData::GameState::NA; ++half) {
         game.Step(0.5);
         timedOut = timedOut || Shows("Time's up!");
+        if (AnswerHelpTip()) continue;
         if (QQuickItem* box = game.Find("dialogueCanvasGroup"); !box || box->opacity() < 0.99) continue;
         auto* dice = dynamic_cast<MatchDice*>(GameController::instance()->activeDice);
         if (!game.Tap("continueButton") && dice && dice->interactable) dice->Tap();
@@ -119,6 +120,7 @@ protected:
     bool PlayMatchByTaps() {
         for (int half = 0; half < 2400 && UserData::gamestate == UserData::GameState::NA; ++half) {
             game.Step(0.5);
+            if (AnswerHelpTip()) continue;
             if (QQuickItem* box = game.Find("dialogueCanvasGroup"); box && box->opacity() > 0.99)
                 if (game.Tap("continueButton")) continue;
             if (QQuickItem* dice = game.Find("diceButton"); dice && dice->isEnabled()) game.Tap("diceButton");

@@ -83,6 +83,10 @@ TEST_F(MatchTipsTest, EveryTipOfTheFirstMatchLetsTheMatchGoOnToItsEnd) {
     const bool ended = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
+            if (AnswerHelpTip()) {
+                seen.insert("help");
+                return false;
+            }
             const QString tip = TipText();
             if (!tip.isEmpty()) {
                 seen.insert(tip);
@@ -148,6 +152,7 @@ TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerA
     const bool closed = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
+            if (AnswerHelpTip()) return false;
             if (!TipText().isEmpty() && game.Find("continueButton")) {
                 game.Step(1);
                 return game.Tap("continueButton");
@@ -172,6 +177,7 @@ TEST_F(MatchTipsTest, TheFirstCardsTipPointsAtACardThenAtUseAndEndsWithThePlay) 
     ASSERT_TRUE(you);
     const bool reached = game.StepUntil(
         [&] {
+            if (AnswerHelpTip()) return false;
             const QString tip = TipText();
             if (tip.contains("Power Card")) return true;
             if (tip.contains("to roll")) {
@@ -237,18 +243,75 @@ TEST_F(MatchTipsTest, AWaitingRollShakesTheDiceButton) {
 
     ASSERT_TRUE(game.StepUntil(
         [&] {
-            if (!TipText().isEmpty()) game.Tap("continueButton");
+            if (!AnswerHelpTip() && !TipText().isEmpty()) game.Tap("continueButton");
             return GameController::instance()->GetCurrentPlayer() != you;
         },
         60));
     ASSERT_TRUE(game.StepUntil(
         [&] {
-            if (!TipText().isEmpty()) game.Tap("continueButton");
+            if (!AnswerHelpTip() && !TipText().isEmpty()) game.Tap("continueButton");
             return Dice()->interactable && Dice()->currentPlayer() == you && BoxHidden();
         },
         60));
     EXPECT_FALSE(shakes(5)) << "the dice shakes before the wait";
     EXPECT_TRUE(shakes(4)) << "a waiting roll leaves the dice still";
+}
+
+// At a turn's end the help button's tip opens the menu with a finger on Help, and the match waits for it:
+// a tap elsewhere changes nothing; Help opens the rules, and closing them lets the next turn start.
+TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTurnGoOn) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    const bool shown = game.StepUntil(
+        [&] {
+            if (Shows("helpFinger")) return true;
+            const QString tip = TipText();
+            if (tip.contains("to roll")) {
+                Dice()->Tap();
+            } else if (!tip.isEmpty()) {
+                game.Tap("continueButton");
+            } else if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) {
+                PlayTurn(*you);
+            }
+            return false;
+        },
+        120);
+    ASSERT_TRUE(shown) << "the help button's tip never came";
+    game.Step(1);  // the menu slides in
+    const auto turnsPlayed = [] {
+        int turns = 0;
+        for (PlayerController* seat : GameController::instance()->ActiveSeats())
+            turns += seat->numberOfTurnsPlayed;
+        return turns;
+    };
+    const int turnsBefore = turnsPlayed();
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    ASSERT_TRUE(game.Find("menuHelp"));
+    EXPECT_TRUE(sceneRect(game.Find("helpFinger")).intersects(sceneRect(game.Find("menuHelp"))));
+    game.TapAt({540, 1600});
+    game.Tap("hamburgerButton");
+    game.Step(30);
+    EXPECT_TRUE(Shows("helpFinger")) << "a tap elsewhere closed the tip";
+    EXPECT_EQ(turnsPlayed(), turnsBefore) << "the match went on under the tip";
+    EXPECT_FALSE(Flags().firstHelpButtonFtue);
+
+    ASSERT_TRUE(game.Tap("menuHelp"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::HelpScreen, 5));
+    EXPECT_FALSE(Shows("helpFinger"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("helpGotIt"));
+    EXPECT_TRUE(
+        game.StepUntil([] { return UserInterface::instance()->IsScreenShown(ScreenNames::GameScreen); }, 5));
+    EXPECT_TRUE(Flags().firstHelpButtonFtue);
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+            if (!TipText().isEmpty()) game.Tap("continueButton");
+            if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) PlayTurn(*you);
+            return turnsPlayed() > turnsBefore;
+        },
+        60))
+        << "the turn did not go on after the rules";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "match/user_data.h"
 #include "presentation/effects/common_vfx_effect.h"
 #include "shell/user_interface.h"
+#include "tutorials/tips/oftue_controller.h"
 
 ENGINE_BEHAVIOUR(HelpScreen);
 
@@ -57,6 +58,8 @@ void HelpScreen::Start() {
         watch());
     InAnim();
     SetAnimation();
+    if (OFTUEController* tips = OFTUEController::instance(); tips && GameController::instance())
+        tips->OnHelpScreenOpened();
 }
 
 void HelpScreen::InAnim() {
@@ -119,4 +122,7 @@ void HelpScreen::OutAnim(std::function<void()> callback) {
 void HelpScreen::GoBackFromPause() {
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(goBackScreen());
     EventManager::PlayerReminderTimerRestartEventCaller();
+    // The help button's tip, when it brought the player here, lets the match go on.
+    if (OFTUEController* tips = OFTUEController::instance(); tips && GameController::instance())
+        tips->OnHelpScreenClosed();
 }

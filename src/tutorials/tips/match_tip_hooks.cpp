@@ -8,6 +8,7 @@
 #include "match/player_controller.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
+#include "presentation/pause/pause_hud.h"
 #include "tutorials/tips/oftue_controller.h"
 #include "warriors/warrior_controller.h"
 
@@ -39,8 +40,9 @@ bool MatchTipHooks::enabled() const {
 }
 
 bool MatchTipHooks::done(int tip) const {
-    // Only the help screen finishes the help tip: without the HUD's help pointer there is nothing to tap.
-    if (tip == MatchTip::HelpButton && !tips.startHelpButtonTip) return true;
+    // Only the help screen finishes the help tip: without the HUD's menu there is nothing to tap.
+    if (tip == MatchTip::HelpButton && (!tips.startHelpButtonTip || !engine::FindFirst<PauseHud>()))
+        return true;
     return tips.Seen(MatchTipFlag(tip));
 }
 

@@ -6,6 +6,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "presentation/hud/player_ui.h"
+#include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
 #include "tutorials/tips/ftue_canvas_controller.h"
 #include "tutorials/tips/match_tip_hooks.h"
@@ -54,6 +55,10 @@ void OFTUEController::JoinMatch() {
     if (!match || hooks) return;
     hooks = std::make_unique<MatchTipHooks>(*this);
     match->tips = hooks.get();
+    startHelpButtonTip = [] {
+        auto* menu = engine::FindFirst<PauseHud>();
+        return menu && menu->StartHelpButtonFtue();
+    };
     ftueCanvas->inMatch = true;
 }
 
