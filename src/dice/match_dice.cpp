@@ -1,5 +1,7 @@
 #include "dice/match_dice.h"
 
+#include <utility>
+
 #include "core/common_utilities.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
@@ -179,6 +181,7 @@ void MatchDice::DiceClicked() {
     PlayerController* seat = _currentplayerController;
     if (!seat) return;
     if (Tutorial()) {
+        if (!std::exchange(firstTutorialRoll, true)) Analytics("FTUE_FirstDiceButtonClick");
         Roll(FtueRollValue);
         return;
     }

@@ -94,6 +94,7 @@ private:
     PlayerController* _currentplayerController = nullptr;
     Dice3dEvents* die3d = nullptr;
     std::map<PlayerController*, engine::Node> anchors;
-    bool started = false;       // the match's phase was decided
-    bool awaitingDrop = false;  // a throw is in the air
+    bool started = false;            // the match's phase was decided
+    bool firstTutorialRoll = false;  // the tutorial's first roll, logged once
+    bool awaitingDrop = false;       // a throw is in the air
 };

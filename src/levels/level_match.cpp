@@ -84,6 +84,10 @@ QString LevelMatch::SceneArena() const {
 
 // The arena is dressed for the light the player chose on the map before its sky manager starts.
 void LevelMatch::Awake() {
+    // The hub draws over the level while it is loaded: the results, the pause screen and the popups of a
+    // match are the hub's, and its game screen lets every touch through to the board.
+    if (UserInterface* hub = UserInterface::instance())
+        hub->SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceOverlay);
     if (arenaView)
         arenaView.object()->setProperty("night", UserData::selectedLightSettings == DayNight::Night);
 }

@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "core/dev_settings.h"
+#include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
@@ -24,6 +25,13 @@ void FirstRunTest::Launch(const QStringList& arguments) {
     ASSERT_TRUE(start.error.isEmpty()) << qPrintable(start.error);
     RegisterScenes();
     engine::LoadScene(0);
+}
+
+void FirstRunTest::Relaunch(const QStringList& arguments) {
+    for (const engine::Node& root : engine::RootNodes()) root.Destroy();
+    game.Step(0.1);
+    engine::clock().SetTimeScale(1);  // a new process starts with a fresh clock
+    Launch(arguments);
 }
 
 bool FirstRunTest::ShowsScreen(ScreenNames name) const {
@@ -57,6 +65,17 @@ PlayerController* FirstRunTest::TakePlayerSeat() const {
             if (seat->userId == match->ActiveSeats().front()->userId) you = seat;
     if (you) you->WarriorSeat::isBot = false;
     return you;
+}
+
+bool FirstRunTest::AnswerHelpTip() {
+    if (!Shows("helpFinger")) return false;
+    game.Step(0.5);
+    EXPECT_TRUE(game.Tap("menuHelp"));
+    EXPECT_TRUE(game.StepUntil([&] { return Shows("helpGotIt"); }, 5)) << "the help screen never opened";
+    game.Step(1);
+    EXPECT_TRUE(game.Tap("helpGotIt"));
+    game.Step(1);
+    return true;
 }
 
 bool FirstRunTest::Shows(const QString& text) const {

@@ -19,6 +19,8 @@ class FirstRunTest : public testing::Test {
 protected:
     ~FirstRunTest() override;
     void Launch(const QStringList& arguments = {});
+    // Closes the game and starts it again on the same data folder, as a player who killed it would.
+    void Relaunch(const QStringList& arguments = {});
     bool ShowsScreen(ScreenNames name) const;
     bool WaitForScreen(ScreenNames name, double seconds = 20);
     static bool Registered(ScreenNames name);
@@ -26,6 +28,9 @@ protected:
     bool ReachFirstMatch();
     // The match's player seat, played by taps from now on (the level may start with bots in every seat).
     PlayerController* TakePlayerSeat() const;
+    // The help button's tip, when it shows, answered as it asks: Help opened from the menu and closed again.
+    // True when it was there.
+    bool AnswerHelpTip();
     // Whether a label with this text (markup left out) is visible now.
     bool Shows(const QString& text) const;
 

@@ -1,6 +1,7 @@
 // The first match's tips, played by taps: the opening pages, the first roll, and every tip the match raises
 // after, each closed by continue, by a tap beside the box or by its own timer, until the match ends.
 #include <QQuickItem>
+#include <cmath>
 #include <set>
 
 #include "dice/match_dice.h"
@@ -8,6 +9,8 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
 #include "shell/user_interface.h"
 #include "tutorials/tips/oftue_controller.h"
 #include "warriors/warrior_controller.h"
@@ -80,6 +83,10 @@ TEST_F(MatchTipsTest, EveryTipOfTheFirstMatchLetsTheMatchGoOnToItsEnd) {
     const bool ended = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
+            if (AnswerHelpTip()) {
+                seen.insert("help");
+                return false;
+            }
             const QString tip = TipText();
             if (!tip.isEmpty()) {
                 seen.insert(tip);
@@ -145,6 +152,7 @@ TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerA
     const bool closed = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
+            if (AnswerHelpTip()) return false;
             if (!TipText().isEmpty() && game.Find("continueButton")) {
                 game.Step(1);
                 return game.Tap("continueButton");
@@ -159,6 +167,151 @@ TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerA
     if (TipText().isEmpty()) {
         EXPECT_FALSE(game.Find("fingertransform")) << "the finger stays after its tip";
     }
+}
+
+// The first card's tip darkens the board behind the hand and points at a card; the finger follows the
+// lifted card to Use, and goes with the backdrop when the card is played.
+TEST_F(MatchTipsTest, TheFirstCardsTipPointsAtACardThenAtUseAndEndsWithThePlay) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    const bool reached = game.StepUntil(
+        [&] {
+            if (AnswerHelpTip()) return false;
+            const QString tip = TipText();
+            if (tip.contains("Power Card")) return true;
+            if (tip.contains("to roll")) {
+                Dice()->Tap();
+            } else if (!tip.isEmpty()) {
+                game.Tap("continueButton");
+            } else if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) {
+                PlayTurn(*you);
+            }
+            return false;
+        },
+        300);
+    ASSERT_TRUE(reached) << "the first card's tip never came";
+    game.Step(1);
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    QQuickItem* finger = game.Find("cardFinger");
+    ASSERT_TRUE(finger) << "no finger on the hand";
+    EXPECT_TRUE(game.Find("powerFtueBG"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return GameController::instance()->GetCurrentPlayer() == you; }, 30));
+    game.Step(1);
+
+    // The card under the finger is one of the hand's playable cards.
+    PowerSlot* pointed = nullptr;
+    for (PowerSlot* slot : dynamic_cast<PlayerUI*>(you->playerUI)->playerPowers) {
+        auto* card = qobject_cast<QQuickItem*>(slot->rect().object());
+        if (slot->isPlayable() && sceneRect(card).intersects(sceneRect(finger))) pointed = slot;
+    }
+    ASSERT_TRUE(pointed) << "the finger points at no playable card";
+    pointed->PowerCardClicked();
+    game.Step(1);
+    QQuickItem* use = game.Find("useButton");
+    ASSERT_TRUE(use && game.Find("cardFinger"));
+    EXPECT_TRUE(sceneRect(use).intersects(sceneRect(game.Find("cardFinger"))))
+        << "the finger stays on the card";
+    ASSERT_TRUE(game.Tap("useButton"));
+    game.Step(1);
+    EXPECT_FALSE(game.Find("cardFinger"));
+    EXPECT_FALSE(game.Find("powerFtueBG"));
+    EXPECT_TRUE(Flags().firstPowerFtue);
+}
+
+// The first roll's tip shakes the dice at once; later a roll left waiting shakes it after seven seconds;
+// the throw stills it.
+TEST_F(MatchTipsTest, AWaitingRollShakesTheDiceButton) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(WaitForTip("Higher Steps wins"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(WaitForTip("to roll"));
+    QQuickItem* button = game.Find("diceButton");
+    ASSERT_TRUE(button);
+    const auto shakes = [&](double seconds) {
+        return game.StepUntil([&] { return std::abs(button->rotation()) > 1; }, seconds);
+    };
+    EXPECT_TRUE(shakes(2)) << "the first roll's tip leaves the dice still";
+    ASSERT_TRUE(game.Tap("diceButton"));
+    game.Step(1);
+    EXPECT_EQ(button->rotation(), 0) << "the throw leaves the dice shaking";
+
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (!AnswerHelpTip() && !TipText().isEmpty()) game.Tap("continueButton");
+            return GameController::instance()->GetCurrentPlayer() != you;
+        },
+        60));
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (!AnswerHelpTip() && !TipText().isEmpty()) game.Tap("continueButton");
+            return Dice()->interactable && Dice()->currentPlayer() == you && BoxHidden();
+        },
+        60));
+    EXPECT_FALSE(shakes(5)) << "the dice shakes before the wait";
+    EXPECT_TRUE(shakes(4)) << "a waiting roll leaves the dice still";
+}
+
+// At a turn's end the help button's tip opens the menu with a finger on Help, and the match waits for it:
+// a tap elsewhere changes nothing; Help opens the rules, and closing them lets the next turn start.
+TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTurnGoOn) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    const bool shown = game.StepUntil(
+        [&] {
+            if (Shows("helpFinger")) return true;
+            const QString tip = TipText();
+            if (tip.contains("to roll")) {
+                Dice()->Tap();
+            } else if (!tip.isEmpty()) {
+                game.Tap("continueButton");
+            } else if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) {
+                PlayTurn(*you);
+            }
+            return false;
+        },
+        120);
+    ASSERT_TRUE(shown) << "the help button's tip never came";
+    game.Step(1);  // the menu slides in
+    const auto turnsPlayed = [] {
+        int turns = 0;
+        for (PlayerController* seat : GameController::instance()->ActiveSeats())
+            turns += seat->numberOfTurnsPlayed;
+        return turns;
+    };
+    const int turnsBefore = turnsPlayed();
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    ASSERT_TRUE(game.Find("menuHelp"));
+    EXPECT_TRUE(sceneRect(game.Find("helpFinger")).intersects(sceneRect(game.Find("menuHelp"))));
+    game.TapAt({540, 1600});
+    game.Tap("hamburgerButton");
+    game.Step(30);
+    EXPECT_TRUE(Shows("helpFinger")) << "a tap elsewhere closed the tip";
+    EXPECT_EQ(turnsPlayed(), turnsBefore) << "the match went on under the tip";
+    EXPECT_FALSE(Flags().firstHelpButtonFtue);
+
+    ASSERT_TRUE(game.Tap("menuHelp"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::HelpScreen, 5));
+    EXPECT_FALSE(Shows("helpFinger"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("helpGotIt"));
+    EXPECT_TRUE(
+        game.StepUntil([] { return UserInterface::instance()->IsScreenShown(ScreenNames::GameScreen); }, 5));
+    EXPECT_TRUE(Flags().firstHelpButtonFtue);
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+            if (!TipText().isEmpty()) game.Tap("continueButton");
+            if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) PlayTurn(*you);
+            return turnsPlayed() > turnsBefore;
+        },
+        60))
+        << "the turn did not go on after the rules";
 }
 
 }  // namespace

@@ -314,6 +314,7 @@ engine::Routine VersusScreen::CancelSceneLoad() {
         co_await engine::Until([this] { return async->isDone(); });
         levelScene = async->scene();
     }
+    hub->SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceCamera);
     engine::KillTweens("START_ANIMATION");
     backButton.SetActive(false);
     StopLevelScene();

@@ -131,6 +131,7 @@ void RewindScreen::ReWind() {
     if (auto* live = LiveChallenges::instance()) live->OnLossRewound();
     PlayUi(kButtonClip);
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
+    hub->SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceCamera);
     hub->isRewind = true;
     UserData::gamestate = UserData::GameState::NA;
     if (engine::Scene level = LevelScene()) {

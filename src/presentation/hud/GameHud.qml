@@ -19,6 +19,8 @@ Item {
         property list<Item> opponentPanels: [opponentLeft, opponentRight]
         property list<Item> cardSelectionFadeList: [opponents]
         property Item offerButton: offerButton
+        property Item powerFtueBG: powerFtueBG
+        property Item cardFinger: cardFinger
     }
     // The first match's frame-rate test, which picks the graphics level.
     Behaviour {
@@ -138,6 +140,19 @@ Item {
         visible: false
     }
 
+    // The first card's tip: the board darkened behind the hand, whose cards stay bright and in reach.
+    Group {
+        id: powerFtueBG
+
+        objectName: "powerFtueBG"
+        anchors.fill: parent
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0.05, 0.03, 0.12, 0.6)
+        }
+    }
+
     PlayerPanel {
         id: playerPanel
 
@@ -235,6 +250,16 @@ Item {
         id: selectedCards
 
         anchors.fill: parent
+    }
+    // The first card's tip points at a card of the hand, and then at Use.
+    Picture {
+        id: cardFinger
+
+        objectName: "cardFinger"
+        width: 160
+        height: 200
+        source: "art/story/finger"
+        visible: false
     }
     Item {
         id: flightLayer

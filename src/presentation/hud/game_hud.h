@@ -45,6 +45,13 @@ public:
     const std::vector<PlayerUI*>& opponentPanels() const { return opponents; }
     bool bound() const { return seatsBound; }
 
+    // The first card's tip over the hand: the board darkened and a finger that points at a card, then at
+    // Use once the card is lifted; it ends when the card is played.
+    void PlayPowerFtue(const engine::Widget& pointed);
+    void PointAt(const engine::Widget& target, float scale);
+    void StopPowerFtue();
+    bool powerFtueRunning() const { return powerTipShown; }
+
     GameHUD();
     ~GameHUD() override;
 
@@ -63,6 +70,8 @@ private:
     engine::Widget flightLayerItem{this, "flightLayer"};
     engine::Widget middleSection{this, "middleSection"};
     engine::Button offerButton{this, "offerButton", engine::optional};
+    engine::Group powerFtueBG{this, "powerFtueBG", engine::optional};
+    engine::Widget cardFinger{this, "cardFinger", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::Widget humanPanelNode{this, "humanPanel"};
     engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};
@@ -74,4 +83,5 @@ private:
     bool isWildCardSelectionActive = false;
     bool seatsBound = false;
     liveops::MidGameOfferSchedule midGameOffer;
+    bool powerTipShown = false;
 };

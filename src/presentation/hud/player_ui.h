@@ -50,6 +50,13 @@ public:
 
     // The dice button: live (and lit) or greyed.
     void EnableDisabledDice(bool active, bool disableRecard);
+    // The dice button's idle shake, which starts after `waitTime` seconds of a roll waiting, and then
+    // repeats until the roll; the next turn waits the usual time again.
+    void PlayDiceAnimationCounter(int waitTime);
+    void StopDiceAnimation();
+    // The first card's tip on the hand: every card in tip mode, the finger on the last one, the timer held.
+    void PlayPowerFtue();
+    void StopPowerFtue();
     bool diceLive() const { return diceEnabled; }
 
     // The hand at a turn start: the kinds in the list are playable, the others greyed.
@@ -96,6 +103,7 @@ private:
     void OnDiceTapped();
     void SetDetails();
     void OnPlayerSkipTurn();
+    void ShakeDice();
     void AnimateProgress();
 
     PlayerController* _playerController = nullptr;
@@ -135,4 +143,5 @@ private:
     int rank = 0;
     bool diceEnabled = false;
     int diceSeen = -1;  // the dice's last state the button showed
+    int playAnimationWaitTime = 7;
 };

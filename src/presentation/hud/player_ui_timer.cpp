@@ -11,10 +11,15 @@
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
 #include "presentation/hud/selection_manager.h"
+#include "shell/user_interface.h"
 
 namespace {
 
 constexpr float kWarningShift = 2, kTicksBelow = 0.35f, kTimesUpSeconds = 4;
+constexpr float kShakeEvery = 1.6f, kShakeSeconds = 0.6f, kShakeDegrees = 12;
+constexpr int kIdleShakeWait = 7;
+constexpr const char* kShakeId = "DiceShake";
+constexpr const char* kGlowId = "DB_Anim";
 const QColor kCalm("#F6D06F"), kWarning("#E0362C");
 
 AudioController* Audio() {
@@ -96,6 +101,7 @@ void PlayerUI::OnPlayerSkipTurn() {
             }
         }
     }
+    if (isHuman()) StopPowerFtue();
     ShowDialogue(false, "Time's up!", kTimesUpSeconds);
     seat->moveCompleteCalls = 0;
     if (MatchDice* dice = GameHUD::Dice()) dice->SkipTurn();
@@ -113,8 +119,36 @@ void PlayerUI::EnableDisabledDice(bool active, bool /*disableRecard*/) {
     if (diceLight) {
         diceLight.KillTweens();
         diceLight.SetActive(diceEnabled);
-        if (diceEnabled) diceLight.TweenScale(1.08f, 0.6f).Loops(engine::kForever, engine::Loop::Yoyo);
+        if (diceEnabled)
+            diceLight.TweenScale(1.08f, 0.6f).Loops(engine::kForever, engine::Loop::Yoyo).Id(kGlowId);
     }
+    // Once the first roll's tip is done, a roll left waiting is shown by the dice shaking.
+    const UserInterface* hub = UserInterface::instance();
+    if (!diceEnabled)
+        StopDiceAnimation();
+    else if (isHuman() && hub && hub->runTimeData()->ftueClass.firstDiceFtue)
+        PlayDiceAnimationCounter(playAnimationWaitTime);
+}
+
+void PlayerUI::PlayDiceAnimationCounter(int waitTime) {
+    StopDiceAnimation();
+    playAnimationWaitTime = kIdleShakeWait;
+    if (!diceButton) return;
+    engine::Delay(float(waitTime), [this] { ShakeDice(); }, {.owner = watch()}).Id(kShakeId);
+}
+
+void PlayerUI::ShakeDice() {
+    engine::Widget button(diceButton.node());
+    button.TweenPunchRotation(kShakeDegrees, kShakeSeconds, 8, 1).RealTime();
+    engine::Delay(kShakeEvery, [this] { ShakeDice(); }, {.owner = watch()}).Id(kShakeId);
+}
+
+void PlayerUI::StopDiceAnimation() {
+    engine::KillTweens(kShakeId);
+    if (!diceButton) return;
+    const engine::Widget button(diceButton.node());
+    button.KillTweens();
+    button.SetLocalRotation(0);
 }
 
 // The dice decide when a roll is offered; the button follows each change of their state.

@@ -1,8 +1,10 @@
 // The hand slot's dealing, its playable state, the tap and the lift, Use and the return to the fan.
 #include "presentation/hud/power_slot.h"
 
+#include "core/engagement_manager.h"
 #include "core/event_manager.h"
 #include "dice/match_dice.h"
+#include "engine/time/delay.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "powers/handler/card_hud.h"
@@ -33,6 +35,15 @@ std::optional<DialougeType> RefusalLine(bool botTurn) {
 }
 
 }  // namespace
+
+bool PowerSlot::InTutorialMatch() {
+    const GameController* match = GameController::instance();
+    return match && match->ftueManager;
+}
+
+void PowerSlot::LogEvent(const char* event) {
+    if (EngagementManager* analytics = EngagementManager::instance()) analytics->LogFirebaseAnalytics(event);
+}
 
 void PowerSlot::Awake() {
     powerCard = node().GetInChildren<PowerCard>(true);
@@ -150,6 +161,13 @@ void PowerSlot::SelectCard() {
     }
     ShowOtherFaces(false);
     if (PlayerUI* panel = Panel(); panel && !isChoice()) panel->EnableDisabledDice(false, false);
+    if (InTutorialMatch() && powerType == PowerType::Revive) LogEvent("FTUE_FirstPowerCardFanClick");
+    // The first card's tip moves its finger on to Use.
+    if (GameHUD* hud = GameHUD::instance; hud && hud->powerFtueRunning()) hud->PointAt(UseButton(), 0.8f);
+}
+
+engine::Widget PowerSlot::UseButton() const {
+    return cardInfoGroup ? engine::Widget(cardInfoGroup.node().Find("useButton")) : engine::Widget();
 }
 
 // The info panel beneath the lifted card: what it does, Use and the way back.
@@ -243,6 +261,13 @@ void PowerSlot::UnSelectCard() {
     rect().TweenAnchoredPosition(_startPos, kReturnSeconds);
     rect().TweenRotation(_startRot, kReturnSeconds);
     rect().TweenScale(isChoice() ? kChoiceScale : 1, kRescaleSeconds);
+    if (GameHUD* hud = GameHUD::instance; hud && hud->powerFtueRunning() && isFtueRunning)
+        engine::Delay(kReturnSeconds,
+                      [this] {
+                          if (GameHUD* shown = GameHUD::instance; shown && shown->powerFtueRunning())
+                              shown->PointAt(rect(), 1);
+                      },
+                      {.owner = watch()});
 }
 
 void PowerSlot::Detach() {

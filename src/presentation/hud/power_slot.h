@@ -55,8 +55,12 @@ public:
     bool isDragged() const { return isBeingDragged; }
     bool isPlayed() const { return played; }
     PowerType powerType = PowerType::NA;
-    bool cardState = false;  // made playable at the last turn start
-    bool countSlot = false;  // a bot panel's slot, which shows how many cards the bot holds
+    bool cardState = false;      // made playable at the last turn start
+    bool countSlot = false;      // a bot panel's slot, which shows how many cards the bot holds
+    bool isFtueRunning = false;  // the first card's tip is on the hand
+    // The first card's tip on this slot, with the finger on it or not.
+    void StartFtueAnimation(bool doAnimate);
+    void StopFtueAnimation();
     PlayerController* owner() const { return _playerController; }
     PowerCard& face() const { return *powerCard; }
     engine::Widget rect() const { return engine::Widget(node()); }
@@ -78,6 +82,9 @@ private:
     void DissolveCard(engine::Node copy);
     void ReturnFace(engine::Widget card);
     void OnAnimationComplete();
+    engine::Widget UseButton() const;
+    static bool InTutorialMatch();
+    static void LogEvent(const char* event);
 
     PowerCard* powerCard = nullptr;
     PlayerController* _playerController = nullptr;

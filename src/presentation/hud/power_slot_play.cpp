@@ -93,6 +93,9 @@ void PowerSlot::PowerCardDropped() {
 
 void PowerSlot::PowerCardPlayed() {
     PlayerUI* panel = Panel();
+    if (isFtueRunning && panel && !IsBot()) panel->StopPowerFtue();
+    if (InTutorialMatch() && !IsBot())
+        LogEvent(powerType == PowerType::Revive ? "FTUE_FirstPowerUsed" : "FTUE_SecondPowerUsed");
     if (panel) {
         panel->PauseTimer();
         panel->resetTimer = false;

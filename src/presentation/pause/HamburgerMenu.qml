@@ -17,6 +17,7 @@ Item {
         property Item hamburgerButton: hamburgerButton
         property Item pauseButton: pauseButton
         property Item helpButton: helpButton
+        property Item helpFinger: helpFinger
         property real inXPos: -330
         property real inAnimDuraion: 0.3
         property real inFirstButtonDelay: 0
@@ -64,6 +65,7 @@ Item {
     KitButton {
         id: helpButton
 
+        objectName: "menuHelp"
         // Parked off the screen while the menu is shut, however wide the screen.
         visible: x + width > 0
         x: menu.width / 2 - 1400 - width / 2
@@ -82,5 +84,17 @@ Item {
         height: 130
         style: "icon"
         icon: "art/ui/icons/menu"
+    }
+    // The help button's tip points here, beside Help once the menu is open.
+    Picture {
+        id: helpFinger
+
+        objectName: "helpFinger"
+        visible: false
+        x: helpButton.x + helpButton.width - 70
+        y: helpButton.y + helpButton.height - 40
+        width: 160
+        height: 200
+        source: "art/story/finger"
     }
 }

@@ -105,6 +105,8 @@ Item {
                     height: 170
                     KitButton {
                         id: backButton
+
+                        objectName: "helpGotIt"
                         anchors.centerIn: parent
                         label: "Got it"
                         icon: "art/ui/icons/play"

@@ -13,6 +13,7 @@
 #include "presentation/effects/common_vfx_effect.h"
 #include "presentation/pause/board_cells.h"
 #include "shell/user_interface.h"
+#include "tutorials/tips/oftue_controller.h"
 
 ENGINE_BEHAVIOUR(HelpScreen);
 
@@ -39,6 +40,8 @@ void HelpScreen::Start() {
         watch());
     InAnim();
     SetAnimation();
+    if (OFTUEController* tips = OFTUEController::instance(); tips && GameController::instance())
+        tips->OnHelpScreenOpened();
 }
 
 void HelpScreen::InAnim() {
@@ -101,4 +104,7 @@ void HelpScreen::OutAnim(std::function<void()> callback) {
 void HelpScreen::GoBackFromPause() {
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(goBackScreen());
     EventManager::PlayerReminderTimerRestartEventCaller();
+    // The help button's tip, when it brought the player here, lets the match go on.
+    if (OFTUEController* tips = OFTUEController::instance(); tips && GameController::instance())
+        tips->OnHelpScreenClosed();
 }

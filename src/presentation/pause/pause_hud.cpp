@@ -8,11 +8,16 @@
 #include "engine/time/tween.h"
 #include "shell/user_interface.h"
 
+#include <utility>
+
 ENGINE_BEHAVIOUR(PauseHud);
 
 namespace {
 constexpr const char* kHamAnim = "HamAnim";
-}
+// Over the tips' canvas, which the level draws at 100.
+constexpr int kAboveTips = 150;
+constexpr float kFingerPulse = 0.5f, kFingerScale = 1.2f;
+}  // namespace
 
 void PauseHud::Start() {
     hamburgerRectTransform = hamburgerButton;
@@ -61,6 +66,7 @@ void PauseHud::OnHamburgerPressed() {
 }
 
 void PauseHud::OnHamburgerResetAnim(bool playAudio) {
+    if (helpTipRunning) return;  // the help button's tip keeps the menu open
     engine::PauseTweens(kHamAnim);
     engine::KillTweens(kHamAnim);
     Turn(-rotateValue);
@@ -93,13 +99,43 @@ void PauseHud::OnHamburgerReset() {
 }
 
 void PauseHud::OpenPauseScreen(bool atQuit) {
+    if (helpTipRunning) return;
     EventManager::PlayerReminderTimerStopEventCaller();
     OnHamburgerReset();
     if (GameHUD* hud = GameHUD::instance) hud->isQuit = atQuit;
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::PauseScreen, atQuit);
 }
 
+bool PauseHud::StartHelpButtonFtue() {
+    if (!helpButton) return false;
+    helpTipRunning = true;
+    if (!open) OnHamburgerPressed();
+    engine::Widget(node()).Set("z", kAboveTips);
+    // Only Help answers: the menu stays open and the settings wait.
+    pauseButton.SetInteractable(false);
+    engine::KillTweens(kHelpTipId);
+    if (helpFinger) {
+        helpFinger.SetActive(true);
+        helpFinger.SetLocalScale(1);
+        helpFinger.TweenScale(kFingerScale, kFingerPulse)
+            .Ease(engine::Ease::Linear)
+            .Loops(engine::kForever, engine::Loop::Yoyo)
+            .RealTime()
+            .Id(kHelpTipId);
+    }
+    return true;
+}
+
+void PauseHud::EndHelpButtonFtue() {
+    if (!std::exchange(helpTipRunning, false)) return;
+    engine::KillTweens(kHelpTipId);
+    if (helpFinger) helpFinger.SetActive(false);
+    engine::Widget(node()).Set("z", 0);
+    pauseButton.SetInteractable(true);
+}
+
 void PauseHud::OpenHelpScreen() {
+    EndHelpButtonFtue();
     EventManager::PlayerReminderTimerStopEventCaller();
     OnHamburgerReset();
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::HelpScreen);

@@ -17,6 +17,13 @@ public:
     void OpenPauseScreen(bool atQuit);
     void OpenHelpScreen();
 
+    // The help button's tip: the menu opens above the tips' tint with only Help in reach, and a finger
+    // pulses on it (tween id "helpFtue"); opening the help screen ends it. False when there is no menu.
+    bool StartHelpButtonFtue();
+    void EndHelpButtonFtue();
+    bool helpTipShown() const { return helpTipRunning; }
+    static constexpr const char* kHelpTipId = "helpFtue";
+
 protected:
     void Start() override;
 
@@ -30,6 +37,7 @@ private:
     engine::Button hamburgerButton{this, "hamburgerButton"};
     engine::Button pauseButton{this, "pauseButton"};
     engine::Button helpButton{this, "helpButton"};
+    engine::Widget helpFinger{this, "helpFinger", engine::optional};
     engine::Tuned<float> inXPos{this, "inXPos"};
     engine::Tuned<float> inAnimDuraion{this, "inAnimDuraion"};
     engine::Tuned<float> inFirstButtonDelay{this, "inFirstButtonDelay"};
@@ -44,4 +52,5 @@ private:
     engine::Ease outAnimEase = engine::Ease::InQuad;
     engine::Widget hamburgerRectTransform;
     bool open = false;
+    bool helpTipRunning = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/scene.h"
 #include "match/user_data.h"
+#include "shell/user_interface.h"
 #include "tutorials/ftue_setup.h"
 
 void FillTutorialMatch() {
@@ -24,7 +25,13 @@ void StartTutorialMatch() {
     FillTutorialMatch();
     for (const engine::SceneInfo& scene : engine::SceneList())
         if (scene.name == kTutorialScene) {
-            engine::LoadSceneAsync(kTutorialScene, engine::LoadMode::Additive);
+            // Once the scene is in, the hub's start screen gives way to the game screen over the match.
+            engine::LoadSceneAsync(kTutorialScene, engine::LoadMode::Additive).OnDone([](engine::Scene) {
+                if (UserInterface* hub = UserInterface::instance()) {
+                    hub->SetCommonBG(false);
+                    hub->SwitchScreen(ScreenNames::GameScreen);
+                }
+            });
             return;
         }
 }

@@ -6,6 +6,9 @@
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/pause/pause_hud.h"
 #include "tutorials/tips/oftue_controller.h"
 #include "warriors/warrior_controller.h"
 
@@ -37,8 +40,9 @@ bool MatchTipHooks::enabled() const {
 }
 
 bool MatchTipHooks::done(int tip) const {
-    // Only the help screen finishes the help tip: without the HUD's help pointer there is nothing to tap.
-    if (tip == MatchTip::HelpButton && !tips.startHelpButtonTip) return true;
+    // Only the help screen finishes the help tip: without the HUD's menu there is nothing to tap.
+    if (tip == MatchTip::HelpButton && (!tips.startHelpButtonTip || !engine::FindFirst<PauseHud>()))
+        return true;
     return tips.Seen(MatchTipFlag(tip));
 }
 
@@ -72,6 +76,9 @@ void MatchTipHooks::OnDicePrepared(PlayerController& /*seat*/) {
 
 void MatchTipHooks::OnDiceThrown(int face) {
     lastFace = face;
+    // A roll in place of the first card ends the card's tip on the hand.
+    if (GameHUD* hud = GameHUD::instance; hud && hud->powerFtueRunning())
+        if (PlayerUI* hand = hud->humanPanel()) hand->StopPowerFtue();
     if (enabled() && !done(MatchTip::FirstDice)) tips.DiceThrowFtueComplete();
 }
 

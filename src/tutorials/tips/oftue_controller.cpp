@@ -5,6 +5,8 @@
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
 #include "tutorials/tips/ftue_canvas_controller.h"
 #include "tutorials/tips/match_tip_hooks.h"
@@ -20,6 +22,12 @@ void PauseSeatTimer() {
     GameController* match = GameController::instance();
     PlayerController* seat = match ? match->GetCurrentPlayer() : nullptr;
     if (seat && seat->playerUI) seat->playerUI->PauseTimer();
+}
+
+PlayerUI* HumanPanel() {
+    GameController* match = GameController::instance();
+    PlayerController* human = match ? match->GetNonBotPlayer() : nullptr;
+    return human ? dynamic_cast<PlayerUI*>(human->playerUI) : nullptr;
 }
 
 }  // namespace
@@ -47,6 +55,10 @@ void OFTUEController::JoinMatch() {
     if (!match || hooks) return;
     hooks = std::make_unique<MatchTipHooks>(*this);
     match->tips = hooks.get();
+    startHelpButtonTip = [] {
+        auto* menu = engine::FindFirst<PauseHud>();
+        return menu && menu->StartHelpButtonFtue();
+    };
     ftueCanvas->inMatch = true;
 }
 
@@ -132,6 +144,7 @@ void OFTUEController::CheckTriggerAndExecute() {
         ftueCanvas->dialogueCanvasGroup.SetBlocksTouches(true);
         engine::Delay(kTimerPause, [] { PauseSeatTimer(); }, {.owner = watch()});
         powerFtueRunning = true;
+        if (PlayerUI* hand = HumanPanel()) hand->PlayPowerFtue();
     } else if (head.ftueName == "FirstHelpButton") {
         ftueCanvas->dialogueCanvasGroup.SetAlpha(0);
         ftueCanvas->dialogueCanvasGroup.SetBlocksTouches(false);

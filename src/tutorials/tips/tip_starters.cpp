@@ -1,7 +1,12 @@
 // The start operations of the tips: most show the finger, arm the auto-close, bind continue and remember the
 // tip; a few turn pages or hand over to a booster, the HUD, the reward chest or the story book.
 #include "core/event_manager.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
 #include "liveops/reward_manager.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
 #include "tutorials/tips/ftue_canvas_controller.h"
 #include "tutorials/tips/oftue_controller.h"
@@ -60,6 +65,8 @@ void OFTUEController::FirstMatchStart() {
 
 // The first roll's tip ends with the throw, so the dice must stay in reach: the canvas lets touches through.
 void OFTUEController::DiceThrowFtueStart() {
+    if (GameHUD* hud = GameHUD::instance; hud && hud->humanPanel())
+        hud->humanPanel()->PlayDiceAnimationCounter(0);
     ftueCanvas->ShowFinger();
     ftueCanvas->ShowFingerOnDice();
     ftueCanvas->ftueCanvasGroup.SetBlocksTouches(false);
@@ -120,7 +127,27 @@ void OFTUEController::StoryStartFtue1() {
     ftueCanvas->tintImage.SetAlpha(0);
 }
 
+// The help screen ends this tip when it closes; without the menu to point at, the tip ends at once.
 void OFTUEController::FirstHelpButtonFtue() {
-    if (startHelpButtonTip) startHelpButtonTip();
     BindContinue([this] { OnContiueButtonPressed(); });
+    if (!startHelpButtonTip || !startHelpButtonTip())
+        engine::Delay(0, [this] { OnContiueButtonPressed(); }, {.owner = watch()});
+}
+
+bool OFTUEController::ShowsHelpButtonTip() const {
+    return !currentFtues.empty() && currentFtue.ftueName == kHelpButtonTip;
+}
+
+void OFTUEController::OnHelpScreenOpened() {
+    if (Seen(MatchTipFlag(MatchTip::HelpButton))) return;
+    ftueCanvas->FadeFtue(true);
+    engine::KillTweens(PauseHud::kHelpTipId);
+    if (auto* menu = engine::FindFirst<PauseHud>()) menu->EndHelpButtonFtue();
+    LogTip("OFTUE_HelpButtonPressed", QString());
+}
+
+void OFTUEController::OnHelpScreenClosed() {
+    if (Seen(MatchTipFlag(MatchTip::HelpButton))) return;
+    SetSeen(MatchTipFlag(MatchTip::HelpButton));
+    if (ShowsHelpButtonTip()) CompleteCurrentFtue();
 }

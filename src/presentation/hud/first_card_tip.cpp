@@ -1,0 +1,72 @@
+// The first card's tip on the hand: the board is darkened behind the hand, a finger points at the last
+// card and then at Use, and the tip ends when the card is played.
+#include "engine/time/tween.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
+
+namespace {
+
+constexpr float kPulse = 0.6f, kPulseScale = 1.2f, kFadeIn = 0.5f;
+// The finger's tip lies at its upper left: its middle rests below and to the right of what it points at.
+const QVector2D kFingerOffset(50, -80);
+
+}  // namespace
+
+void GameHUD::PlayPowerFtue(const engine::Widget& pointed) {
+    powerTipShown = true;
+    if (powerFtueBG) {
+        powerFtueBG.SetActive(true);
+        powerFtueBG.SetGroupAlpha(0);
+        powerFtueBG.TweenAlpha(1, kFadeIn).RealTime();
+    }
+    PointAt(pointed, 1);
+}
+
+void GameHUD::PointAt(const engine::Widget& target, float scale) {
+    if (!cardFinger || !target) return;
+    cardFinger.KillTweens();
+    cardFinger.node().SetAsLastSibling();
+    cardFinger.SetActive(true);
+    cardFinger.SetPosition(target.position() + kFingerOffset * scale);
+    cardFinger.SetLocalScale(scale);
+    cardFinger.TweenScale(scale * kPulseScale, kPulse)
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .RealTime();
+}
+
+void GameHUD::StopPowerFtue() {
+    powerTipShown = false;
+    if (powerFtueBG) powerFtueBG.SetActive(false);
+    if (cardFinger) {
+        cardFinger.KillTweens();
+        cardFinger.SetActive(false);
+    }
+}
+
+void PlayerUI::PlayPowerFtue() {
+    PowerSlot* last = nullptr;
+    for (PowerSlot* slot : playerPowers) {
+        slot->StartFtueAnimation(false);
+        if (!slot->isPlayed() && slot->isPlayable()) last = slot;
+    }
+    if (!last && !playerPowers.empty()) last = playerPowers.back();
+    if (last) last->StartFtueAnimation(true);
+    PauseTimer();
+}
+
+void PlayerUI::StopPowerFtue() {
+    for (PowerSlot* slot : playerPowers) slot->StopFtueAnimation();
+    if (GameHUD* hud = GameHUD::instance) hud->StopPowerFtue();
+}
+
+void PowerSlot::StartFtueAnimation(bool doAnimate) {
+    isFtueRunning = true;
+    if (doAnimate)
+        if (GameHUD* hud = GameHUD::instance) hud->PlayPowerFtue(rect());
+}
+
+void PowerSlot::StopFtueAnimation() {
+    isFtueRunning = false;
+}
