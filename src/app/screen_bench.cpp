@@ -117,29 +117,39 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
         // main scene.
         engine::LoadScene(0);
         const auto& scenes = engine::SceneList();
-        for (size_t i = 1; i < scenes.size(); ++i) {
-            const QString name = scenes[i].name;
-            phases.Add(kSceneMs, [&, i, name] {
-                if (i > 1 && frames.Ms() > figures.longestScene)
-                    figures.longestScene = frames.Ms(), figures.longestSceneName = scenes[i - 1].name;
-                if (scenes[i - 1].name == "Main") figures.menuMb = ResidentMb();
-                frames.Restart();
-                engine::LoadScene(int(i));
-            });
-        }
         Battlefield field = Battlefield::Dandak;
         for (size_t i = 0; i < kBattlefieldNames.size(); ++i)
             if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
-        phases.Add(kMatchMs, [&, field] {
+        // The way a player goes: the menus, then a match; each scene's longest frame counts from its load.
+        const auto noteScene = [&](const QString& name) {
             if (frames.Ms() > figures.longestScene)
-                figures.longestScene = frames.Ms(), figures.longestSceneName = scenes.back().name;
-            StartBotMatch(runtime, field);
+                figures.longestScene = frames.Ms(), figures.longestSceneName = name;
+        };
+        phases.Add(kSceneMs, [&] {
             frames.Restart();
+            engine::LoadScene("Main");
         });
+        phases.Add(kMatchMs, [&, field] {
+            noteScene("Main");
+            figures.menuMb = ResidentMb();
+            frames.Restart();
+            StartBotMatch(runtime, field);
+        });
+        // Then every other scene opened in turn.
+        for (size_t i = 1; i < scenes.size(); ++i)
+            phases.Add(kSceneMs, [&, i] {
+                if (i == 1) {
+                    figures.longestMatch = frames.Ms();
+                    figures.matchMb = ResidentMb();
+                } else {
+                    noteScene(scenes[i - 1].name);
+                }
+                frames.Restart();
+                engine::LoadScene(int(i));
+            });
         double cpuStart = 0, wallStart = 0;
         phases.Add(kHiddenSettleMs, [&] {
-            figures.longestMatch = frames.Ms();
-            figures.matchMb = ResidentMb();
+            noteScene(scenes.back().name);
             runtime.window()->hide();
         });
         phases.Add(kHiddenMs, [&] {
