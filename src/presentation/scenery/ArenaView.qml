@@ -71,6 +71,9 @@ Item {
                 backgroundMode: SceneEnvironment.Transparent
                 antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
                 antialiasingQuality: SceneEnvironment.High
+                // The low level lays the depth of the whole scene first, so that each pixel is shaded once:
+                // a software renderer pays for every shaded pixel that a nearer one then covers.
+                depthPrePassEnabled: !arena.highQuality
             }
 
             PerspectiveCamera {
