@@ -71,9 +71,10 @@ Item {
                 backgroundMode: SceneEnvironment.Transparent
                 antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
                 antialiasingQuality: SceneEnvironment.High
-                // The low level lays the depth of the whole scene first, so that each pixel is shaded once:
-                // a software renderer pays for every shaded pixel that a nearer one then covers.
-                depthPrePassEnabled: !arena.highQuality
+                // The depth of the whole scene goes first, so that each pixel is shaded once: a software
+                // renderer pays for every shaded pixel that a nearer one then covers. It stays on at both
+                // levels: switched at run time, the renderer draws the next level against a stale depth.
+                depthPrePassEnabled: true
             }
 
             PerspectiveCamera {
