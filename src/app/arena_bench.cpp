@@ -81,20 +81,10 @@ double Milliseconds(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The game step of a bot match on Thar's level scene, without drawing: the match is chosen first, as the
-// menus leave it, and every seat is handed to a bot.
+// The game step of a bot match on Thar's level scene, without drawing.
 void TimeGameStep(engine::Runtime& runtime) {
-    UserData::ResetData();
-    UserData::battlefieldSelected = Battlefield::Thar;
-    engine::rules().Seed(1);
-    const engine::Scene scene = engine::LoadScene(LevelSceneIndex(Battlefield::Thar));
-    runtime.Step(0.1, 1.0 / 30);
-    auto* level = scene.root().Find("match").Get<LevelMatch>();
-    if (!level || !level->driver()) {
-        std::fprintf(stderr, "tolvane: no match in %s\n", qPrintable(scene.name()));
-        return;
-    }
-    for (PlayerController* seat : level->driver()->ActiveSeats()) seat->WarriorSeat::isBot = true;
+    LevelMatch* level = StartBotMatch(runtime, Battlefield::Thar);
+    if (!level) return;
     std::vector<double> ms;
     for (int i = 0; i < kStepFrames && !level->over; ++i) {
         QElapsedTimer step;
@@ -111,6 +101,21 @@ void TimeGameStep(engine::Runtime& runtime) {
 }
 
 }  // namespace
+
+LevelMatch* StartBotMatch(engine::Runtime& runtime, Battlefield arena) {
+    UserData::ResetData();
+    UserData::battlefieldSelected = arena;
+    engine::rules().Seed(1);
+    const engine::Scene scene = engine::LoadScene(LevelSceneIndex(arena));
+    runtime.Step(0.1, 1.0 / 30);
+    auto* level = scene.root().Find("match").Get<LevelMatch>();
+    if (!level || !level->driver()) {
+        std::fprintf(stderr, "tolvane: no match in %s\n", qPrintable(scene.name()));
+        return nullptr;
+    }
+    for (PlayerController* seat : level->driver()->ActiveSeats()) seat->WarriorSeat::isBot = true;
+    return level;
+}
 
 int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
     try {

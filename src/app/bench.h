@@ -5,6 +5,8 @@
 namespace engine {
 class Runtime;
 }
+class LevelMatch;
+enum class Battlefield;
 
 // Prints the frame times (mean, median, 95th percentile, worst) in milliseconds; returns the exit code.
 int RunBench(engine::Runtime& runtime, int frames);
@@ -13,3 +15,13 @@ int RunBench(engine::Runtime& runtime, int frames);
 // frames a second that reach the screen at each, by the wall clock; then plays a bot match on Thar's
 // level and prints its game steps (all but drawing): mean, 99th percentile and worst, in milliseconds.
 int RunArenaBench(engine::Runtime& runtime, const QString& arena);
+
+// Starts the game in the shown window and prints, as `name value unit` lines: the seconds from the process's
+// start to its first drawn frame; the longest frame in milliseconds while each scene opens and runs and while
+// a bot match plays on the given arena; the resident memory on the menus and in that match; and the share
+// of a core that the window takes while hidden.
+int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
+
+// Loads the arena's level scene as the menus leave it (the rules seeded with 1), hands every seat to a bot
+// and returns its match; null, with a line on the error stream, when the scene holds none.
+LevelMatch* StartBotMatch(engine::Runtime& runtime, Battlefield arena);

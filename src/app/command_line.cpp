@@ -32,6 +32,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                         "Times the drawing of ARENA at both graphics levels and the steps "
                                         "of a bot match, then quits.",
                                         "ARENA");
+    const QCommandLineOption benchScreens("bench-screens",
+                                          "Times the first frame, the longest frame of every scene and "
+                                          "of a match, the memory they take and the processor time of "
+                                          "the hidden window, then quits.");
     const QCommandLineOption simulate(
         "simulate", "Plays N matches between bots headless, logging them into the data folder, and quits.",
         "N");
@@ -40,8 +44,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                    "NAME");
     const QCommandLineOption help({"h", "help"}, "Shows this help.");
     const QCommandLineOption version("version", "Shows the version.");
-    parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, film, bench, benchArena, simulate,
-                       arena, level, help, version});
+    parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, film, bench, benchArena,
+                       benchScreens, simulate, arena, level, help, version});
 
     CommandLine line;
     // The parser names the program from the application, which does not exist yet: name it here.
@@ -63,6 +67,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.galleryDir = parser.value(gallery);
     line.filmDir = parser.value(film);
     line.benchArena = parser.value(benchArena);
+    line.benchScreens = parser.isSet(benchScreens);
     if (parser.isSet(seed)) {
         bool ok = false;
         const quint64 n = parser.value(seed).toULongLong(&ok);

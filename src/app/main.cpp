@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     QTemporaryDir scratch;
     const bool simulation = line.simulateMatches > 0;
     const bool tool = !line.galleryDir.isEmpty() || !line.filmDir.isEmpty() || line.benchFrames > 0 ||
-                      !line.benchArena.isEmpty() || simulation;
+                      !line.benchArena.isEmpty() || line.benchScreens || simulation;
     const QString dataDir = !line.dataDir.isEmpty() && !simulation ? line.dataDir
                             : tool                                 ? scratch.path()
                                                                    : platform::DataFolder::DefaultPath();
@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     if (!line.filmDir.isEmpty()) return RunFilms(runtime, line.filmDir);
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
     if (!line.benchArena.isEmpty()) return RunArenaBench(runtime, line.benchArena);
+    if (line.benchScreens) return RunScreenBench(runtime);
     if (simulation) return RunSimulationFromLine(runtime, line);
     try {
         engine::LoadScene(0);

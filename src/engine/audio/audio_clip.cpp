@@ -21,6 +21,17 @@ std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>& Cache() {
     return *cache;
 }
 
+// The clips loaded last stay loaded after their voices end: a sound played again and again (a step, a
+// click, a throw) would otherwise open and decode its file on every play.
+constexpr size_t kKeptClips = 48;
+
+void KeepRecent(const std::shared_ptr<AudioClip>& clip) {
+    static auto* kept = new std::vector<std::shared_ptr<AudioClip>>;
+    if (clip->Streamed()) return;
+    if (kept->size() == kKeptClips) kept->erase(kept->begin());
+    kept->push_back(clip);
+}
+
 struct SoundFile {
     SNDFILE* file = nullptr;
     SF_INFO info{};
@@ -101,6 +112,7 @@ ClipRef LoadClip(std::string_view address) {
     auto clip = std::make_shared<AudioClip>(name, path.toStdString());
     clip->LoadData();
     cache[name] = clip;
+    KeepRecent(clip);
     return clip;
 }
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QTimer>
+#include <functional>
 
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
@@ -40,7 +41,8 @@ QSize FitDesktop() {
 // Turns the window's own events into the game's: Back, and the application's focus, pause and quit.
 class WindowEvents : public QObject {
 public:
-    explicit WindowEvents(QQuickWindow* window) : window(window) {}
+    WindowEvents(QQuickWindow* window, std::function<void()> exposed)
+        : window(window), exposed(std::move(exposed)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window) return false;
         switch (event->type()) {
@@ -55,12 +57,14 @@ public:
             case QEvent::FocusIn: SendApplicationFocus(true); return false;
             case QEvent::FocusOut: SendApplicationFocus(false); return false;
             case QEvent::Close: SendApplicationQuit(); return false;
+            case QEvent::Expose: exposed(); return false;
             default: return false;
         }
     }
 
 private:
     QQuickWindow* window;
+    std::function<void()> exposed;
 };
 
 }  // namespace
@@ -72,6 +76,14 @@ struct Runtime::Impl {
     std::unique_ptr<WindowEvents> events;
     QTimer timer;
     QElapsedTimer elapsed;
+
+    // A window out of sight (hidden, minimised, covered) draws nothing and steps the game four times a
+    // second, which keeps its clocks on real time at almost no cost.
+    bool Shown() const { return window->isExposed() && window->visibility() != QWindow::Minimized; }
+    int FrameInterval() const {
+        const int fps = Shown() ? clock().TargetFrameRate() : 4;
+        return fps > 0 ? 1000 / fps : 0;
+    }
 
     void Layout() {
         currentFit = CanvasFit::ForWindow(window->size());
@@ -107,7 +119,11 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     QObject::connect(impl->window.get(), &QWindow::heightChanged, impl->canvas, [this] { impl->Layout(); });
     QObject::connect(impl->window.get(), &QWindow::windowStateChanged, impl->canvas,
                      [](Qt::WindowState state) { SendApplicationPause(state == Qt::WindowMinimized); });
-    impl->events = std::make_unique<WindowEvents>(impl->window.get());
+    // Back in sight, the window draws at once rather than at the hidden window's next step.
+    impl->events = std::make_unique<WindowEvents>(impl->window.get(), [this] {
+        if (impl->timer.isActive() && impl->Shown() && impl->timer.interval() != impl->FrameInterval())
+            impl->timer.start(0);
+    });
     impl->window->installEventFilter(impl->events.get());
     current = this;
 }
@@ -166,16 +182,14 @@ int Runtime::Exec() {
     impl->elapsed.start();
     impl->timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&impl->timer, &QTimer::timeout, impl->canvas, [this] {
-        const int fps = clock().TargetFrameRate();
-        impl->timer.setInterval(fps > 0 ? 1000 / fps : 0);
+        impl->timer.setInterval(impl->FrameInterval());
         const double dt = double(impl->elapsed.nsecsElapsed()) / 1e9;
         impl->elapsed.restart();
         // A long stall (a debugger, a suspended laptop) counts as one slow frame, not a jump of the game.
         RunFrame(std::min(dt, 0.25));
-        impl->window->update();
+        if (impl->Shown()) impl->window->update();
     });
-    const int fps = clock().TargetFrameRate();
-    impl->timer.start(fps > 0 ? 1000 / fps : 0);
+    impl->timer.start(impl->FrameInterval());
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, impl->canvas,
                      [](Qt::ApplicationState s) {
                          SendApplicationPause(s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden);

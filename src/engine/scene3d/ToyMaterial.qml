@@ -66,9 +66,10 @@ CustomMaterial {
     // A scattered model's copies have matrices of their own, which only its vertex stage may read. A
     // material declared on its model has the model for parent.
     readonly property bool scattered: parent instanceof Model && parent.instancing !== null
-    vertexShader: Qt.resolvedUrl(!selfLit ? "toy_material_vertex.glsl"
-                                 : scattered ? "toy_material_scattered_vertex.glsl" : "toy_material_self_lit_vertex.glsl")
-    fragmentShader: Qt.resolvedUrl(selfLit ? "toy_material_self_lit_fragment.glsl" : "toy_material_fragment.glsl")
+    // The snippets share their common parts by include lines, which ShaderSources puts in.
+    vertexShader: ShaderSources.expanded(Qt.resolvedUrl(!selfLit ? "toy_material_vertex.glsl"
+                                 : scattered ? "toy_material_scattered_vertex.glsl" : "toy_material_self_lit_vertex.glsl"))
+    fragmentShader: ShaderSources.expanded(Qt.resolvedUrl(selfLit ? "toy_material_self_lit_fragment.glsl" : "toy_material_fragment.glsl"))
     sourceBlend: netOpacity < 0.999 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
     destinationBlend: netOpacity < 0.999 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
 }

@@ -35,6 +35,11 @@ void KitGeometry::Rebuild() {
 }
 
 void KitGeometry::Upload() {
+    if (merged) {
+        clear();
+        update();
+        return;
+    }
     constexpr int floats = 12;  // position, normal, colour, texture coordinate
     QByteArray vertices(placed.VertexCount() * floats * int(sizeof(float)), Qt::Uninitialized);
     float* out = reinterpret_cast<float*>(vertices.data());
@@ -74,6 +79,7 @@ void MergedMesh::AppendPart(QQmlListProperty<KitGeometry>* list, KitGeometry* pa
     auto* self = static_cast<MergedMesh*>(list->object);
     if (!part) return;
     self->partList.append(part);
+    if (!part->merged) part->merged = true, part->Upload();
     connect(part, &KitGeometry::meshChanged, self, &MergedMesh::Rebuild);
     self->Rebuild();
 }

@@ -53,11 +53,14 @@ protected:
     }
 
 private:
+    friend class MergedMesh;
     void Upload();
 
     QVector3D offset, eulerRotation, scale{1, 1, 1};
     QList<QVector3D> copies;
     MeshData placed;
+    // A part of a merged mesh is drawn only through it, and uploads nothing of its own.
+    bool merged = false;
     Bounds bounds;
     bool complete = false;
 };

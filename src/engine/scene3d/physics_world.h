@@ -51,7 +51,7 @@ struct World {
     ~World();
 
     WorldSettings settings;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -63,6 +63,15 @@ struct World {
     double carried = 0;
     int64_t stepsRun = 0;
     bool autoSimulation = false;
+
+    // The worlds hold a few bodies: the default pools (thousands of contacts, cleared on creation) would
+    // cost more than a whole throw. A full pool falls back to the heap.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 64;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+        return info;
+    }
 
     void StepOnce();
     void Advance(double seconds, int maxSteps);

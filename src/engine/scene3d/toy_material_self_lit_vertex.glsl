@@ -1,29 +1,8 @@
 // As the lit path's vertex stage, and the self-lit light worked out here for the fragment stage.
-VARYING vec3 vLocal;
-VARYING vec4 vColour;
-VARYING vec2 vUV;
-VARYING vec3 vLight;
-VARYING vec3 vShine;
-
-float wrapped(vec3 normal, vec3 toLight)
-{
-    return max(0.0, (dot(normal, toLight) + wrap) / (1.0 + wrap));
-}
+#include "toy_material_self_lit_light.glsl"
 
 void MAIN()
 {
-    vLocal = VERTEX;
-    vColour = COLOR;
-    vUV = UV0;
-    // Lit by the vertex: the forms are faceted, so the light hardly changes across a face, and a software
-    // renderer pays for every instruction per pixel.
-    vec3 normal = normalize(NORMAL_MATRIX * NORMAL);
-    vec3 toKey = normalize(keyDirection);
-    vec3 key = keyColor.rgb * keyBrightness;
-    vLight = ambientColor.rgb * (0.7 + 0.3 * normal.y) + key * wrapped(normal, toKey)
-        + fillColor.rgb * fillBrightness * wrapped(normal, normalize(fillDirection));
-    // The camera is far from the board: its direction stands for the view from every point.
-    vec3 halfway = normalize(toKey - CAMERA_DIRECTION);
-    vShine = key * pow(max(dot(normal, halfway), 0.0), 24.0) * sheen;
+    lightVertex(VERTEX, COLOR, UV0, normalize(NORMAL_MATRIX * NORMAL));
     POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
 }

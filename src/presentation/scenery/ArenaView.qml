@@ -73,6 +73,10 @@ Item {
                 backgroundMode: SceneEnvironment.Transparent
                 antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
                 antialiasingQuality: SceneEnvironment.High
+                // The depth of the whole scene goes first, so that each pixel is shaded once: a software
+                // renderer pays for every shaded pixel that a nearer one then covers. It stays on at both
+                // levels: switched at run time, the renderer draws the next level against a stale depth.
+                depthPrePassEnabled: true
             }
 
             PerspectiveCamera {

@@ -1,0 +1,171 @@
+// The screen bench: how soon the game draws, how long its longest frames last, what memory it holds and what
+// its hidden window costs, all in the shown window as a player meets them.
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <functional>
+
+#include "app/bench.h"
+#include "core/shared_enums.h"
+#include "engine/runtime/fields.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
+#include "match/user_data.h"
+
+namespace {
+
+constexpr int kSceneMs = 2500, kMatchMs = 20000, kHiddenSettleMs = 1000, kHiddenMs = 6000;
+
+double Seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// When the process started, in seconds since the boot (the clock of /proc/uptime).
+double ProcessStart() {
+    QFile stat("/proc/self/stat");
+    if (!stat.open(QIODevice::ReadOnly)) return Seconds(CLOCK_BOOTTIME);
+    const QByteArray line = stat.readAll();
+    // The fields after the command's closing parenthesis; the start time is the 22nd field of the line.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields[19].toDouble() / double(sysconf(_SC_CLK_TCK)) : 0;
+}
+
+// The resident memory, in megabytes.
+double ResidentMb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The longest time between two frames reaching the screen, since the last restart.
+class LongestFrame {
+public:
+    explicit LongestFrame(QQuickWindow* window)
+        : counting(QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { Swapped(); })) {}
+    ~LongestFrame() { QObject::disconnect(counting); }
+    LongestFrame(const LongestFrame&) = delete;
+    LongestFrame& operator=(const LongestFrame&) = delete;
+    void Restart() {
+        longest = 0;
+        since.start();
+    }
+    double Ms() const { return longest; }
+
+private:
+    void Swapped() {
+        if (since.isValid()) longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+        since.start();
+    }
+
+    QMetaObject::Connection counting;
+    QElapsedTimer since;
+    double longest = 0;
+};
+
+// Phases run one after another on the window's loop, each for its time.
+class Phases {
+public:
+    void Add(int ms, std::function<void()> start) { queue.push_back({ms, std::move(start)}); }
+    void Next() {
+        if (queue.empty()) return QCoreApplication::quit();
+        auto [ms, start] = std::move(queue.front());
+        queue.pop_front();
+        start();
+        QTimer::singleShot(ms, [this] { Next(); });
+    }
+
+private:
+    std::deque<std::pair<int, std::function<void()>>> queue;
+};
+
+struct Figures {
+    double firstFrame = 0, longestScene = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
+    QString longestSceneName;
+};
+
+void Print(const Figures& f, const QString& arena) {
+    std::printf(
+        "longest frame on opening a scene: %.0f ms (%s); in a bot match on %s: %.0f ms\n"
+        "first_frame %.2f s\nlongest_frame %.0f ms\nmemory_menu %.0f MB\nmemory_match %.0f MB\n"
+        "hidden_cpu %.2f %%\n",
+        f.longestScene, qPrintable(f.longestSceneName), qPrintable(arena), f.longestMatch, f.firstFrame,
+        std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb, f.hiddenCpu);
+}
+
+}  // namespace
+
+int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
+    const double started = ProcessStart();
+    Figures figures;
+    LongestFrame frames(runtime.window());
+    QObject::connect(runtime.window(), &QQuickWindow::frameSwapped, runtime.window(), [&] {
+        if (figures.firstFrame == 0) figures.firstFrame = Seconds(CLOCK_BOOTTIME) - started;
+    });
+    Phases phases;
+    try {
+        // The start as a player meets it; then every scene opened in turn, the menus' memory read on the
+        // main scene.
+        engine::LoadScene(0);
+        const auto& scenes = engine::SceneList();
+        Battlefield field = Battlefield::Dandak;
+        for (size_t i = 0; i < kBattlefieldNames.size(); ++i)
+            if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
+        // The way a player goes: the menus, then a match; each scene's longest frame counts from its load.
+        const auto noteScene = [&](const QString& name) {
+            if (frames.Ms() > figures.longestScene)
+                figures.longestScene = frames.Ms(), figures.longestSceneName = name;
+        };
+        phases.Add(kSceneMs, [&] {
+            frames.Restart();
+            engine::LoadScene("Main");
+        });
+        phases.Add(kMatchMs, [&, field] {
+            noteScene("Main");
+            figures.menuMb = ResidentMb();
+            frames.Restart();
+            StartBotMatch(runtime, field);
+        });
+        // Then every other scene opened in turn.
+        for (size_t i = 1; i < scenes.size(); ++i)
+            phases.Add(kSceneMs, [&, i] {
+                if (i == 1) {
+                    figures.longestMatch = frames.Ms();
+                    figures.matchMb = ResidentMb();
+                } else {
+                    noteScene(scenes[i - 1].name);
+                }
+                frames.Restart();
+                engine::LoadScene(int(i));
+            });
+        double cpuStart = 0, wallStart = 0;
+        phases.Add(kHiddenSettleMs, [&] {
+            noteScene(scenes.back().name);
+            runtime.window()->hide();
+        });
+        phases.Add(kHiddenMs, [&] {
+            cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+            wallStart = Seconds(CLOCK_MONOTONIC);
+        });
+        phases.Add(0, [&] {
+            figures.hiddenCpu =
+                100 * (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / (Seconds(CLOCK_MONOTONIC) - wallStart);
+        });
+        QTimer::singleShot(kSceneMs, [&] { phases.Next(); });
+        runtime.Exec();
+        UserData::ResetData();
+    } catch (const engine::BindError& e) {
+        return std::fprintf(stderr, "tolvane: %s\n", e.what()), 1;
+    }
+    Print(figures, arena);
+    return 0;
+}
