@@ -116,6 +116,16 @@ public:
         const GameController& driver = *level->driver();
         MatchOutcome outcome{.winner = "none", .ending = Ending(driver), .seconds = seconds};
         if (driver.winner) outcome.winner = Text(Name(driver.winner->warriorType));
+        const std::vector<PlayerController*> seats = driver.ActiveSeats();
+        QStringList progress;
+        for (size_t i = 0; i < seats.size(); ++i) {
+            const QString role = i == 0 ? QString("Human") : QString("Bot%1").arg(i);
+            if (seats[i] == driver.winner) outcome.winnerSeat = role;
+            const ProgressCalculator& count = seats[i]->progressCalculator;
+            progress
+                << QString("%1 %2/%3").arg(role).arg(count.GetPlayerProgress()).arg(count.totalCellCount());
+        }
+        outcome.progress = progress.join(' ');
         if (const TurnCounter* rounds = TurnCounter::instance()) outcome.rounds = rounds->currentTurn;
         return outcome;
     }
@@ -195,9 +205,10 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
         }
         const MatchOutcome outcome = match.Outcome();
         gameSeconds += outcome.seconds;
-        std::fprintf(out, "match %d/%d: winner %s, %s after %d rounds, %.1f s (%.2f s wall)\n", k + 1,
-                     options.matches, qPrintable(outcome.winner), qPrintable(outcome.ending), outcome.rounds,
-                     outcome.seconds, (wall.elapsed() - matchStart) / 1000.0);
+        std::fprintf(out, "match %d/%d: winner %s (%s), %s after %d rounds, %.1f s (%.2f s wall); %s\n",
+                     k + 1, options.matches, qPrintable(outcome.winner), qPrintable(outcome.winnerSeat),
+                     qPrintable(outcome.ending), outcome.rounds, outcome.seconds,
+                     (wall.elapsed() - matchStart) / 1000.0, qPrintable(outcome.progress));
         std::fflush(out);
         // The re-run step: the match's rows go to the files, then either the next match or the run's end.
         match.Log().Flush();
