@@ -15,6 +15,7 @@
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
 #include "match/board/board_description.h"
+#include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/turn_counter.h"
@@ -22,6 +23,7 @@
 #include "menus/level_table.h"
 #include "tools/csv_manager.h"
 #include "tools/test_run.h"
+#include "warriors/warrior_controller.h"
 
 namespace {
 
@@ -75,6 +77,8 @@ QString Ending(const GameController& driver) {
     return rounds && rounds->label == "Tie Breaker" ? "tie breaker" : "round limit";
 }
 
+void ReportStall(const GameController& driver, std::FILE* err);
+
 // One match of the run in a freshly loaded level scene.
 class SimulatedMatch {
 public:
@@ -105,6 +109,7 @@ public:
         while (!ended) {
             const int progress = reports + (level->dice() ? level->dice()->throws : 0);
             still = progress == lastProgress ? still + options.frame : 0;
+            if (progress != lastProgress) lastProgressAt = seconds;
             lastProgress = progress;
             if (still > options.stallSeconds || seconds > kMatchCap) return false;
             Step();
@@ -130,6 +135,15 @@ public:
         return outcome;
     }
     GameController& Driver() const { return *level->driver(); }
+    bool Opened() const { return level && level->driver(); }
+    void ReportStall(std::FILE* err) const {
+        if (const MatchDice* dice = level->dice())
+            std::fprintf(err,
+                         "  dice: seat %s throws %d interactable %d last face %d; last progress at %.1f s\n",
+                         dice->currentPlayer() ? "set" : "none", dice->throws, dice->interactable,
+                         dice->lastHandedFace, lastProgressAt);
+        ::ReportStall(Driver(), err);
+    }
     CsvManager& Log() const { return *log; }
     double seconds = 0;
 
@@ -153,7 +167,30 @@ private:
     CsvManager* log = nullptr;
     bool ended = false;
     int reports = 0;
+    double lastProgressAt = 0;
 };
+
+// What a stalled match was waiting on: the seat whose turn it is, each seat's card flags and each
+// warrior's state, cell and blocks.
+void ReportStall(const GameController& driver, std::FILE* err) {
+    const std::vector<PlayerController*> seats = driver.ActiveSeats();
+    for (size_t i = 0; i < seats.size(); ++i) {
+        const PlayerController& s = *seats[i];
+        std::fprintf(err,
+                     "  %s%s: card %d selecting %d bulldoze %d backwards %d twice %d thrice %d cheat %d "
+                     "redice %d thrown %d movers %zu moved %d\n",
+                     i == 0 ? "Human" : qPrintable(QString("Bot%1").arg(i)),
+                     &s == driver.GetCurrentPlayer() ? " (its turn)" : "", int(s.playerCurrentPowerClicked),
+                     s.PowerUpSelectionActive, s.isBulldoze, s.isBackwards, s.twiceActive, s.thriceActive,
+                     s.isCheatDice, s.canReDice, s.isDiceThrown, s.warriorsActive.size(),
+                     s.moveCompleteCalls);
+        for (const WarriorController* w : s.warriorControllers)
+            std::fprintf(err, "    warrior %d: state %d cell %s canMove %d jail %d frozen %d\n",
+                         w->warriorIndex, int(w->state),
+                         w->currentCell ? qPrintable(w->currentCell->cellId) : "-", w->canMove,
+                         w->isImprisoned, w->isFrozen);
+    }
+}
 
 }  // namespace
 
@@ -200,6 +237,7 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
                          "--arena %s --seed %llu)\n",
                          k + 1, match.seconds, (unsigned long long)seed, qPrintable(options.arena),
                          (unsigned long long)seed);
+            if (match.Opened()) match.ReportStall(err);
             CsvManager::folder.clear();
             return 2;
         }
