@@ -320,8 +320,9 @@ void PlayerController::BookThriceBanner() {
 }
 
 void PlayerController::Report() {
+    // A move that lands after the match has ended (a quit during it) reports nothing.
     auto report = [this] {
-        if (OnPlayerTurnComplete) OnPlayerTurnComplete(this);
+        if (OnPlayerTurnComplete && GameController::isGameRunning()) OnPlayerTurnComplete(this);
     };
     if (!twoMoveActivateAnimation || !canReDice) {
         restrictedVfxdelay = 0;
