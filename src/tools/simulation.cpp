@@ -48,8 +48,9 @@ std::optional<LevelDetails> LevelNamed(Battlefield arena, const QString& name) {
 }
 
 // What the menus leave behind on the way to a match: the arena's mode and layout, the level, and the
-// directory's warriors in turn for the player's seat and the rivals, moving on by one each match.
-void ChooseMatch(Battlefield arena, const LevelDetails& level, int match) {
+// directory's warriors in turn for the player's seat and the rivals, moving on by one with the match's seed
+// (so that one match run with that seed replays it).
+void ChooseMatch(Battlefield arena, const LevelDetails& level, uint64_t match) {
     const BoardLayoutData board = LoadBoard(Text(Name(arena)));
     const std::unique_ptr<CommonSpriteDirectiory> directory = CommonSpriteDirectiory::FromDataFile(false);
     const auto& warriors = directory->warriorData;
@@ -229,14 +230,14 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
         const uint64_t seed = options.seed + uint64_t(k);
         engine::rules().Seed(seed);
         engine::looks().Seed(seed ^ 0x5eed);
-        ChooseMatch(arena, level, k);
+        ChooseMatch(arena, level, seed);
         SimulatedMatch match(runtime, options);
         if (!match.Open(arena, run, k == 0) || !match.Play()) {
-            std::fprintf(err,
-                         "match %d stalled after %.0f s of play: seed %llu (replay it with --simulate 1 "
-                         "--arena %s --seed %llu)\n",
-                         k + 1, match.seconds, (unsigned long long)seed, qPrintable(options.arena),
-                         (unsigned long long)seed);
+            const QString replay = QString("--simulate 1 --arena %1 --level \"%2\" --seed %3")
+                                       .arg(options.arena, level.LevelName)
+                                       .arg(seed);
+            std::fprintf(err, "match %d stalled after %.0f s of play: seed %llu (replay it with %s)\n", k + 1,
+                         match.seconds, (unsigned long long)seed, qPrintable(replay));
             if (match.Opened()) match.ReportStall(err);
             CsvManager::folder.clear();
             return 2;
