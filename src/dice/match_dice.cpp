@@ -200,6 +200,12 @@ void MatchDice::Roll(int targetValue) {
     if (seat->playerUI) seat->playerUI->PauseTimer();
     seat->moveCompleteCalls = 0;
     EventManager::PlayerReminderTimerStopEventCaller();
+    if (Tutorial()) {
+        FtueEventManager::StopFingerAnimationEventCaller();
+        EngagementManager* analytics = EngagementManager::instance();
+        if (analytics && !Match().isFirstTurnPlayed)
+            analytics->LogFirebaseAnalytics("FTUE_FirstDiceButtonClick");
+    }
     if (!GameController::isGameRunning()) {
         controller.prevDiceVal = controller.diceValue;
         return;

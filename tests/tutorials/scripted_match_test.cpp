@@ -73,6 +73,8 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstDiceButtonClick"), 1)
+        << "only the first turn's throw is counted";
 }
 
 TEST_F(ScriptedMatchTest, TapsAnywhereElseNeitherBreakNorStallIt) {
