@@ -66,7 +66,7 @@ Node {
                             colours: ["#C0262D", "#F29E1F", "#F6D06F", "#F7EBCF"]; segments: 7
                             copies: [Qt.vector3d(-0.12, 0, 0), Qt.vector3d(0.12, 0, 0.04), Qt.vector3d(0, 0, -0.12)] }
             }
-            materials: WarriorMaterial { emissionColor: "#8A3A0A" }
+            materials: ToyMaterial { emissionColor: "#8A3A0A" }
         }
         // Blast: a star of shards, turning as it bursts.
         Model {
@@ -85,7 +85,7 @@ Node {
                 sideColour: "#C0262D"
                 topColour: "#F6D06F"
             }
-            materials: WarriorMaterial { emissionColor: "#6A3808" }
+            materials: ToyMaterial { emissionColor: "#6A3808" }
         }
     }
 
@@ -102,7 +102,7 @@ Node {
                 colours: ["#F6D06F", "#F7EBCF"]
                 segments: 20
             }
-            materials: WarriorMaterial { emissionColor: "#F29E1F"; alpha: flash.fade }
+            materials: ToyMaterial { emissionColor: "#F29E1F"; alpha: flash.fade }
         }
         Model {
             geometry: LatheMesh {
@@ -111,7 +111,7 @@ Node {
                 colours: ["#F7EBCF"]
                 segments: 10
             }
-            materials: WarriorMaterial { emissionColor: "#F6D06F"; alpha: flash.fade * 0.8 }
+            materials: ToyMaterial { emissionColor: "#F6D06F"; alpha: flash.fade * 0.8 }
         }
     }
 }

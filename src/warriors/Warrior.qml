@@ -32,7 +32,7 @@ Node {
                 colours: [piece.seatColour]
                 segments: 20
             }
-            materials: WarriorMaterial { emissionColor: Qt.darker(piece.seatColour, 2.5) }
+            materials: ToyMaterial { emissionColor: Qt.darker(piece.seatColour, 2.5) }
         }
         Node {
             id: markSpinner
@@ -41,7 +41,7 @@ Node {
                 geometry: RoundedBoxMesh { size: Qt.vector3d(0.05, 0.014, 0.025); radius: 0.006; steps: 1; colour: "#F6D06F"
                                            offset: Qt.vector3d(0.23, 0.006, 0)
                                            copies: [Qt.vector3d(0, 0, 0), Qt.vector3d(-0.46, 0, 0)] }
-                materials: WarriorMaterial {}
+                materials: ToyMaterial {}
             }
         }
     }
@@ -102,7 +102,7 @@ Node {
                     height: 0.015; bevel: 0.004; sideColour: "#1B1440"; topColour: "#F7EBCF"
                     eulerRotation.x: 90
                 }
-                materials: WarriorMaterial {}
+                materials: ToyMaterial {}
             }
         }
     }
@@ -117,7 +117,7 @@ Node {
                                  offset: Qt.vector3d(0, 0.09, 0) }
                 RoundedBoxMesh { size: Qt.vector3d(0.05, 0.05, 0.03); radius: 0.02; steps: 1; colour: "#C0262D" }
             }
-            materials: WarriorMaterial { emissionColor: "#400808" }
+            materials: ToyMaterial { emissionColor: "#400808" }
         }
     }
     // At a fork: a gold question mark.
@@ -136,7 +136,7 @@ Node {
                 RoundedBoxMesh { size: Qt.vector3d(0.035, 0.035, 0.03); radius: 0.012; steps: 1; colour: "#F6D06F"
                                  offset: Qt.vector3d(0, -0.07, 0) }
             }
-            materials: WarriorMaterial {}
+            materials: ToyMaterial {}
         }
     }
     // Dizzy: gold stars circling the head.
@@ -154,7 +154,7 @@ Node {
                 eulerRotation.x: 90
                 copies: [Qt.vector3d(0.16, 0, 0), Qt.vector3d(-0.08, 0, 0.14), Qt.vector3d(-0.08, 0, -0.14)]
             }
-            materials: WarriorMaterial { emissionColor: "#503A08" }
+            materials: ToyMaterial { emissionColor: "#503A08" }
         }
     }
     // Gold sparkles trailing a warrior that is pushed back.
@@ -164,7 +164,7 @@ Node {
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.025, 0.025, 0.025); radius: 0.01; steps: 1; colour: "#F6D06F"
                                        copies: [Qt.vector3d(0.12, 0.05, 0.1), Qt.vector3d(-0.13, 0.1, 0.08)] }
-            materials: WarriorMaterial { emissionColor: "#5A4010"; alpha: 0.8 }
+            materials: ToyMaterial { emissionColor: "#5A4010"; alpha: 0.8 }
         }
     }
     Node { id: sparkleTrail2; y: 0.15 }
@@ -180,7 +180,7 @@ Node {
                 copies: [Qt.vector3d(0.1, 0, 0), Qt.vector3d(-0.1, 0.08, 0.05), Qt.vector3d(0, 0.15, -0.1),
                          Qt.vector3d(0.05, 0.22, 0.1), Qt.vector3d(-0.12, 0.3, -0.04)]
             }
-            materials: WarriorMaterial { emissionColor: "#5A4010" }
+            materials: ToyMaterial { emissionColor: "#5A4010" }
         }
     }
     // Healing and safe ground: a leaf-green ring.
@@ -192,7 +192,7 @@ Node {
                 profile: [Qt.vector2d(0.2, 0), Qt.vector2d(0.24, 0.0), Qt.vector2d(0.22, 0.12), Qt.vector2d(0.2, 0.12)]
                 colours: ["#4C9A3F", "#9BD67E", "#9BD67E"]; segments: 20
             }
-            materials: WarriorMaterial { emissionColor: "#1F4A14"; alpha: 0.6 }
+            materials: ToyMaterial { emissionColor: "#1F4A14"; alpha: 0.6 }
         }
     }
     // After a raid: a gold halo over the head.
@@ -205,7 +205,7 @@ Node {
                 profile: [Qt.vector2d(0.08, 0), Qt.vector2d(0.11, 0), Qt.vector2d(0.11, 0.02), Qt.vector2d(0.08, 0.02)]
                 colours: ["#F6D06F"]; segments: 18
             }
-            materials: WarriorMaterial { emissionColor: "#806020" }
+            materials: ToyMaterial { emissionColor: "#806020" }
         }
     }
     // The raid celebration: a saffron sunburst behind the warrior.
@@ -224,7 +224,7 @@ Node {
                 eulerRotation.x: 90
                 offset: Qt.vector3d(0, 0, 0.12)
             }
-            materials: WarriorMaterial { emissionColor: "#7A4A10"; alpha: 0.85 }
+            materials: ToyMaterial { emissionColor: "#7A4A10"; alpha: 0.85 }
         }
     }
     // After a capture: a soap bubble round the warrior.
@@ -237,7 +237,7 @@ Node {
                 profile: [Qt.vector2d(0, -0.3), Qt.vector2d(0.21, -0.21), Qt.vector2d(0.3, 0), Qt.vector2d(0.21, 0.21), Qt.vector2d(0, 0.3)]
                 colours: ["#BFE8F0"]; segments: 14
             }
-            materials: WarriorMaterial { alpha: 0.35 }
+            materials: ToyMaterial { alpha: 0.35 }
         }
     }
     // Frozen: a block of ice.
@@ -247,7 +247,7 @@ Node {
         y: 0.28
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.38, 0.56, 0.38); radius: 0.05; steps: 2; colour: "#BFE8F0" }
-            materials: WarriorMaterial { alpha: 0.55; sheen: 0.5 }
+            materials: ToyMaterial { alpha: 0.55; sheen: 0.5 }
         }
     }
     // Lightning and confusion of the Backwards card.
@@ -261,7 +261,7 @@ Node {
                           Qt.vector2d(-0.04, -0.16), Qt.vector2d(-0.01, -0.01), Qt.vector2d(-0.05, -0.01)]
                 height: 0.02; bevel: 0.006; sideColour: "#E0A82E"; topColour: "#F6D06F"; eulerRotation.x: 90
             }
-            materials: WarriorMaterial { emissionColor: "#806020" }
+            materials: ToyMaterial { emissionColor: "#806020" }
         }
     }
     Node {
@@ -272,7 +272,7 @@ Node {
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.04, 0.04, 0.04); radius: 0.015; steps: 1; colour: "#6A2C91"
                                        copies: [Qt.vector3d(0.14, 0, 0), Qt.vector3d(-0.14, 0, 0), Qt.vector3d(0, 0.04, 0.14)] }
-            materials: WarriorMaterial { emissionColor: "#2A0A40" }
+            materials: ToyMaterial { emissionColor: "#2A0A40" }
         }
     }
     // Shield: a gold-rimmed round shield floating in front, and its flat form for the top-down camera.
@@ -288,7 +288,7 @@ Node {
                 eulerRotation.x: 90
                 offset: Qt.vector3d(0, 0, 0.24)
             }
-            materials: WarriorMaterial {}
+            materials: ToyMaterial {}
         }
     }
     Node {
@@ -300,7 +300,7 @@ Node {
                 profile: [Qt.vector2d(0.24, 0), Qt.vector2d(0.28, 0), Qt.vector2d(0.28, 0.01), Qt.vector2d(0.24, 0.01)]
                 colours: ["#0E8C8C"]; segments: 6
             }
-            materials: WarriorMaterial { emissionColor: "#083A3A" }
+            materials: ToyMaterial { emissionColor: "#083A3A" }
         }
     }
     // Immune: a pearl bubble that forms from the ground up.
@@ -312,7 +312,7 @@ Node {
             profile: [Qt.vector2d(0, -0.32), Qt.vector2d(0.23, -0.23), Qt.vector2d(0.32, 0), Qt.vector2d(0.23, 0.23), Qt.vector2d(0, 0.32)]
             colours: ["#F7EBCF"]; segments: 14
         }
-        materials: WarriorMaterial { alpha: 0.4; dissolve: 0 }
+        materials: ToyMaterial { alpha: 0.4; dissolve: 0 }
     }
 
 }

@@ -88,7 +88,7 @@ Node {
                 offset: Qt.vector3d(0.09, 0.21, -0.01)
             }
         }
-        materials: WarriorMaterial { fade: figure.fade }
+        materials: ToyMaterial { fade: figure.fade }
     }
 
     // The face: eyes (shut when squeezing or blinking), brows that slant in anger, a mouth that laughs.
@@ -102,31 +102,31 @@ Node {
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.014, face.shut ? 0.004 : 0.016, 0.008); radius: 0.003
                                        steps: 1; colour: figure.ink; copies: [Qt.vector3d(-0.02, 0, 0), Qt.vector3d(0.02, 0, 0)] }
-            materials: WarriorMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade }
         }
         Model {
             visible: face.cross
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.022, 0.005, 0.008); radius: 0.002; steps: 1; colour: figure.ink
                                        offset: Qt.vector3d(-0.02, 0.016, 0); eulerRotation.z: -20 }
-            materials: WarriorMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade }
         }
         Model {
             visible: face.cross
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.022, 0.005, 0.008); radius: 0.002; steps: 1; colour: figure.ink
                                        offset: Qt.vector3d(0.02, 0.016, 0); eulerRotation.z: 20 }
-            materials: WarriorMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade }
         }
         Model {
             geometry: RoundedBoxMesh { size: face.glad ? Qt.vector3d(0.03, 0.016, 0.008) : Qt.vector3d(0.022, 0.005, 0.008)
                                        radius: face.glad ? 0.006 : 0.002; steps: 1
                                        colour: face.glad ? "#6E1423" : "#8A3A2A"; offset: Qt.vector3d(0, -0.025, 0) }
-            materials: WarriorMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade }
         }
         // A tilak on the brow.
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.006, 0.014, 0.008); radius: 0.002; steps: 1; colour: "#C0262D"
                                        offset: Qt.vector3d(0, 0.022, 0.002) }
-            materials: WarriorMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade }
         }
     }
 
