@@ -5,6 +5,7 @@
 #include "core/event_manager.h"
 #include "dice/bot_card_log.h"
 #include "dice/dice3d_events.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/registry.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
@@ -168,6 +169,16 @@ void MatchDice::LogBotCard(PlayerController& seat, PowerType card) {
     for (const LogCell& cell : cells)
         EventManager::SaveDataToSpecificColumnEventCaller(cell.summary ? rows.rowNumber : rows.csvRow,
                                                           cell.column, cell.value, cell.summary);
+}
+
+void MatchDice::Update() {
+    if (!MatchFlags().KeyboardMapping || !interactable) return;
+    PlayerController* seat = _currentplayerController;
+    if (!seat || seat->isBot(false)) return;
+    const ReRollCheat* cheat = snapshot.reRollCheat;
+    if (!Tutorial() && cheat && cheat->isCheatReRollActive) return;
+    for (int face = 0; face < 6; ++face)
+        if (engine::KeyPressed(Qt::Key_1 + face)) return Roll(face);
 }
 
 void MatchDice::Tap() {

@@ -75,6 +75,8 @@ public:
 
 protected:
     void Awake() override;
+    // The developer keys: with KeyboardMapping on, 1 to 6 throw that face for the player waiting to throw.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
