@@ -15,6 +15,7 @@
 #include "liveops/live_ops_context.h"
 #include "match/user_data.h"
 #include "obstacles/resume/rewind_data.h"
+#include "presentation/effects/common_vfx_effect.h"
 #include "shell/match_link.h"
 #include "shell/user_interface.h"
 #include "warriors/warrior_seat.h"
@@ -76,13 +77,11 @@ void RewindScreen::Start() {
 // The band that sweeps the rewind button once a second, after a second's wait, on real time: the screen
 // opens while the game is stopped.
 void RewindScreen::StartButtonShine() {
-    shineMat.Set("_ShineLocation", 0);
-    const engine::Property<float> shine{
-        watch(), shineMat.object(), [this] { return shineMat.GetFloat("_ShineLocation"); },
-        [this](const float& value) { shineMat.Set("_ShineLocation", value); }};
+    CommonVfxEffect::SetCustomMatPara(shineMat, "_ShineLocation", 0);
     engine::Sequence(watch())
         .AppendInterval(1)
-        .Append(engine::To(shine, 1.0f, 1).Ease(engine::Ease::Linear))
+        .Append(engine::To(CommonVfxEffect::MatPara(shineMat, "_ShineLocation"), 1.0f, 1)
+                    .Ease(engine::Ease::Linear))
         .Loops(engine::kForever)
         .RealTime()
         .Id(kShineId);
