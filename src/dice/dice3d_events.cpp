@@ -5,6 +5,8 @@
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
 #include "engine/time/tween_value.h"
+#include "roster/collection_directory.h"
+#include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(Dice3dEvents);
 
@@ -26,10 +28,23 @@ void Dice3dEvents::Awake() {
     _collisonVfx.SetActive(false);
     _specialVfx.SetActive(false);
     ShowPose();
+    SetDefaultDice();
+}
+
+// The player's dice skin from the collections gives the faces and pips of every ordinary throw; without a
+// player (a bare scene) or a skin the template's own colours stay.
+void Dice3dEvents::SetDefaultDice() {
     const engine::Node3D skin(node());
     defaultFace = skin.Get("faceColour").value<QColor>();
     defaultPip = skin.Get("pipColour").value<QColor>();
     defaultOnePip = skin.Get("onePipColour").value<QColor>();
+    const UserInterface* hub = UserInterface::instance();
+    if (!hub) return;
+    const CollectionDirectory::DiceSkins* chosen =
+        Collections().Dice(hub->playerSaveData().skinCollections.selectedDiceSkin);
+    if (!chosen) return;
+    defaultFace = chosen->Mat;
+    defaultPip = defaultOnePip = chosen->dotsMat;
 }
 
 void Dice3dEvents::OnEnable() {

@@ -36,6 +36,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    void SetDefaultDice();
     void ShowPose();
     void OnStopped();
     void OnContact(const engine::Collision& collision);

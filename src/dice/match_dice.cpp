@@ -7,6 +7,7 @@
 #include "core/event_manager.h"
 #include "dice/bot_card_log.h"
 #include "dice/dice3d_events.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/registry.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
@@ -173,6 +174,16 @@ void MatchDice::LogBotCard(PlayerController& seat, PowerType card) {
                                                           cell.column, cell.value, cell.summary);
 }
 
+void MatchDice::Update() {
+    if (!MatchFlags().KeyboardMapping || !interactable) return;
+    PlayerController* seat = _currentplayerController;
+    if (!seat || seat->isBot(false)) return;
+    const ReRollCheat* cheat = snapshot.reRollCheat;
+    if (!Tutorial() && cheat && cheat->isCheatReRollActive) return;
+    for (int face = 0; face < 6; ++face)
+        if (engine::KeyPressed(Qt::Key_1 + face)) return Roll(face);
+}
+
 void MatchDice::Tap() {
     if (interactable && _currentplayerController && !_currentplayerController->isBot(false)) DiceClicked();
 }
@@ -181,7 +192,6 @@ void MatchDice::DiceClicked() {
     PlayerController* seat = _currentplayerController;
     if (!seat) return;
     if (Tutorial()) {
-        if (!std::exchange(firstTutorialRoll, true)) Analytics("FTUE_FirstDiceButtonClick");
         Roll(FtueRollValue);
         return;
     }
@@ -204,6 +214,12 @@ void MatchDice::Roll(int targetValue) {
     if (seat->playerUI) seat->playerUI->PauseTimer();
     seat->moveCompleteCalls = 0;
     EventManager::PlayerReminderTimerStopEventCaller();
+    if (Tutorial()) {
+        FtueEventManager::StopFingerAnimationEventCaller();
+        EngagementManager* analytics = EngagementManager::instance();
+        if (analytics && !Match().isFirstTurnPlayed)
+            analytics->LogFirebaseAnalytics("FTUE_FirstDiceButtonClick");
+    }
     if (!GameController::isGameRunning()) {
         controller.prevDiceVal = controller.diceValue;
         return;

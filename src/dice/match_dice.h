@@ -75,6 +75,8 @@ public:
 
 protected:
     void Awake() override;
+    // The developer keys: with KeyboardMapping on, 1 to 6 throw that face for the player waiting to throw.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -95,6 +97,5 @@ private:
     Dice3dEvents* die3d = nullptr;
     std::map<PlayerController*, engine::Node> anchors;
     bool started = false;            // the match's phase was decided
-    bool firstTutorialRoll = false;  // the tutorial's first roll, logged once
     bool awaitingDrop = false;       // a throw is in the air
 };

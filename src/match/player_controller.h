@@ -86,6 +86,7 @@ public:
     // The turn in progress.
     TurnReport OnPlayerTurnComplete;
     int moveCompleteCalls = 0;
+    int botChoiceCount = 0;  // numbers the bot's delayed choices, so that only the latest one acts
     std::vector<WarriorController*> warriorsActive;
     bool isDiceThrown = false;
     int previousBotWarriorSelectionDelay = 0;

@@ -82,6 +82,15 @@ std::vector<BoardFault> CheckHazardChains(const CheckedBoard& board, const Level
                         break;
                     }
                     chain << Link(route[size_t(next)]);
+                    if (start == 1 && next == 0) {
+                        // A release lands on the route's first cell and earns a roll, so a warrior thrown
+                        // from there into its base is released and thrown back for as long as the dice
+                        // allow a release.
+                        if (named.insert(route[1]->cellId).second)
+                            faults.Add(route[1], "it throws a released warrior back into its base: " +
+                                                     chain.join(" > "));
+                        break;
+                    }
                     if (!seen.insert(next).second) {
                         if (named.insert(route[size_t(start)]->cellId).second)
                             faults.Add(route[size_t(start)],

@@ -3,7 +3,8 @@
 // the cell where it lands, so a spring three cells before spikes would bounce it for ever, as would two
 // springs that lead onto a boulder. The check follows the chain from every hazard on every route of every
 // seat's warriors, with the level's obstacle kinds on the board's numbered cells, and names the level and
-// the cell where a chain loops or a spring throws a warrior past the route's end.
+// the cell where a chain loops, a spring throws a warrior past the route's end, or the cell a release lands
+// on throws the warrior back into its base (a release earns a roll, so that repeats while the dice allow).
 #include <vector>
 
 #include "core/level_details.h"

@@ -15,6 +15,7 @@
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
 #include "match/board/board_description.h"
+#include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/turn_counter.h"
@@ -22,6 +23,7 @@
 #include "menus/level_table.h"
 #include "tools/csv_manager.h"
 #include "tools/test_run.h"
+#include "warriors/warrior_controller.h"
 
 namespace {
 
@@ -46,8 +48,9 @@ std::optional<LevelDetails> LevelNamed(Battlefield arena, const QString& name) {
 }
 
 // What the menus leave behind on the way to a match: the arena's mode and layout, the level, and the
-// directory's warriors in turn for the player's seat and the rivals, moving on by one each match.
-void ChooseMatch(Battlefield arena, const LevelDetails& level, int match) {
+// directory's warriors in turn for the player's seat and the rivals, moving on by one with the match's seed
+// (so that one match run with that seed replays it).
+void ChooseMatch(Battlefield arena, const LevelDetails& level, uint64_t match) {
     const BoardLayoutData board = LoadBoard(Text(Name(arena)));
     const std::unique_ptr<CommonSpriteDirectiory> directory = CommonSpriteDirectiory::FromDataFile(false);
     const auto& warriors = directory->warriorData;
@@ -74,6 +77,8 @@ QString Ending(const GameController& driver) {
     const TurnCounter* rounds = TurnCounter::instance();
     return rounds && rounds->label == "Tie Breaker" ? "tie breaker" : "round limit";
 }
+
+void ReportStall(const GameController& driver, std::FILE* err);
 
 // One match of the run in a freshly loaded level scene.
 class SimulatedMatch {
@@ -105,6 +110,7 @@ public:
         while (!ended) {
             const int progress = reports + (level->dice() ? level->dice()->throws : 0);
             still = progress == lastProgress ? still + options.frame : 0;
+            if (progress != lastProgress) lastProgressAt = seconds;
             lastProgress = progress;
             if (still > options.stallSeconds || seconds > kMatchCap) return false;
             Step();
@@ -116,10 +122,29 @@ public:
         const GameController& driver = *level->driver();
         MatchOutcome outcome{.winner = "none", .ending = Ending(driver), .seconds = seconds};
         if (driver.winner) outcome.winner = Text(Name(driver.winner->warriorType));
+        const std::vector<PlayerController*> seats = driver.ActiveSeats();
+        QStringList progress;
+        for (size_t i = 0; i < seats.size(); ++i) {
+            const QString role = i == 0 ? QString("Human") : QString("Bot%1").arg(i);
+            if (seats[i] == driver.winner) outcome.winnerSeat = role;
+            const ProgressCalculator& count = seats[i]->progressCalculator;
+            progress
+                << QString("%1 %2/%3").arg(role).arg(count.GetPlayerProgress()).arg(count.totalCellCount());
+        }
+        outcome.progress = progress.join(' ');
         if (const TurnCounter* rounds = TurnCounter::instance()) outcome.rounds = rounds->currentTurn;
         return outcome;
     }
     GameController& Driver() const { return *level->driver(); }
+    bool Opened() const { return level && level->driver(); }
+    void ReportStall(std::FILE* err) const {
+        if (const MatchDice* dice = level->dice())
+            std::fprintf(err,
+                         "  dice: seat %s throws %d interactable %d last face %d; last progress at %.1f s\n",
+                         dice->currentPlayer() ? "set" : "none", dice->throws, dice->interactable,
+                         dice->lastHandedFace, lastProgressAt);
+        ::ReportStall(Driver(), err);
+    }
     CsvManager& Log() const { return *log; }
     double seconds = 0;
 
@@ -143,7 +168,30 @@ private:
     CsvManager* log = nullptr;
     bool ended = false;
     int reports = 0;
+    double lastProgressAt = 0;
 };
+
+// What a stalled match was waiting on: the seat whose turn it is, each seat's card flags and each
+// warrior's state, cell and blocks.
+void ReportStall(const GameController& driver, std::FILE* err) {
+    const std::vector<PlayerController*> seats = driver.ActiveSeats();
+    for (size_t i = 0; i < seats.size(); ++i) {
+        const PlayerController& s = *seats[i];
+        std::fprintf(err,
+                     "  %s%s: card %d selecting %d bulldoze %d backwards %d twice %d thrice %d cheat %d "
+                     "redice %d thrown %d movers %zu moved %d\n",
+                     i == 0 ? "Human" : qPrintable(QString("Bot%1").arg(i)),
+                     &s == driver.GetCurrentPlayer() ? " (its turn)" : "", int(s.playerCurrentPowerClicked),
+                     s.PowerUpSelectionActive, s.isBulldoze, s.isBackwards, s.twiceActive, s.thriceActive,
+                     s.isCheatDice, s.canReDice, s.isDiceThrown, s.warriorsActive.size(),
+                     s.moveCompleteCalls);
+        for (const WarriorController* w : s.warriorControllers)
+            std::fprintf(err, "    warrior %d: state %d cell %s canMove %d jail %d frozen %d\n",
+                         w->warriorIndex, int(w->state),
+                         w->currentCell ? qPrintable(w->currentCell->cellId) : "-", w->canMove,
+                         w->isImprisoned, w->isFrozen);
+    }
+}
 
 }  // namespace
 
@@ -182,22 +230,24 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
         const uint64_t seed = options.seed + uint64_t(k);
         engine::rules().Seed(seed);
         engine::looks().Seed(seed ^ 0x5eed);
-        ChooseMatch(arena, level, k);
+        ChooseMatch(arena, level, seed);
         SimulatedMatch match(runtime, options);
         if (!match.Open(arena, run, k == 0) || !match.Play()) {
-            std::fprintf(err,
-                         "match %d stalled after %.0f s of play: seed %llu (replay it with --simulate 1 "
-                         "--arena %s --seed %llu)\n",
-                         k + 1, match.seconds, (unsigned long long)seed, qPrintable(options.arena),
-                         (unsigned long long)seed);
+            const QString replay = QString("--simulate 1 --arena %1 --level \"%2\" --seed %3")
+                                       .arg(options.arena, level.LevelName)
+                                       .arg(seed);
+            std::fprintf(err, "match %d stalled after %.0f s of play: seed %llu (replay it with %s)\n", k + 1,
+                         match.seconds, (unsigned long long)seed, qPrintable(replay));
+            if (match.Opened()) match.ReportStall(err);
             CsvManager::folder.clear();
             return 2;
         }
         const MatchOutcome outcome = match.Outcome();
         gameSeconds += outcome.seconds;
-        std::fprintf(out, "match %d/%d: winner %s, %s after %d rounds, %.1f s (%.2f s wall)\n", k + 1,
-                     options.matches, qPrintable(outcome.winner), qPrintable(outcome.ending), outcome.rounds,
-                     outcome.seconds, (wall.elapsed() - matchStart) / 1000.0);
+        std::fprintf(out, "match %d/%d: winner %s (%s), %s after %d rounds, %.1f s (%.2f s wall); %s\n",
+                     k + 1, options.matches, qPrintable(outcome.winner), qPrintable(outcome.winnerSeat),
+                     qPrintable(outcome.ending), outcome.rounds, outcome.seconds,
+                     (wall.elapsed() - matchStart) / 1000.0, qPrintable(outcome.progress));
         std::fflush(out);
         // The re-run step: the match's rows go to the files, then either the next match or the run's end.
         match.Log().Flush();

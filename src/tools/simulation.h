@@ -25,6 +25,8 @@ struct SimulationOptions {
 
 struct MatchOutcome {
     QString winner;      // the winning seat's warrior, "none" when no seat won
+    QString winnerSeat;  // "Human", "Bot1" or "Bot2": the winner's place in the seat list
+    QString progress;    // each seat's progress over its whole raid, "Human 31/62 Bot1 40/62"
     QString ending;      // "raid finished", "round limit" or "tie breaker"
     double seconds = 0;  // game time from the scene's load to the match's end
     int rounds = 0;

@@ -109,10 +109,11 @@ void WarriorController::MoveXStepsBack(WarriorController* capturingWarrior, int 
     const bool ownTurn = isOwnTurn();
     from->RemoveWarriorFromCell(this, false);
     PressSpring(destination);
-    auto land = [this, from, destination, victims, canCapture, ownTurn] {
+    auto land = [this, from, destination, victims, canCapture, ownTurn, isCaughtObstacle] {
         FinishBackMove(from, destination, !player->isBackwards, true, true);
+        // A boulder's own victim that lands on a rival captures it, and that capture ends its move.
         if (ownTurn && canCapture && !isHitByArrow)
-            WarriorCaptureAnimation(destination, victims, true, true, false);
+            WarriorCaptureAnimation(destination, victims, true, true, isCaughtObstacle);
     };
     engine::Path(warrior_tweens::Position(watch(), self()), Positions(cells), 1)
         .Ease(engine::Ease::Linear)
@@ -173,7 +174,8 @@ void WarriorController::WarriorJumpBack(int backSteps) {
     jump.OnComplete([this, from, destination, victims, canCapture, ownTurn] {
         FinishBackMove(from, destination, false, true, false);
         const bool captures = ownTurn && canCapture && !isHitByArrow;
-        if (captures) WarriorCaptureAnimation(destination, victims, true, true, false);
+        // Nothing else ends a move whose jump back captures: the victim's return does.
+        if (captures) WarriorCaptureAnimation(destination, victims, true, true, true);
         if (Dev().OftueEnabled && !match()->spikeFtue) match()->AddTip(8);
         if (ownTurn && !isHitByArrow && !captures) {
             engine::Delay(

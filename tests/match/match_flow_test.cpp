@@ -127,3 +127,34 @@ TEST(MatchEnd, TheMarginOfVictoryIsSeenFromTheCurrentSeat) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bot waits two to four seconds before it picks which warrior moves; a turn that times out meanwhile
+// passes on, and the forgotten choice moves nobody (it once moved a warrior in another seat's turn, or
+// picked from an emptied list).
+TEST(BotChoiceWait, AChoiceWhoseTurnTimedOutMovesNobody) {
+    test::MatchStage match({.arena = "Ziruri", .seed = 3});
+    PlayerController* bot = nullptr;
+    ASSERT_TRUE(match.game().StepUntil(
+        [&] {
+            PlayerController* seat = match.driver().GetCurrentPlayer();
+            if (seat && seat != match.human() && seat->isDiceThrown && seat->warriorsActive.size() > 1)
+                bot = seat;
+            return bot != nullptr;
+        },
+        600));
+    std::vector<CellHandler*> cells;
+    for (WarriorController* w : bot->warriorControllers) cells.push_back(w->currentCell);
+    bot->canReDice = false;      // no extra roll is due, so the turn passes on
+    bot->OnDiceRolled(0, true);  // what the turn timer does when it runs out
+    ASSERT_NE(match.driver().GetCurrentPlayer(), bot);
+    match.game().Step(4.5);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (bot->warriorControllers[i]->state == WarriorState::None) continue;  // captured meanwhile
+        EXPECT_EQ(bot->warriorControllers[i]->currentCell, cells[i]) << "warrior " << i;
+    }
+    EXPECT_TRUE(match.PlayToEnd()) << match.failure.toStdString();
+}
+
+}  // namespace

@@ -86,7 +86,7 @@ TEST_F(SeatCards, CardsArePlayableOnlyWhenTheirRuleHolds) {
     EXPECT_TRUE(Playable(PowerType::Fence)) << "on a Y board a seat's own Fence is all that counts";
     other->warriorControllers[1]->runningPowers = {PowerType::Fence};
     EXPECT_TRUE(Playable(PowerType::Fence));
-    seat->warriorControllers[2]->runningPowers = {PowerType::Fence};
+    seat->warriorControllers[1]->runningPowers = {PowerType::Fence};
     EXPECT_FALSE(Playable(PowerType::Fence));
 
     WarriorController* captured = seat->warriorControllers[0];

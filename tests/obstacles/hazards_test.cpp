@@ -79,6 +79,29 @@ TEST_F(Hazards, EachHazardSendsTheWarriorOnAndEndsTheMove) {
     }
 }
 
+// A warrior thrown back onto a rival captures it, and the victim's return ends the move.
+class ThrowBack : public Hazards, public testing::WithParamInterface<Landing> {};
+
+TEST_P(ThrowBack, OntoARivalCapturesItAndEndsTheMove) {
+    const Landing landing = GetParam();
+    PlayerController* other = nullptr;
+    for (PlayerController* each : match.driver().ActiveSeats())
+        if (each != seat) other = each;
+    ASSERT_NE(other, nullptr);
+    Dress(At(kLanding), landing.kind);
+    WarriorController* victim = other->warriorControllers.at(0);
+    victim->state = WarriorState::Active;
+    victim->currentCell->RemoveWarriorFromCell(victim, false);
+    victim->currentCell = At(landing.endsAt);
+    At(landing.endsAt)->AddWarriorToCell(victim, false);
+    Land(warrior, kLanding);
+    EXPECT_TRUE(match.game().StepUntil([&] { return MoveEnded(); }, 20));
+    EXPECT_EQ(warrior->currentCell->cellId, At(landing.endsAt)->cellId);
+    EXPECT_EQ(victim->state, WarriorState::None) << "the rival went back to its base";
+}
+
+INSTANTIATE_TEST_SUITE_P(SpikeAndBoulder, ThrowBack, testing::Values(kLandings[0], kLandings[1]));
+
 TEST_F(Hazards, TheBoulderFallsOnceForTwoWarriorsOfOneRunAndFlattensBoth) {
     Dress(At(kLanding), SpecialCellType::CAUGHT);
     WarriorController* second = seat->warriorControllers.at(1);

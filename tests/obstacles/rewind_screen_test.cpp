@@ -5,6 +5,7 @@
 
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
+#include "liveops/challenges/challenges.h"
 #include "liveops/live_ops_fixture.h"
 #include "obstacles/resume/rewind_data.h"
 #include "shell/base_screen.h"
@@ -91,12 +92,24 @@ TEST_F(RewindOffer, ARewindGivesTheStreakBackAndGoesToTheBlackScreen) {
 
 TEST_F(RewindOffer, GivingUpForgetsTheSnapshotsAndGoesToTheMenus) {
     OpenOffer(1);
+    EXPECT_TRUE(engine::IsTweening("RewindShine"))
+        << "the rewind button's shine sweeps while the game stands";
     ASSERT_TRUE(game.Tap("giveUpButton"));
     game.Step(1);
     EXPECT_TRUE(TurnHistory::Instance().entries.empty());
     EXPECT_EQ(wallet().GetReWindCount(), 1);
     ASSERT_FALSE(switches.empty());
     EXPECT_EQ(switches.back(), ScreenNames::Loading);
+    EXPECT_EQ(CountOf("MT_StreakLost"), 0u) << "no streak run, no streak lost";
+}
+
+TEST_F(RewindOffer, GivingUpDuringAStreakRunLogsTheStreakLost) {
+    LiveChallenges::instance()->streakChallenge.BeginRun();
+    game.Step(2.5);
+    OpenOffer(1);
+    ASSERT_TRUE(game.Tap("giveUpButton"));
+    game.Step(1);
+    EXPECT_EQ(CountOf("MT_StreakLost"), 1u);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include "app/scenes.h"
 #include "core/dev_settings.h"
+#include "dice/match_dice.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
 #include "match/game_controller.h"
+#include "match/player_controller.h"
 #include "match/user_data.h"
 #include "platform/services.h"
 #include "support/game.h"
@@ -83,6 +85,29 @@ TEST_F(MatchTools, TheOverlaysWinEndsTheMatchForTheFirstSeat) {
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
     EXPECT_EQ(UserData::rank, 1);
     EXPECT_EQ(level->driver()->winner, level->driver()->players.front());
+}
+
+// The number keys throw their face for the player waiting to throw, and only with the setting on.
+TEST_F(MatchTools, ANumberKeyThrowsItsFaceForThePlayer) {
+    for (bool on : {false, true}) {
+        Flags().KeyboardMapping = on;
+        Open();
+        auto* dice = dynamic_cast<MatchDice*>(level->driver()->activeDice);
+        ASSERT_NE(dice, nullptr);
+        PlayerController* you = level->driver()->GetNonBotPlayer();
+        ASSERT_TRUE(game.StepUntil(
+            [&] { return level->driver()->GetCurrentPlayer() == you && dice->interactable; }, 30));
+        const int throws = dice->throws;
+        engine::PressKey(Qt::Key_4);
+        game.Step(0.1);
+        EXPECT_EQ(dice->throws, throws + (on ? 1 : 0)) << on;
+        if (on) {
+            ASSERT_TRUE(game.StepUntil([&] { return dice->lastHandedFace >= 0 && !dice->interactable; }, 10));
+            EXPECT_EQ(dice->dice().diceValue, 3) << "the fourth face";
+        }
+        scene = {};
+        game.Step(0.1);
+    }
 }
 
 TEST_F(MatchTools, TheLKeyLosesTheMatchWithTheOverlayHidden) {

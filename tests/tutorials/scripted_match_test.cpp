@@ -3,6 +3,7 @@
 // stall it.
 #include <QQuickItem>
 
+#include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
 #include "engine/data/random.h"
 #include "first_run_fixture.h"
@@ -10,6 +11,7 @@
 #include "match/player_controller.h"
 #include "match/user_data.h"
 #include "platform/services.h"
+#include "roster/collection_directory.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 #include "tutorials/entry/tutorial_entry.h"
@@ -73,7 +75,25 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstDiceButtonClick"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstDiceButtonClick"), 1)
+        << "only the first turn's throw is counted";
+}
+
+// The die wears the player's dice skin from the collections (a new player's is Marble).
+TEST_F(ScriptedMatchTest, TheDieWearsThePlayersDiceSkin) {
+    ASSERT_TRUE(EnterTutorial());
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            PlayTurn();
+            return GameController::instance()->isFirstTurnPlayed;
+        },
+        120));
+    const Dice3dEvents* die = engine::FindFirst<Dice3dEvents>();
+    ASSERT_NE(die, nullptr);
+    const CollectionDirectory::DiceSkins* marble = Collections().Dice(DiceType::Marble);
+    ASSERT_NE(marble, nullptr);
+    EXPECT_EQ(engine::Node3D(die->node()).Get("faceColour").value<QColor>(), marble->Mat);
+    EXPECT_EQ(engine::Node3D(die->node()).Get("pipColour").value<QColor>(), marble->dotsMat);
 }
 
 TEST_F(ScriptedMatchTest, TapsAnywhereElseNeitherBreakNorStallIt) {

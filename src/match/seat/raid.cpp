@@ -11,10 +11,13 @@ namespace {
 
 constexpr float kMessageDelay = 2.5f, kMessageSeconds = 1.5f, kVictoryDelay = 1.75f;
 
-// The panel's line after an arrival: "1 down, 2 to go" and so on; empty once the raid is complete.
+// The panel's line after an arrival by the seat's warriors and those still out; empty once the raid is
+// complete.
 QString ArrivalLine(int warriors, int left) {
-    if (left == 0 || left >= warriors) return {};
-    return QString("%1 down, %2 to go").arg(warriors - left).arg(left);
+    if (warriors == 3 && left == 2) return "1 down, 2 to go";
+    if (warriors == 3 && left == 1) return "2 down, 1 to go";
+    if (warriors == 2 && left == 1) return "1 down, 1 to go";
+    return {};
 }
 
 }  // namespace

@@ -202,7 +202,16 @@ void PlayerController::ChooseMover() {
         if (playerUI) playerUI->ResumeTimer();
         const int wait = DrawSelectionWait(previousBotWarriorSelectionDelay);
         if (isBot(false)) {
-            engine::Delay(float(wait), [this] { CheckBotPriority(warriorsActive); }, {.owner = watch()});
+            // A choice whose roll has gone meanwhile (the turn timed out, or a newer roll asks again) is
+            // dropped.
+            const int choice = ++botChoiceCount;
+            engine::Delay(float(wait),
+                          [this, choice] {
+                              if (choice == botChoiceCount && isDiceThrown && warriorsActive.size() > 1 &&
+                                  Match().GetCurrentPlayer() == this)
+                                  CheckBotPriority(warriorsActive);
+                          },
+                          {.owner = watch()});
             return;
         }
         for (WarriorController* w : warriorControllers) {
@@ -320,8 +329,9 @@ void PlayerController::BookThriceBanner() {
 }
 
 void PlayerController::Report() {
+    // A move that lands after the match has ended (a quit during it) reports nothing.
     auto report = [this] {
-        if (OnPlayerTurnComplete) OnPlayerTurnComplete(this);
+        if (OnPlayerTurnComplete && GameController::isGameRunning()) OnPlayerTurnComplete(this);
     };
     if (!twoMoveActivateAnimation || !canReDice) {
         restrictedVfxdelay = 0;

@@ -90,15 +90,22 @@ Item {
                 size: "heading"
                 color: Theme.ink
             }
-            KitButton {
-                id: reWind
+            Effects {
+                id: shineMat
 
-                objectName: "rewindButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 790
                 width: 520
-                label: "Rewind"
-                icon: "art/liveops/rewind"
+                height: Theme.buttonHeight
+
+                KitButton {
+                    id: reWind
+
+                    objectName: "rewindButton"
+                    anchors.fill: parent
+                    label: "Rewind"
+                    icon: "art/liveops/rewind"
+                }
             }
             KitButton {
                 id: giveUp

@@ -12,8 +12,10 @@
 #include "liveops/booster_manager.h"
 #include "liveops/challenges/challenges.h"
 #include "liveops/google_ad_manger.h"
+#include "liveops/live_ops_context.h"
 #include "match/user_data.h"
 #include "obstacles/resume/rewind_data.h"
+#include "presentation/effects/common_vfx_effect.h"
 #include "shell/match_link.h"
 #include "shell/user_interface.h"
 #include "warriors/warrior_seat.h"
@@ -24,6 +26,7 @@ ENGINE_BEHAVIOUR(RewindScreen);
 namespace {
 constexpr const char* kButtonClip = "sound/ui/tap";
 constexpr const char* kSandClip = "sound/ui/shimmer";
+constexpr const char* kShineId = "RewindShine";
 
 void PlayUi(const char* clip) {
     warrior_sounds::Play(warrior_sounds::Channel::Ui, clip);
@@ -55,6 +58,7 @@ void RewindScreen::Awake() {
 }
 
 void RewindScreen::OnDestroy() {
+    engine::KillTweens(kShineId);
     ShellLink::Get().rewindIfOpen = {};
     MatchLink::Get().hideRewind = {};
     MatchLink::Get().giveUpRewind = {};
@@ -64,8 +68,23 @@ void RewindScreen::Start() {
     const UserInterface* hub = UserInterface::instance();
     description.SetText(QString("Battle will re-start\n%1 turns back").arg(hub ? hub->rewindTurns : 5));
     warrior_sounds::Play(warrior_sounds::Channel::Game, kSandClip);
+    engine::KillTweens(kShineId);
     UpdateRewindData();
+    StartButtonShine();
     StartShine();
+}
+
+// The band that sweeps the rewind button once a second, after a second's wait, on real time: the screen
+// opens while the game is stopped.
+void RewindScreen::StartButtonShine() {
+    CommonVfxEffect::SetCustomMatPara(shineMat, "_ShineLocation", 0);
+    engine::Sequence(watch())
+        .AppendInterval(1)
+        .Append(engine::To(CommonVfxEffect::MatPara(shineMat, "_ShineLocation"), 1.0f, 1)
+                    .Ease(engine::Ease::Linear))
+        .Loops(engine::kForever)
+        .RealTime()
+        .Id(kShineId);
 }
 
 void RewindScreen::StartShine() {
@@ -156,4 +175,6 @@ void RewindScreen::GiveUp() {
         hub->SwitchScreen(ScreenNames::Loading, false);
     else
         GoogleAdManger::instance()->ShowInterstitialAd();
+    const LiveChallenges* live = LiveChallenges::instance();
+    if (live && live->streakChallenge.isStarted()) liveops::LogEvent("MT_StreakLost");
 }

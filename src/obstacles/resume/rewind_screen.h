@@ -25,12 +25,14 @@ protected:
 private:
     void TryRewind();
     void StartShine();
+    void StartButtonShine();
 
     engine::Button reWind{this, "reWind"};
     engine::Label reWindCount{this, "reWindCount"};
     engine::Button giveUp{this, "giveUp"};
     engine::Label description{this, "description"};
     engine::Widget vuvuvavShine{this, "vuvuvavShine"};
+    engine::ShaderValues shineMat{this, "shineMat"};
     engine::Group screenGroup{this, "screenGroup"};
     engine::Tuned<float> vuvuvavShineDuration{this, "vuvuvavShineDuration", 7.5f};
     bool rewound = false;
