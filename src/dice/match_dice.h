@@ -96,6 +96,6 @@ private:
     PlayerController* _currentplayerController = nullptr;
     Dice3dEvents* die3d = nullptr;
     std::map<PlayerController*, engine::Node> anchors;
-    bool started = false;            // the match's phase was decided
-    bool awaitingDrop = false;       // a throw is in the air
+    bool started = false;       // the match's phase was decided
+    bool awaitingDrop = false;  // a throw is in the air
 };
