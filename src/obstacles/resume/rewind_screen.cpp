@@ -175,6 +175,4 @@ void RewindScreen::GiveUp() {
         hub->SwitchScreen(ScreenNames::Loading, false);
     else
         GoogleAdManger::instance()->ShowInterstitialAd();
-    const LiveChallenges* live = LiveChallenges::instance();
-    if (live && live->streakChallenge.isStarted()) liveops::LogEvent("MT_StreakLost");
 }
