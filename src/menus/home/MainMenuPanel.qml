@@ -96,7 +96,7 @@ Item {
 
             objectName: "tabPuzzles"
             title: "Puzzles"
-            icon: "art/story/slot_taken"
+            icon: "art/jigsaw/piece_icon"
         }
         Tab {
             id: storyTab
