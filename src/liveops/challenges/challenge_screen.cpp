@@ -24,6 +24,8 @@ void ChallengeScreen::Start() {
     stair.Set("ledges", run->Target() + 1);
     stair.Set("reached", run->Credited());
     const bool rudid = run->challengeType == ChallengeType::Rudid;
+    if (auto* hub = UserInterface::instance())
+        rudid ? hub->StartRudidChallengeTime() : hub->StartStreakChallengeTime();
     description.SetText(rudid ? QStringLiteral("Win %1 battles in\u00A0%2\u00A0hours!")
                                     .arg(run->Target())
                                     .arg(run->durationHours)
