@@ -39,13 +39,13 @@ void UserInterface::DisplayDailyResetTime() {
     } else {
         // A new day begins: its length stands until the next server date corrects it, so that the
         // rebuilt map does not end the same day again, second after second.
-        if (EndLivePeriod(map)) countdowns().setDailyResetTime(CountdownClock::DayLength);
+        if (EndLivePeriod(map, dailyResetName)) countdowns().setDailyResetTime(CountdownClock::DayLength);
         text = signedIn ? QStringLiteral("Finished") : QStringLiteral("Ready");
     }
     if (timeText) timeText.SetText(text);
 }
 
-bool UserInterface::EndLivePeriod(BaseScreen* map) {
+bool UserInterface::EndLivePeriod(BaseScreen* map, const char* name) {
     for (BaseScreen* popup : OpenPopups()) {
         blackPopupBlocker.SetActive(false);
         screenData.DestroyScreen(popup);
@@ -54,7 +54,7 @@ bool UserInterface::EndLivePeriod(BaseScreen* map) {
     // The map takes no more taps; the switch shields the home panel and everything else until it is over.
     if (map)
         for (const engine::Group& group : map->screenCanvasGroup()) group.SetBlocksTouches(false);
-    countdowns().Cancel(dailyResetName);
+    countdowns().Cancel(name);
     SwitchScreen(ScreenNames::LevelSelectionScreen);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/runtime/scene.h"
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
+#include "liveops/timed/timed_reward_clock.h"
 #include "match/user_data.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
@@ -73,6 +74,8 @@ void UserInterface::OnDestroy() {
     PlayerLink::Install({}, {});
     ShellLink::Get().showPopup = {};
     ShellLink::Get().showGameLost = {};
+    if (auto* clock = TimedRewardClock::instance())
+        clock->becameReady.Unsubscribe(this, &UserInterface::OnTimedRewardReady);
 }
 
 void UserInterface::InstallLinks() {

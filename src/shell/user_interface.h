@@ -17,6 +17,8 @@
 #include "shell/model/player_save_data.h"
 #include "shell/screen_holder.h"
 
+enum class TimedReward;
+
 class BaseScreen;
 class SaveStore;
 
@@ -147,9 +149,26 @@ public:
     // map is shown, which counts down, shows the time on the home screen's `timeText` and ends the day.
     void StartDailyResetTime();
     void DisplayDailyResetTime();
-    // The end of a live period: every popup closes and, unless a switch is under way, the map is rebuilt
-    // (true then).
-    bool EndLivePeriod(BaseScreen* map);
+    // The end of a live period: every popup closes and, unless a switch is under way, the countdown `name`
+    // is cancelled and the map is rebuilt (true then).
+    bool EndLivePeriod(BaseScreen* map, const char* name);
+    // The countdowns of the live features, each started only while its flag is set (the arena map starts
+    // all four; a challenge screen or a claim its own). A tick stops the countdown when neither the map nor
+    // its screen is shown, ends a challenge whose time is up, and at the end of a piggy or wheel period
+    // closes every popup and rebuilds the map.
+    void StartFeatureCountdowns();
+    void StartStreakChallengeTime();
+    void StartRudidChallengeTime();
+    void StartPiggyTime();
+    void StartRouletteTime();
+    void DisplayStreakChallengeTime();
+    void DisplayRudidChallengeTime();
+    void DisplayPiggyTime();
+    void DisplayRouletteTime();
+    void StopStreakChallengeTime();
+    void StopRudidChallengeTime();
+    void StopPiggyTime();
+    void StopRouletteTime();
     int winsForLevel1 = 0, winsForLevel2 = 0, winsForLevel3 = 0;
 
 protected:
@@ -193,4 +212,14 @@ private:
     std::shared_ptr<const PlayerSaveData> runTime;
     std::unique_ptr<CountdownClock> countdownClock;
     engine::RoutineHandle resetOverrideWait;
+    // Set when the wait clock has ended the period of a running piggy or wheel countdown.
+    bool piggyPeriodOver = false, roulettePeriodOver = false;
+
+    BaseScreen* Shown(ScreenNames name, bool popup = false) const;
+    // True when the challenge's screens are gone and its countdown must stop.
+    bool TickChallenge(ScreenNames screen);
+    void ListenForTimedRewards();
+    void OnTimedRewardReady(TimedReward reward);
+    bool TimedPeriodOver(TimedReward reward, bool& endedByClock);
+    void EndTimedPeriod(bool& flag, const char* name);
 };

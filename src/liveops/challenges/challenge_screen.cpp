@@ -40,6 +40,9 @@ void ChallengeScreen::Start() {
     backBtn.AddListener([this] { GoBackScreen(); }, watch());
     stair.Set("ledges", run->Target() + 1);
     stair.Set("reached", run->Credited());
+    if (auto* hub = UserInterface::instance())
+        run->challengeType == ChallengeType::Rudid ? hub->StartRudidChallengeTime()
+                                                   : hub->StartStreakChallengeTime();
     description.SetText(ChallengeDescription(*run));
     dialogueText.SetText(ChallengeDialogue(run->challengeType, run->WinsToGo()));
     lightning.SetActive(false);

@@ -74,6 +74,9 @@ void ChallengeStartPopup::StartRun() {
         if (auto* hub = UserInterface::instance()) hub->menuVisitCount -= 1;
     // The run outlives this popup, which goes at once.
     run->BeginRun();
+    if (auto* hub = UserInterface::instance())
+        run->challengeType == ChallengeType::Rudid ? hub->StopRudidChallengeTime()
+                                                   : hub->StopStreakChallengeTime();
     DestroyNode();
 }
 

@@ -202,6 +202,7 @@ void ZuzuvidRoulettePopup::GiveReward(RouletteWheelRewards result) {
         if (const int xp = XpPayout(result)) model.AddXP(xp, false, liveops::MenuRulesContext());
     });
     liveops::RequestServerDate([] { TimedRewardClock::RestartWait(TimedReward::Roulette); });
+    if (auto* hub = UserInterface::instance()) hub->StartRouletteTime();
     if (result == RouletteWheelRewards::coin1) return PayOut(result);
     engine::Delay(crackerDelay,
                   [this] {

@@ -157,6 +157,7 @@ void DailyRewardPopup::ClaimReward(bool paidByAd) {
                       // The flag and the end of the wait in one write; the end is measured again from a fresh
                       // server date.
                       TimedRewardClock::Claim(TimedReward::Piggy);
+                      if (auto* hub = UserInterface::instance()) hub->StartPiggyTime();
                       liveops::RequestServerDate([] { TimedRewardClock::RestartWait(TimedReward::Piggy); });
                       Blow();
                   },

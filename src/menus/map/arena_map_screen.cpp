@@ -96,6 +96,7 @@ void LevelSelectionScreen::Start() {
     auto* hub = UserInterface::instance();
     if (auto* login = LoginManager::instance()) login->InitiateGooglePlayGames();
     hub->StartDailyResetTime();
+    hub->StartFeatureCountdowns();
     const auto model = hub->runTimeData();
     DeleteResumeFiles();
     SetBoosterLocks();
