@@ -161,5 +161,13 @@ TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerA
     }
 }
 
+TEST_F(MatchTipsTest, TheFirstMatchKeepsItsHamburgerAwayFromTheTips) {
+    ASSERT_TRUE(ReachFirstMatch());
+    ASSERT_TRUE(TakePlayerSeat());
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    EXPECT_FALSE(game.Find("hamburgerButton"))
+        << "an open menu would lie under the tips, which take its taps";
+}
+
 }  // namespace
 }  // namespace tutorials_test
