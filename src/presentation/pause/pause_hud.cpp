@@ -14,21 +14,9 @@ namespace {
 constexpr const char* kHamAnim = "HamAnim";
 }
 
-namespace {
-
-// Until the player has met the help button, the first match keeps its hamburger away: the first match's
-// tips come up over the whole screen and would take the taps meant for an open menu.
-bool HamburgerHidden() {
-    const UserInterface* hub = UserInterface::instance();
-    const auto model = hub ? hub->runTimeData() : nullptr;
-    return model && !model->oftueGameCompleted && !model->ftueClass.firstHelpButtonFtue;
-}
-
-}  // namespace
-
 void PauseHud::Start() {
     hamburgerRectTransform = hamburgerButton;
-    if (HamburgerHidden()) hamburgerButton.SetActive(false);
+    if (GameHUD::MenuButtonsHidden()) hamburgerButton.SetActive(false);
     SetHamburgerAction(true);
     blackTint.AddListener([this] { OnHamburgerResetAnim(false); }, watch());
     pauseButton.AddListener([this] { OpenPauseScreen(false); }, watch());
