@@ -59,6 +59,7 @@ Item {
     // Over the board's taps, so that a control of the HUD takes its own.
     GameHud {
         camera: arenaView.camera
+        arena: arenaView
     }
     // Coins fly from the board to the counter over the human's panel; the coin cell keeps the total.
     CoinCounter {

@@ -314,5 +314,13 @@ TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTur
         << "the turn did not go on after the rules";
 }
 
+TEST_F(MatchTipsTest, TheFirstMatchKeepsItsHamburgerAwayFromTheTips) {
+    ASSERT_TRUE(ReachFirstMatch());
+    ASSERT_TRUE(TakePlayerSeat());
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    EXPECT_FALSE(game.Find("hamburgerButton"))
+        << "an open menu would lie under the tips, which take its taps";
+}
+
 }  // namespace
 }  // namespace tutorials_test

@@ -12,9 +12,13 @@ Item {
 
     // The camera that shows the board, for placing arrows over warriors.
     property var camera
+    // The arena, whose view the camera button switches between the 3D rig and the top view.
+    property Item arena
 
     Behaviour {
         kind: "GameHUD"
+        property Item arena: hud.arena
+        property Item cameraToggleButton: cameraToggleButton
         property Item humanPanel: playerPanel
         property list<Item> opponentPanels: [opponentLeft, opponentRight]
         property list<Item> cardSelectionFadeList: [opponents]
@@ -437,5 +441,16 @@ Item {
     PromptBanner {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 420
+    }
+    // Switches the board between the 3D view and the top view; the choice is kept for later matches.
+    KitButton {
+        id: cameraToggleButton
+        objectName: "cameraToggleButton"
+        x: hud.width - 170
+        y: 420
+        width: 130
+        height: 130
+        style: "icon"
+        icon: "art/ui/icons/camera"
     }
 }

@@ -1,5 +1,6 @@
 #include "presentation/hud/game_hud.h"
 
+#include "core/event_manager.h"
 #include "dice/match_dice.h"
 #include "engine/time/tween.h"
 #include "liveops/midgame/mid_game_offer.h"
@@ -49,6 +50,38 @@ void GameHUD::Awake() {
     PlayBox.SetGroupAlpha(0);
     usedCardsHolder.SetActive(false);
     HostMidGameOffer();
+    if (cameraToggleButton) {
+        cameraToggleButton.AddListener([this] { ToggleCam(true); }, watch());
+        if (MenuButtonsHidden()) cameraToggleButton.SetActive(false);
+    }
+}
+
+bool GameHUD::MenuButtonsHidden() {
+    const UserInterface* hub = UserInterface::instance();
+    const auto model = hub ? hub->runTimeData() : nullptr;
+    return model && !model->oftueGameCompleted && !model->ftueClass.firstHelpButtonFtue;
+}
+
+bool GameHUD::topView() const {
+    return arena && arena.node().get()->property("topView").toBool();
+}
+
+void GameHUD::ToggleCam(bool doToggle) {
+    UserInterface* hub = UserInterface::instance();
+    const auto stored = hub ? hub->runTimeData() : nullptr;
+    // Without a player model (a level on its own) the view is kept by the arena alone.
+    bool toggled = stored ? stored->isCameraToggled : topView();
+    if (doToggle) {
+        toggled = !toggled;
+        if (stored) {
+            PlayerSaveData model = *stored;
+            model.isCameraToggled = toggled;
+            hub->SetPlayerSaveData(model);
+        }
+    }
+    if (arena) arena.node().get()->setProperty("topView", toggled);
+    if (GameController* match = GameController::instance()) match->isCameraToggled = toggled;
+    EventManager::SetIndicatorPositionEventCaller();
 }
 
 // The economy shows the mid-match advertisement's offer through this button; a tap opens it once.
@@ -98,6 +131,7 @@ void GameHUD::BindSeats() {
             if (seat) CardHud::current().BotPowerupUsed(*seat, card);
         };
     if (!human->GetPlayerController()) human->node().SetActive(false);
+    ToggleCam(false);
     StartBenchmark();
     const UserInterface* hub = UserInterface::instance();
     if (offerButton && hub)

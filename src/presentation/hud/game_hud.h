@@ -31,6 +31,14 @@ public:
     // Set by the hamburger's quit: the pause screen opens on its quit confirmation, and clears it.
     bool isQuit = false;
 
+    // Until the player has met the help button, the first match keeps the hamburger and the camera button
+    // away: its tips come up over the whole screen and would take the taps meant for them.
+    static bool MenuButtonsHidden();
+
+    // Applies the stored view (the top view or the 3D rig); with doToggle it flips the view and stores it.
+    void ToggleCam(bool doToggle);
+    bool topView() const;
+
     // The groups that make way for a lifted card, faded out (false) or back (true).
     void FadeCardSelection(bool isEnable);
 
@@ -72,6 +80,8 @@ private:
     engine::Button offerButton{this, "offerButton", engine::optional};
     engine::Group powerFtueBG{this, "powerFtueBG", engine::optional};
     engine::Widget cardFinger{this, "cardFinger", engine::optional};
+    engine::Button cameraToggleButton{this, "cameraToggleButton", engine::optional};
+    engine::Widget arena{this, "arena", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::Widget humanPanelNode{this, "humanPanel"};
     engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};

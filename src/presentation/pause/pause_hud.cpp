@@ -21,6 +21,7 @@ constexpr float kFingerPulse = 0.5f, kFingerScale = 1.2f;
 
 void PauseHud::Start() {
     hamburgerRectTransform = hamburgerButton;
+    if (GameHUD::MenuButtonsHidden()) hamburgerButton.SetActive(false);
     SetHamburgerAction(true);
     blackTint.AddListener([this] { OnHamburgerResetAnim(false); }, watch());
     pauseButton.AddListener([this] { OpenPauseScreen(false); }, watch());

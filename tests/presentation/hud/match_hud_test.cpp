@@ -103,6 +103,19 @@ bool Inside(const engine::Widget& area, QVector2D point) {
 }
 
 // On a tall phone, a short one and a tablet, no panel of the HUD lies over a cell of the board.
+TEST_F(MatchHud, TheCameraButtonSwitchesBetweenTheRigAndTheTopView) {
+    Load({});
+    const auto topView = [&] { return scene.root().Find("arena").get()->property("topView").toBool(); };
+    EXPECT_FALSE(topView());
+    ASSERT_TRUE(game.Tap("cameraToggleButton"));
+    game.Step(0.1);
+    EXPECT_TRUE(topView());
+    EXPECT_TRUE(driver->isCameraToggled) << "the warriors' flat shields follow the view";
+    ASSERT_TRUE(game.Tap("cameraToggleButton"));
+    game.Step(0.1);
+    EXPECT_FALSE(topView());
+}
+
 TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
     if (!drawable) GTEST_SKIP() << "the shapes are judged on the drawn window: run under xvfb-run";
     Load({PowerType::Doubler, PowerType::PlusThree, PowerType::Freeze});

@@ -18,6 +18,7 @@ protected:
     void Open(int quality = 5) {
         PlayerSaveData model;
         model.isFTUECompleted = true;
+        model.oftueGameCompleted = true;
         model.QualitySettings = quality;
         StorePlayer(model);
         managers = engine::Instantiate("CoreManagers");
