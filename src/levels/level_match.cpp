@@ -88,12 +88,20 @@ void LevelMatch::Start() {
     arena_ = arenaField.get().isEmpty() ? SceneArena() : arenaField.get();
     if (arenaView) arenaView.object()->setProperty("name", arena_);
     if (boardTaps) boardTaps.AddListener([this] { OnTap(); }, watch());
+    // The hub's popups (a lost connection, the pause screen) open over the match, where they can be tapped.
+    if (UserInterface* hub = UserInterface::instance())
+        hub->SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceOverlay);
     // A match whose load was aborted sets nothing up and leaves the resume files alone.
     if (UserInterface* hub = UserInterface::instance(); hub && hub->isCancelled) {
         hub->isCancelled = false;
         return;
     }
     SetUpMatch();
+}
+
+void LevelMatch::OnDestroy() {
+    if (UserInterface* hub = UserInterface::instance())
+        hub->SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceCamera);
 }
 
 void LevelMatch::SetUpMatch() {
