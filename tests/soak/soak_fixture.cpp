@@ -80,6 +80,7 @@ void SoakTest::Quit() {
     platform::Services::MakeCurrent(nullptr);
     start = {};
     game.reset();
+    engine::clock().SetTimeScale(1);  // a popup may have stopped game time
 }
 
 bool SoakTest::Shows(ScreenNames name) {
