@@ -1,4 +1,8 @@
 // Faults the soak found, each kept from coming back by the shortest way to it.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/scenes.h"
 #include "core/common_utilities.h"
 #include "engine/runtime/scene.h"
 #include "match/game_controller.h"
@@ -7,6 +11,7 @@
 #include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
 #include "soak_fixture.h"
+#include "tools/simulation.h"
 
 namespace soak {
 namespace {
@@ -39,6 +44,29 @@ TEST_F(SoakTest, AFinishedMatchOpensNoMenuUnderItsResults) {
     EXPECT_FALSE(Shows(ScreenNames::HelpScreen));
     EXPECT_FALSE(Shows(ScreenNames::PauseScreen));
     EXPECT_TRUE(ReachMap()) << Describe();
+}
+
+}  // namespace
+}  // namespace soak
+
+namespace soak {
+namespace {
+
+// A level scene torn down leaves nothing behind: the sky's repeaters once made new delegates as the scene
+// went, owned by the application, a few more with every match of a long run.
+TEST(SoakFaults, MatchAfterMatchLeavesNothingBehindTheirScenes) {
+    test::Game game;
+    platform::Services services({.dataFolder = game.dataFolder().path()});
+    platform::Services::MakeCurrent(&services);
+    RegisterScenes();
+    const auto leftOver = [] { return QCoreApplication::instance()->findChildren<QObject*>().size(); };
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(RunSimulation(game.runtime(), {.matches = 1, .logFolder = game.dataFolder().path()}, out), 0);
+    const qsizetype afterOne = leftOver();
+    ASSERT_EQ(RunSimulation(game.runtime(), {.matches = 2, .logFolder = game.dataFolder().path()}, out), 0);
+    EXPECT_EQ(leftOver(), afterOne);
+    std::fclose(out);
+    platform::Services::MakeCurrent(nullptr);
 }
 
 }  // namespace
