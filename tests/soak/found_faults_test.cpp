@@ -6,6 +6,7 @@
 #include "core/common_utilities.h"
 #include "engine/runtime/scene.h"
 #include "match/game_controller.h"
+#include "match/player_controller.h"
 #include "match/user_data.h"
 #include "platform/services.h"
 #include "presentation/pause/pause_hud.h"
@@ -44,6 +45,15 @@ TEST_F(SoakTest, AFinishedMatchOpensNoMenuUnderItsResults) {
     EXPECT_FALSE(Shows(ScreenNames::HelpScreen));
     EXPECT_FALSE(Shows(ScreenNames::PauseScreen));
     EXPECT_TRUE(ReachMap()) << Describe();
+}
+
+// A bot's pawn choice waits a moment; a turn that moved on meanwhile leaves it nothing to choose from.
+TEST_F(SoakTest, ABotChoiceLeftWithNothingToMoveMovesNothing) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    for (PlayerController* seat : GameController::instance()->ActiveSeats()) seat->CheckBotPriority({});
+    game->Step(1);
+    EXPECT_TRUE(GameController::instance());
 }
 
 }  // namespace
