@@ -185,11 +185,12 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
         ChooseMatch(arena, level, k);
         SimulatedMatch match(runtime, options);
         if (!match.Open(arena, run, k == 0) || !match.Play()) {
+            const QString level = options.level.isEmpty() ? QString() : " --level \"" + options.level + "\"";
             std::fprintf(err,
                          "match %d stalled after %.0f s of play: seed %llu (replay it with --simulate 1 "
-                         "--arena %s --seed %llu)\n",
+                         "--arena %s%s --seed %llu)\n",
                          k + 1, match.seconds, (unsigned long long)seed, qPrintable(options.arena),
-                         (unsigned long long)seed);
+                         qPrintable(level), (unsigned long long)seed);
             CsvManager::folder.clear();
             return 2;
         }
