@@ -105,6 +105,11 @@ void LevelMatch::Start() {
     SetUpMatch();
 }
 
+void LevelMatch::OnDestroy() {
+    if (UserInterface* hub = UserInterface::instance())
+        hub->SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceCamera);
+}
+
 void LevelMatch::SetUpMatch() {
     const Battlefield arena = ArenaOfScene(arena_);
     BoardLayoutData layout = LoadBoard(arena_);

@@ -58,6 +58,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::Tuned<QString> arenaField{this, "arena", QString()};

@@ -55,7 +55,15 @@ QQuickItem* Search(QQuickItem* item, const QString& name) {
 }  // namespace
 
 Game::Game(QSize window) {
-    folder = std::make_unique<platform::DataFolder>(dir.path());
+    Open(dir.path(), window);
+}
+
+Game::Game(QSize window, const QString& dataFolder) {
+    Open(dataFolder, window);
+}
+
+void Game::Open(const QString& dataFolder, QSize window) {
+    folder = std::make_unique<platform::DataFolder>(dataFolder);
     engine::AddTemplateFolder(engine::ContentDir() + "/tests");
     rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = true, .size = window});
     // Stepped time drives sound as it drives everything else; a test that listens opens the loopback.
@@ -127,6 +135,17 @@ void Game::TapAt(QVector2D canvasPoint) {
     const QPointF pixel = engine::CurrentCanvas().ToWindow(canvasPoint);
     Send(Phase::Press, pixel);
     Send(Phase::Release, pixel);
+}
+
+void Game::DragAt(QVector2D canvasPoint, QVector2D canvasOffset, int steps) {
+    const QPointF from = engine::CurrentCanvas().ToWindow(canvasPoint);
+    const QPointF to = engine::CurrentCanvas().ToWindow(canvasPoint + canvasOffset);
+    Send(Phase::Press, from);
+    for (int i = 1; i <= steps; ++i) {
+        Send(Phase::Move, from + (to - from) * (double(i) / steps));
+        rt->Step(1.0 / 60);
+    }
+    Send(Phase::Release, to);
 }
 
 void Game::Resize(QSize window) {

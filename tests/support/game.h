@@ -20,6 +20,8 @@ namespace test {
 class Game {
 public:
     explicit Game(QSize window = QSize(540, 1170));
+    // The same on a data folder of the caller's, which outlives the game (the soak restarts on it).
+    Game(QSize window, const QString& dataFolder);
     ~Game();
 
     // Runs frames of 1/60 s until the seconds have passed.
@@ -42,6 +44,8 @@ public:
               Pointer pointer = Pointer::Mouse);
     // A tap at a canvas point (units, y up).
     void TapAt(QVector2D canvasPoint);
+    // A press at a canvas point, moved by a canvas offset in steps of a frame, and released.
+    void DragAt(QVector2D canvasPoint, QVector2D canvasOffset, int steps = 6);
 
     void Resize(QSize window);
     // What the platform does when the player switches away and back, minimises and restores, or closes.
@@ -53,6 +57,7 @@ public:
 
 private:
     enum class Phase { Press, Move, Release };
+    void Open(const QString& dataFolder, QSize window);
     void Send(Phase phase, QPointF pixel, Pointer pointer = Pointer::Mouse);
     QTemporaryDir dir;
     std::unique_ptr<platform::DataFolder> folder;

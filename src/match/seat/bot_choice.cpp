@@ -20,6 +20,8 @@ int IndexOf(const CellPath& path, const CellHandler* cell) {
 }  // namespace
 
 void PlayerController::CheckBotPriority(const std::vector<WarriorController*>& movers) {
+    // The choice waits a moment; by then the turn may have moved on and left nothing to move.
+    if (movers.empty()) return;
     GameController& match = *GameController::instance();
     if (match.ftueManager) {
         movers.front()->MoveWarrior(false, false, false);

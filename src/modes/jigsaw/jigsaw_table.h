@@ -24,6 +24,7 @@ public:
     struct JigsawDetails {
         int Index = 0;         // the board cell
         QVector2D correctPos;  // the piece's centre on the board
+        QString jigsawSprite;  // the piece's own picture by asset address, when it has one
     };
 
     int PUZZLEINDEX = 0;

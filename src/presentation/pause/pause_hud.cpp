@@ -6,6 +6,7 @@
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/time/tween.h"
+#include "match/user_data.h"
 #include "shell/user_interface.h"
 
 #include <utility>
@@ -99,8 +100,15 @@ void PauseHud::OnHamburgerReset() {
     open = false;
 }
 
+namespace {
+// Once the match has ended its results lead on; a menu opened under them would return to a dead match.
+bool MatchOver() {
+    return UserData::gamestate != UserData::GameState::NA;
+}
+}  // namespace
+
 void PauseHud::OpenPauseScreen(bool atQuit) {
-    if (helpTipRunning) return;
+    if (helpTipRunning || MatchOver()) return;
     EventManager::PlayerReminderTimerStopEventCaller();
     OnHamburgerReset();
     if (GameHUD* hud = GameHUD::instance) hud->isQuit = atQuit;
@@ -136,6 +144,7 @@ void PauseHud::EndHelpButtonFtue() {
 }
 
 void PauseHud::OpenHelpScreen() {
+    if (MatchOver()) return;
     EndHelpButtonFtue();
     EventManager::PlayerReminderTimerStopEventCaller();
     OnHamburgerReset();

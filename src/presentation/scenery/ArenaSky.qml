@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The sky behind an arena, painted like a theatre backcloth: a three-tone gradient by day or night, a
@@ -25,7 +27,9 @@ Item {
         }
     }
 
-    // The sun's beam: soft rings of light, upper left. Delegates read only their own model data.
+    // The sun's beam: soft rings of light, upper left. Delegates read their entry by index. The
+    // repeaters count their entries, so that a change of size moves the delegates instead of making new ones
+    // (a scene torn down would otherwise leave new ones behind, owned by no scene).
     readonly property var sunRings: {
         const out = []
         for (let i = 0; i < 3; ++i)
@@ -33,9 +37,10 @@ Item {
         return out
     }
     Repeater {
-        model: sky.sunBeamShown && sky.sunBeam ? sky.sunRings : []
+        model: sky.sunBeamShown && sky.sunBeam ? sky.sunRings.length : 0
         Rectangle {
-            required property var modelData
+            required property int index
+            readonly property var modelData: sky.sunRings[index]
             x: modelData.cx - modelData.size / 2
             y: modelData.cy - modelData.size / 2
             width: modelData.size
@@ -56,9 +61,10 @@ Item {
         return out
     }
     Repeater {
-        model: sky.starsShown ? sky.stars : []
+        model: sky.starsShown ? sky.stars.length : 0
         Rectangle {
-            required property var modelData
+            required property int index
+            readonly property var modelData: sky.stars[index]
             x: modelData.x
             y: modelData.y
             width: modelData.size
@@ -93,10 +99,11 @@ Item {
         return out
     }
     Repeater {
-        model: sky.clouds && sky.cloudsShown ? sky.cloudBanks : []
+        model: sky.clouds && sky.cloudsShown ? sky.cloudBanks.length : 0
         Item {
             id: bank
-            required property var modelData
+            required property int index
+            readonly property var modelData: sky.cloudBanks[index]
             x: modelData.x
             y: modelData.y
             width: modelData.width

@@ -1,0 +1,83 @@
+// Faults the soak found, each kept from coming back by the shortest way to it.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/scenes.h"
+#include "core/common_utilities.h"
+#include "engine/runtime/scene.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "match/user_data.h"
+#include "platform/services.h"
+#include "presentation/pause/pause_hud.h"
+#include "shell/user_interface.h"
+#include "soak_fixture.h"
+#include "tools/simulation.h"
+
+namespace soak {
+namespace {
+
+// The hub's popups open over the level scene, so a lost connection in a match can be mended by a tap.
+TEST_F(SoakTest, TheLostConnectionPopupOfAMatchTakesTheReconnectTap) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    game->Step(10);
+    start.services->SetReachable(false);
+    CommonUtilities::CheckInternetConnectionInGame(false);
+    ASSERT_TRUE(game->StepUntil([&] { return game->Find("reconnectButton"); }, 10));
+    start.services->SetReachable(true);
+    ASSERT_TRUE(game->Tap("reconnectButton"));
+    EXPECT_TRUE(game->StepUntil([&] { return !game->Find("reconnectButton"); }, 10)) << Describe();
+}
+
+// Once a match has ended, its menu opens neither help nor pause under the results, which would lead back
+// into the finished match and leave the player there.
+TEST_F(SoakTest, AFinishedMatchOpensNoMenuUnderItsResults) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    game->Step(2);
+    PauseHud* menu = engine::FindFirst<PauseHud>();
+    ASSERT_TRUE(menu);
+    GameController::instance()->GameOver(false, false);
+    menu->OpenHelpScreen();
+    menu->OpenPauseScreen(false);
+    game->Step(1);
+    EXPECT_FALSE(Shows(ScreenNames::HelpScreen));
+    EXPECT_FALSE(Shows(ScreenNames::PauseScreen));
+    EXPECT_TRUE(ReachMap()) << Describe();
+}
+
+// A bot's pawn choice waits a moment; a turn that moved on meanwhile leaves it nothing to choose from.
+TEST_F(SoakTest, ABotChoiceLeftWithNothingToMoveMovesNothing) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    for (PlayerController* seat : GameController::instance()->ActiveSeats()) seat->CheckBotPriority({});
+    game->Step(1);
+    EXPECT_TRUE(GameController::instance());
+}
+
+}  // namespace
+}  // namespace soak
+
+namespace soak {
+namespace {
+
+// A level scene torn down leaves nothing behind: the sky's repeaters once made new delegates as the scene
+// went, owned by the application, a few more with every match of a long run.
+TEST(SoakFaults, MatchAfterMatchLeavesNothingBehindTheirScenes) {
+    test::Game game;
+    platform::Services services({.dataFolder = game.dataFolder().path()});
+    platform::Services::MakeCurrent(&services);
+    RegisterScenes();
+    const auto leftOver = [] { return QCoreApplication::instance()->findChildren<QObject*>().size(); };
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(RunSimulation(game.runtime(), {.matches = 1, .logFolder = game.dataFolder().path()}, out), 0);
+    const qsizetype afterOne = leftOver();
+    ASSERT_EQ(RunSimulation(game.runtime(), {.matches = 2, .logFolder = game.dataFolder().path()}, out), 0);
+    EXPECT_EQ(leftOver(), afterOne);
+    std::fclose(out);
+    platform::Services::MakeCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace soak

@@ -1,0 +1,175 @@
+#include "soak_fixture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "app/scenes.h"
+#include "core/dev_settings.h"
+#include "dice/match_dice.h"
+#include "engine/core/clock.h"
+#include "engine/runtime/input.h"
+#include "engine/runtime/scene.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "match/user_data.h"
+#include "platform/services.h"
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+#include "warriors/warrior_controller.h"
+
+namespace soak {
+namespace {
+
+int EnvInt(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The player's part of a turn in a match: the die when it may be thrown, else the first warrior that may
+// move. Nothing when it is not the player's turn.
+void PlayTurn() {
+    GameController* match = GameController::instance();
+    PlayerController* you = match ? match->GetNonBotPlayer() : nullptr;
+    if (!you || match->GetCurrentPlayer() != you) return;
+    if (auto* dice = dynamic_cast<MatchDice*>(match->activeDice); dice && dice->interactable)
+        return dice->Tap();
+    for (WarriorController* w : you->warriorControllers)
+        if (w->canMove) return w->OnWarriorClicked();
+}
+
+bool MatchRunning() {
+    GameController* match = GameController::instance();
+    return match && !match->ActiveSeats().empty();
+}
+
+}  // namespace
+
+int Scale() {
+    return EnvInt("SOAK_SCALE", 1);
+}
+
+uint64_t Seed() {
+    return uint64_t(EnvInt("SOAK_SEED", 1));
+}
+
+SoakTest::SoakTest() : chance(Seed()) {
+    std::printf("soak seed %llu, scale %d\n", (unsigned long long)Seed(), Scale());
+}
+
+SoakTest::~SoakTest() {
+    Quit();
+}
+
+bool SoakTest::Launch(const QString& folder) {
+    Quit();
+    game = std::make_unique<test::Game>(QSize(540, 1170), folder.isEmpty() ? dir.path() : folder);
+    const CommandLine line = ParseCommandLine({"tolvane", "--seed", QString::number(Seed())});
+    start = StartGame(line, game->dataFolder().path(), game->dataFolder().File("pictures"));
+    if (!start.error.isEmpty()) return ADD_FAILURE() << qPrintable(start.error), false;
+    RegisterScenes();
+    engine::LoadScene(0);
+    return game->StepUntil(ShowsSomething, 60);
+}
+
+void SoakTest::Quit() {
+    if (!game) return;
+    for (const engine::Node& root : engine::RootNodes()) root.Destroy();
+    game->Step(1.0 / 60);
+    DevSettings::SetOverrides(QStringList{});
+    platform::Services::MakeCurrent(nullptr);
+    start = {};
+    game.reset();
+    engine::clock().SetTimeScale(1);  // a popup may have stopped game time
+}
+
+bool SoakTest::Shows(ScreenNames name) {
+    UserInterface* hub = UserInterface::instance();
+    return hub && hub->IsScreenShown(name);
+}
+
+bool SoakTest::ShowsSomething() {
+    UserInterface* hub = UserInterface::instance();
+    return (hub && !hub->ShownScreens().empty()) || MatchRunning();
+}
+
+std::string SoakTest::Describe() {
+    std::string text = MatchRunning() ? "a match, " : "no match, ";
+    text += "time scale " + std::to_string(engine::clock().TimeScale()) + ", state " +
+            std::to_string(int(UserData::gamestate)) + ", screens:";
+    if (UserInterface* hub = UserInterface::instance())
+        for (BaseScreen* shown : hub->ShownScreens())
+            text += " " + ScreenNameText(shown->screenName()).toStdString();
+    return text;
+}
+
+bool SoakTest::PlayAsGuest() {
+    if (!game->StepUntil([] { return Shows(ScreenNames::Login); }, 20)) return false;
+    game->Step(1);
+    if (!game->Tap("guestLoginButton")) return false;
+    return game->StepUntil(MatchRunning, 40);
+}
+
+void SoakTest::RandomAction() {
+    const QVector2D at(chance.Range(0.0f, 1080.0f), chance.Range(0.0f, 2340.0f));
+    const int roll = chance.Range(0, 100);
+    if (roll < 60) {
+        game->TapAt(at);
+    } else if (roll < 75) {
+        game->DragAt(at, {chance.Range(-600.0f, 600.0f), chance.Range(-900.0f, 900.0f)}, chance.Range(2, 12));
+    } else if (roll < 85) {
+        engine::PressBack();
+    } else if (roll < 90) {
+        game->SetFocus(false);
+        game->Step(chance.Range(0.1, 3.0));
+        game->SetFocus(true);
+    } else if (roll < 93) {
+        game->SetMinimised(true);
+        game->Step(chance.Range(0.1, 3.0));
+        game->SetMinimised(false);
+    } else if (roll < 97) {
+        start.services->SetReachable(chance.Chance(0.5));
+    } else {
+        // Forward by up to two days, or back by up to a day.
+        engine::clock().JumpDate(chance.Range(-86400.0, 2 * 86400.0));
+    }
+    game->Step(chance.Range(0.05, 1.5));
+}
+
+bool SoakTest::ReachMap(double maxSeconds) {
+    start.services->SetReachable(true);
+    game->SetFocus(true);
+    game->SetMinimised(false);
+    // The controls that lead on or close what covers the way, in the order a player would try them.
+    static const char* const leadOn[] = {
+        "resultsContinue", "rewardContinue", "saveButton",       "btnContinue",     "continueButton",
+        "reconnectButton", "levelContinue",  "narratorContinue", "midGameContinue", "claimButton",
+        "closeButton",     "backButton",     "guestLoginButton", "playBox"};
+    int frame = 0;
+    size_t cursor = 0;
+    return game->StepUntil(
+        [&] {
+            if (Shows(ScreenNames::LevelSelectionScreen)) return true;
+            const bool playing = MatchRunning() && UserData::gamestate == UserData::GameState::NA;
+            ++frame;
+            if (playing && frame % 3 == 0) PlayTurn();
+            if (frame % 90 != 0) return false;
+            // A name field left empty is typed into, as the player would.
+            if (QQuickItem* name = game->Find("inputName");
+                name && name->property("text").toString().isEmpty())
+                name->setProperty("text", "Soak");
+            // Each try takes the next control on show after the last one tried, so that one which leads
+            // nowhere (a tip that waits for a card) does not hide the rest.
+            const size_t count = std::size(leadOn);
+            for (size_t i = 0; i < count; ++i)
+                if (game->Tap(leadOn[(cursor + i) % count])) {
+                    cursor = (cursor + i + 1) % count;
+                    return false;
+                }
+            if (!playing) engine::PressBack();
+            return false;
+        },
+        maxSeconds);
+}
+
+}  // namespace soak
