@@ -232,3 +232,103 @@ TEST_F(ResumeStart, ADamagedResumeOpensTheArenaMapWithTheProgressWhole) {
 
 }  // namespace
 }  // namespace liveops_test
+
+#include "dice/match_dice.h"
+#include "engine/data/random.h"
+#include "levels/level_match.h"
+#include "levels/level_scenes.h"
+#include "match/board/cell_handler.h"
+#include "match/game_controller.h"
+#include "match/match_watch.h"
+#include "match/player_controller.h"
+#include "obstacles/resume/rewind_controller.h"
+#include "warriors/warrior_controller.h"
+
+namespace liveops_test {
+namespace {
+
+LevelMatch* LoadedLevel() {
+    for (const engine::Scene& scene : engine::LoadedScenes())
+        if (auto* level = scene.root().Find("match").Get<LevelMatch>()) return level;
+    return nullptr;
+}
+
+// Where every warrior of the match stands, seat by seat.
+std::vector<std::string> WarriorCells(const GameController& match) {
+    std::vector<std::string> cells;
+    for (PlayerController* seat : match.ActiveSeats())
+        for (const WarriorController* w : seat->warriorControllers)
+            cells.push_back(
+                (seat->userId + ":" + (w->currentCell ? w->currentCell->cellId : QString())).toStdString());
+    return cells;
+}
+
+std::vector<std::string> SnapshotCells(const ReWindData& snapshot) {
+    std::vector<std::string> cells;
+    for (const auto& [id, list] : snapshot.rewindWarrirorCells.entries())
+        for (const QString& cell : list) cells.push_back((id + ":" + cell).toStdString());
+    return cells;
+}
+
+// The player lets every turn run out, as a player who walked away would; the bots play theirs.
+void TimeOutYourTurn(LevelMatch& level) {
+    GameController& match = *level.driver();
+    if (match.GetCurrentPlayer() == match.GetNonBotPlayer() && level.dice()->interactable)
+        level.dice()->SkipTurn();
+}
+
+// A match killed at some round (no quit: the process ends) and started again: the hub resumes it from its
+// files with every warrior where the last snapshot put it, and the resumed match plays on to its end.
+TEST_F(ResumeStart, AKilledMatchResumesFromItsLastSnapshotAndPlaysToItsEnd) {
+    TurnHistory::Instance().entries.clear();
+    UserData::ResetData();
+    UserData::leveldetails.reset();
+    engine::rules().Seed(3);
+    engine::Scene first = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (LevelMatch* level = LoadedLevel(); level && level->driver()) TimeOutYourTurn(*level);
+            const auto& history = TurnHistory::Instance().entries;
+            return history.size() >= 4 && SnapshotCells(history.back()) != SnapshotCells(history.front());
+        },
+        900))
+        << "the match moves some warrior off its base";
+    const ReWindData last = TurnHistory::Instance().entries.back();
+    const size_t snapshots = TurnHistory::Instance().entries.size();
+    ASSERT_EQ(platform::services().preferences().GetInt(resume_files::kReloadKey), 1);
+    std::optional<std::vector<ReWindData>> file = resume_files::LoadTurnData();
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->size(), snapshots) << "every snapshot is written as it is taken";
+
+    // The kill: the level goes without a word, and the next start knows only the files.
+    engine::UnloadScene(first);
+    game.Step(0.1);
+    TurnHistory::Instance().entries.clear();
+    UserData::ResetData();
+    UserData::leveldetails.reset();
+    Open(false, "RewindHubFixture");
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+            return LoadedLevel() && LoadedLevel()->driver() &&
+                   !LoadedLevel()->driver()->ActiveSeats().empty();
+        },
+        20));
+    game.Step(0.1);
+    LevelMatch& resumed = *LoadedLevel();
+    EXPECT_EQ(WarriorCells(*resumed.driver()), SnapshotCells(last));
+    EXPECT_EQ(TurnHistory::Instance().entries.size(), snapshots) << "the history goes on from the file";
+
+    // The rest is the match's own: it goes on without the menus' screens.
+    scene.Destroy();
+    game.Step(0.1);
+    test::MatchWatch watch(4);
+    watch.Watch(*resumed.driver());
+    EXPECT_TRUE(watch.PlayToEnd(
+        game, [&] { return resumed.over; }, [&] { return resumed.dice()->throws + watch.reports; },
+        [&] { TimeOutYourTurn(resumed); }, 1500))
+        << watch.failure.toStdString();
+    for (const QString& fault : watch.inconsistencies) ADD_FAILURE() << fault.toStdString();
+}
+
+}  // namespace
+}  // namespace liveops_test

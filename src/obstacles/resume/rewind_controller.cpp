@@ -32,12 +32,14 @@ bool Holds(const std::vector<PowerType>& powers, PowerType kind) {
 void ReWindController::Attach(GameController& driver) {
     match = &driver;
     driver.reWindController = this;
+    // The level may have taken the hub's flags into the driver already: what either holds counts.
     if (UserInterface* hub = UserInterface::instance()) {
-        driver.isRewind = hub->isRewind;
-        driver.isReload = hub->isReload && !hub->isRewind;
+        driver.isRewind = driver.isRewind || hub->isRewind;
+        driver.isReload = driver.isReload || hub->isReload;
         driver.rewindTurns = hub->rewindTurns;
         hub->isRewind = hub->isReload = false;
     }
+    driver.isReload = driver.isReload && !driver.isRewind;
     if (driver.rewindTurns <= 0) driver.rewindTurns = 5;
     if (driver.isReload) {
         History().reloadData = {};
