@@ -39,6 +39,9 @@ Item {
     property bool dressed: true
     readonly property string look: night ? "moonlit" : name === "Thar" || name === "Dakkhan" ? "scorched" : "sunlit"
     readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
+    // The share of the window's resolution that the 3D view draws at, smoothly scaled up to fill it: the
+    // low level shades a quarter of the pixels.
+    readonly property real renderScale: highQuality ? 1 : 0.5
 
     Behaviour {
         kind: "SkyManager"
@@ -67,7 +70,11 @@ Item {
 
         View3D {
             id: view
-            anchors.fill: parent
+            width: Math.ceil(arena.width * arena.renderScale)
+            height: Math.ceil(arena.height * arena.renderScale)
+            scale: arena.width / Math.max(1, width)
+            transformOrigin: Item.TopLeft
+            smooth: true
             camera: arena.camera
             environment: SceneEnvironment {
                 backgroundMode: SceneEnvironment.Transparent
@@ -97,7 +104,7 @@ Item {
                 id: flatCamera
                 position: perspectiveCamera.position
                 eulerRotation: perspectiveCamera.eulerRotation
-                horizontalMagnification: Math.max(1, arena.width) / (arena.daisSize.width + 1.5)
+                horizontalMagnification: Math.max(1, view.width) / (arena.daisSize.width + 1.5)
                 verticalMagnification: horizontalMagnification
                 clipNear: 0.3
                 clipFar: 400
