@@ -40,8 +40,8 @@ Item {
     readonly property string look: night ? "moonlit" : name === "Thar" || name === "Dakkhan" ? "scorched" : "sunlit"
     readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
     // The share of the window's resolution that the 3D view draws at, smoothly scaled up to fill it: the
-    // low level shades a quarter of the pixels.
-    readonly property real renderScale: highQuality ? 1 : 0.5
+    // low level shades a fifth of the pixels.
+    readonly property real renderScale: highQuality ? 1 : 0.45
 
     Behaviour {
         kind: "SkyManager"
@@ -127,7 +127,11 @@ Item {
                 id: dressing
                 active: arena.dressed
                 source: Qt.resolvedUrl(arena.name + "Scenery.qml")
-                onLoaded: item.night = Qt.binding(() => arena.night)
+                onLoaded: {
+                    item.night = Qt.binding(() => arena.night)
+                    if ("detailed" in item)
+                        item.detailed = Qt.binding(() => arena.highQuality)
+                }
             }
 
             // The board's dais: a carved stage in the arena's own stone, with a gold band.
