@@ -39,6 +39,9 @@ Item {
     property bool dressed: true
     readonly property string look: night ? "moonlit" : name === "Thar" || name === "Dakkhan" ? "scorched" : "sunlit"
     readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
+    // The share of the window's resolution that the 3D view draws at, smoothly scaled up to fill it: the
+    // low level shades a fifth of the pixels.
+    readonly property real renderScale: highQuality ? 1 : 0.45
 
     Behaviour {
         kind: "SkyManager"
@@ -67,7 +70,11 @@ Item {
 
         View3D {
             id: view
-            anchors.fill: parent
+            width: Math.ceil(arena.width * arena.renderScale)
+            height: Math.ceil(arena.height * arena.renderScale)
+            scale: arena.width / Math.max(1, width)
+            transformOrigin: Item.TopLeft
+            smooth: true
             camera: arena.camera
             environment: SceneEnvironment {
                 backgroundMode: SceneEnvironment.Transparent
@@ -97,7 +104,7 @@ Item {
                 id: flatCamera
                 position: perspectiveCamera.position
                 eulerRotation: perspectiveCamera.eulerRotation
-                horizontalMagnification: Math.max(1, arena.width) / (arena.daisSize.width + 1.5)
+                horizontalMagnification: Math.max(1, view.width) / (arena.daisSize.width + 1.5)
                 verticalMagnification: horizontalMagnification
                 clipNear: 0.3
                 clipFar: 400
@@ -120,7 +127,11 @@ Item {
                 id: dressing
                 active: arena.dressed
                 source: Qt.resolvedUrl(arena.name + "Scenery.qml")
-                onLoaded: item.night = Qt.binding(() => arena.night)
+                onLoaded: {
+                    item.night = Qt.binding(() => arena.night)
+                    if ("detailed" in item)
+                        item.detailed = Qt.binding(() => arena.highQuality)
+                }
             }
 
             // The board's dais: a carved stage in the arena's own stone, with a gold band.

@@ -9,6 +9,9 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // False at the low graphics level: thinner woods of plainer trees, which the software renderer draws
+    // in a fraction of the time.
+    property bool detailed: true
     // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
     readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#5FA39A", "#B9DDC4", "#E9F1D2"]
@@ -46,7 +49,7 @@ Node {
         receivesShadows: false
         geometry: scenery.broadTree
         instancing: ScatterInstances {
-            count: 120
+            count: scenery.detailed ? 120 : 80
             seed: 11
             area: Qt.rect(-26, -30, 52, 44)
             clearing: Qt.rect(-8, -8, 16, 19)
@@ -64,7 +67,7 @@ Node {
         receivesShadows: false
         geometry: scenery.pine
         instancing: ScatterInstances {
-            count: 90
+            count: scenery.detailed ? 90 : 60
             seed: 5
             area: Qt.rect(-30, -34, 60, 48)
             clearing: Qt.rect(-9, -9, 18, 21)
@@ -83,7 +86,7 @@ Node {
         scale: Qt.vector3d(2.6, 2.6, 2.6)
         geometry: scenery.pine
         instancing: ScatterInstances {
-            points: Terrain.scatter(160, 3, Qt.rect(-90, -95, 180, 70), Qt.rect(-30, -36, 60, 60), scenery.ground, 0.3)
+            points: Terrain.scatter(scenery.detailed ? 160 : 100, 3, Qt.rect(-90, -95, 180, 70), Qt.rect(-30, -36, 60, 60), scenery.ground, 0.3)
                 .map(p => Qt.vector3d(p.x / 2.6, p.y / 2.6, p.z / 2.6))
         }
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
@@ -95,7 +98,7 @@ Node {
         receivesShadows: false
         geometry: scenery.bush
         instancing: ScatterInstances {
-            count: 70
+            count: scenery.detailed ? 70 : 60
             seed: 17
             area: Qt.rect(-12, -10, 24, 22)
             clearing: Qt.rect(-6.6, -6.6, 13.2, 13.2)
@@ -112,7 +115,7 @@ Node {
         receivesShadows: false
         geometry: scenery.rock
         instancing: ScatterInstances {
-            count: 26
+            count: scenery.detailed ? 26 : 20
             seed: 29
             area: Qt.rect(-11, -10, 22, 21)
             clearing: Qt.rect(-6.4, -6.4, 12.8, 12.8)
@@ -139,7 +142,7 @@ Node {
             profile: [Qt.vector2d(0, 0.8), Qt.vector2d(0.8, 0.95), Qt.vector2d(1.05, 1.35), Qt.vector2d(0.95, 1.8),
                       Qt.vector2d(0.6, 2.15), Qt.vector2d(0, 2.3)]
             colours: ["#24502A", "#2F6B2A", "#4C9A3F", "#5BAA48", "#6FBA52"]
-            segments: 7
+            segments: scenery.detailed ? 7 : 5
         }
         LatheMesh {
             profile: [Qt.vector2d(0, 1.6), Qt.vector2d(0.55, 1.7), Qt.vector2d(0.6, 2.1), Qt.vector2d(0.3, 2.45), Qt.vector2d(0, 2.5)]
@@ -159,7 +162,7 @@ Node {
             profile: [Qt.vector2d(0, 0.4), Qt.vector2d(0.85, 0.5), Qt.vector2d(0.5, 1.1), Qt.vector2d(0.66, 1.1),
                       Qt.vector2d(0.3, 1.7), Qt.vector2d(0.42, 1.7), Qt.vector2d(0, 2.4)]
             colours: ["#1F4A26", "#2F6B2A", "#28602A", "#3E8436", "#2F6B2A", "#4C9A3F"]
-            segments: 7
+            segments: scenery.detailed ? 7 : 5
         }
     }
 
@@ -167,7 +170,7 @@ Node {
         LatheMesh {
             profile: [Qt.vector2d(0, 0), Qt.vector2d(0.55, 0.05), Qt.vector2d(0.6, 0.3), Qt.vector2d(0.45, 0.55), Qt.vector2d(0, 0.65)]
             colours: ["#2F6B2A", "#3E8436", "#4C9A3F", "#5BAA48"]
-            segments: 7
+            segments: scenery.detailed ? 7 : 5
         }
         LatheMesh {
             profile: [Qt.vector2d(0, -0.05), Qt.vector2d(0.09, -0.03), Qt.vector2d(0.07, 0.05), Qt.vector2d(0, 0.07)]
