@@ -6,6 +6,7 @@
 #include "match/game_controller.h"
 #include "match/match_flags.h"
 #include "match/player_controller.h"
+#include "tutorials/script/ftue_manager.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ void PowerSelector::AddBotUsablePowers() {
 
 PowerType PowerSelector::GetBotChosenPower() {
     GameController& match = *GameController::instance();
+    // The scripted tutorial fixes the bot's card of every turn.
+    if (match.ftueManager) return match.ftueManager->PlayBotCard();
     PlayerController& seat = *match.GetCurrentPlayer();
     const DevFlags& flags = MatchFlags();
     AddBotUsablePowers();

@@ -78,7 +78,9 @@ BaseScreen* ScreenHolder::Create(const ScreenTemplate& entry, const engine::Node
 
 void ScreenHolder::FadeInAndShow(BaseScreen* screen, const QVariant& screenParams, Done onComplete) {
     engine::Node node = screen->node();
+    arriving = node;
     screen->ScreenFadeIn([this, node, screenParams, onComplete = std::move(onComplete)] {
+        if (arriving == node) arriving = {};
         BaseScreen* shown = ScreenOf(node);
         if (!shown) return;
         shown->Show(screenParams);
@@ -92,6 +94,7 @@ BaseScreen* ScreenHolder::GetScreen(ScreenNames screen, const QVariant& screenPa
     const ScreenTemplate* entry = Find(screens, screen);
     if (!entry) return nullptr;
     BaseScreen* leaving = currentScreen();
+    if (!leaving) leaving = ScreenOf(arriving);
     if (!leaving) {
         BaseScreen* created = Create(*entry, parent);
         PlayScreenTransitionAudio(screen, true);
@@ -143,5 +146,6 @@ void ScreenHolder::DestroyPopup(BaseScreen* popup, std::function<void()> onCompl
 void ScreenHolder::DestroyScreen(BaseScreen* screen) {
     if (!screen) return;
     if (screen->node() == current) current = {};
+    if (screen->node() == arriving) arriving = {};
     screen->Hide(true);
 }

@@ -54,4 +54,6 @@ private:
     void FadeInAndShow(BaseScreen* screen, const QVariant& screenParams, Done onComplete);
 
     engine::Node current;
+    // The screen still fading in: a switch before it has settled makes it leave, not stay under the next.
+    engine::Node arriving;
 };

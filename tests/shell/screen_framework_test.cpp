@@ -71,6 +71,20 @@ TEST_F(ScreenFrameworkTest, BetweenScreensThatSkipTheirFadesASwitchTakesOneStep)
     EXPECT_FALSE(hub.isInTransition);
 }
 
+// A switch made while a screen is still fading in makes that screen leave too: it does not stay under the
+// next one, nor become current once its fade-in ends.
+TEST_F(ScreenFrameworkTest, ASwitchDuringAFadeInLeavesOnlyTheNewScreen) {
+    UserInterface& hub = OpenHub();
+    game.Step(0.5);
+    hub.SwitchScreen(ScreenNames::Home);
+    game.Step(0.4);  // Login gone, Home still fading in
+    hub.SwitchScreen(ScreenNames::Login);
+    game.Step(2);
+    EXPECT_EQ(Shown(ScreenNames::Home), nullptr);
+    EXPECT_NE(Shown(ScreenNames::Login), nullptr);
+    EXPECT_EQ(hub.screenData.currentScreen(), Shown(ScreenNames::Login));
+}
+
 TEST_F(ScreenFrameworkTest, HidingAScreenForgetsItsParameter) {
     OpenHub();
     game.Step(0.5);

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QQuickItem>
+#include <set>
 
 #include "core/dev_settings.h"
 #include "dice/match_dice.h"
@@ -11,7 +12,9 @@
 #include "first_run_fixture.h"
 #include "liveops/booster_manager.h"
 #include "match/game_controller.h"
+#include "match/player_controller.h"
 #include "match/user_data.h"
+#include "presentation/hud/player_ui.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
 
@@ -217,6 +220,43 @@ TEST_F(FirstRunByTapsTest, ClosedAtAnyStepOfTheFirstRunTheGameGoesOnFromWhereItW
     EXPECT_FALSE(ShowsScreen(ScreenNames::Reward)) << "the gold is granted twice";
     EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), coins);
     EXPECT_TRUE(TapWhenShown("arenaThar")) << "the map does not take taps";
+}
+
+}  // namespace
+}  // namespace tutorials_test
+
+namespace tutorials_test {
+namespace {
+
+// The rival the pre-match screen names is the one the first match's HUD shows, from its first turn to its
+// end, and after the game was closed and the match resumed.
+TEST_F(FirstRunTest, TheFirstMatchKeepsTheRivalThePreMatchScreenNamed) {
+    ASSERT_TRUE(ReachFirstMatch());
+    ASSERT_FALSE(UserData::opponentList.empty());
+    const QString named = UserData::opponentList.front().oppoName;
+    auto shown = [] {
+        for (const PlayerUI* panel : engine::FindAll<PlayerUI>())
+            if (panel->GetPlayerController() && panel->GetPlayerController()->isPlayerBot())
+                return panel->shownName();
+        return QString();
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return !shown().isEmpty(); }, 20));
+    std::set<QString> names;
+    auto play = [&](int halves) {
+        for (int half = 0; half < halves && UserData::gamestate == UserData::GameState::NA; ++half) {
+            game.Step(0.5);
+            names.insert(shown());
+            if (AnswerHelpTip()) continue;
+            if (QQuickItem* box = game.Find("dialogueCanvasGroup"); box && box->opacity() > 0.99)
+                if (game.Tap("continueButton")) continue;
+            if (QQuickItem* dice = game.Find("diceButton"); dice && dice->isEnabled()) game.Tap("diceButton");
+        }
+    };
+    play(60);
+    Relaunch();
+    ASSERT_TRUE(game.StepUntil([&] { return GameController::instance() && !shown().isEmpty(); }, 30));
+    play(2400);
+    EXPECT_EQ(names, std::set<QString>{named});
 }
 
 }  // namespace

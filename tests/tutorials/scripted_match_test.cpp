@@ -2,6 +2,7 @@
 // comes from the table, each turn is handed on once, and taps anywhere else at any step neither break nor
 // stall it.
 #include <QQuickItem>
+#include <set>
 
 #include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
@@ -57,10 +58,14 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     FtueManager* script = EnterTutorial();
     ASSERT_TRUE(script);
     std::map<int, int> thrown;  // the face rigged last in each turn
+    std::set<PowerType> botCards;
     const bool won = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
             thrown[script->currentTurn] = Dice()->FtueRollValue + 1;
+            for (PlayerController* seat : GameController::instance()->ActiveSeats())
+                if (seat->isPlayerBot() && seat->playerCurrentPowerClicked != PowerType::NA)
+                    botCards.insert(seat->playerCurrentPowerClicked);
             PlayTurn();
             return false;
         },
@@ -72,6 +77,8 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     std::map<int, int> table;
     for (int k = 0; k <= 12; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
     EXPECT_EQ(thrown, table) << "each turn throws its own entry's face";
+    EXPECT_EQ(botCards, std::set<PowerType>{PowerType::Shield})
+        << "the bot plays the table's card, and only it";
     const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);

@@ -20,11 +20,13 @@ Group {
         property string gameScene: "GamePlay"
     }
 
+    // Centred, and kept clear of Skip on a narrow phone.
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 70
-        width: 640
+        width: Math.min(640, parent.width - 2 * (parent.width - skipBtn.x) - 20)
         height: 120
+        fit: true
         text: "How to Play"
         font: "display"
         size: "title"
