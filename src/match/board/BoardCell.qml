@@ -81,13 +81,15 @@ Node {
     }
     // A seat's castle, dressed by the seat at match start.
     Loader3D {
+        id: castleLoader
         active: cell.castleModel >= 0
-        sourceComponent: CastleModel {
-            model: cell.castleModel
-            stone: cell.castleStone
-            roof: cell.castleRoof
-            glowing: cell.glowing
-            glowColor: cell.glowColor
+        source: "CastleModel.qml"
+        onLoaded: {
+            castleLoader.item.model = Qt.binding(() => cell.castleModel);
+            castleLoader.item.stone = Qt.binding(() => cell.castleStone);
+            castleLoader.item.roof = Qt.binding(() => cell.castleRoof);
+            castleLoader.item.glowing = Qt.binding(() => cell.glowing);
+            castleLoader.item.glowColor = Qt.binding(() => cell.glowColor);
         }
     }
     // A base: a maroon drum with a gold lip, where a waiting warrior stands.
