@@ -16,8 +16,8 @@ Node {
     property color glowColor: "black"
 
     readonly property int sides: [5, 8, 4][Math.max(0, Math.min(2, model))]
-    readonly property real wallRadius: 0.38
-    readonly property real towerRadius: model === 1 ? 0.07 : 0.095
+    readonly property real wallRadius: 0.3
+    readonly property real towerRadius: model === 1 ? 0.055 : 0.075
     readonly property real towerHeight: model === 2 ? 0.42 : 0.36
     readonly property color darkStone: Qt.darker(stone, 1.35)
     readonly property color glow: glowing ? glowColor : "black"
@@ -28,15 +28,14 @@ Node {
     // Court and curtain wall, one lathe of as many facets as the plan has sides.
     Model {
         geometry: LatheMesh {
-            profile: [Qt.vector2d(0, 0.004), Qt.vector2d(castle.wallRadius - 0.05, 0.004),
-                Qt.vector2d(castle.wallRadius - 0.05, 0.16), Qt.vector2d(castle.wallRadius - 0.03, 0.18),
-                Qt.vector2d(castle.wallRadius + 0.01, 0.18), Qt.vector2d(castle.wallRadius + 0.01, 0.0)]
-            colours: [Qt.darker(castle.stone, 1.15), castle.darkStone, castle.stone, castle.stone,
-                castle.darkStone]
+            // Up the outer face, over the parapet, down the inner face and across the court.
+            profile: [Qt.vector2d(castle.wallRadius + 0.01, 0.0), Qt.vector2d(castle.wallRadius + 0.01, 0.18),
+                Qt.vector2d(castle.wallRadius - 0.03, 0.18), Qt.vector2d(castle.wallRadius - 0.05, 0.16),
+                Qt.vector2d(castle.wallRadius - 0.05, 0.004), Qt.vector2d(0, 0.004)]
+            colours: [castle.stone, castle.stone, castle.stone, castle.darkStone, Qt.darker(castle.stone, 1.15)]
             segments: castle.sides
         }
         materials: ToyMaterial {
-            cullMode: Material.NoCulling
             emissionColor: castle.glow
         }
     }
