@@ -114,6 +114,7 @@ public:
     // Set-up.
     std::vector<CellHandler*> Init(const UserData::OpponentData& occupant, PlayerData* data, int num);
     void SetupCastle();
+    void DressCastle();
     void SetupWarriors();
     void ResetPlayer();
     void DeactivePlayer(bool isEnable);

@@ -15,6 +15,7 @@
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
 #include "match/board/board_description.h"
+#include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/match_watch.h"
 #include "match/player_controller.h"
@@ -290,6 +291,30 @@ TEST_F(LevelScene, DrawsTheDieOnTheMatchUnderWay) {
                        60;
         }
     EXPECT_GT(changed, 1000) << "no die drawn on the board";
+}
+
+}  // namespace
+
+namespace {
+
+// Each seat's castle cell carries that seat's castle model with roofs in its colour; seats that share one
+// castle (Dwarka's sprint) leave it to the first of them.
+TEST_F(LevelScene, EachSeatDressesItsOwnCastle) {
+    for (Battlefield arena : {Battlefield::Thar, Battlefield::Kurukshetra, Battlefield::Dwarka}) {
+        Open(arena, false, 2);
+        const auto seats = Driver().ActiveSeats();
+        for (size_t i = 0; i < seats.size(); ++i) {
+            PlayerController* seat = seats[i];
+            ASSERT_NE(seat->tolvaneCell, nullptr);
+            const engine::Node3D castle(seat->tolvaneCell->node());
+            const PlayerController* dresser = seat->tolvaneCell == seats[0]->tolvaneCell ? seats[0] : seat;
+            EXPECT_EQ(castle.Get("castleModel").toInt(), int(dresser->thisCaslteType)) << Name(arena);
+            EXPECT_EQ(castle.Get("castleRoof").value<QColor>(), dresser->playerData->color) << Name(arena);
+        }
+        if (seats.size() == 3) {
+            EXPECT_NE(seats[1]->thisCaslteType, seats[2]->thisCaslteType) << "one model for two castles";
+        }
+    }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ Node {
     property color glowColor: "black"
     property real coinDrop: 0
     property bool modelled: false  // an obstacle model stands on the cell and replaces its token
+    property int castleModel: -1   // CastleType of the castle standing here; -1 for none
+    property color castleStone: "#C9B89A"
+    property color castleRoof: "#B8322F"
 
     // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
     // red castle, deep peacock castle centre.
@@ -74,6 +77,19 @@ Node {
         materials: PrincipledMaterial {
             baseColor: "#2A1608"
             roughness: 0.9
+        }
+    }
+    // A seat's castle, dressed by the seat at match start.
+    Loader3D {
+        id: castleLoader
+        active: cell.castleModel >= 0
+        source: "CastleModel.qml"
+        onLoaded: {
+            castleLoader.item.model = Qt.binding(() => cell.castleModel);
+            castleLoader.item.stone = Qt.binding(() => cell.castleStone);
+            castleLoader.item.roof = Qt.binding(() => cell.castleRoof);
+            castleLoader.item.glowing = Qt.binding(() => cell.glowing);
+            castleLoader.item.glowColor = Qt.binding(() => cell.glowColor);
         }
     }
     // A base: a maroon drum with a gold lip, where a waiting warrior stands.

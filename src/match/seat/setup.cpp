@@ -11,6 +11,8 @@
 #include "match/match_links.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
+#include "roster/collection_directory.h"
+#include "shell/user_interface.h"
 #include "warriors/warrior_controller.h"
 
 ENGINE_BEHAVIOUR(PlayerController);
@@ -32,12 +34,13 @@ void PlayerController::Awake() {
 }
 
 std::vector<CellHandler*> PlayerController::Init(const UserData::OpponentData& occupant, PlayerData* data,
-                                                 int /*num*/) {
+                                                 int num) {
     GameController& match = Match();
     powerData.clear();
     for (PowerType kind : PowerKindsWithBehaviour())
         if (kind != PowerType::Random) powerData.emplace(kind, 0);
     playerData = data;
+    thisCaslteType = CastleType(num % 3);
     playerDetails = occupant;
     userId = data->playerName;
     WarriorSeat::isBot = data->isBot;
@@ -59,6 +62,7 @@ std::vector<CellHandler*> PlayerController::Init(const UserData::OpponentData& o
             if (cell->type == CellType::BASE) baseCells.push_back(cell);
     SetupCastle();
     tolvaneCell = FirstOfType(cells, match.layout == LayoutType::Dash ? CellType::END : CellType::TOLVANE);
+    DressCastle();
     PlaceBaseCells();
     availablePowers = data->availablePowers();
     if ((match.isRewind || match.isReload) && match.reWindController)
@@ -90,6 +94,22 @@ void PlayerController::SetupCastle() {
         if (CellObstacles* coin = cell->ApplicableObstacle()) coin->InitObstacle(*cell);
     };
     for (CellHandler* cell : homeSafeCells) dress(cell);
+}
+
+// The castle model of this seat, in the stone of the player's castle skin and with roofs in the seat's colour
+// (the human's on a bonus level). A castle that seats share is dressed by the first of them.
+void PlayerController::DressCastle() {
+    if (!tolvaneCell) return;
+    engine::Node3D castle(tolvaneCell->node());
+    if (castle.Get("castleModel").toInt() >= 0) return;
+    const int model = int(thisCaslteType);
+    const PlayerData* colours = Match().isBonusLevel ? Match().GetNonBotPlayerData() : playerData;
+    if (!colours) colours = playerData;
+    castle.Set("castleRoof", colours->color);
+    if (const UserInterface* hub = UserInterface::instance())
+        if (const auto* skin = Collections().Castle(hub->playerSaveData().skinCollections.selectedCastleSkin))
+            castle.Set("castleStone", skin->material[size_t(model)]);
+    castle.Set("castleModel", model);
 }
 
 void PlayerController::DeactivePlayer(bool isEnable) {

@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick3D
+import Tolvane
+import Tolvane.Engine
+
+// A seat's castle on its castle cell: a paved court inside a low curtain wall with a tower at every corner,
+// the tower roofs in the seat's colour. The three models differ in plan (a five-sided, an eight-sided and a
+// square keep); the stone is the player's castle skin for that model. Warriors pass through the court.
+Node {
+    id: castle
+    property int model: 0  // CastleType: Pentagon, Octagon, Square
+    property color stone: "#C9B89A"
+    property color roof: "#B8322F"
+    property bool glowing: false
+    property color glowColor: "black"
+
+    readonly property int sides: [5, 8, 4][Math.max(0, Math.min(2, model))]
+    readonly property real wallRadius: 0.3
+    readonly property real towerRadius: model === 1 ? 0.055 : 0.075
+    readonly property real towerHeight: model === 2 ? 0.42 : 0.36
+    readonly property color darkStone: Qt.darker(stone, 1.35)
+    readonly property color glow: glowing ? glowColor : "black"
+
+    // The square keep turns its sides to the board's axes; the others stand on a corner.
+    eulerRotation.y: model === 2 ? 45 : 90
+
+    // Court and curtain wall, one lathe of as many facets as the plan has sides.
+    Model {
+        geometry: LatheMesh {
+            // Up the outer face, over the parapet, down the inner face and across the court.
+            profile: [Qt.vector2d(castle.wallRadius + 0.01, 0.0), Qt.vector2d(castle.wallRadius + 0.01, 0.18),
+                Qt.vector2d(castle.wallRadius - 0.03, 0.18), Qt.vector2d(castle.wallRadius - 0.05, 0.16),
+                Qt.vector2d(castle.wallRadius - 0.05, 0.004), Qt.vector2d(0, 0.004)]
+            colours: [castle.stone, castle.stone, castle.stone, castle.darkStone, Qt.darker(castle.stone, 1.15)]
+            segments: castle.sides
+        }
+        materials: ToyMaterial {
+            emissionColor: castle.glow
+        }
+    }
+    // A tower at every corner: a drum with a jutting parapet and a pointed roof.
+    Repeater3D {
+        model: castle.sides
+        delegate: Node {
+            required property int index
+            readonly property real angle: 2 * Math.PI * index / castle.sides
+            x: castle.wallRadius * Math.cos(angle)
+            z: castle.wallRadius * Math.sin(angle)
+            Model {
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0, 0), Qt.vector2d(castle.towerRadius, 0),
+                        Qt.vector2d(castle.towerRadius * 0.9, castle.towerHeight),
+                        Qt.vector2d(castle.towerRadius * 1.25, castle.towerHeight + 0.015),
+                        Qt.vector2d(castle.towerRadius * 1.25, castle.towerHeight + 0.045),
+                        Qt.vector2d(0, castle.towerHeight + 0.045)]
+                    colours: [castle.stone, castle.stone, castle.darkStone, castle.darkStone, castle.darkStone]
+                    segments: 10
+                }
+                materials: ToyMaterial {
+                    emissionColor: castle.glow
+                }
+            }
+            Model {
+                y: castle.towerHeight + 0.045
+                geometry: LatheMesh {
+                    profile: castle.model === 1
+                             ? [Qt.vector2d(0, 0), Qt.vector2d(castle.towerRadius * 1.3, 0),
+                                Qt.vector2d(castle.towerRadius * 1.1, 0.05), Qt.vector2d(0.012, 0.11),
+                                Qt.vector2d(0, 0.13)]
+                             : [Qt.vector2d(0, 0), Qt.vector2d(castle.towerRadius * 1.35, 0),
+                                Qt.vector2d(0, castle.model === 2 ? 0.14 : 0.22)]
+                    segments: castle.model === 2 ? 4 : 10
+                }
+                materials: ToyMaterial {
+                    baseColor: castle.roof
+                    sheen: 0.3
+                }
+            }
+        }
+    }
+}
