@@ -8,17 +8,18 @@
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
 #include "shell/base_screen.h"
+#include "shell/scroll_shortcuts.h"
 
 class LevelTemplate;
 
 class LevelRoadScreen : public BaseScreen {
 public:
-    void TopButtonPressed();
-    void BottomButtonPressed();
-    void ResetScrollPosition();
+    void TopButtonPressed() { shortcuts.TopButtonPressed(); }
+    void BottomButtonPressed() { shortcuts.BottomButtonPressed(); }
+    void ResetScrollPosition() { shortcuts.ResetScrollPosition(); }
     // Centres the road on a level.
     void SetInitPos(const LevelTemplate* level);
-    void OnScrolled();
+    void OnScrolled() { shortcuts.OnScrolled(); }
 
     const std::vector<LevelTemplate*>& levels() const { return levelButtons; }
     const LevelTemplate* activeLevel() const { return active; }
@@ -31,9 +32,6 @@ private:
     void BuildRoad();
     void UpdateProgressDataToUI();
     void ShowFirstVisitHint();
-    void ShowShortcuts(bool shown);
-    void JumpToEnd(float position, const engine::Widget& image, const engine::Button& other);
-    void StartButtonTimer(float delayOverride);
     void PlaySelected() const;
 
     engine::TemplateRef levelTemplate{this, "levelTemplate"};
@@ -48,7 +46,8 @@ private:
 
     std::vector<LevelTemplate*> levelButtons;
     const LevelTemplate* active = nullptr;
-    float scrollInitPos = 1;
-    bool isInitalScroll = false, buttonScroll = false;
-    float buttonPressDelay = 0;
+    ScrollShortcuts shortcuts{watch(),
+                              {&scrollRect, &topButton, &bottomButton, &topImage, &BottomImage},
+                              [this] { SetInitPos(active); },
+                              [this] { PlaySelected(); }};
 };

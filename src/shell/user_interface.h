@@ -171,6 +171,9 @@ public:
     void StopRouletteTime();
     int winsForLevel1 = 0, winsForLevel2 = 0, winsForLevel3 = 0;
 
+    // The home tab bar, drawn over the screens that show it.
+    const engine::Widget& HomePanel() const { return homePanel; }
+
 protected:
     void Awake() override;
     void Start() override;

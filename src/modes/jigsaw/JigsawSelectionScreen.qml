@@ -54,6 +54,46 @@ Group {
             spacing: 30
         }
     }
+    // Shortcuts over the list once it is moved by hand: to its far end, or back to the current puzzle.
+    Item {
+        id: topImage
+
+        visible: false
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: scrollView.y + 20
+        width: Theme.buttonHeight
+        height: Theme.buttonHeight
+        z: 12
+        KitButton {
+            id: topButton
+
+            objectName: "jigsawTop"
+            anchors.fill: parent
+            style: "icon"
+            icon: "art/ui/chevron"
+            rotation: 180
+        }
+    }
+    Item {
+        id: bottomImage
+
+        visible: false
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: scrollView.y + scrollView.height - height - 20
+        width: Theme.buttonHeight
+        height: Theme.buttonHeight
+        z: 12
+        KitButton {
+            id: bottomButton
+
+            objectName: "jigsawBottom"
+            anchors.fill: parent
+            style: "icon"
+            icon: "art/ui/chevron"
+        }
+    }
     // A developer's shortcut: fills the current puzzle with its unlocked pieces.
     KitButton {
         id: puzzleCompleteButton

@@ -124,23 +124,41 @@ Item {
         color: Theme.parchment
         horizontalAlignment: Text.AlignLeft
     }
+    // What the player must do next, on one line under the picture. Its run of spaces is the place of an
+    // icon (swords for wins, a piece for the puzzle before), set after the words that come first.
     Label {
         id: unlockText
 
-        x: 480
-        y: 320
-        width: 450
-        height: 140
+        x: 30
+        y: 470
+        width: 720
+        height: 120
         color: Theme.goldLight
         horizontalAlignment: Text.AlignLeft
-        maximumLineCount: 2
+        wrapMode: Text.NoWrap
+        fit: true
     }
-    // The icon that sits in the gap of the unlock line: swords for wins, a piece for the previous puzzle.
+    TextMetrics {
+        id: beforeGap
+
+        font.family: Theme.textFamily
+        font.weight: Theme.textWeight
+        font.pixelSize: unlockText.pixelSize
+        text: unlockText.text.split(/ {4,}/)[0].replace(/<[^>]*>/g, "")
+    }
+    TextMetrics {
+        id: wholeLine
+
+        font: beforeGap.font
+        text: unlockText.text.replace(/<[^>]*>/g, "")
+    }
     Picture {
         id: unlockImage
 
-        x: 600
-        y: 322
+        readonly property real shrink: Math.min(1, unlockText.width / Math.max(1, wholeLine.advanceWidth))
+
+        x: unlockText.x + beforeGap.advanceWidth * shrink + 14
+        anchors.verticalCenter: unlockText.verticalCenter
         width: 56
         height: 56
         source: "art/jigsaw/swords"
@@ -159,12 +177,13 @@ Item {
         visible: false
     }
     Label {
-        x: 30
-        y: 470
-        width: 700
+        x: 480
+        y: 330
+        width: 450
         height: 120
         size: "small"
         color: Theme.parchment
+        horizontalAlignment: Text.AlignLeft
         text: tile.finished ? "Solved! Tap to look again" : tile.locked ? "" : "Tap the picture to play"
     }
 }

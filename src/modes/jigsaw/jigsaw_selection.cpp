@@ -30,6 +30,7 @@ void JigsawLevelSelectionScreen::Start() {
     puzzleCompleteButton.SetActive(dev && dev->jigsawCompleteButton);
     puzzleCompleteButton.AddListener([this] { OnCompleteButtonPressed(); }, watch());
     EventManager::InitializStoryNotiEventCaller();
+    shortcuts.Bind();
     Update();
     // A puzzle finished just before the game stopped pays its reward now, once the list is in.
     engine::Delay(0.5f, [] { jigsaw_reward::PayDue(); }, {.owner = watch()});
@@ -114,6 +115,12 @@ void JigsawLevelSelectionScreen::SetPuzzleSelectionScreen() {
             unlocked(n.Find("unlockProgressText"));
         const engine::Button button(n.Find("tileButton"));
         button.RemoveAllListeners();
+        // A puzzle in progress draws the eye: its border breathes.
+        const engine::Widget border(n.Find("borderGlow"));
+        border.KillTweens();
+        border.SetAlpha(1);
+        if (state == jigsaw_rules::TileState::InProgress)
+            border.TweenAlpha(0.5f, 1).Loops(engine::kForever, engine::Loop::Yoyo).RealTime();
         tile.preview.Set("locked", state == jigsaw_rules::TileState::Locked);
         tile.preview.Set("finished", state == jigsaw_rules::TileState::Finished);
         const size_t set = i < model._jigsawLevelData.size() ? model._jigsawLevelData[i].PiecesSet.size() : 0;
@@ -148,17 +155,11 @@ void JigsawLevelSelectionScreen::SetPuzzleSelectionScreen() {
     }
 }
 
-// The unlock line leaves a gap after its number (or after "Complete previous", for -1) for an icon.
+// The unlock line's gap shows swords for wins (`wins` >= 0) or a piece for the puzzle before (-1); the tile
+// places it after the words that come first.
 void JigsawLevelSelectionScreen::PlaceUnlockIcon(const engine::Node& tile, int wins) const {
-    const engine::Picture icon(tile.Find("unlockImage"));
-    if (wins < 0) {
-        icon.SetSource(QStringLiteral("art/jigsaw/piece_icon"));
-        icon.Set("x", 790.0);
-        return;
-    }
-    const int digits = int(QString::number(wins).size());
-    icon.SetSource(QStringLiteral("art/jigsaw/swords"));
-    icon.Set("x", 480.0 + 116.0 + 25.0 * digits);
+    engine::Picture(tile.Find("unlockImage"))
+        .SetSource(wins < 0 ? QStringLiteral("art/jigsaw/piece_icon") : QStringLiteral("art/jigsaw/swords"));
 }
 
 // A tile waiting for wins offers the way to the battles.
@@ -179,7 +180,12 @@ void JigsawLevelSelectionScreen::FindCurrentPuzzle() {
     const PlayerSaveData model = *UserInterface::instance()->runTimeData();
     const size_t current = jigsaw_rules::CurrentTile(model._jigsawLevelData, JigsawPuzzles.size());
     if (JigsawPuzzles.size() < 2) return;
-    scrollView.SetNormalizedPosition(1.0f - float(current) / float(JigsawPuzzles.size() - 1));
+    const float position = 1.0f - float(current) / float(JigsawPuzzles.size() - 1);
+    shortcuts.Place(position);
+}
+
+void JigsawLevelSelectionScreen::PlaySelectedClip() {
+    Play("sound/ui/select");
 }
 
 void JigsawLevelSelectionScreen::ShowLockedAnim(const engine::Widget& tile) {
@@ -202,7 +208,7 @@ void JigsawLevelSelectionScreen::OnCompleteButtonPressed() {
 void JigsawLevelSelectionScreen::StartGame(int index) {
     for (const auto& tile : JigsawPuzzles)
         if (tile.sO->PUZZLEINDEX == index) UserData::selectedJigSaw = tile.sO.get();
-    Play("sound/ui/select");
+    PlaySelectedClip();
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::JigSawGameScreen);
 }
 

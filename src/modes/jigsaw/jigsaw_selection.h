@@ -8,6 +8,7 @@
 #include "engine/runtime/controls.h"
 #include "modes/jigsaw/jigsaw_table.h"
 #include "shell/base_screen.h"
+#include "shell/scroll_shortcuts.h"
 
 class JigsawLevelSelectionScreen : public BaseScreen {
 public:
@@ -40,5 +41,12 @@ private:
     engine::Label loadingText{this, "loadingText"};
     engine::Picture ftueFinger{this, "ftueFinger"};
     engine::Button puzzleCompleteButton{this, "puzzleCompleteButton"};
+    engine::Button topButton{this, "topButton"}, bottomButton{this, "bottomButton"};
+    engine::Widget topImage{this, "topImage"}, BottomImage{this, "bottomImage"};
+    ScrollShortcuts shortcuts{watch(),
+                              {&scrollView, &topButton, &bottomButton, &topImage, &BottomImage},
+                              [this] { FindCurrentPuzzle(); },
+                              [] { PlaySelectedClip(); }};
+    static void PlaySelectedClip();
     bool isBuilt = false;
 };

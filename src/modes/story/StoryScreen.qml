@@ -23,6 +23,8 @@ Group {
         property real shineImageRotAnimDuration: 3
         property real shineAnimDuration: 1.2
         property real sparkleDuration: 2
+        property real crackerVFX3Delay: 0.6
+        property real crackerVFX2Delay: 1.3
         property real doneSparkleVfxDelay: 2.6
         property real doneSparkleVfxDuration: 3.6
         property real doneImageDelay: 2.4
@@ -209,6 +211,8 @@ Group {
                     source: "art/ui/divider"
                 }
                 Label {
+                    id: firstPageLine
+
                     width: parent.width
                     text: "Long ago, two families of one royal house went to war over a kingdom. This book keeps their tale."
                     font: "display"
@@ -255,6 +259,8 @@ Group {
                     source: "art/ui/divider"
                 }
                 Label {
+                    id: lastPageLine
+
                     width: parent.width
                     text: "The war is over and an age has turned. What was won, and what it cost, is yours to remember."
                     font: "display"
@@ -450,6 +456,27 @@ Group {
             anchors.fill: parent
             kind: "sparkles"
             count: 60
+        }
+        // Two firecrackers over the page's top corners.
+        Burst {
+            id: crackerVFX1
+
+            x: 120
+            y: 120
+            width: 200
+            height: 200
+            kind: "confetti"
+            count: 40
+        }
+        Burst {
+            id: crackerVFX2
+
+            x: parent.width - 320
+            y: 120
+            width: 200
+            height: 200
+            kind: "confetti"
+            count: 40
         }
         Burst {
             id: doneSparkleVfx

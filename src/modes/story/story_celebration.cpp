@@ -5,6 +5,7 @@
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
 #include "modes/story/story_tweens.h"
+#include "shell/user_interface.h"
 
 namespace {
 
@@ -46,8 +47,13 @@ void StoryScreenController::ShakeRewardChest() {
 // page.
 void StoryScreenController::GameWonAnimation() {
     DisableNavigationButton();
+    LockScreenForCelebration(true);
     FadeTips();
     navigationButtonsCanvas.SetAlpha(0.5f);
+    // The first puzzle after the shown moves lets its title go with the tip.
+    const PlayerSaveData model = Model();
+    if (model.isStoryGameFingerFtueComplete && !model.isStoryFtueComplete)
+        chapterText.TweenAlpha(0, 0.5f).RealTime();
     hintCanvasGroup.SetBlocksTouches(false);
     hintCanvasGroup.TweenAlpha(0, 0.5f).RealTime();
     doneImage.SetActive(true);
@@ -64,6 +70,7 @@ void StoryScreenController::GameWonAnimation() {
     SparkleVFX.SetActive(true);
     SparkleVFX.Play();
     PlaySource(&AudioController::RocketLaunch);
+    frameShineMat.Set("_ShineColor", QColor(255, 255, 255));
     frameShineMat.Set("_ShineLocation", 0.0f);
     const engine::Property<float> location = ShaderFloat(watch(), frameShineMat, "_ShineLocation");
     engine::To(location, 1.0f, shineAnimDuration).Ease(engine::Ease::Linear).RealTime();
@@ -71,6 +78,17 @@ void StoryScreenController::GameWonAnimation() {
     const auto at = [this](float seconds, std::function<void()> step) {
         engine::Delay(seconds, std::move(step), {.owner = watch()});
     };
+    at(shineAnimDuration, [this] { frameShineMat.Set("_ShineColor", QColor(0, 0, 0)); });
+    at(CrackerVFX3Delay, [this] {
+        PlaySource(&AudioController::FirecrackerSource3);
+        CrackerVFX1.SetActive(true);
+        CrackerVFX1.Play();
+    });
+    at(CrackerVFX2Delay, [this] {
+        PlaySource(&AudioController::FirecrackerSource2);
+        CrackerVFX2.SetActive(true);
+        CrackerVFX2.Play();
+    });
     at(SparkleDuration, [this] { SparkleVFX.Stop(); });
     at(doneSparkleVfxDelay, [this] {
         PlaySource(&AudioController::ShimmerSource);
@@ -83,7 +101,11 @@ void StoryScreenController::GameWonAnimation() {
         doneImage.TweenAlpha(1, doneImageSpeed).RealTime();
     });
     at(doneSparkleVfxDuration, [this] { doneSparkleVfx.Stop(); });
-    at(doneSparkleVfxDuration + 1, [] { SetEffectsVolume(0.6f); });
+    at(doneSparkleVfxDuration + 1, [this] {
+        SetEffectsVolume(0.6f);
+        SparkleVFX.SetActive(false);
+        doneSparkleVfx.SetActive(false);
+    });
     at(kCelebrationSeconds, [this] { AfterCelebration(); });
 }
 
@@ -112,4 +134,15 @@ void StoryScreenController::ShowNextPuzzle() {
     FlipPage(1);
     DisableNavigationButton();
     doneImage.SetActive(false);
+    LockScreenForCelebration(false);
+}
+
+// The tab bar and the way back go while a solved page celebrates, so that its reward is always handed over.
+void StoryScreenController::LockScreenForCelebration(bool locked) {
+    celebrating = locked;
+    backButton.SetInteractable(!locked);
+    const UserInterface* hub = UserInterface::instance();
+    if (!hub || !hub->HomePanel()) return;
+    hub->HomePanel().SetAlpha(locked ? 0 : 1);
+    hub->HomePanel().object()->setProperty("enabled", !locked);
 }

@@ -213,6 +213,7 @@ void StoryScreenController::OnHintPressed() {
 
 void StoryScreenController::StopShowingHint(bool /*forAll*/) {
     UpdateNavigationButtons();
+    if (auto* audio = AudioController::con()) audio->ShimmerSource.Play();
     for (StoryPiece* piece : storyPieces) piece->StopShowingHint();
     isShowingHint = false;
 }

@@ -4,6 +4,7 @@
 #include "core/dev_settings.h"
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
@@ -41,8 +42,9 @@ void StoryScreenController::Start() {
     currentStoryIndex = ClampPage(currentStoryIndex);
     EventManager::InitializeJigsawNotiEventCaller();
     SetupPuzzleScreen();
+    if (!model.isStoryGameFingerFtueComplete) SetSwipesOn(false);
     navigationButtonsCanvas.SetActive(model.storyPuzzlesProgress.completedPuzzles > 0);
-    fontCanvasGroup.SetActive(model.isStoryFtueComplete);
+    fontCanvasGroup.SetActive(model.isStoryFtueComplete && model.isStoryGameFingerFtueComplete);
     EventManager::storyHintEvent.Subscribe(this, &StoryScreenController::OnHintPressed);
     isFontAsul = model.isFontAsul;
     ChangeFont(false);
@@ -62,6 +64,7 @@ void StoryScreenController::StartBanner(const PlayerSaveData& model) {
 }
 
 void StoryScreenController::OnDestroy() {
+    if (celebrating) LockScreenForCelebration(false);
     if (auto* audio = AudioController::con()) audio->CellAudioSource.Stop();
     EventManager::storyHintEvent.Unsubscribe(this, &StoryScreenController::OnHintPressed);
 }
@@ -76,7 +79,12 @@ void StoryScreenController::BindControls() {
     fontButton.AddListener([this] { ChangeFont(true); }, watch());
     hintButton.AddListener([this] { TryUseHint(); }, watch());
     rewardChestButton.AddListener([this] { ShakeRewardChest(); }, watch());
-    backButton.AddListener([this] { GoBackScreen(); }, watch());
+    backButton.AddListener(
+        [this] {
+            if (!celebrating) GoBackScreen();
+        },
+        watch());
+    engine::OnBack([this] { return celebrating; }, watch());
     firstPageButton.AddListener([this] { FirstPageButtonClicked(); }, watch());
     previousPageButton.AddListener([this] { OnPreviousPageButtonClicked(); }, watch());
     currentPageButton.AddListener([this] { OnCurrentPageButtonClicked(); }, watch());
@@ -449,8 +457,12 @@ void StoryScreenController::ChangeFont(bool doSwitch) {
         PlayUi(goldSfx);
         isFontAsul = !isFontAsul;
     }
+    // The story's own words change face: the lines, the two text pages and the lock messages.
     const QString font = isFontAsul ? storyFont : otherFont;
     for (StoryPiece* piece : storyPieces) piece->label().object()->setProperty("font", font);
+    for (const engine::Label* text : {&firstPageLine, &lastPageLine, &lockedLine})
+        text->object()->setProperty("font", font);
+    unlockLine.object()->setProperty("font", font);
     Save([on = isFontAsul](PlayerSaveData& m) { m.isFontAsul = on; });
 }
 

@@ -141,6 +141,10 @@ private:
     // story_celebration.cpp
     void AfterCelebration();
     void HandOverReward();
+    void LockScreenForCelebration(bool locked);
+    void FireCrackers();
+    // Set for the six seconds of a solved page: the screen cannot be left until the reward is handed over.
+    bool celebrating = false;
 
     // Book.
     engine::Widget headerImage{this, "headerImage"};
@@ -156,6 +160,8 @@ private:
     engine::Label chapterText{this, "chapterText"};
     engine::Group firstPageText{this, "firstPageText"};
     engine::Group LastPageText{this, "lastPageText"};
+    engine::Label firstPageLine{this, "firstPageLine"};
+    engine::Label lastPageLine{this, "lastPageLine"};
     engine::Group lockedText{this, "lockedText"};
     engine::Label lockedLine{this, "lockedLine"};
     engine::Widget lockIcon{this, "lockIcon"};
@@ -171,6 +177,8 @@ private:
     engine::Label rewardCoinsText{this, "rewardCoinsText"};
     engine::Particles SparkleVFX{this, "sparkleVFX"};
     engine::Particles doneSparkleVfx{this, "doneSparkleVfx"};
+    engine::Particles CrackerVFX1{this, "crackerVFX1"};
+    engine::Particles CrackerVFX2{this, "crackerVFX2"};
     engine::ShaderValues frameShineMat{this, "frameShineMat"};
     // Hint, help, font.
     engine::Button hintButton{this, "hintButton"};
@@ -215,6 +223,8 @@ private:
     engine::Tuned<float> shineImageRotAnimDuration{this, "shineImageRotAnimDuration", 3};
     engine::Tuned<float> shineAnimDuration{this, "shineAnimDuration", 1.2f};
     engine::Tuned<float> SparkleDuration{this, "sparkleDuration", 2};
+    engine::Tuned<float> CrackerVFX3Delay{this, "crackerVFX3Delay", 0.6f};
+    engine::Tuned<float> CrackerVFX2Delay{this, "crackerVFX2Delay", 1.3f};
     engine::Tuned<float> doneSparkleVfxDelay{this, "doneSparkleVfxDelay", 2.6f};
     engine::Tuned<float> doneSparkleVfxDuration{this, "doneSparkleVfxDuration", 3.6f};
     engine::Tuned<float> doneImageDelay{this, "doneImageDelay", 2.4f};

@@ -3,6 +3,8 @@
 // list opened before the puzzles are loaded, which must not touch the records.
 #include <nlohmann/json.hpp>
 
+#include <QQuickItem>
+
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
@@ -328,6 +330,46 @@ TEST_F(JigsawScreenTest, TheListLeavesTheRecordsAloneUntilThePuzzlesAreLoaded) {
     EXPECT_TRUE(list->built());
     EXPECT_EQ(Model()._jigsawLevelData[0].PiecesSet.size(), 4u);
     Shot("jigsaw-list");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JigsawScreenTest, TheListsShortcutsComeWithAScrollByHandAndTheBusyTileBreathes) {
+    PlayerSaveData player = Player(40, 3);
+    player._jigsawLevelData.resize(1);
+    player._jigsawLevelData[0].PiecesSet = {14, 15};
+    StorePlayer(player);
+    Open();
+    JigsawLevelSelectionScreen* list = OpenList();
+    ASSERT_TRUE(list && list->built());
+    game.Step(1);  // the opening scroll has settled
+    QQuickItem* view = game.Find("scrollView");
+    ASSERT_NE(view, nullptr);
+    auto position = [view] { return view->property("normalizedPosition").toDouble(); };
+    const double opening = position();
+    EXPECT_FALSE(game.Find("jigsawTop"));
+
+    view->setProperty("normalizedPosition", 0.6);  // the list moved on towards its end
+    game.Step(0.6);
+    ASSERT_LT(position(), opening);
+    ASSERT_TRUE(game.Tap("jigsawBottom"));  // the side moved towards jumps to that end
+    game.Step(0.1);
+    EXPECT_DOUBLE_EQ(position(), 0);
+    ASSERT_TRUE(game.Tap("jigsawTop"));  // the other side returns to the current puzzle
+    game.Step(0.1);
+    EXPECT_NEAR(position(), opening, 1e-6);
+    game.Step(4.5);
+    EXPECT_FALSE(game.Find("jigsawTop"));
+
+    // The puzzle under way pulses its border; a locked one stands still.
+    const auto borderAlpha = [&](size_t tile) {
+        return engine::Widget(list->JigsawPuzzles[tile].preview.node().Find("borderGlow")).alpha();
+    };
+    game.Step(0.5);
+    EXPECT_LT(borderAlpha(0), 0.99f);
+    EXPECT_FLOAT_EQ(borderAlpha(2), 1.0f);
 }
 
 }  // namespace

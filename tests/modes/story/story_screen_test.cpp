@@ -129,7 +129,12 @@ TEST_F(StoryScreenTest, ASolvedPageWithCoinsGoesToTheRewardFlow) {
     ASSERT_TRUE(game.Tap("bookButton"));
     game.Step(2.5);
     Solve(*screen);
-    game.Step(5.5);
+    // The way back is shut while the page celebrates, so the reward cannot be walked away from.
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("backButton"));
+    game.Step(0.5);
+    ASSERT_EQ(Shown(ScreenNames::StoryPuzzleScreen), screen);
+    game.Step(4);
     EXPECT_TRUE(shown.empty());
     game.Step(1);
     const auto& page = (*screen->stories)[1];
