@@ -40,6 +40,9 @@ Item {
         clip: true
         enabled: entry.live
         maximumLength: entry.characterLimit > 0 ? entry.characterLimit : 32767
+        // A prompt written into the field as its text goes as soon as the player types.
+        onActiveFocusChanged: if (activeFocus && text.length > 0 && text === entry.placeholder)
+            selectAll()
         onTextEdited: entry.edited(text)
         onAccepted: entry.submitted(text)
     }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQmlContext>
@@ -155,6 +156,16 @@ void Game::Resize(QSize window) {
 void Game::SetFocus(bool focused) {
     QFocusEvent event(focused ? QEvent::FocusIn : QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(rt->window(), &event);
+}
+
+void Game::Type(const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(rt->window(), &press);
+        QCoreApplication::sendEvent(rt->window(), &release);
+        rt->Step(1.0 / 60);
+    }
 }
 
 void Game::SetMinimised(bool minimised) {

@@ -50,6 +50,8 @@ public:
     void Resize(QSize window);
     // What the platform does when the player switches away and back, minimises and restores, or closes.
     void SetFocus(bool focused);
+    // Types text on the keyboard into whatever has the focus.
+    void Type(const QString& text);
     void SetMinimised(bool minimised);
     void Close();
     engine::Runtime& runtime() { return *rt; }

@@ -46,6 +46,18 @@ TEST_F(ProfileTest, AGuestSeesTheNamePromptAndSavingItAsItStandsStoresTheDefault
     EXPECT_NE(Shown(ScreenNames::Profile), nullptr) << "a later save returns to the profile";
 }
 
+TEST_F(ProfileTest, TypingOverTheNamePromptReplacesIt) {
+    StorePlayerPastOnboarding();
+    OpenSignin();
+    ASSERT_TRUE(game.Tap("inputName"));
+    game.Step(0.1);
+    game.Type("Karna");
+    EXPECT_EQ(NameField().text(), "Karna");
+    ASSERT_TRUE(game.Tap("saveButton"));
+    game.Step(1);
+    EXPECT_EQ(StoredModel()._name, "Karna");
+}
+
 TEST_F(ProfileTest, ABlankNameIsRefusedAndNothingChanges) {
     StorePlayerPastOnboarding();
     OpenSignin();
