@@ -54,14 +54,15 @@ Group {
             spacing: 30
         }
     }
-    // Shortcuts over the list once it is moved by hand: to its far end, or back to the current puzzle.
+    // Shortcuts beside the list once it is moved by hand, by the title and under the list, clear of the
+    // tiles: to its far end, or back to the current puzzle.
     Item {
         id: topImage
 
         visible: false
         anchors.right: parent.right
         anchors.rightMargin: 40
-        y: scrollView.y + 20
+        y: 80
         width: Theme.buttonHeight
         height: Theme.buttonHeight
         z: 12
@@ -81,7 +82,7 @@ Group {
         visible: false
         anchors.right: parent.right
         anchors.rightMargin: 40
-        y: scrollView.y + scrollView.height - height - 20
+        y: scrollView.y + scrollView.height - 30
         width: Theme.buttonHeight
         height: Theme.buttonHeight
         z: 12
