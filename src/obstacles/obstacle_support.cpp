@@ -93,7 +93,8 @@ void EndHeldMove(CellHandler& cell, WarriorController& warrior) {
         warrior.isHitByArrow = false;
         return;
     }
-    if (warrior.player->isBulldoze) return;
+    // A charge ends its own move; the spring hop after one is a plain move that ends here.
+    if (warrior.player->isBulldoze && !warrior.player->isBulldozeSpring) return;
     engine::Watch alive = warrior.watch();
     After(cell, 2, [&warrior, alive] {
         if (!alive.Alive()) return;

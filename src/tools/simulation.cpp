@@ -233,9 +233,12 @@ int RunSimulation(engine::Runtime& runtime, const SimulationOptions& options, st
         ChooseMatch(arena, level, seed);
         SimulatedMatch match(runtime, options);
         if (!match.Open(arena, run, k == 0) || !match.Play()) {
-            const QString replay = QString("--simulate 1 --arena %1 --level \"%2\" --seed %3")
+            // The run's earlier matches leave their mark on the later ones (decks, flags, the first
+            // match's set-up), so the replay plays the run again up to this match.
+            const QString replay = QString("--simulate %1 --arena %2 --level \"%3\" --seed %4")
+                                       .arg(k + 1)
                                        .arg(options.arena, level.LevelName)
-                                       .arg(seed);
+                                       .arg(options.seed);
             std::fprintf(err, "match %d stalled after %.0f s of play: seed %llu (replay it with %s)\n", k + 1,
                          match.seconds, (unsigned long long)seed, qPrintable(replay));
             if (match.Opened()) match.ReportStall(err);

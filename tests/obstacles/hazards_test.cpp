@@ -79,6 +79,17 @@ TEST_F(Hazards, EachHazardSendsTheWarriorOnAndEndsTheMove) {
     }
 }
 
+// A Bulldoze charge that ends on a spring hops on as a plain move; a jail where the hop lands ends that
+// move, and with it the charge.
+TEST_F(Hazards, AChargesSpringHopIntoAJailEndsItsMove) {
+    Dress(At(kLanding), SpecialCellType::IMPRISION);
+    seat->isBulldoze = seat->isBulldozeSpring = true;
+    Land(warrior, kLanding);
+    EXPECT_TRUE(match.game().StepUntil([&] { return MoveEnded(); }, 10));
+    EXPECT_TRUE(warrior->isImprisoned);
+    EXPECT_FALSE(seat->isBulldoze);
+}
+
 // A warrior thrown back onto a rival captures it, and the victim's return ends the move.
 class ThrowBack : public Hazards, public testing::WithParamInterface<Landing> {};
 

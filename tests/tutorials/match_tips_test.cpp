@@ -199,6 +199,14 @@ TEST_F(MatchTipsTest, TheFirstCardsTipPointsAtACardThenAtUseAndEndsWithThePlay) 
     ASSERT_TRUE(game.Tap("continueButton"));
     ASSERT_TRUE(game.StepUntil([&] { return GameController::instance()->GetCurrentPlayer() == you; }, 30));
     game.Step(1);
+    // Another tip may come up at the turn's start (a warrior on a safe cell, say); it covers the hand
+    // until it is closed, and the finger waits on the card meanwhile.
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (!TipText().isEmpty()) game.Tap("continueButton");
+            return BoxHidden();
+        },
+        10));
 
     // The card under the finger is one of the hand's playable cards.
     PowerSlot* pointed = nullptr;

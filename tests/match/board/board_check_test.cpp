@@ -41,21 +41,21 @@ CellRun& Run(BoardDescription& d, size_t seat, size_t run) {
 
 const Broken kBroken[] = {
     {"Thar", [](BoardDescription& d) { Run(d, 0, 4).cells = "T"; },
-     "Thar: cell Red_18: is a castle but not safe"},
-    {"Thar", [](BoardDescription& d) { Run(d, 1, 0).indexFrom = 13; },
-     "Thar: cell Bue_1: repeats the obstacle index 13"},
+     "Thar: cell Red_12: is a castle but not safe"},
+    {"Thar", [](BoardDescription& d) { Run(d, 1, 0).indexFrom = 9; },
+     "Thar: cell Bue_1: repeats the obstacle index 9"},
     {"Thar", [](BoardDescription& d) { d.maxTurns = 3; }, "Thar: a round limit of 3 turns is not about 10"},
     {"Thar", [](BoardDescription& d) { Run(d, 0, 5).cells = "B B"; }, "Thar: Red has 2 base cells"},
     {"Thar",
      [](BoardDescription& d) {
-         Run(d, 0, 2).from = {-1.1f, 3.75f};
+         Run(d, 0, 2).from = {-1.4f, 3.75f};
      },
-     "Thar: cell Red_12: route 0 of Red's warrior 0 hops here from the far cell Red_11"},
+     "Thar: cell Red_8: route 0 of Red's warrior 0 hops here from the far cell Red_7"},
     {"Thar",
      [](BoardDescription& d) {
-         Run(d, 1, 5).from = {0.55f, 2.75f};
+         Run(d, 1, 5).from = {0.7f, 2.625f};
      },
-     "Thar: cell Bue_19: overlaps Bue_0"},
+     "Thar: cell Bue_13: overlaps Bue_0"},
     {"Dandak",
      [](BoardDescription& d) {
          Run(d, 0, 2).from = {0.45f, -0.35f};
@@ -105,7 +105,7 @@ TEST(BoardCheck, AddedRulesRunOnEveryCheck) {
     BoardDescription d = test::ShippedDescription("Thar");
     d.arena = "HazardFixture";
     QString faults = Faults(CheckBoard(stage.Build(LayOut(d))));
-    EXPECT_TRUE(faults.contains("HazardFixture: cell Red_17: ends route 1")) << faults.toStdString();
+    EXPECT_TRUE(faults.contains("HazardFixture: cell Red_11: ends route 1")) << faults.toStdString();
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ TEST(LevelBoardTemplate, BuildsTheNamedBoardWhenItWakes) {
     auto* board = level.GetInChildren<LevelBoard>();
     ASSERT_NE(board, nullptr);
     size_t cells = board->holderCells(0).size() + board->holderCells(1).size();
-    EXPECT_EQ(cells, 44u);
+    EXPECT_EQ(cells, 32u);
     EXPECT_TRUE(board->cellsManager()->allCells.empty());
     stage.game().Step(0.05);
     EXPECT_EQ(board->cellsManager()->allCells.size(), cells);

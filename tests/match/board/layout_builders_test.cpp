@@ -85,8 +85,7 @@ TEST(YLayoutTree, NeighboursAreCloserThanTheReach) {
 // Warriors' routes on Thar: own track, the opponent's castle and track, then home from lane child 10 on.
 TEST(CircuitLoop, TwoPlayersRaidTheOpponentThenRunHome) {
     BuiltBoard thar(LoadBoard("Thar"));
-    QStringList want =
-        Range("Red", 0, 13) + QStringList{"Bue_18"} + Range("Bue", 0, 13) + Range("Red", 14, 17);
+    QStringList want = Range("Red", 0, 9) + QStringList{"Bue_12"} + Range("Bue", 0, 9) + Range("Red", 10, 11);
     EXPECT_EQ(Ids(thar.map().GetPathToTarget(thar.seat(0))), want);
     EXPECT_FALSE(thar.map().PathFromCenter(thar.seat(0).start, true).has_value());
     EXPECT_THROW(thar.map().GetPathFromCenterToTolvane(0, thar.seat(0)), NotImplemented);
