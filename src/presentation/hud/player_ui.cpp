@@ -12,6 +12,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
+#include "powers/power_directory.h"
 #include "presentation/hud/fan_layout.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_cards.h"
@@ -22,6 +23,8 @@
 ENGINE_BEHAVIOUR(PlayerUI);
 
 namespace {
+
+constexpr float kWildCardShown = 0.8f;  // a dealt wild card's face shows this long before it turns
 
 constexpr float kFade = 0.25f, kBubbleFade = 0.5f, kProgressJump = 10, kProgressSeconds = 1;
 // Before the onboarding match is behind the player the hand has four slots instead of six.
@@ -121,6 +124,23 @@ void PlayerUI::InitPower() {
         playerPowers[size_t(i)]->DisablePowerState(false);
     }
     if (GameHUD* hud = GameHUD::instance; hud && hud->fan()) hud->fan()->CheckCards();
+    TurnOverWildCards();
+}
+
+// A wild card dealt into the hand shows its face while the fan settles, then turns over to the card drawn
+// for it.
+void PlayerUI::TurnOverWildCards() {
+    const auto* table = dynamic_cast<const RandomPower*>(PowerDirectory::Find(PowerType::Random));
+    if (!table) return;
+    for (PowerSlot* slot : playerPowers) {
+        if (slot->powerType != PowerType::Random) continue;
+        engine::Delay(kWildCardShown,
+                      [table, slot, seat = _playerController] {
+                          if (slot->powerType == PowerType::Random)
+                              table->StartRandomCardGeneration(*slot, *seat);
+                      },
+                      {.owner = slot->watch(), .clock = engine::Timing::Game});
+    }
 }
 
 // The hand changed outside the player's own play (an exchange, a wild card): dealt again as it stands.

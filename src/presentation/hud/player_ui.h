@@ -100,6 +100,7 @@ protected:
 
 private:
     void InitPower();
+    void TurnOverWildCards();
     void OnDiceTapped();
     void SetDetails();
     void OnPlayerSkipTurn();
