@@ -112,10 +112,10 @@ void PlayerUI::InitPower() {
         surplus->node().SetActive(false);
         playerPowers.pop_back();
     }
-    // A hand larger than the authored slots gets slots made like them.
-    while (int(playerPowers.size()) < held && !playerPowers.empty()) {
+    // A hand larger than the authored slots gets slots made like them, also once every card has been played.
+    while (int(playerPowers.size()) < held && HandSample()) {
         auto* slot = engine::Instantiate("CardSlot", playerPowersParent.node()).Get<PowerSlot>();
-        slot->ShareHud(*playerPowers.front());
+        slot->ShareHud(*HandSample());
         playerPowers.push_back(slot);
     }
     for (int i = 0; i < int(playerPowers.size()); ++i) {
@@ -264,6 +264,24 @@ void PlayerUI::BotPowerupUsed(PowerType type) {
     }
     botSlot->InitSlot(_playerController, type);
     botSlot->PowerCardPlayed();
+}
+
+const PowerSlot* PlayerUI::HandSample() const {
+    if (!playerPowers.empty()) return playerPowers.front();
+    return usedPowers.empty() ? nullptr : usedPowers.back();
+}
+
+PowerSlot* PlayerUI::ShownSlotOf(PowerType kind) const {
+    for (auto it = playerPowers.rbegin(); it != playerPowers.rend(); ++it)
+        if ((*it)->powerType == kind && (*it)->node().activeInHierarchy()) return *it;
+    return nullptr;
+}
+
+QVector2D PlayerUI::CardAnchor(PowerType kind) const {
+    if (botSlot) return botSlot->rect().position();
+    if (PowerSlot* slot = ShownSlotOf(kind)) return slot->rect().position();
+    if (!playerPowers.empty()) return playerPowers.back()->rect().position();
+    return playerPowersParent ? playerPowersParent.position() : engine::Widget(node()).position();
 }
 
 void PlayerUI::MoveToUsed(PowerSlot* slot) {
