@@ -6,6 +6,8 @@
 #include "match/player_controller.h"
 #include "powers/power_directory.h"
 #include "powers/random_power.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_cards.h"
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_card.h"
@@ -52,6 +54,40 @@ TEST_F(MatchHud, AWildCardInTheHandTurnsOverToACardFromItsTable) {
     ASSERT_TRUE(StepToPlayersRoll());
     game.Step(0.5);
     SaveShot("hud-card-wild-drawn");
+}
+
+}  // namespace
+
+namespace {
+
+// Every look a card face takes in a match, one picture each: the hand with playable, greyed and wild faces,
+// a bot's card back with its count, an opponent's cards laid out for a pick, and a card lifted to be read.
+TEST_F(MatchHud, TheCardFacesLookTheirPart) {
+    Load({PowerType::Odd, PowerType::Steal, PowerType::Doubler, PowerType::Crush});
+    ASSERT_TRUE(StepToPlayersRoll());
+    You().availablePowers.insert(You().availablePowers.begin(), PowerType::Random);  // dealt at the turn
+    Panel().Redeal();
+    CardHud::current().EnableDisablePowers(You(), {PowerType::Crush, PowerType::Doubler}, false, false);
+    game.Step(0.6);
+    EXPECT_TRUE(Card(0).face().showsWildFace());
+    EXPECT_FLOAT_EQ(Card(1).face().cardCanvasGroup().groupAlpha(), 0.4f) << "Odd is greyed";
+    EXPECT_TRUE(Card(4).face().isPlayable());
+    const PlayerController& foe = *driver->ActiveSeats().at(1);
+    EXPECT_EQ(hud->opponentPanels().front()->cardCountText(),
+              "x " + QString::number(foe.availablePowers.size()));
+    SaveShot("card-faces-hand");
+
+    HudCards& cards = hud->cardHud();
+    cards.LayOutCards(*driver->ActiveSeats().at(1),
+                      {PowerType::Freeze, PowerType::Backwards, PowerType::Shield}, PowerType::Swap);
+    game.Step(1.5);
+    SaveShot("card-faces-laid-out");
+    cards.DestroyCards();
+
+    ASSERT_TRUE(game.Tap(Card(4).node().name()));
+    game.Step(0.6);
+    EXPECT_TRUE(Card(4).isSelected());
+    SaveShot("card-faces-lifted");
 }
 
 }  // namespace
