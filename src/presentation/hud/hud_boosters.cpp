@@ -87,6 +87,9 @@ public:
         engine::Delay(kNoteSeconds, [note = hud.reCardNote] { note.SetActive(false); },
                       {.owner = hud.watch()});
     }
+    void PointAtButton(bool shown) override {
+        if (GameHUD* game = GameHUD::instance) game->PointAtBooster(hud.reCardButton, shown);
+    }
 
 private:
     HudBoosters& hud;

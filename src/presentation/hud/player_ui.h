@@ -109,6 +109,7 @@ protected:
 private:
     void InitPower();
     void TurnOverWildCards();
+    void HoldForBoosterTip();
     void OnDiceTapped();
     void SetDetails();
     void OnPlayerSkipTurn();
