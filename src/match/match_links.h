@@ -92,6 +92,9 @@ public:
     // a tap on it does.
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
     virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/) {}
+    // The art of each card of the hand, in hand order: the warrior of the seat it was stolen or swapped
+    // from, NA for the seat's own.
+    virtual std::vector<WarriorType> CardVariants() const { return {}; }
 };
 
 // Where a warrior stood in the last snapshot.

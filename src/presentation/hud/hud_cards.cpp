@@ -117,6 +117,11 @@ void HudCards::LayOutCards(PlayerController& shown, const std::vector<PowerType>
     }
 }
 
+void HudCards::CardReceived(PlayerController& receiver, PlayerController& giver) {
+    if (PlayerUI* panel = PanelOf(receiver); panel && giver.playerData)
+        panel->MarkNewestCardFrom(*giver.playerData);
+}
+
 void HudCards::DestroyCards() {
     for (engine::Node& node : choices)
         if (node) node.Destroy();

@@ -24,6 +24,7 @@ public:
     void LayOutCards(PlayerController& shown, const std::vector<PowerType>& kinds, PowerType played) override;
     void DestroyCards() override;
     void FlyCard(const CardFlight& flight) override;
+    void CardReceived(PlayerController& receiver, PlayerController& giver) override;
     int laidOut() const { return int(choices.size()); }
     int cardsInFlight() const;
 

@@ -106,6 +106,7 @@ void PlayerUI::InitPower() {
         playerPowers.pop_back();
     }
     const int held = int(seat.availablePowers.size());
+    const std::vector<const PlayerData*> art = DealtArt();
     while (int(playerPowers.size()) > held) {
         PowerSlot* surplus = playerPowers.back();
         surplus->Detach();
@@ -119,12 +120,55 @@ void PlayerUI::InitPower() {
         playerPowers.push_back(slot);
     }
     for (int i = 0; i < int(playerPowers.size()); ++i) {
-        playerPowers[size_t(i)]->node().SetActive(true);
-        playerPowers[size_t(i)]->InitSlot(&seat, seat.availablePowers[size_t(i)]);
-        playerPowers[size_t(i)]->DisablePowerState(false);
+        PowerSlot& slot = *playerPowers[size_t(i)];
+        slot.node().SetActive(true);
+        slot.swapPlayer = art[size_t(i)];
+        slot.InitSlot(&seat, seat.availablePowers[size_t(i)], slot.swapPlayer);
+        slot.DisablePowerState(false);
     }
     if (GameHUD* hud = GameHUD::instance; hud && hud->fan()) hud->fan()->CheckCards();
     TurnOverWildCards();
+}
+
+// The art each card of the hand is dealt in: a restored hand's saved art, else the art its kind showed
+// before (a card keeps the giver's art however the hand around it changes), else the seat's own.
+std::vector<const PlayerData*> PlayerUI::DealtArt() const {
+    PlayerController& seat = *_playerController;
+    std::vector<const PlayerData*> art(seat.availablePowers.size(), nullptr);
+    if (!seat.cardVariants.empty()) {
+        const GameController* match = GameController::instance();
+        for (size_t i = 0; i < art.size() && i < seat.cardVariants.size() && match; ++i)
+            for (const PlayerData* data : match->playerDataList)
+                if (seat.cardVariants[i] != WarriorType::NA && data->warriorType == seat.cardVariants[i])
+                    art[i] = data;
+        seat.cardVariants.clear();  // dealt once, as restored
+        return art;
+    }
+    std::vector<const PowerSlot*> before(playerPowers.begin(), playerPowers.end());
+    for (size_t i = 0; i < art.size(); ++i) {
+        auto same = std::ranges::find_if(before, [&](const PowerSlot* slot) {
+            return slot && slot->swapPlayer && slot->powerType == seat.availablePowers[i];
+        });
+        if (same == before.end()) continue;
+        art[i] = (*same)->swapPlayer;
+        *same = nullptr;
+    }
+    return art;
+}
+
+std::vector<WarriorType> PlayerUI::CardVariants() const {
+    std::vector<WarriorType> art;
+    for (const PowerSlot* slot : playerPowers)
+        art.push_back(slot->swapPlayer ? slot->swapPlayer->warriorType : WarriorType::NA);
+    return art;
+}
+
+void PlayerUI::MarkNewestCardFrom(const PlayerData& giver) {
+    if (botSlot || playerPowers.empty() || !_playerController) return;
+    PowerSlot& newest = *playerPowers.back();
+    newest.swapPlayer = &giver;
+    newest.InitSlot(_playerController, newest.powerType, &giver);
+    newest.DisablePowerState(newest.cardState);
 }
 
 // A wild card dealt into the hand shows its face while the fan settles, then turns over to the card drawn

@@ -72,6 +72,9 @@ public:
     QVector2D CardAnchor(PowerType kind) const;
     PowerSlot* ShownSlotOf(PowerType kind) const;
     PowerSlot* countSlot() const { return botSlot; }
+    std::vector<WarriorType> CardVariants() const override;
+    // The newest card of the hand came from `giver` in an exchange: it shows the giver's art from now on.
+    void MarkNewestCardFrom(const PlayerData& giver);
     // A slot of the hand, or of the cards played from it, from which a new slot takes the HUD's pieces.
     const PowerSlot* HandSample() const;
 
@@ -109,6 +112,7 @@ protected:
 private:
     void InitPower();
     void TurnOverWildCards();
+    std::vector<const PlayerData*> DealtArt() const;
     void HoldForBoosterTip();
     void OnDiceTapped();
     void SetDetails();

@@ -59,6 +59,8 @@ public:
     bool isDragged() const { return isBeingDragged; }
     bool isPlayed() const { return played; }
     PowerType powerType = PowerType::NA;
+    // The seat whose art the card shows because it was stolen or swapped from it; none for the owner's own.
+    const PlayerData* swapPlayer = nullptr;
     bool cardState = false;      // made playable at the last turn start
     bool countSlot = false;      // a bot panel's slot, which shows how many cards the bot holds
     bool isFtueRunning = false;  // the first card's tip is on the hand

@@ -1,8 +1,11 @@
 // A Steal and a Swap on Thar's HUD, played by taps against the match's card handler: the opponent's cards
 // laid out in their rows, the picked card flying into the player's hand, the player's own card flying to
 // the bot in a swap, and the hands and the count slot that follow.
+#include "engine/runtime/widget.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "match/player_data.h"
+#include "obstacles/resume/rewind_data.h"
 #include "powers/handler/powerup_handler.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_cards.h"
@@ -106,6 +109,24 @@ TEST_F(HudExchange, AStolenCardIsPickedFromTwoRowsAndFliesIntoTheHand) {
     EXPECT_EQ(Card(0).powerType, PowerType::PlusSix) << "the fan deals the stolen card";
     ASSERT_TRUE(StepToPlayersRoll(20)) << "the steal's extra roll";
     SaveShot("hud-steal-done");
+
+    // The stolen card shows the art of the seat it came from, in the next snapshot too and when dealt
+    // again from it.
+    const PlayerData& theirs = *Foe()->playerData;
+    EXPECT_EQ(Card(0).swapPlayer, &theirs);
+    EXPECT_EQ(engine::Widget(Card(0).face().node().Find("cardBackground")).Get("base").value<QColor>(),
+              theirs.color);
+    EXPECT_EQ(Panel().CardVariants(), std::vector<WarriorType>{theirs.warriorType});
+    const size_t snapshots = TurnHistory::Instance().entries.size();
+    ASSERT_TRUE(game.StepUntil([&] { return TurnHistory::Instance().entries.size() > snapshots; }, 120));
+    const ReWindData& saved = TurnHistory::Instance().entries.back();
+    ASSERT_EQ(*saved.rewindPowers.Find(You().userId), std::vector<PowerType>{PowerType::PlusSix});
+    EXPECT_EQ(*saved.rewindCardVar.Find(You().userId), std::vector<WarriorType>{theirs.warriorType});
+    You().availablePowers = {PowerType::Doubler, PowerType::PlusSix};
+    You().cardVariants = {WarriorType::NA, theirs.warriorType};  // as a resume restores them
+    Panel().Redeal();
+    EXPECT_EQ(Card(0).swapPlayer, nullptr);
+    EXPECT_EQ(Card(1).swapPlayer, &theirs);
 }
 
 TEST_F(HudExchange, ASwapSendsThePlayersStrongestCardToTheBotAndTakesThePickedOne) {
