@@ -167,6 +167,10 @@ void PlayerUI::Update() {
     const MatchDice* dice = GameHUD::Dice();
     const int state = dice && dice->interactable && dice->currentPlayer() == _playerController ? 1 : 0;
     if (state == diceSeen) return;
+    // Once the player's roll is gone (thrown, or the turn over), so is the wild card's chance this turn.
+    if (diceSeen == 1 && isHuman())
+        if (auto* wildCard = GameController::instance()->node().Get<ReCardController>())
+            wildCard->DisableRecard();
     diceSeen = state;
     EnableDisabledDice(state == 1, false);
 }

@@ -97,6 +97,19 @@ TEST_F(HudBoosterButtons, BackClosesTheWildCardRowAtNoCostAndTheButtonOpensANewO
     ASSERT_TRUE(game.StepUntil([&] { return You().availablePowers.size() == held + 1; }, 5));
 }
 
+TEST_F(HudBoosterButtons, ARollGreysTheWildCardForTheRestOfTheTurn) {
+    Open(2);
+    ASSERT_TRUE(StepToPlayersRoll());
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("diceButton"));
+    game.Step(0.2);
+    ASSERT_TRUE(game.Tap("reCardButton"));
+    game.Step(0.5);
+    EXPECT_EQ(boosters->choice(), HudBoosters::Choice::None) << "no wild card once the die is thrown";
+    EXPECT_TRUE(Shown("reCardNote")) << "the greyed button says why";
+    EXPECT_EQ(wallet->GetReCardCount(), 2);
+}
+
 TEST_F(HudBoosterButtons, ATimeOutClosesTheWildCardRowAndSpendsNothing) {
     Open(1);
     ASSERT_TRUE(StepToPlayersRoll());
