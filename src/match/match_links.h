@@ -92,6 +92,9 @@ public:
     // a tap on it does.
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
     virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/) {}
+    // The art of each card of the hand, in hand order: the warrior of the seat it was stolen or swapped
+    // from, NA for the seat's own.
+    virtual std::vector<WarriorType> CardVariants() const { return {}; }
 };
 
 // Where a warrior stood in the last snapshot.
@@ -155,4 +158,15 @@ public:
     // A move of the seat has ended, or one of its warriors has come home.
     virtual void OnMoveComplete(PlayerController& /*seat*/) {}
     virtual void OnWarriorHome(PlayerController& /*seat*/) {}
+    // The wild-card button is live at a turn start: its tip shows once the first card's and the first
+    // roll's tips have been seen. The tip's continue calls `pointAtButton`.
+    virtual void OfferRecardTip(std::function<void()> /*pointAtButton*/) {}
+    // The tip's box fades away; its tint too when `withTint`.
+    virtual void FadeTip(bool /*withTint*/) {}
+    // The wild card's tip is over (its button was pressed, or a card taken).
+    virtual void EndRecardTip() {}
+    // A booster's tip is up: the turn timer waits for it.
+    virtual bool boosterTipRunning() const { return false; }
+    // The opening has put the board on screen: a wild card's tip asked for before shows now.
+    virtual void OnGameStarted() {}
 };

@@ -46,6 +46,9 @@ public:
 
     // The hand.
     std::vector<PowerType> availablePowers, acquiredPowers, allAcquiredPowers;
+    // A restored hand's card art by hand index: the warrior of the seat a card was stolen or swapped from, NA
+    // for the seat's own. The panel deals the restored hand with it.
+    std::vector<WarriorType> cardVariants;
     std::map<PowerType, int> powerData;  // cards played per kind in this match
     std::vector<PowerType> newPowerType;
     std::vector<PlayerController*> newPowerFrom;

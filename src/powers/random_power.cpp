@@ -1,6 +1,11 @@
 #include "powers/random_power.h"
 
+#include <algorithm>
+
 #include "engine/data/random.h"
+#include "engine/time/tween.h"
+#include "engine/time/tween_value.h"
+#include "match/player_controller.h"
 #include "powers/power_directory.h"
 
 REGISTER_POWER(Random, RandomPower)
@@ -42,4 +47,45 @@ std::vector<PowerType> RandomPower::GetRandomCardList(int numberOfCards) const {
 PowerType RandomPower::GetRandomCard() const {
     const int at = WeightedIndex(powerWeights, engine::rules().Range(0, highestprobNmber));
     return at < 0 || size_t(at) >= probPowerTypes.size() ? PowerType::NA : probPowerTypes[size_t(at)];
+}
+
+namespace {
+
+// The slot's turn about its upright axis, as the card template draws it.
+engine::Property<float> FlipAngle(const RandomCardSlot& slot) {
+    const engine::Widget rect = slot.flipRect();
+    return {rect.node().watch(), &slot, [rect] { return rect.Get("flipAngle").toFloat(); },
+            [rect](const float& degrees) { rect.Set("flipAngle", degrees); }};
+}
+
+}  // namespace
+
+PowerType RandomPower::GetRandomCard(RandomCardSlot& slot, PlayerController& seat) const {
+    auto wild = std::ranges::find(seat.availablePowers, PowerType::Random);
+    if (wild == seat.availablePowers.end()) return PowerType::NA;  // already drawn
+    const PowerType kind = GetRandomCard();
+    if (kind != PowerType::NA) {
+        *wild = kind;
+        if (auto gained = std::ranges::find(seat.acquiredPowers, PowerType::Random);
+            gained != seat.acquiredPowers.end())
+            *gained = kind;
+    }
+    slot.DealDrawn(seat, kind);
+    return kind;
+}
+
+void RandomPower::StartRandomCardGeneration(RandomCardSlot& slot, PlayerController& seat) const {
+    AnimateCard(slot, seat);
+}
+
+// Turned on past 180 degrees in the same direction, never back the short way.
+void RandomPower::AnimateCard(RandomCardSlot& slot, PlayerController& seat) const {
+    if (!slot.flipRect()) return;
+    engine::KillTweensOf(&slot);
+    const engine::Property<float> angle = FlipAngle(slot);
+    angle.set(0);
+    engine::To(angle, 180, firstFlipAnimDuration).Ease(firstEase).OnComplete([this, &slot, &seat, angle] {
+        GetRandomCard(slot, seat);
+        engine::To(angle, 360, secondFlipAnimDuration).Ease(secondEase).OnComplete([angle] { angle.set(0); });
+    });
 }

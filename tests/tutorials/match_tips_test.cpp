@@ -6,9 +6,11 @@
 
 #include "dice/match_dice.h"
 #include "first_run_fixture.h"
+#include "liveops/booster_manager.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
+#include "obstacles/boosters/recard_controller.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
 #include "shell/user_interface.h"
@@ -328,6 +330,65 @@ TEST_F(MatchTipsTest, TheFirstMatchKeepsItsHamburgerAwayFromTheTips) {
     ASSERT_TRUE(WaitForTip("castle", 30));
     EXPECT_FALSE(game.Find("hamburgerButton"))
         << "an open menu would lie under the tips, which take its taps";
+}
+
+}  // namespace
+}  // namespace tutorials_test
+
+namespace tutorials_test {
+namespace {
+
+// The wild card's tip, once the first card's and the first roll's tips are behind the player: it shows as the
+// button is offered live, its continue moves the finger onto the button over a darkened board, and the press
+// opens the offer and takes the finger away. It shows once.
+TEST_F(MatchTipsTest, TheWildCardsTipPointsAtItsButtonOnceAndThePressOpensTheOffer) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    // A player with wins and wild cards, past the first match's opening and its first tips.
+    UserInterface* hub = UserInterface::instance();
+    PlayerSaveData model = hub->playerSaveData();
+    model.totalWins = 3;
+    model.ftueClass.firstMatchStartFtue = model.ftueClass.firstPowerFtue = model.ftueClass.firstDiceFtue =
+        true;
+    ASSERT_TRUE(hub->SetPlayerSaveData(model));
+    ASSERT_NE(BoosterManager::instance(), nullptr);
+    BoosterManager::instance()->ModifyBoosterCounts(0, 2, 0, 0, false);
+    auto* wildCard = GameController::instance()->node().Get<ReCardController>();
+    ASSERT_NE(wildCard, nullptr);
+    wildCard->Init(*you);
+    ASSERT_TRUE(
+        game.StepUntil([&] { return Dice()->interactable && GameController::instance()->GameStarted; }, 60));
+    wildCard->EnableRecard();  // as the turn start does
+
+    ASSERT_TRUE(WaitForTip("Re-card", 5));
+    auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
+    const float fill = panel->timerFill();
+    game.Step(3);
+    EXPECT_FLOAT_EQ(panel->timerFill(), fill) << "the turn timer waits for the tip";
+    ASSERT_TRUE(game.Tap("continueButton"));
+    game.Step(0.6);
+    EXPECT_TRUE(wildCard->isFtueRunning);
+    EXPECT_TRUE(BoxHidden());
+    QQuickItem* finger = game.Find("cardFinger");
+    QQuickItem* button = game.Find("reCardButton");
+    ASSERT_TRUE(finger && button) << "the finger points at the button";
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    EXPECT_TRUE(sceneRect(finger).intersects(sceneRect(button)));
+    EXPECT_TRUE(game.Find("powerFtueBG")) << "over a darkened board";
+    EXPECT_TRUE(Flags().recardFtue);
+
+    ASSERT_TRUE(game.Tap("reCardButton"));
+    game.Step(0.5);
+    EXPECT_LT(panel->timerFill(), fill) << "and runs on once it is over";
+    EXPECT_TRUE(wildCard->offering());
+    EXPECT_FALSE(wildCard->isFtueRunning);
+    EXPECT_FALSE(game.Find("cardFinger"));
+    EXPECT_FALSE(game.Find("powerFtueBG"));
+    ASSERT_TRUE(game.Tap("offerBack"));
+    wildCard->EnableRecard();
+    game.Step(1);
+    EXPECT_TRUE(TipText().isEmpty()) << "once per player";
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ void GameController::PrepareForAnimation() {
     engine::Delay(kFadeInDelay + kFadeIn,
                   [this] {
                       GameStarted = true;
+                      if (tips) tips->OnGameStarted();
                       const float slides = (objDropspeed + kBannerWait + kCameraPause + kHudEntrance) /
                                            std::max(0.01f, ConstantVars::DEFAULT_SPEED());
                       const float handOff = isBonusLevel ? 3 : 1;
@@ -212,6 +213,7 @@ void GameController::ResumeStart() {
     engine::Delay(kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED()) + kFadeIn,
                   [this] {
                       GameStarted = canCollectCoin = true;
+                      if (tips) tips->OnGameStarted();
                       OnAnimationseqComplete();
                   },
                   {.owner = watch()});

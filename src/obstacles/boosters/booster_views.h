@@ -42,6 +42,8 @@ public:
     virtual void RefreshHand() {}
     // The panel's reaction to the greyed or empty button: the unavailable label, or the purchase.
     virtual void Unavailable() {}
+    // The tip's finger pulsing on the button, which stands out of a darkened HUD; or neither.
+    virtual void PointAtButton(bool /*shown*/) {}
     // The press of the button; the view calls it.
     std::function<void()> pressed;
 };

@@ -1,7 +1,9 @@
 #include "obstacles/boosters/recard_controller.h"
 
+#include "core/audio_controller.h"
 #include "core/event_manager.h"
 #include "core/player_link.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/time/routine.h"
 #include "liveops/booster_manager.h"
 #include "match/game_controller.h"
@@ -13,6 +15,12 @@
 ENGINE_BEHAVIOUR(ReCardController);
 
 using Look = ReCardView::Look;
+
+namespace {
+
+constexpr const char* kShimmer = "sound/ui/shimmer";
+
+}  // namespace
 
 int ReCardController::Count() const {
     const BoosterManager* wallet = BoosterManager::instance();
@@ -65,6 +73,7 @@ void ReCardController::Init(PlayerController& player) {
 
 // Greyed, only while the wallet holds a wild card (an empty one keeps its purchase look).
 void ReCardController::DisableRecard() {
+    if (isFtueRunning) StopFtue();  // the roll was taken instead
     if (isLocked || Count() < 1) return;
     live = false;
     view->ShowLook(Look::Greyed);
@@ -87,6 +96,37 @@ void ReCardController::EnableRecard() {
     live = true;
     view->ShowLook(Look::Live);
     view->SetCount(Count());
+    const GameController* match = GameController::instance();
+    MatchTips* tips = match ? match->tips : nullptr;
+    if (!tips || match->isBonusLevel) return;
+    tips->OfferRecardTip([this, alive = watch()] {
+        if (alive) PlayFtue();
+    });
+    if (tips->boosterTipRunning() && playerController->playerUI) playerController->playerUI->PauseTimer();
+}
+
+void ReCardController::PlayFtue() {
+    const GameController* match = GameController::instance();
+    if (MatchTips* tips = match ? match->tips : nullptr) tips->FadeTip(true);
+    view->PointAtButton(true);
+    if (AudioController* audio = AudioController::con())
+        audio->PlayFtueGameSFX(engine::LoadClip(kShimmer), false, 1);
+    isFtueRunning = true;
+}
+
+void ReCardController::StopFtue() {
+    isFtueRunning = false;
+    view->PointAtButton(false);
+    EndTip();
+}
+
+// The tip held the turn timer; it runs on once the tip is over.
+void ReCardController::EndTip() {
+    const GameController* match = GameController::instance();
+    MatchTips* tips = match ? match->tips : nullptr;
+    if (!tips || !tips->boosterTipRunning()) return;
+    tips->EndRecardTip();
+    if (playerController && playerController->playerUI) playerController->playerUI->ResumeTimer();
 }
 
 void ReCardController::UpdateRecardCount() {
@@ -120,6 +160,7 @@ void ReCardController::OnRecardButtonPressed() {
         view->Unavailable();
         return;
     }
+    if (isFtueRunning) StopFtue();
     view->Narrate(NextDialogue(), true);
     const auto* table = dynamic_cast<const RandomPower*>(PowerDirectory::Find(PowerType::Random));
     offered = table ? table->GetRandomCardList(3) : std::vector<PowerType>();
@@ -131,6 +172,7 @@ void ReCardController::OnRecardButtonPressed() {
 void ReCardController::OnCardSelected(bool isUsed) {
     if (isLocked) return;
     recardUsed = true;
+    EndTip();
     view->Narrate(QString(), false);
     EventManager::SelectionCancelledEvent.Unsubscribe(this, &ReCardController::CancelSelection);
     if (isUsed)

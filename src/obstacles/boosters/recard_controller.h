@@ -25,6 +25,11 @@ public:
     void PlayerSelectedCard(PowerType power);
     void CancelSelection();
     void OnCardSelected(bool isUsed);
+    // The one-time tip on the button: the tip's finger moves onto it (its continue calls this), and the next
+    // press takes it away.
+    void PlayFtue();
+    void StopFtue();
+    bool isFtueRunning = false;
 
     bool offering() const { return offerOpen; }
     bool locked() const { return isLocked; }
@@ -46,6 +51,7 @@ private:
     bool Unlocked() const;
     bool Tutorial() const;
     QString NextDialogue();
+    void EndTip();
     engine::Routine TakeCardAnim(PowerType power);
 
     PlayerController* playerController = nullptr;

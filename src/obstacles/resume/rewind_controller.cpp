@@ -153,7 +153,9 @@ void ReWindController::RecordSeat(ReWindData& d, const PlayerController& seat) {
     d.isFenced[id] = fenced;
     d.fenceTurn[id] = fenced ? seat.FenceTurn : 0;
     d.rewindPowers[id] = seat.availablePowers;
-    d.rewindCardVar[id].assign(seat.availablePowers.size(), WarriorType::NA);
+    std::vector<WarriorType> art = seat.playerUI ? seat.playerUI->CardVariants() : std::vector<WarriorType>();
+    art.resize(seat.availablePowers.size(), WarriorType::NA);
+    d.rewindCardVar[id] = art;
     d.warriorsCaptured[id] = seat.totalWarriorCaptured;
     d.warriorsLost[id] = seat.totalWarriorLost;
 }
@@ -200,6 +202,8 @@ void ReWindController::RestoreSeat(PlayerController& seat) {
     seat.powerData.clear();
     for (const auto& [kind, n] : d->powData) seat.powerData[kind] = n;
     if (const auto* hand = d->rewindPowers.Find(seat.userId)) seat.availablePowers = *hand;
+    const auto* art = d->rewindCardVar.Find(seat.userId);
+    seat.cardVariants = art && !seat.IsBotForAI() ? *art : std::vector<WarriorType>();
 }
 
 std::vector<WarriorPlace> ReWindController::Places(const PlayerController& seat) const {

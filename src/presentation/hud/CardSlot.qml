@@ -22,6 +22,21 @@ Item {
     property Item flightTarget
     // A bot's count slot shows the back of its cards and how many it holds.
     property bool cardBack: false
+    // The turn about the card's upright axis (a wild card's flip); from 90 to 270 degrees the back shows.
+    property real flipAngle: 0
+    readonly property bool flippedOver: {
+        const a = ((flipAngle % 360) + 360) % 360;
+        return a > 90 && a < 270;
+    }
+
+    transform: Rotation {
+        origin.x: slot.width / 2
+        origin.y: slot.height / 2
+        axis.x: 0
+        axis.y: 1
+        axis.z: 0
+        angle: slot.flipAngle
+    }
 
     Behaviour {
         kind: "PowerSlot"
@@ -63,18 +78,22 @@ Item {
 
         width: slot.width
         height: slot.height
+        visible: !slot.flippedOver
 
         Behaviour {
             kind: "PowerCard"
             property real defaultSpacing: -6
             property real twoStarSpacing: -2
+            property real defaultIconPos: 36
+            property real randomIconPos: 56
         }
 
-        // The card base: the seat's lacquer inside a gold frame.
+        // The card base: the seat's lacquer inside a gold frame; a wild card's is a night sky.
         Rectangle {
             id: cardBackground
 
             property color base: Theme.maroon
+            property bool wild: false
 
             anchors.fill: parent
             radius: 22
@@ -94,8 +113,28 @@ Item {
                 anchors.margins: 13
                 radius: 13
                 gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.lighter(cardBackground.base, 1.35) }
-                    GradientStop { position: 1; color: Qt.darker(cardBackground.base, 1.5) }
+                    GradientStop {
+                        position: 0
+                        color: cardBackground.wild ? Theme.indigoLight : Qt.lighter(cardBackground.base, 1.35)
+                    }
+                    GradientStop {
+                        position: 1
+                        color: cardBackground.wild ? Theme.indigo : Qt.darker(cardBackground.base, 1.5)
+                    }
+                }
+            }
+            Repeater {
+                model: cardBackground.wild ? 9 : 0
+                Rectangle {
+                    required property int index
+
+                    x: 24 + (index * 53) % 128
+                    y: 22 + (index * 89) % 206
+                    width: 5 + index % 3 * 2
+                    height: width
+                    radius: width / 2
+                    color: Theme.goldLight
+                    opacity: 0.55 + index % 2 * 0.3
                 }
             }
         }
@@ -103,7 +142,7 @@ Item {
             id: cardMandala
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 22
+            y: cardIconImage.y - 14
             width: 150
             height: 150
             source: "art/ui/mandala"
@@ -182,6 +221,41 @@ Item {
             radius: 22
             color: Qt.rgba(0.12, 0.1, 0.1, 0.45)
             visible: !powerCardEnable.isOn
+        }
+    }
+    // The back, seen while a card turns over.
+    Rectangle {
+        visible: slot.flippedOver
+        anchors.fill: parent
+        radius: 22
+        color: Theme.ink
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 5
+            radius: 18
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.gold }
+                GradientStop { position: 1; color: Theme.goldDark }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 13
+            radius: 13
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.indigoLight }
+                GradientStop { position: 1; color: Theme.indigo }
+            }
+            border.color: Theme.goldDark
+            border.width: 3
+        }
+        Picture {
+            anchors.centerIn: parent
+            width: 150
+            height: 150
+            source: "art/ui/mandala"
+            color: Theme.gold
+            opacity: 0.8
         }
     }
     Label {

@@ -289,6 +289,8 @@ Item {
             property Item reRollCount: reRollButton.count
             property Item reRollBuy: reRollButton.buy
             property Item reCardButton: reCardButton
+            property Item reCardGlow: reCardButton.glow
+            property Item feather: feather
             property Item reCardCount: reCardButton.count
             property Item reCardBuy: reCardButton.buy
             property Item reCardNote: reCardNote
@@ -421,6 +423,13 @@ Item {
                 fit: true
                 color: Theme.maroon
             }
+        }
+        // Flies from the wild card's button to the narrator while the offer is open.
+        Feather {
+            id: feather
+
+            objectName: "feather"
+            visible: false
         }
     }
 

@@ -1,5 +1,6 @@
 // The first card's tip on the hand: the board is darkened behind the hand, a finger points at the last
-// card and then at Use, and the tip ends when the card is played.
+// card and then at Use, and the tip ends when the card is played. A booster's tip darkens the board the same
+// way behind its button.
 #include "engine/time/tween.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
@@ -34,6 +35,20 @@ void GameHUD::PointAt(const engine::Widget& target, float scale) {
         .Ease(engine::Ease::Linear)
         .Loops(engine::kForever, engine::Loop::Yoyo)
         .RealTime();
+}
+
+void GameHUD::PointAtBooster(const engine::Widget& button, bool shown) {
+    if (powerFtueBG) powerFtueBG.SetActive(shown);
+    if (shown) {
+        if (powerFtueBG) {
+            powerFtueBG.SetGroupAlpha(0);
+            powerFtueBG.TweenAlpha(1, kFadeIn).RealTime();
+        }
+        PointAt(button, 1);
+    } else if (cardFinger) {
+        cardFinger.KillTweens();
+        cardFinger.SetActive(false);
+    }
 }
 
 void GameHUD::StopPowerFtue() {

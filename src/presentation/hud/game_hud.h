@@ -58,6 +58,8 @@ public:
     void PlayPowerFtue(const engine::Widget& pointed);
     void PointAt(const engine::Widget& target, float scale);
     void StopPowerFtue();
+    // A booster's tip: the board darkened behind the booster buttons and the finger on `button`; or neither.
+    void PointAtBooster(const engine::Widget& button, bool shown);
     bool powerFtueRunning() const { return powerTipShown; }
 
     GameHUD();

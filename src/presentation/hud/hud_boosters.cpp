@@ -20,6 +20,13 @@ ENGINE_BEHAVIOUR(HudBoosters);
 namespace {
 
 constexpr float kNoteSeconds = 1.6f, kPopScale = 1.12f, kPop = 0.15f;
+// The live wild card's glow: down to 0.4 and back, 0.7 s each way.
+constexpr float kGlowLow = 0.4f, kGlowHalf = 0.7f;
+constexpr const char* kGlowPulse = "R_Anim";
+// The feather's flight to the narrator, where it rests at the box's left end, tilted like a held quill.
+constexpr float kFeatherSeconds = 0.45f, kQuillTilt = 25;
+const QVector2D kQuillSeat(-360, 10);
+constexpr const char* kFeatherFlight = "FAnim";
 
 QString Times(int count) {
     return "x" + QString::number(count);
@@ -65,11 +72,21 @@ public:
         hud.reCardButton.SetAlpha(look == Look::Greyed ? 0.55f : 1.0f);
         hud.reCardBuy.SetActive(look == Look::Empty);
         hud.reCardCount.SetActive(look != Look::Empty);
+        // A live button's glow pulses.
+        engine::KillTweens(kGlowPulse);
+        hud.reCardGlow.SetActive(look == Look::Live);
+        hud.reCardGlow.SetAlpha(1);
+        if (look == Look::Live)
+            hud.reCardGlow.TweenAlpha(kGlowLow, kGlowHalf)
+                .Ease(engine::Ease::Linear)
+                .Loops(engine::kForever, engine::Loop::Yoyo)
+                .Id(kGlowPulse);
     }
     void SetCount(int count) override { hud.reCardCount.SetText(Times(count)); }
     void Narrate(const QString& line, bool shown) override {
         hud.narratorText.SetText(line);
         hud.narrator.SetActive(shown);
+        FlyFeather(shown);
     }
     void Offer(const std::vector<PowerType>& kinds) override { hud.LayOut(Choice::WildCard, kinds); }
     void CloseOffer() override {
@@ -87,8 +104,35 @@ public:
         engine::Delay(kNoteSeconds, [note = hud.reCardNote] { note.SetActive(false); },
                       {.owner = hud.watch()});
     }
+    void PointAtButton(bool shown) override {
+        if (GameHUD* game = GameHUD::instance) game->PointAtBooster(hud.reCardButton, shown);
+    }
 
 private:
+    // The feather leaves the button for the narrator's box, tilting as it goes, and comes back when the
+    // offer closes.
+    void FlyFeather(bool toNarrator) {
+        engine::Widget& feather = hud.feather;
+        engine::KillTweens(kFeatherFlight);
+        const QVector2D button = hud.reCardButton.position(), narrator = hud.narrator.position() + kQuillSeat;
+        if (toNarrator) {
+            feather.SetActive(true);
+            feather.SetAlpha(1);
+            feather.SetPosition(button);
+            feather.SetLocalRotation(0);
+            feather.TweenPosition(narrator, kFeatherSeconds).Ease(engine::Ease::InOutSine).Id(kFeatherFlight);
+            feather.TweenRotation(kQuillTilt, kFeatherSeconds).Ease(engine::Ease::OutBack).Id(kFeatherFlight);
+            return;
+        }
+        if (!feather.activeSelf()) return;
+        feather.TweenPosition(button, kFeatherSeconds).Ease(engine::Ease::InOutSine).Id(kFeatherFlight);
+        feather.TweenRotation(0, kFeatherSeconds).Id(kFeatherFlight);
+        feather.TweenAlpha(0, kFeatherSeconds)
+            .Ease(engine::Ease::InQuad)
+            .Id(kFeatherFlight)
+            .OnComplete([feather] { feather.SetActive(false); });
+    }
+
     HudBoosters& hud;
     Look look_ = Look::Hidden;
 };

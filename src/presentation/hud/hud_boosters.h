@@ -48,6 +48,8 @@ private:
     engine::Label reRollCount{this, "reRollCount"};
     engine::Widget reRollBuy{this, "reRollBuy"};
     engine::Button reCardButton{this, "reCardButton"};
+    engine::Widget reCardGlow{this, "reCardGlow"};
+    engine::Widget feather{this, "feather"};
     engine::Label reCardCount{this, "reCardCount"};
     engine::Widget reCardBuy{this, "reCardBuy"};
     engine::Widget reCardNote{this, "reCardNote"};

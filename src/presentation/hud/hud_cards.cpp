@@ -1,5 +1,7 @@
 #include "presentation/hud/hud_cards.h"
 
+#include "core/audio_controller.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
@@ -17,10 +19,36 @@ PlayerUI* PanelOf(const PlayerController& seat) {
     return dynamic_cast<PlayerUI*>(seat.playerUI);
 }
 
-// The offered cards fly out of the shown seat's panel one by one into their places in the row.
-constexpr float kChoiceGap = 0.2f, kChoiceFlight = 0.5f, kChoiceScale = 0.8f, kChoiceStep = 230;
+// The offered cards fly out of the shown seat's panel one by one into their places in the rows.
+constexpr float kChoiceGap = 0.2f, kChoiceFlight = 0.5f, kChoiceScale = 0.8f, kRowGap = 135;
+
+// A row's width by the number of its places; each place takes an equal share of it.
+float RowWidth(int places) {
+    return places >= 4 ? 800 : places == 3 ? 700 : places == 2 ? 500 : 0;
+}
+
+void AddRow(std::vector<QVector2D>& places, int count, float y) {
+    const float width = RowWidth(count), share = count > 0 ? width / float(count) : 0;
+    for (int i = 0; i < count; ++i) places.emplace_back(-width / 2 + share * (float(i) + 0.5f), y);
+}
+
+void PlayFlip() {
+    if (AudioController* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip("sound/cards/flip"), false);
+}
 
 }  // namespace
+
+std::vector<QVector2D> ChoicePlaces(int count) {
+    std::vector<QVector2D> places;
+    if (count < 3) {
+        AddRow(places, count, 0);
+    } else {
+        AddRow(places, (count + 1) / 2, kRowGap);
+        AddRow(places, count / 2, -kRowGap);
+    }
+    return places;
+}
 
 void HandOverCard(PlayerController& seat, PowerType card, bool isBot) {
     if (CardPlays* plays = CardPlays::current())
@@ -67,25 +95,31 @@ void HudCards::LayOutCards(PlayerController& shown, const std::vector<PowerType>
     DestroyCards();
     PlayerUI* human = hud.humanPanel();
     const engine::Widget row = hud.choiceRow();
-    if (!human || human->playerPowers.empty() || !row) return;
-    const PowerSlot& handCard = *human->playerPowers.front();
+    if (!human || !row) return;
+    const PowerSlot* handCard = human->HandSample();  // the last card of the hand may be the one played
+    if (!handCard) return;
     const QString use = played == PowerType::Swap ? "Swap" : played == PowerType::Steal ? "Steal" : "Use";
     const PlayerUI* from = PanelOf(shown);
     const QVector2D start = from ? engine::Widget(from->node()).position() : row.position();
-    const float first = -kChoiceStep * float(kinds.size() - 1) / 2;
+    const std::vector<QVector2D> places = ChoicePlaces(int(kinds.size()));
     for (size_t i = 0; i < kinds.size(); ++i) {
         engine::Node node = engine::Instantiate("CardSlot", row.node());
         auto* slot = node.Get<PowerSlot>();
         slot->InitSlot(&shown, kinds[i], shown.playerData);
-        slot->MakeChoice(int(i), use, handCard);
+        slot->MakeChoice(int(i), use, *handCard);
         engine::Widget card(node);
         card.SetPosition(start);
         card.SetLocalScale(0.3f);
-        const QVector2D place(first + kChoiceStep * float(i), 0);
-        card.TweenAnchoredPosition(place, kChoiceFlight).Delay(kChoiceGap * float(i + 1));
-        card.TweenScale(kChoiceScale, kChoiceFlight).Delay(kChoiceGap * float(i + 1));
+        const float after = kChoiceGap * float(i + 1);
+        card.TweenAnchoredPosition(places[i], kChoiceFlight).Delay(after).OnStart(PlayFlip);
+        card.TweenScale(kChoiceScale, kChoiceFlight).Delay(after);
         choices.push_back(node);
     }
+}
+
+void HudCards::CardReceived(PlayerController& receiver, PlayerController& giver) {
+    if (PlayerUI* panel = PanelOf(receiver); panel && giver.playerData)
+        panel->MarkNewestCardFrom(*giver.playerData);
 }
 
 void HudCards::DestroyCards() {

@@ -1,8 +1,9 @@
 #pragma once
 // The HUD's answer to the card handler: the hand a seat may play this turn, a bot's card flight, the
 // opponent targets of a Steal or Swap, the opponent's cards laid out for the pick, and a hand changed by an
-// exchange. Installed while the HUD lives. The cards' flights between the panels during an exchange are not
-// drawn: the handler's waits run on, and the panels show the new hands when it reports them.
+// exchange, and the cards flying between the panels in an exchange (hud_card_flights.cpp). Installed while
+// the HUD lives.
+#include <QVector2D>
 #include <vector>
 
 #include "engine/runtime/node.h"
@@ -22,12 +23,19 @@ public:
     void SetExchangeOpen(bool open) override;
     void LayOutCards(PlayerController& shown, const std::vector<PowerType>& kinds, PowerType played) override;
     void DestroyCards() override;
+    void FlyCard(const CardFlight& flight) override;
+    void CardReceived(PlayerController& receiver, PlayerController& giver) override;
     int laidOut() const { return int(choices.size()); }
+    int cardsInFlight() const;
 
 private:
     GameHUD& hud;
-    std::vector<engine::Node> choices;
+    std::vector<engine::Node> choices, flights;
 };
+
+// The places of an opponent's cards laid out for a pick, about the middle of the layout: one row under three
+// cards, else two (the first the longer), each spread over a width that grows with its count.
+std::vector<QVector2D> ChoicePlaces(int count);
 
 // Hands a played card over: to the match's card handler, or, without one, to the seat itself.
 void HandOverCard(PlayerController& seat, PowerType card, bool isBot);

@@ -12,6 +12,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
+#include "powers/power_directory.h"
 #include "presentation/hud/fan_layout.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_cards.h"
@@ -22,6 +23,8 @@
 ENGINE_BEHAVIOUR(PlayerUI);
 
 namespace {
+
+constexpr float kWildCardShown = 0.8f;  // a dealt wild card's face shows this long before it turns
 
 constexpr float kFade = 0.25f, kBubbleFade = 0.5f, kProgressJump = 10, kProgressSeconds = 1;
 // Before the onboarding match is behind the player the hand has four slots instead of six.
@@ -103,24 +106,85 @@ void PlayerUI::InitPower() {
         playerPowers.pop_back();
     }
     const int held = int(seat.availablePowers.size());
+    const std::vector<const PlayerData*> art = DealtArt();
     while (int(playerPowers.size()) > held) {
         PowerSlot* surplus = playerPowers.back();
         surplus->Detach();
         surplus->node().SetActive(false);
         playerPowers.pop_back();
     }
-    // A hand larger than the authored slots gets slots made like them.
-    while (int(playerPowers.size()) < held && !playerPowers.empty()) {
+    // A hand larger than the authored slots gets slots made like them, also once every card has been played.
+    while (int(playerPowers.size()) < held && HandSample()) {
         auto* slot = engine::Instantiate("CardSlot", playerPowersParent.node()).Get<PowerSlot>();
-        slot->ShareHud(*playerPowers.front());
+        slot->ShareHud(*HandSample());
         playerPowers.push_back(slot);
     }
     for (int i = 0; i < int(playerPowers.size()); ++i) {
-        playerPowers[size_t(i)]->node().SetActive(true);
-        playerPowers[size_t(i)]->InitSlot(&seat, seat.availablePowers[size_t(i)]);
-        playerPowers[size_t(i)]->DisablePowerState(false);
+        PowerSlot& slot = *playerPowers[size_t(i)];
+        slot.node().SetActive(true);
+        slot.swapPlayer = art[size_t(i)];
+        slot.InitSlot(&seat, seat.availablePowers[size_t(i)], slot.swapPlayer);
+        slot.DisablePowerState(false);
     }
     if (GameHUD* hud = GameHUD::instance; hud && hud->fan()) hud->fan()->CheckCards();
+    TurnOverWildCards();
+}
+
+// The art each card of the hand is dealt in: a restored hand's saved art, else the art its kind showed
+// before (a card keeps the giver's art however the hand around it changes), else the seat's own.
+std::vector<const PlayerData*> PlayerUI::DealtArt() const {
+    PlayerController& seat = *_playerController;
+    std::vector<const PlayerData*> art(seat.availablePowers.size(), nullptr);
+    if (!seat.cardVariants.empty()) {
+        const GameController* match = GameController::instance();
+        for (size_t i = 0; i < art.size() && i < seat.cardVariants.size() && match; ++i)
+            for (const PlayerData* data : match->playerDataList)
+                if (seat.cardVariants[i] != WarriorType::NA && data->warriorType == seat.cardVariants[i])
+                    art[i] = data;
+        seat.cardVariants.clear();  // dealt once, as restored
+        return art;
+    }
+    std::vector<const PowerSlot*> before(playerPowers.begin(), playerPowers.end());
+    for (size_t i = 0; i < art.size(); ++i) {
+        auto same = std::ranges::find_if(before, [&](const PowerSlot* slot) {
+            return slot && slot->swapPlayer && slot->powerType == seat.availablePowers[i];
+        });
+        if (same == before.end()) continue;
+        art[i] = (*same)->swapPlayer;
+        *same = nullptr;
+    }
+    return art;
+}
+
+std::vector<WarriorType> PlayerUI::CardVariants() const {
+    std::vector<WarriorType> art;
+    for (const PowerSlot* slot : playerPowers)
+        art.push_back(slot->swapPlayer ? slot->swapPlayer->warriorType : WarriorType::NA);
+    return art;
+}
+
+void PlayerUI::MarkNewestCardFrom(const PlayerData& giver) {
+    if (botSlot || playerPowers.empty() || !_playerController) return;
+    PowerSlot& newest = *playerPowers.back();
+    newest.swapPlayer = &giver;
+    newest.InitSlot(_playerController, newest.powerType, &giver);
+    newest.DisablePowerState(newest.cardState);
+}
+
+// A wild card dealt into the hand shows its face while the fan settles, then turns over to the card drawn
+// for it.
+void PlayerUI::TurnOverWildCards() {
+    const auto* table = dynamic_cast<const RandomPower*>(PowerDirectory::Find(PowerType::Random));
+    if (!table) return;
+    for (PowerSlot* slot : playerPowers) {
+        if (slot->powerType != PowerType::Random) continue;
+        engine::Delay(kWildCardShown,
+                      [table, slot, seat = _playerController] {
+                          if (slot->powerType == PowerType::Random)
+                              table->StartRandomCardGeneration(*slot, *seat);
+                      },
+                      {.owner = slot->watch(), .clock = engine::Timing::Game});
+    }
 }
 
 // The hand changed outside the player's own play (an exchange, a wild card): dealt again as it stands.
@@ -244,6 +308,24 @@ void PlayerUI::BotPowerupUsed(PowerType type) {
     }
     botSlot->InitSlot(_playerController, type);
     botSlot->PowerCardPlayed();
+}
+
+const PowerSlot* PlayerUI::HandSample() const {
+    if (!playerPowers.empty()) return playerPowers.front();
+    return usedPowers.empty() ? nullptr : usedPowers.back();
+}
+
+PowerSlot* PlayerUI::ShownSlotOf(PowerType kind) const {
+    for (auto it = playerPowers.rbegin(); it != playerPowers.rend(); ++it)
+        if ((*it)->powerType == kind && (*it)->node().activeInHierarchy()) return *it;
+    return nullptr;
+}
+
+QVector2D PlayerUI::CardAnchor(PowerType kind) const {
+    if (botSlot) return botSlot->rect().position();
+    if (PowerSlot* slot = ShownSlotOf(kind)) return slot->rect().position();
+    if (!playerPowers.empty()) return playerPowers.back()->rect().position();
+    return playerPowersParent ? playerPowersParent.position() : engine::Widget(node()).position();
 }
 
 void PlayerUI::MoveToUsed(PowerSlot* slot) {

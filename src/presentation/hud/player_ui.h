@@ -5,6 +5,7 @@
 // speech line. The panel has no rules of its own: it shows state and forwards to the seat, the dice and
 // the card handler. The HUD binds one panel to each seat when the match is set up.
 #include <QString>
+#include <QVector2D>
 #include <functional>
 #include <map>
 #include <vector>
@@ -66,6 +67,16 @@ public:
     void MoveToUsed(PowerSlot* slot);
     void Redeal();
     std::vector<PowerSlot*> playerPowers, usedPowers;
+    // Where a card of `kind` shows on this panel (canvas point): a bot's count slot; the player's last
+    // slot of that kind, else the hand's newest place.
+    QVector2D CardAnchor(PowerType kind) const;
+    PowerSlot* ShownSlotOf(PowerType kind) const;
+    PowerSlot* countSlot() const { return botSlot; }
+    std::vector<WarriorType> CardVariants() const override;
+    // The newest card of the hand came from `giver` in an exchange: it shows the giver's art from now on.
+    void MarkNewestCardFrom(const PlayerData& giver);
+    // A slot of the hand, or of the cards played from it, from which a new slot takes the HUD's pieces.
+    const PowerSlot* HandSample() const;
 
     // Dims the panel between turns, and lights it for a turn.
     void FadeUIDetails(bool dofade);
@@ -100,6 +111,9 @@ protected:
 
 private:
     void InitPower();
+    void TurnOverWildCards();
+    std::vector<const PlayerData*> DealtArt() const;
+    void HoldForBoosterTip();
     void OnDiceTapped();
     void SetDetails();
     void OnPlayerSkipTurn();

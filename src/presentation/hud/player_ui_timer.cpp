@@ -56,6 +56,14 @@ void PlayerUI::StartTimer() {
                 .Id(kTimerId);
         })
         .OnComplete([this] { OnPlayerSkipTurn(); });
+    HoldForBoosterTip();
+}
+
+// A booster's tip keeps the turn timer waiting until the tip is over.
+void PlayerUI::HoldForBoosterTip() {
+    const GameController* match = GameController::instance();
+    if (const MatchTips* tips = match ? match->tips : nullptr; tips && tips->boosterTipRunning())
+        PauseTimer();
 }
 
 void PlayerUI::PauseTimer() {
@@ -70,6 +78,7 @@ void PlayerUI::ResumeTimer() {
     }
     engine::PlayTweens(kTimerId);  // paused ones run on; running ones are untouched
     if (timerFill() < kTicksBelow && Audio()) Audio()->ResumeTickTockSound();
+    HoldForBoosterTip();
 }
 
 void PlayerUI::StopTimer() {
@@ -158,6 +167,10 @@ void PlayerUI::Update() {
     const MatchDice* dice = GameHUD::Dice();
     const int state = dice && dice->interactable && dice->currentPlayer() == _playerController ? 1 : 0;
     if (state == diceSeen) return;
+    // Once the player's roll is gone (thrown, or the turn over), so is the wild card's chance this turn.
+    if (diceSeen == 1 && isHuman())
+        if (auto* wildCard = GameController::instance()->node().Get<ReCardController>())
+            wildCard->DisableRecard();
     diceSeen = state;
     EnableDisabledDice(state == 1, false);
 }

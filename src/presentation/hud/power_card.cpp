@@ -29,11 +29,25 @@ void PowerCard::Init(const PowerBase* power, bool isCardEnable, const PlayerData
         return;
     }
     if (art && art->color.isValid()) cardBackground.Set("base", art->color);
+    cardBackground.Set("wild", false);
     cardIconImage.SetSource(power->powerIcon);
+    cardIconImage.Set("y", defaultIconPos.get());
     cardTitle.SetText(power->powerName);
     cardTitle.SetActive(true);
     cardCanvasGroup().SetGroupAlpha(1);
     ShowStars(power->strength);
+}
+
+// The playable toggle is left as it is: a wild card is never played itself.
+void PowerCard::InitRandom(const PowerBase* power, bool /*isCardEnable*/, const PlayerData* art) {
+    if (!power) return;
+    if (art && art->color.isValid()) cardBackground.Set("base", art->color);
+    cardBackground.Set("wild", true);
+    cardIconImage.SetSource(power->powerIcon);
+    cardIconImage.Set("y", randomIconPos.get());
+    cardTitle.SetActive(false);
+    ShowStars(power->strength);
+    starsRow.SetActive(false);
 }
 
 // Exactly the card's strength: a card dealt into a slot that held a stronger one shows no stars of it.

@@ -16,6 +16,9 @@ public:
     // Fills the face from the card's definition, in the art of the given seat. Without a definition only
     // the playable flag changes (the count slot of a bot shows its card back this way).
     void Init(const PowerBase* power, bool isCardEnable, const PlayerData* art);
+    // The wild-card face: the night-sky base, the wild emblem raised to the middle, no title or stars.
+    void InitRandom(const PowerBase* power, bool isCardEnable, const PlayerData* art);
+    bool showsWildFace() const { return cardBackground.Get("wild").toBool(); }
     // The playable look on (alpha 1, bright rim) or the greyed one (alpha 0.4) outside the tutorial.
     void ToggleCard(bool state);
     bool isPlayable() const { return powerCardEnable.isOn(); }
@@ -38,4 +41,6 @@ private:
     engine::Widget starsRow{this, "starsRow"};
     engine::Tuned<float> defaultSpacing{this, "defaultSpacing", -50};
     engine::Tuned<float> twoStarSpacing{this, "twoStarSpacing", -80};
+    engine::Tuned<float> defaultIconPos{this, "defaultIconPos", 36};
+    engine::Tuned<float> randomIconPos{this, "randomIconPos", 56};
 };

@@ -10,6 +10,7 @@
 #include "powers/handler/card_hud.h"
 #include "powers/power_base.h"
 #include "powers/power_directory.h"
+#include "presentation/hud/fan_layout.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_card.h"
@@ -75,7 +76,11 @@ void PowerSlot::InitSlot(PlayerController* player, PowerType type, const PlayerD
         SetUpBotPower(player, int(player->availablePowers.size()), false);
         return;
     }
-    powerCard->Init(data, true, cardVarPlayer ? cardVarPlayer : player->playerData);
+    const PlayerData* art = cardVarPlayer ? cardVarPlayer : player->playerData;
+    if (type == PowerType::Random)
+        powerCard->InitRandom(data, true, art);
+    else
+        powerCard->Init(data, true, art);
     played = false;
     interactable = true;
     powerCard->node().SetActive(true);
@@ -114,6 +119,12 @@ void PowerSlot::DisablePowerState(bool isEnable) {
     if (IsBot()) return;
     powerCard->ToggleCard(isEnable);
     powerCard->cardCanvasGroup().SetLocalScale(1);
+}
+
+void PowerSlot::DealDrawn(PlayerController& seat, PowerType kind) {
+    InitSlot(&seat, kind);
+    DisablePowerState(cardState);
+    if (GameHUD* hud = GameHUD::instance; hud && hud->fan()) hud->fan()->CheckCards();
 }
 
 void PowerSlot::PowerCardClicked() {

@@ -9,13 +9,14 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
+#include "powers/random_power.h"
 
 class PlayerController;
 class PlayerData;
 class PlayerUI;
 class PowerCard;
 
-class PowerSlot : public engine::Behaviour {
+class PowerSlot : public engine::Behaviour, public RandomCardSlot {
 public:
     // Deals a card kind into the slot, in the art of the given seat (the owner's when none).
     void InitSlot(PlayerController* player, PowerType type, const PlayerData* cardVarPlayer = nullptr);
@@ -25,6 +26,9 @@ public:
     void EnableDisablePowerState(PlayerController* player, bool isEnable, bool isLastSibling = false);
     // Greyed (or not) without reordering the fan.
     void DisablePowerState(bool isEnable);
+    // A wild card in the hand: turned over to the kind drawn for it (RandomCardSlot).
+    engine::Widget flipRect() const override { return rect(); }
+    void DealDrawn(PlayerController& seat, PowerType kind) override;
 
     // The tap, the lift, Use, the return to the fan, and the play.
     void PowerCardClicked();
@@ -55,6 +59,8 @@ public:
     bool isDragged() const { return isBeingDragged; }
     bool isPlayed() const { return played; }
     PowerType powerType = PowerType::NA;
+    // The seat whose art the card shows because it was stolen or swapped from it; none for the owner's own.
+    const PlayerData* swapPlayer = nullptr;
     bool cardState = false;      // made playable at the last turn start
     bool countSlot = false;      // a bot panel's slot, which shows how many cards the bot holds
     bool isFtueRunning = false;  // the first card's tip is on the hand

@@ -9,6 +9,7 @@
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/pause/pause_hud.h"
+#include "tutorials/tips/ftue_canvas_controller.h"
 #include "tutorials/tips/oftue_controller.h"
 #include "warriors/warrior_controller.h"
 
@@ -100,4 +101,27 @@ void MatchTipHooks::OnWarriorHome(PlayerController& seat) {
         return w->state != WarriorState::TolvaneDone;
     });
     if (warriors != 3 && away == 1) Raise(MatchTip::FirstHome);
+}
+
+void MatchTipHooks::OfferRecardTip(std::function<void()> pointAtButton) {
+    if (!enabled() || done(MatchTip::Recard) || !done(MatchTip::FirstPower) || !done(MatchTip::FirstDice))
+        return;
+    tips.recardHandOff = std::move(pointAtButton);
+    tips.TriggerFtue(MatchTip::Recard, true);
+}
+
+void MatchTipHooks::FadeTip(bool withTint) {
+    if (tips.ftueCanvas) tips.ftueCanvas->FadeFtue(withTint);
+}
+
+void MatchTipHooks::EndRecardTip() {
+    tips.recardFtueRunning = false;
+}
+
+bool MatchTipHooks::boosterTipRunning() const {
+    return tips.recardFtueRunning || tips.reRollFtueRunning;
+}
+
+void MatchTipHooks::OnGameStarted() {
+    if (enabled() && tips.recardFtueRunning) tips.TriggerFtue(MatchTip::Recard, true);
 }

@@ -17,6 +17,11 @@ public:
     void OnDiceThrown(int face) override;
     void OnMoveComplete(PlayerController& seat) override;
     void OnWarriorHome(PlayerController& seat) override;
+    void OfferRecardTip(std::function<void()> pointAtButton) override;
+    void FadeTip(bool withTint) override;
+    void EndRecardTip() override;
+    bool boosterTipRunning() const override;
+    void OnGameStarted() override;
 
 private:
     OFTUEController& tips;

@@ -72,6 +72,44 @@ TEST_F(HudBoosterButtons, TheWildCardOffersThreeCardsAtTheTurnStartAndTheTappedO
     SaveShot("hud-wild-card-taken");
 }
 
+TEST_F(HudBoosterButtons, BackClosesTheWildCardRowAtNoCostAndTheButtonOpensANewOne) {
+    Open(2);
+    ASSERT_TRUE(StepToPlayersRoll());
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("reCardButton"));
+    game.Step(0.5);
+    ASSERT_EQ(boosters->choice(), HudBoosters::Choice::WildCard);
+    const size_t held = You().availablePowers.size();
+    ASSERT_TRUE(game.Tap("offerBack"));
+    game.Step(0.5);
+    EXPECT_FALSE(Shown("offerRow"));
+    EXPECT_FALSE(Shown("narratorText"));
+    EXPECT_EQ(boosters->choice(), HudBoosters::Choice::None);
+    EXPECT_EQ(wallet->GetReCardCount(), 2) << "going back spends nothing";
+    EXPECT_EQ(You().availablePowers.size(), held);
+    EXPECT_TRUE(Panel().diceLive()) << "the roll is offered again";
+    ASSERT_TRUE(game.Tap("reCardButton")) << "the button is live again in the same turn";
+    game.Step(0.5);
+    ASSERT_EQ(boosters->choice(), HudBoosters::Choice::WildCard);
+    EXPECT_EQ(std::set<PowerType>(boosters->offered().begin(), boosters->offered().end()).size(), 3u);
+    ASSERT_TRUE(game.Tap("offer0"));
+    EXPECT_EQ(wallet->GetReCardCount(), 1);
+    ASSERT_TRUE(game.StepUntil([&] { return You().availablePowers.size() == held + 1; }, 5));
+}
+
+TEST_F(HudBoosterButtons, ARollGreysTheWildCardForTheRestOfTheTurn) {
+    Open(2);
+    ASSERT_TRUE(StepToPlayersRoll());
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("diceButton"));
+    game.Step(0.2);
+    ASSERT_TRUE(game.Tap("reCardButton"));
+    game.Step(0.5);
+    EXPECT_EQ(boosters->choice(), HudBoosters::Choice::None) << "no wild card once the die is thrown";
+    EXPECT_TRUE(Shown("reCardNote")) << "the greyed button says why";
+    EXPECT_EQ(wallet->GetReCardCount(), 2);
+}
+
 TEST_F(HudBoosterButtons, ATimeOutClosesTheWildCardRowAndSpendsNothing) {
     Open(1);
     ASSERT_TRUE(StepToPlayersRoll());
