@@ -113,8 +113,8 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
     });
     Phases phases;
     try {
-        // The start as a player meets it; then every scene opened in turn, the menus' memory read on the
-        // main scene.
+        // The start as a player meets it; then every scene opened in turn, incubated over frames as the game
+        // opens them, the menus' memory read on the main scene.
         engine::LoadScene(0);
         const auto& scenes = engine::SceneList();
         Battlefield field = Battlefield::Dandak;
@@ -127,13 +127,13 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
         };
         phases.Add(kSceneMs, [&] {
             frames.Restart();
-            engine::LoadScene("Main");
+            engine::LoadSceneAsync("Main");
         });
         phases.Add(kMatchMs, [&, field] {
             noteScene("Main");
             figures.menuMb = ResidentMb();
             frames.Restart();
-            StartBotMatch(runtime, field);
+            StartBotMatch(field, [](LevelMatch*) {});
         });
         // Then every other scene opened in turn.
         for (size_t i = 1; i < scenes.size(); ++i)
@@ -145,7 +145,7 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
                     noteScene(scenes[i - 1].name);
                 }
                 frames.Restart();
-                engine::LoadScene(int(i));
+                engine::LoadSceneAsync(scenes[i].name);
             });
         double cpuStart = 0, wallStart = 0;
         phases.Add(kHiddenSettleMs, [&] {

@@ -30,7 +30,9 @@ void KitGeometry::Rebuild() {
     if (copies.isEmpty()) placed.Append(form, Placement(offset, eulerRotation, scale));
     for (const QVector3D& copy : copies) placed.Append(form, Placement(offset + copy, eulerRotation, scale));
     bounds = placed.ComputeBounds();
+    vertexTotal = placed.VertexCount();
     Upload();
+    if (!merged) placed = MeshData();
     Q_EMIT meshChanged();
 }
 
@@ -79,7 +81,8 @@ void MergedMesh::AppendPart(QQmlListProperty<KitGeometry>* list, KitGeometry* pa
     auto* self = static_cast<MergedMesh*>(list->object);
     if (!part) return;
     self->partList.append(part);
-    if (!part->merged) part->merged = true, part->Upload();
+    // A form that drew on its own until now has let go of its arrays: it builds them again.
+    if (!part->merged) part->merged = true, part->complete ? part->Rebuild() : part->Upload();
     connect(part, &KitGeometry::meshChanged, self, &MergedMesh::Rebuild);
     self->Rebuild();
 }
