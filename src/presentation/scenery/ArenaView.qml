@@ -45,6 +45,9 @@ Item {
     // The 3D view's size in units for each of its pixels: the arena's units are the canvas's, which the
     // window shows at a fraction of their number.
     readonly property real unitsPerPixel: 1 / (renderScale * Math.max(0.01, Theme.pixelsPerUnit(arena)))
+    function drawnSize() {
+        return Qt.size(Math.ceil(arena.width / unitsPerPixel), Math.ceil(arena.height / unitsPerPixel))
+    }
 
     Behaviour {
         kind: "SkyManager"
@@ -73,8 +76,8 @@ Item {
 
         View3D {
             id: view
-            width: Math.ceil(arena.width / arena.unitsPerPixel)
-            height: Math.ceil(arena.height / arena.unitsPerPixel)
+            width: arena.drawnSize().width
+            height: arena.drawnSize().height
             scale: arena.width / Math.max(1, width)
             transformOrigin: Item.TopLeft
             smooth: true
@@ -179,7 +182,7 @@ Item {
         visible: false
         sourceItem: arena.finished ? content : null
         hideSource: arena.finished
-        textureSize: Qt.size(Math.ceil(arena.width / arena.unitsPerPixel), Math.ceil(arena.height / arena.unitsPerPixel))
+        textureSize: arena.drawnSize()
     }
     ShaderEffect {
         readonly property var grades: ({
