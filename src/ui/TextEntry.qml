@@ -40,6 +40,9 @@ Item {
         clip: true
         enabled: entry.live
         maximumLength: entry.characterLimit > 0 ? entry.characterLimit : 32767
+        // A field that still holds its own prompt as text is selected whole, so that typing replaces it.
+        onActiveFocusChanged: if (activeFocus && text.length > 0 && text === entry.placeholder)
+            selectAll()
         onTextEdited: entry.edited(text)
         onAccepted: entry.submitted(text)
     }

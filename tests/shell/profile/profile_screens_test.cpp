@@ -1,6 +1,9 @@
 // The profile editor and the profile screen on the real templates: names as typed, the avatar choice, the
 // first and later saves, the record, and the profile's sign-in popup.
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "../signin/signin_fixture.h"
 #include "engine/runtime/controls.h"
@@ -44,6 +47,21 @@ TEST_F(ProfileTest, AGuestSeesTheNamePromptAndSavingItAsItStandsStoresTheDefault
     ASSERT_TRUE(game.Tap("saveButton"));
     game.Step(1);
     EXPECT_NE(Shown(ScreenNames::Profile), nullptr) << "a later save returns to the profile";
+}
+
+TEST_F(ProfileTest, TypingIntoTheNamePromptReplacesIt) {
+    StorePlayerPastOnboarding();
+    OpenSignin();
+    ASSERT_TRUE(game.Tap("inputName"));
+    game.Step(0.1);
+    QQuickItem* typing = game.Find("inputName")->window()->activeFocusItem();
+    ASSERT_NE(typing, nullptr);
+    for (const QChar letter : QString("Meera")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(typing, &press);
+    }
+    game.Step(0.1);
+    EXPECT_EQ(NameField().text(), "Meera") << "the prompt is not kept in front of the name";
 }
 
 TEST_F(ProfileTest, ABlankNameIsRefusedAndNothingChanges) {
