@@ -236,6 +236,7 @@ TEST_P(TripleReward, TriplesTheCoinsWatchedOrWhenNoAdvertisementCame) {
     }
     ASSERT_TRUE(PopupOpen(ScreenNames::BlackPopup));
     switches.clear();
+    EXPECT_EQ(wallet().boosterCounts, (BoosterCounts{1, 0, 0, 300})) << "credited before the chest's second";
     game.Step(1.2);
     EXPECT_EQ(wallet().boosterCounts, (BoosterCounts{1, 0, 0, 300}));
     EXPECT_EQ(rewards().Kind(RewardName::COINS).rewardCount, 300);
