@@ -504,6 +504,33 @@ TEST_F(MenusLive, TheBadgeShowsTheExperienceLeftAndTheDrawerOpensOnTheMailAddres
     EXPECT_FALSE(game.Find("homeMail")) << "the drawer is closed again";
 }
 
+// Each switch of the drawer flips and saves its setting and shows it struck through while off; turning one
+// back on is logged.
+TEST_F(MenusLive, TheDrawersSoundAndMusicSwitchesFlipTheSettings) {
+    StorePlayer(ReturningPlayer(1));
+    Open();
+    ASSERT_TRUE(game.Tap("homeSocial"));
+    game.Step(0.5);
+    struct Case {
+        const char* button;
+        bool PlayerSaveData::*field;
+        const char* event;
+    };
+    for (const Case& c : {Case{"homeSound", &PlayerSaveData::sfxMuted, "menu_sound_offbutton_pressed"},
+                          Case{"homeMusic", &PlayerSaveData::musicMuted, "menu_music_offbutton_pressed"}}) {
+        ASSERT_TRUE(game.Tap(c.button)) << c.button;
+        game.Step(0.2);
+        EXPECT_TRUE(Saved().*c.field) << c.button;
+        EXPECT_TRUE(game.Find(c.button)->property("off").toBool()) << c.button;
+        EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), c.event), 0) << c.button;
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Step(0.2);
+        EXPECT_FALSE(Saved().*c.field) << c.button;
+        EXPECT_FALSE(game.Find(c.button)->property("off").toBool()) << c.button;
+        EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), c.event), 1) << c.button;
+    }
+}
+
 TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {
     Model model = ReturningPlayer(1);
     model.hasXPChest = true;

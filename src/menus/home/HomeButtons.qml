@@ -82,6 +82,8 @@ Item {
                     size: "small"
                     color: Theme.goldLight
                     fit: true
+                    wrapMode: Text.NoWrap
+                    maximumLineCount: 1
                 }
                 Label {
                     id: playerFlag
@@ -162,12 +164,15 @@ Item {
         y: 240
         width: Theme.buttonHeight
         height: Theme.buttonHeight
-        Row {
+        // Two rows to the left of its button: the rating and the mail address, then the sound and music
+        // switches, each struck through while off.
+        Grid {
             id: drawer
 
             anchors.right: parent.left
             anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.top: parent.top
+            columns: 2
             spacing: 12
             visible: socialMenu.trigger === "OPEN"
             KitButton {
@@ -187,6 +192,18 @@ Item {
                 width: 120
                 height: 120
                 label: "@"
+            }
+            DrawerSwitch {
+                id: homeSoundButton
+
+                objectName: "homeSound"
+                icon: "art/ui/icons/sound"
+            }
+            DrawerSwitch {
+                id: homeMusicButton
+
+                objectName: "homeMusic"
+                icon: "art/ui/icons/music"
             }
         }
         KitButton {
