@@ -76,6 +76,8 @@ Item {
             font: "display"
             size: 40
             fit: true
+            wrapMode: Text.NoWrap
+            maximumLineCount: 1
             horizontalAlignment: Text.AlignLeft
             color: Theme.goldLight
             outline: true
