@@ -84,6 +84,7 @@ Item {
                     fit: true
                     wrapMode: Text.NoWrap
                     maximumLineCount: 1
+                    elide: Text.ElideRight
                 }
                 Label {
                     id: playerFlag

@@ -78,6 +78,7 @@ Item {
             fit: true
             wrapMode: Text.NoWrap
             maximumLineCount: 1
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             color: Theme.goldLight
             outline: true
