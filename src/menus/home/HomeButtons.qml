@@ -317,12 +317,38 @@ Item {
 
             objectName: "homeDailyReward"
             icon: "art/liveops/gullak"
+            // Rays that turn behind the button.
+            Picture {
+                id: _dailyRewardShine
+
+                z: -2
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -_dailyRewardButton.lip / 2
+                width: parent.width * 1.5
+                height: width
+                source: "art/shell/shine_rays"
+                opacity: 0.6
+                visible: false
+            }
         }
         LiveButton {
             id: _zuzuvidRouletteButton
 
             objectName: "homeRoulette"
             icon: "art/liveops/wheel"
+            // Rays that turn behind the button.
+            Picture {
+                id: _zuzuvidRouletteShine
+
+                z: -2
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -_zuzuvidRouletteButton.lip / 2
+                width: parent.width * 1.5
+                height: width
+                source: "art/shell/shine_rays"
+                opacity: 0.6
+                visible: false
+            }
         }
         LiveButton {
             id: _offerZoneButton
@@ -355,6 +381,19 @@ Item {
 
             objectName: "homeStreak"
             icon: "art/liveops/lightning"
+            // Rays that turn behind the button.
+            Picture {
+                id: streakShineImage
+
+                z: -2
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -streakChallengeBtn.lip / 2
+                width: parent.width * 1.5
+                height: width
+                source: "art/shell/shine_rays"
+                opacity: 0.6
+                visible: false
+            }
         }
     }
 }

@@ -24,6 +24,20 @@ const PlayerSaveData& Model() {
     return *UserInterface::instance()->runTimeData();
 }
 
+constexpr const char* kStreakShineId = "shineHome";
+
+// Half a turn every `seconds`, added to the last, on real time and without end, under the id.
+void Turn(const engine::Widget& shine, float seconds, const engine::TweenId& id) {
+    engine::KillTweens(id);
+    shine.SetActive(true);
+    shine.TweenRotation(-180, seconds)
+        .Relative()
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Incremental)
+        .RealTime()
+        .Id(id);
+}
+
 }  // namespace
 
 bool HomeScreen::SignedIn() {
@@ -62,8 +76,25 @@ void HomeScreen::RefreshLiveButtons() {
         button->SetActive(tipSeen);
     RefreshTimedReward(_dailyRewardButton, TimedReward::Piggy);
     RefreshTimedReward(_zuzuvidRouletteButton, TimedReward::Roulette);
+    _dailyRewardShine.SetActive(!model.dailyRewardClaimed);
+    _zuzuvidRouletteShine.SetActive(!model.zuzuvidRouletteClaimed);
     _removeAdsButton.SetActive(model.totalWins >= 1 && !model.removeAdsBought);
     RefreshChallenges();
+}
+
+void HomeScreen::TurnShines() {
+    const PlayerSaveData& model = Model();
+    if (!model.dailyRewardClaimed)
+        Turn(_dailyRewardShine, shineAnimDuration, engine::TweenId(_dailyRewardShine.object()));
+    if (!model.zuzuvidRouletteClaimed)
+        Turn(_zuzuvidRouletteShine, shineAnimDuration, engine::TweenId(_zuzuvidRouletteShine.object()));
+    Turn(streakShineImage, shineAnimDuration, engine::TweenId(kStreakShineId));
+}
+
+void HomeScreen::OnDestroy() {
+    engine::KillTweens(engine::TweenId(kStreakShineId));
+    engine::KillTweensOf(_dailyRewardShine.object());
+    engine::KillTweensOf(_zuzuvidRouletteShine.object());
 }
 
 void HomeScreen::ShowLevelChest() {

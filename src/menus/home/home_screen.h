@@ -38,6 +38,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ShowPlayer();
@@ -50,6 +51,8 @@ private:
     // The day of the missions, measured against a fresh server date, online and signed in only.
     void RunDailyReset();
     void ShowLevelChest();
+    // The rays behind the unclaimed daily reward and roulette and the streak challenge turn without end.
+    void TurnShines();
     void ShowSoundSwitches();
     void RefreshTimedReward(const engine::Button& button, TimedReward reward);
     void RefreshChallenges();
@@ -70,6 +73,9 @@ private:
         _zuzuvidRouletteButton{this, "_zuzuvidRouletteButton"}, _offerZoneButton{this, "_offerZoneButton"},
         _removeAdsButton{this, "_removeAdsButton"}, rudidChallengeBtn{this, "rudidChallengeBtn"},
         streakChallengeBtn{this, "streakChallengeBtn"};
+    engine::Widget _dailyRewardShine{this, "_dailyRewardShine"},
+        _zuzuvidRouletteShine{this, "_zuzuvidRouletteShine"}, streakShineImage{this, "streakShineImage"};
+    engine::Tuned<float> shineAnimDuration{this, "shineAnimDuration", 7.5f};
     engine::Picture playerAvatar{this, "playerAvatar"};
     engine::Label playerName{this, "playerName"}, playerLevel{this, "playerLevel"},
         playerFlag{this, "playerFlag"};
