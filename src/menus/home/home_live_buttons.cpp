@@ -13,6 +13,7 @@
 #include "shell/model/countdown.h"
 #include "shell/model/data_manager.h"
 #include "shell/user_interface.h"
+#include "tutorials/turning_shine.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ const PlayerSaveData& Model() {
 }
 
 constexpr const char* kStreakShineId = "shineHome";
-
-// Half a turn every `seconds`, added to the last, on real time and without end, under the id.
-void Turn(const engine::Widget& shine, float seconds, const engine::TweenId& id) {
-    engine::KillTweens(id);
-    shine.SetActive(true);
-    shine.TweenRotation(-180, seconds)
-        .Relative()
-        .Ease(engine::Ease::Linear)
-        .Loops(engine::kForever, engine::Loop::Incremental)
-        .RealTime()
-        .Id(id);
-}
 
 }  // namespace
 
@@ -84,11 +73,14 @@ void HomeScreen::RefreshLiveButtons() {
 
 void HomeScreen::TurnShines() {
     const PlayerSaveData& model = Model();
-    if (!model.dailyRewardClaimed)
-        Turn(_dailyRewardShine, shineAnimDuration, engine::TweenId(_dailyRewardShine.object()));
+    const auto start = [this](const engine::Widget& shine, const engine::TweenId& id) {
+        shine.SetActive(true);
+        TurnShine(shine, shineAnimDuration, id);
+    };
+    if (!model.dailyRewardClaimed) start(_dailyRewardShine, engine::TweenId(_dailyRewardShine.object()));
     if (!model.zuzuvidRouletteClaimed)
-        Turn(_zuzuvidRouletteShine, shineAnimDuration, engine::TweenId(_zuzuvidRouletteShine.object()));
-    Turn(streakShineImage, shineAnimDuration, engine::TweenId(kStreakShineId));
+        start(_zuzuvidRouletteShine, engine::TweenId(_zuzuvidRouletteShine.object()));
+    start(streakShineImage, engine::TweenId(kStreakShineId));
 }
 
 void HomeScreen::OnDestroy() {
