@@ -66,14 +66,8 @@ bool ShootArenas(engine::Runtime& runtime, const QString& dir, QSize shape) {
             runtime.Step(kSettleSeconds);
             ok &= Shoot(runtime, QString("%1/arena-%2-%3-%4.png")
                                      .arg(dir, arena, night ? "night" : "day", ShapeSuffix(shape)));
-            // Undress the arena and draw once more before it goes: the renderer lets go of the meshes of a
-            // view only while the view lives, and would take a stale one for a new mesh at the same address.
-            view.get()->setProperty("dressed", false);
-            runtime.Step(0.05);
-            runtime.Grab();
             view.Destroy();
             runtime.Step(0.05);
-            runtime.Grab();
         }
     }
     return ok;
@@ -109,9 +103,6 @@ bool ShootMatches(engine::Runtime& runtime, const QString& dir, QSize shape) {
                 ok &=
                     Shoot(runtime, QString("%1-%2-%3.png").arg(stem, top ? "top" : "3d", ShapeSuffix(shape)));
             }
-            arena.get()->setProperty("dressed", false);
-            runtime.Step(0.05);
-            runtime.Grab();
         }
     UserData::ResetData();
     return ok;

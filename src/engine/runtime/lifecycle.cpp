@@ -9,6 +9,7 @@
 #include "engine/runtime/behaviour_element.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/registry.h"
+#include "engine/scene3d/view_retirement.h"
 
 namespace engine {
 namespace {
@@ -225,11 +226,11 @@ void Lifecycle::FlushDestroyed() {
             if (S(b).live) Disable(b);
         for (Behaviour* b : behaviours) Forget(b);
         w.destroying.erase(root.data());
+        for (auto& node : subtree) w.destroying.erase(node.data());
+        // A tree with a 3D view goes once the renderer has let go of its meshes.
+        if (RetireViews(root, subtree)) continue;
         // Deleting the root takes its QObject children; nodes only parented visually go after it.
-        for (auto& node : subtree) {
-            w.destroying.erase(node.data());
-            delete node.data();
-        }
+        for (auto& node : subtree) delete node.data();
     }
     std::erase(w.all, nullptr);
 }
