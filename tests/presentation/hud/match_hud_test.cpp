@@ -183,6 +183,25 @@ TEST_F(MatchHud, TheTurnTimerRunsOnRealTimeAndHoldsWhilePaused) {
     EXPECT_GT(panel.timerFill(), 0.99f) << "a reset turn starts full";
 }
 
+// Once the ring turns red, it blinks with the ticking; the next turn's ring is steady again.
+TEST_F(MatchHud, TheRingBlinksInTheLastSecondsAndIsSteadyOnTheNextTurn) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerUI& panel = Panel();
+    const engine::Widget ring(panel.node().Find("timerFill"));
+    ASSERT_TRUE(ring);
+    panel.StartTimer();
+    game.Step(15);
+    EXPECT_FLOAT_EQ(ring.alpha(), 1) << "steady while there is time";
+    game.Step(2);
+    float faintest = 1;
+    for (int i = 0; i < 10; ++i, game.Step(0.1)) faintest = std::min(faintest, ring.alpha());
+    EXPECT_LT(faintest, 0.5f);
+    panel.StartTimer();
+    game.Step(0.5);
+    EXPECT_FLOAT_EQ(ring.alpha(), 1);
+}
+
 TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
     Load({});
     PlayerUI& foe = *hud->opponentPanels().front();
