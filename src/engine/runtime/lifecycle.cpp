@@ -226,7 +226,11 @@ void Lifecycle::FlushDestroyed() {
             if (S(b).live) Disable(b);
         for (Behaviour* b : behaviours) Forget(b);
         w.destroying.erase(root.data());
-        for (auto& node : subtree) w.destroying.erase(node.data());
+        // What the nodes own stops with their behaviours, even where a node outlives this frame.
+        for (auto& node : subtree) {
+            w.destroying.erase(node.data());
+            Node(node.data()).EndWatch();
+        }
         // A tree with a 3D view goes once the renderer has let go of its meshes.
         if (RetireViews(root, subtree)) continue;
         // Deleting the root takes its QObject children; nodes only parented visually go after it.

@@ -31,7 +31,7 @@ class Retirement : public QObject {
 public:
     Retirement(QQuickWindow* window, std::vector<QPointer<QObject>> nodes)
         : QObject(window), nodes(std::move(nodes)) {
-        connect(window, &QQuickWindow::frameSwapped, this, &Retirement::Drawn, Qt::QueuedConnection);
+        connect(window, &QQuickWindow::afterRendering, this, &Retirement::Drawn, Qt::QueuedConnection);
         QTimer::singleShot(kLongestWaitMs, this, &Retirement::Finish);
     }
 
