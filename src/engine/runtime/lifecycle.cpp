@@ -9,7 +9,7 @@
 #include "engine/runtime/behaviour_element.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/registry.h"
-#include "engine/scene3d/view_retirement.h"
+#include "engine/scene3d/view_release.h"
 
 namespace engine {
 namespace {
@@ -226,13 +226,8 @@ void Lifecycle::FlushDestroyed() {
             if (S(b).live) Disable(b);
         for (Behaviour* b : behaviours) Forget(b);
         w.destroying.erase(root.data());
-        // What the nodes own stops with their behaviours, even where a node outlives this frame.
-        for (auto& node : subtree) {
-            w.destroying.erase(node.data());
-            Node(node.data()).EndWatch();
-        }
-        // A tree with a 3D view goes once the renderer has let go of its meshes.
-        if (RetireViews(root, subtree)) continue;
+        for (auto& node : subtree) w.destroying.erase(node.data());
+        ReleaseViewMeshes(subtree);
         // Deleting the root takes its QObject children; nodes only parented visually go after it.
         for (auto& node : subtree) delete node.data();
     }

@@ -57,8 +57,6 @@ public:
 
     // Ends when the node is deleted: the owner of the tweens that its handles start.
     Watch watch() const;
-    // Ends that watch now, as the node's deletion would: what it owns (its handles' tweens) stops.
-    void EndWatch() const;
 
     // Destroys the node and its subtree at the end of the frame.
     void Destroy() const;

@@ -28,8 +28,4 @@ Watch Node::watch() const {
     return it->second->watch();
 }
 
-void Node::EndWatch() const {
-    if (QObject* o = object.data()) lifetimes().erase(o);
-}
-
 }  // namespace engine
