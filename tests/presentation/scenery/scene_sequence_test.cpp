@@ -18,19 +18,6 @@
 
 namespace {
 
-// Share of sampled pixels whose colour moved by more than a clear step between two drawings.
-double Changed(const QImage& a, const QImage& b) {
-    int changed = 0, n = 0;
-    for (int y = 0; y < a.height(); y += 2)
-        for (int x = 0; x < a.width(); x += 2, ++n) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            changed += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                           std::abs(qBlue(p) - qBlue(q)) >
-                       60;
-        }
-    return double(changed) / n;
-}
-
 void Save(const QImage& image, const QString& name) {
     if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty())
         image.save(QDir(dir).filePath(name + ".png"));
@@ -87,12 +74,12 @@ TEST(SceneSequence, EveryArenaDrawsWholeAfterOtherScenesAndMatches) {
     const QImage match = window.DrawScene(secondMatch);
     Save(freshMatch, "sequence-match-fresh");
     Save(match, "sequence-match-second");
-    EXPECT_LT(Changed(freshMatch, match), 0.03) << "the second match";
+    EXPECT_LT(test::ChangedShare(freshMatch, match), 0.03) << "the second match";
     for (int i = 0; i < arenas.size(); ++i) {
         const QImage image = window.DrawArena(arenas[i]);
         Save(freshArenas[size_t(i)], "sequence-" + arenas[i] + "-fresh");
         Save(image, "sequence-" + arenas[i] + "-after");
-        EXPECT_LT(Changed(freshArenas[size_t(i)], image), 0.03) << arenas[i].toStdString();
+        EXPECT_LT(test::ChangedShare(freshArenas[size_t(i)], image), 0.03) << arenas[i].toStdString();
     }
 }
 
