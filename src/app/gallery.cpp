@@ -17,6 +17,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
+#include "presentation/hud/game_hud.h"
 
 namespace {
 
@@ -66,14 +67,8 @@ bool ShootArenas(engine::Runtime& runtime, const QString& dir, QSize shape) {
             runtime.Step(kSettleSeconds);
             ok &= Shoot(runtime, QString("%1/arena-%2-%3-%4.png")
                                      .arg(dir, arena, night ? "night" : "day", ShapeSuffix(shape)));
-            // Undress the arena and draw once more before it goes: the renderer lets go of the meshes of a
-            // view only while the view lives, and would take a stale one for a new mesh at the same address.
-            view.get()->setProperty("dressed", false);
-            runtime.Step(0.05);
-            runtime.Grab();
             view.Destroy();
             runtime.Step(0.05);
-            runtime.Grab();
         }
     }
     return ok;
@@ -104,14 +99,15 @@ bool ShootMatches(engine::Runtime& runtime, const QString& dir, QSize shape) {
             engine::Node arena = scene.root().Find("arena");
             const QString stem = QString("%1/match-%2-%3").arg(dir, scene.name(), night ? "night" : "day");
             for (bool top : {false, true}) {
-                arena.get()->setProperty("topView", top);
+                // Through the HUD's own switch, which also moves the panels for the view.
+                if (GameHUD* hud = GameHUD::instance)
+                    hud->ToggleCam(hud->topView() != top);
+                else
+                    arena.get()->setProperty("topView", top);
                 runtime.Step(0.05);
                 ok &=
                     Shoot(runtime, QString("%1-%2-%3.png").arg(stem, top ? "top" : "3d", ShapeSuffix(shape)));
             }
-            arena.get()->setProperty("dressed", false);
-            runtime.Step(0.05);
-            runtime.Grab();
         }
     UserData::ResetData();
     return ok;

@@ -5,10 +5,15 @@
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
 #include "engine/time/tween_value.h"
+#include "match/game_controller.h"
 #include "roster/collection_directory.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(Dice3dEvents);
+
+namespace {
+constexpr float kTopViewHeight = 0.25f;
+}  // namespace
 
 void Dice3dEvents::Awake() {
     Dice3D::DiceTray tray;
@@ -130,8 +135,16 @@ void Dice3dEvents::Follow() {
     ShowPose();
 }
 
+// Seen from straight above, a die high in its throw would come close to the camera and look huge: the top
+// view shows its height over its resting place a quarter as high, which from above only keeps it in scale.
 void Dice3dEvents::ShowPose() {
-    dice_3D.SetLocalPosition(physics->Position());
+    QVector3D at = physics->Position();
+    const GameController* match = GameController::instance();
+    if (match && match->isCameraToggled) {
+        const float resting = -floorDepth + dieSize / 2;
+        at.setY(resting + std::max(0.0f, at.y() - resting) * kTopViewHeight);
+    }
+    dice_3D.SetLocalPosition(at);
     dice_3D.SetLocalRotation(physics->Rotation());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
@@ -25,6 +26,18 @@ void Collect(QQuickItem* item, const QStringList& prefixes, std::vector<QQuickIt
 }
 
 }  // namespace
+
+double ChangedShare(const QImage& a, const QImage& b) {
+    int changed = 0, n = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2, ++n) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            changed += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                           std::abs(qBlue(p) - qBlue(q)) >
+                       60;
+        }
+    return double(changed) / n;
+}
 
 bool PrepareDrawing() {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class QQuickWindow;
 
 namespace test {
@@ -17,5 +18,9 @@ bool PrepareDrawing();
 // saves a picture of the window under TOLVANE_SHOTS when that is set.
 void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, const QString& state,
                         QSize size);
+
+// Share of sampled pixels whose colour moved by more than a clear step between two drawings of one size:
+// drifting clouds and flickering torches change little, missing ground or scenery far more.
+double ChangedShare(const QImage& a, const QImage& b);
 
 }  // namespace test

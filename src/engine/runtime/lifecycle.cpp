@@ -9,6 +9,7 @@
 #include "engine/runtime/behaviour_element.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/registry.h"
+#include "engine/scene3d/view_release.h"
 
 namespace engine {
 namespace {
@@ -225,11 +226,10 @@ void Lifecycle::FlushDestroyed() {
             if (S(b).live) Disable(b);
         for (Behaviour* b : behaviours) Forget(b);
         w.destroying.erase(root.data());
+        for (auto& node : subtree) w.destroying.erase(node.data());
+        ReleaseViewMeshes(subtree);
         // Deleting the root takes its QObject children; nodes only parented visually go after it.
-        for (auto& node : subtree) {
-            w.destroying.erase(node.data());
-            delete node.data();
-        }
+        for (auto& node : subtree) delete node.data();
     }
     std::erase(w.all, nullptr);
 }

@@ -10,6 +10,8 @@ Item {
 
     property real counterX: 700
     property real counterY: 1880
+    // How far the pill stands above counterY: the HUD lifts it in the top view.
+    property real lift: 0
     // The camera that shows the board, for the icons' starting points.
     property var mainCamera
     width: parent ? parent.width : 1080
@@ -29,6 +31,7 @@ Item {
         property string coinCollectedClip: "sound/rewards/coins"
         property string racketClip: "sound/rewards/coin_fly"
         property real countDuration: 1.2
+        property real topViewLift: 152.58
     }
 
     Item {
@@ -39,9 +42,10 @@ Item {
     Group {
         id: pill
 
+        objectName: "coinPill"
         alpha: 0
         x: counter.counterX
-        y: counter.counterY
+        y: counter.counterY - counter.lift
         width: 300
         height: 120
 

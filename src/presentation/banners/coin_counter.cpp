@@ -122,3 +122,7 @@ engine::Routine CoinCounter::CountUp(float target) {
         co_await engine::NextFrame();
     }
 }
+
+void CoinCounter::PlaceForView(bool topView) {
+    engine::Handle(node()).Set("lift", topView ? topViewLift.get() : 0.0f);
+}

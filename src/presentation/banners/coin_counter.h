@@ -17,6 +17,8 @@ public:
     void ReloadPreviousCoinsValue(int value);
     void AddValue(float value);
     void SetTarget(float target);
+    // The counter rises in the top view, where the board leaves more room above the player's panel.
+    void PlaceForView(bool topView);
 
     int currentCoins = 0;
     float currentValue = 0;
@@ -50,5 +52,6 @@ private:
     engine::Tuned<QString> coinCollectedClip{this, "coinCollectedClip"};
     engine::Tuned<QString> racketClip{this, "racketClip"};
     engine::Tuned<float> countDuration{this, "countDuration", 10.0f};
+    engine::Tuned<float> topViewLift{this, "topViewLift"};
     engine::RoutineHandle counting;
 };

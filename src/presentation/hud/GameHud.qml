@@ -21,6 +21,9 @@ Item {
         property Item cameraToggleButton: cameraToggleButton
         property Item humanPanel: playerPanel
         property list<Item> opponentPanels: [opponentLeft, opponentRight]
+        property Item opponentsArea: opponents
+        property real opponentsTop3d: 167
+        property real opponentsTop2d: 36
         property list<Item> cardSelectionFadeList: [opponents]
         property Item offerButton: offerButton
         property Item powerFtueBG: powerFtueBG
@@ -43,8 +46,11 @@ Item {
     Group {
         id: opponents
 
+        // Set by the view: lower in the 3D view, at the top in the top view.
+        property real topY: 167
+
         anchors.top: parent.top
-        anchors.topMargin: 36
+        anchors.topMargin: topY
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1040
         height: 230
@@ -70,6 +76,7 @@ Item {
             kind: "SelectionManager"
             property string selectionArrowPrefab: "SelectionArrow"
             property var camera: hud.camera
+            property Item arena: hud.arena
             property vector2d selectionOffset: Qt.vector2d(0, 10)
         }
     }

@@ -8,6 +8,7 @@
 #include "match/player_controller.h"
 #include "match/turn_counter.h"
 #include "powers/handler/card_hud.h"
+#include "presentation/banners/coin_counter.h"
 #include "presentation/effects/fps_benchmark.h"
 #include "presentation/hud/fan_layout.h"
 #include "presentation/hud/hud_cards.h"
@@ -80,8 +81,15 @@ void GameHUD::ToggleCam(bool doToggle) {
         }
     }
     if (arena) arena.node().get()->setProperty("topView", toggled);
+    PlaceForView(toggled);
     if (GameController* match = GameController::instance()) match->isCameraToggled = toggled;
     EventManager::SetIndicatorPositionEventCaller();
+}
+
+// The opponents' row and the coin counter move at once with the view.
+void GameHUD::PlaceForView(bool topView) const {
+    opponentsArea.Set("topY", topView ? opponentsTop2d.get() : opponentsTop3d.get());
+    if (CoinCounter* coins = node().top().GetInChildren<CoinCounter>(true)) coins->PlaceForView(topView);
 }
 
 // The economy shows the mid-match advertisement's offer through this button; a tap opens it once.

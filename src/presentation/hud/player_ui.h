@@ -36,6 +36,9 @@ public:
     void PauseTimer() override;
     void ResumeTimer() override;
     void ResetTimer() override { resetTimer = true; }
+    // The timer's ring blinks from alpha 1 to 0.15 and back until stopped (id "BORDERGLOW").
+    void StartBoundryAnim();
+    void StopBoundryAnim();
     void StopTimer() override;
     float timerFill() const;
     bool resetTimer = false;

@@ -20,6 +20,8 @@ constexpr float kShakeEvery = 1.6f, kShakeSeconds = 0.6f, kShakeDegrees = 12;
 constexpr int kIdleShakeWait = 7;
 constexpr const char* kShakeId = "DiceShake";
 constexpr const char* kGlowId = "DB_Anim";
+constexpr const char* kBorderGlowId = "BORDERGLOW";
+constexpr float kBorderGlowLow = 0.15f, kBorderGlowSeconds = 0.4f;
 const QColor kCalm("#F6D06F"), kWarning("#E0362C");
 
 AudioController* Audio() {
@@ -36,6 +38,7 @@ float PlayerUI::timerFill() const {
 void PlayerUI::StartTimer() {
     resetTimer = false;
     engine::KillTweens(kTimerId);
+    StopBoundryAnim();
     activeBorderGlowImage.SetColor(kCalm);
     activeBorderImage.SetActive(true);
     activeBorderGlowImage.SetFillAmount(1);
@@ -48,6 +51,7 @@ void PlayerUI::StartTimer() {
                 warningAt,
                 [this] {
                     activeBorderGlowImage.TweenColor(kWarning, kWarningShift).Ease(engine::Ease::Linear);
+                    StartBoundryAnim();
                     if (Audio())
                         Audio()->PlayClipCellObstaclesAudioSource(engine::LoadClip("sound/ui/tick_loop"),
                                                                   true);
@@ -66,8 +70,26 @@ void PlayerUI::HoldForBoosterTip() {
         PauseTimer();
 }
 
+// The ring blinks while the last seconds tick away.
+void PlayerUI::StartBoundryAnim() {
+    if (!activeBorderGlowImage) return;
+    engine::KillTweens(kBorderGlowId);
+    activeBorderGlowImage.SetAlpha(1);
+    activeBorderGlowImage.TweenAlpha(kBorderGlowLow, kBorderGlowSeconds)
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .RealTime()
+        .Id(kBorderGlowId);
+}
+
+void PlayerUI::StopBoundryAnim() {
+    engine::KillTweens(kBorderGlowId);
+    if (activeBorderGlowImage) activeBorderGlowImage.SetAlpha(1);
+}
+
 void PlayerUI::PauseTimer() {
     engine::PauseTweens(kTimerId);
+    engine::PauseTweens(kBorderGlowId);
     if (Audio()) Audio()->PauseTickTockSound();
 }
 
@@ -77,12 +99,14 @@ void PlayerUI::ResumeTimer() {
         return;
     }
     engine::PlayTweens(kTimerId);  // paused ones run on; running ones are untouched
+    engine::PlayTweens(kBorderGlowId);
     if (timerFill() < kTicksBelow && Audio()) Audio()->ResumeTickTockSound();
     HoldForBoosterTip();
 }
 
 void PlayerUI::StopTimer() {
     engine::KillTweens(kTimerId);
+    StopBoundryAnim();
     activeBorderImage.SetActive(false);
     if (Audio()) Audio()->StopTickTockSound();
 }
@@ -94,6 +118,7 @@ void PlayerUI::OnPlayerSkipTurn() {
     PlayerController* seat = _playerController;
     if (!match || !seat) return;
     resetTimer = true;
+    StopBoundryAnim();
     if (Audio()) Audio()->StopTickTockSound();
     seat->ResetPlayer();
     if (GameHUD* hud = GameHUD::instance) hud->selection().CancelSeatChoice();

@@ -50,9 +50,16 @@ void SelectionManager::OnDestroy() {
     if (&CardStage::current() == this) CardStage::Install(nullptr);
 }
 
+engine::Camera SelectionManager::LiveCamera() const {
+    if (arena)
+        if (auto* live = arena.Get("camera").value<QObject*>()) return engine::Camera(engine::Node(live));
+    return camera;
+}
+
 QVector2D SelectionManager::CanvasPoint(QVector3D world) const {
-    if (!camera) return {};
-    const QVector3D p = camera.WorldToCanvas(world);
+    const engine::Camera live = LiveCamera();
+    if (!live) return {};
+    const QVector3D p = live.WorldToCanvas(world);
     return {p.x(), p.y()};
 }
 
@@ -81,7 +88,8 @@ void SelectionManager::PlaceArrow(SelectionArrowData& arrow) {
 
 // Every arrow placed again, the one over the warrior nearest the camera drawn on top.
 void SelectionManager::UpdateWarriorArrows() {
-    const QVector3D eye = camera ? camera.position() : QVector3D();
+    const engine::Camera live = LiveCamera();
+    const QVector3D eye = live ? live.position() : QVector3D();
     for (SelectionArrowData& arrow : arrows) {
         PlaceArrow(arrow);
         if (arrow.selectionWarrior)

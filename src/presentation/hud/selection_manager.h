@@ -45,7 +45,10 @@ private:
     void PickSeat(PlayerController* seat, PowerType card, int choice);
 
     engine::TemplateRef selectionArrowPrefab{this, "selectionArrowPrefab"};
+    // The camera that draws the board now: the arena's, which the view button switches; else the one given.
+    engine::Camera LiveCamera() const;
     engine::Camera camera{this, "camera", engine::optional};
+    engine::Handle arena{this, "arena", engine::optional};
     engine::Tuned<QVector2D> selectionOffset{this, "selectionOffset", QVector2D(0, 90)};
     engine::Tuned<float> aniamtionEndPos{this, "aniamtionEndPos", 22};
     engine::Tuned<float> animationDuration{this, "animationDuration", 0.5f};

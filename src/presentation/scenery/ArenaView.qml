@@ -35,8 +35,6 @@ Item {
     // arena (sunlit by day, scorched on the desert and the plateau by day, moonlit by night); low draws
     // neither shadows nor smoothing nor the finishing pass. GraphicsLevel keeps it on the stored level.
     property bool highQuality: true
-    // False takes the scenery away (drawn once before the arena is destroyed, it frees the scenery's meshes).
-    property bool dressed: true
     readonly property string look: night ? "moonlit" : name === "Thar" || name === "Dakkhan" ? "scorched" : "sunlit"
     readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
     // The share of the window's resolution that the 3D view draws at, smoothly scaled up to fill it: the
@@ -131,7 +129,6 @@ Item {
 
             Loader3D {
                 id: dressing
-                active: arena.dressed
                 source: Qt.resolvedUrl(arena.name + "Scenery.qml")
                 onLoaded: {
                     item.night = Qt.binding(() => arena.night)

@@ -2,6 +2,8 @@
 // dice button, and the hand of cards played by tap and by drag.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include "dice/match_dice.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/node3d.h"
@@ -102,20 +104,32 @@ bool Inside(const engine::Widget& area, QVector2D point) {
     return point.x() >= min.x() && point.x() <= max.x() && point.y() >= min.y() && point.y() <= max.y();
 }
 
-// On a tall phone, a short one and a tablet, no panel of the HUD lies over a cell of the board.
+// The view button switches the view; the opponents' row and the coin counter rise in the top view, where
+// the board reaches higher, and come back with the 3D view.
 TEST_F(MatchHud, TheCameraButtonSwitchesBetweenTheRigAndTheTopView) {
     Load({});
     const auto topView = [&] { return scene.root().Find("arena").get()->property("topView").toBool(); };
+    // Canvas heights (y up) of a panel's lower edge.
+    const auto height = [&](const char* name) {
+        return engine::Widget(scene.root().Find(name)).canvasMin().y();
+    };
     EXPECT_FALSE(topView());
+    const float opponents3d = height("opponentLeft"), coins3d = height("coinPill");
     ASSERT_TRUE(game.Tap("cameraToggleButton"));
     game.Step(0.1);
     EXPECT_TRUE(topView());
     EXPECT_TRUE(driver->isCameraToggled) << "the warriors' flat shields follow the view";
+    EXPECT_NEAR(height("opponentLeft") - opponents3d, 131, 1);
+    EXPECT_NEAR(height("coinPill") - coins3d, 152.6, 1);
     ASSERT_TRUE(game.Tap("cameraToggleButton"));
     game.Step(0.1);
     EXPECT_FALSE(topView());
+    EXPECT_FLOAT_EQ(height("opponentLeft"), opponents3d);
+    EXPECT_FLOAT_EQ(height("coinPill"), coins3d);
 }
 
+// On a tall phone, a short one and a tablet, in either view, no panel of the HUD lies over a cell of the
+// board.
 TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
     if (!drawable) GTEST_SKIP() << "the shapes are judged on the drawn window: run under xvfb-run";
     Load({PowerType::Doubler, PowerType::PlusThree, PowerType::Freeze});
@@ -123,19 +137,22 @@ TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
     std::vector<engine::Widget> panels{engine::Widget(Panel().node())};
     for (PlayerUI* foe : hud->opponentPanels())
         if (foe->node().activeInHierarchy()) panels.emplace_back(foe->node());
-    for (QSize shape : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
-        game.Resize(shape);
-        game.Step(0.5);
-        SaveShot(QString("hud-%1x%2").arg(shape.width()).arg(shape.height()));
-        for (CellHandler* cell : driver->cellsManager->allCells) {
-            if (!cell->node().activeInHierarchy()) continue;
-            const QVector2D at = hud->selection().CanvasPoint(engine::Node3D(cell->node()).position());
-            for (const engine::Widget& panel : panels)
-                EXPECT_FALSE(Inside(panel, at))
-                    << cell->cellId.toStdString() << " under " << panel.node().name().toStdString() << " at "
-                    << shape.width() << "x" << shape.height();
+    for (bool topView : {false, true})
+        for (QSize shape : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
+            hud->ToggleCam(topView != hud->topView());
+            game.Resize(shape);
+            game.Step(0.5);
+            SaveShot(
+                QString("hud-%1-%2x%3").arg(topView ? "top" : "3d").arg(shape.width()).arg(shape.height()));
+            for (CellHandler* cell : driver->cellsManager->allCells) {
+                if (!cell->node().activeInHierarchy()) continue;
+                const QVector2D at = hud->selection().CanvasPoint(engine::Node3D(cell->node()).position());
+                for (const engine::Widget& panel : panels)
+                    EXPECT_FALSE(Inside(panel, at))
+                        << cell->cellId.toStdString() << " under " << panel.node().name().toStdString()
+                        << " at " << shape.width() << "x" << shape.height() << (topView ? " from above" : "");
+            }
         }
-    }
 }
 
 }  // namespace
@@ -164,6 +181,25 @@ TEST_F(MatchHud, TheTurnTimerRunsOnRealTimeAndHoldsWhilePaused) {
     panel.ResumeTimer();
     game.Step(0.05);
     EXPECT_GT(panel.timerFill(), 0.99f) << "a reset turn starts full";
+}
+
+// Once the ring turns red, it blinks with the ticking; the next turn's ring is steady again.
+TEST_F(MatchHud, TheRingBlinksInTheLastSecondsAndIsSteadyOnTheNextTurn) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerUI& panel = Panel();
+    const engine::Widget ring(panel.node().Find("timerFill"));
+    ASSERT_TRUE(ring);
+    panel.StartTimer();
+    game.Step(15);
+    EXPECT_FLOAT_EQ(ring.alpha(), 1) << "steady while there is time";
+    game.Step(2);
+    float faintest = 1;
+    for (int i = 0; i < 10; ++i, game.Step(0.1)) faintest = std::min(faintest, ring.alpha());
+    EXPECT_LT(faintest, 0.5f);
+    panel.StartTimer();
+    game.Step(0.5);
+    EXPECT_FLOAT_EQ(ring.alpha(), 1);
 }
 
 TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {

@@ -14,19 +14,6 @@
 
 namespace {
 
-// Share of sampled pixels whose colour moved by more than a clear step between two drawings.
-double Changed(const QImage& a, const QImage& b) {
-    int changed = 0, n = 0;
-    for (int y = 0; y < a.height(); y += 2)
-        for (int x = 0; x < a.width(); x += 2, ++n) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            changed += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                           std::abs(qBlue(p) - qBlue(q)) >
-                       60;
-        }
-    return double(changed) / n;
-}
-
 class ArenaRebuild : public ::testing::Test {
 protected:
     QImage Draw(const QString& arena) {
@@ -64,7 +51,7 @@ TEST_F(ArenaRebuild, EveryArenaDrawsAsItsFirstDrawingWhateverCameBefore) {
             continue;
         }
         // The clouds drift and the torches flicker; missing ground or scenery changes far more.
-        EXPECT_LT(Changed(first[arena], image), 0.03);
+        EXPECT_LT(test::ChangedShare(first[arena], image), 0.03);
     }
 }
 
