@@ -28,7 +28,7 @@ bool PrepareDisplay() {
 
 QImage Shoot(test::Game& game, const QString& name) {
     game.Step(1.0 / 60);
-    const QImage image = game.runtime().window()->grabWindow();
+    QImage image = game.runtime().window()->grabWindow();
     image.save(
         QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath())).filePath("effects_" + name + ".png"));
     return image;
