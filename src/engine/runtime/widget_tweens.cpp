@@ -73,6 +73,7 @@ Tween Widget::TweenJump(QVector2D canvasPoint, float power, int count, float sec
 }
 Tween Widget::TweenPath(std::vector<QVector2D> canvasPoints, float seconds, PathKind kind) const {
     std::vector<QVector3D> points;
+    points.reserve(canvasPoints.size());
     for (QVector2D p : canvasPoints) points.push_back(Flat(p));
     return Path(InSpace(positionProperty()), std::move(points), seconds, {.kind = kind});
 }
