@@ -170,7 +170,7 @@ void BulldozePower::Charge(WarriorController* w) {
         model.SetLocalPosition(restPos);
         const int i = w->GetCellIndexOfPath(w->currentPath, w->targetPlayer, last);
         w->warCurrentIndex = std::max(i, 0);
-        if (size_t(i + 1) < w->currentPath.size()) w->nextCellToView = w->currentPath[size_t(i + 1)];
+        if (size_t(i) + 1 < w->currentPath.size()) w->nextCellToView = w->currentPath[size_t(i) + 1];
         engine::Rotate(warrior_tweens::LocalEuler(w->watch(), model), restEuler, kLandTurn);
         engine::To(warrior_tweens::LocalScale(w->watch(), model), restScale, kLandTurn);
         if (Is(last, CellType::BASE))
