@@ -19,6 +19,8 @@ class Prop {
 public:
     explicit constexpr Prop(const char* name) : name(name) {}
     Prop(const Prop& other) : name(other.name) {}
+    // Copies nothing, so assigning an object to itself is safe.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Prop& operator=(const Prop&) { return *this; }
 
     QVariant Read(QObject* object) const;
