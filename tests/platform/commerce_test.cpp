@@ -12,7 +12,6 @@ namespace {
 using namespace platform;
 using platform::testing::Answer;
 using platform::testing::Frames;
-using platform::testing::Phone;
 
 constexpr int buy = 0, cancel = 1;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/time/routine.h"
@@ -174,7 +175,7 @@ TEST_F(Tween, LoopsRestartYoyoAndIncrement) {
             engine::To(Prop(), 1.0f, 1).Ease(Ease::Linear).Loops(c.count, c.loop).OnStepComplete([&] {
                 ++steps;
             });
-        Frames(int(c.seconds * 4 + 0.5), 0.25);
+        Frames(int(std::lround(c.seconds * 4)), 0.25);
         EXPECT_NEAR(value, c.expected, 1e-4) << int(c.loop) << " x" << c.count << " at " << c.seconds;
         EXPECT_EQ(steps, c.count < 0 ? 7 : std::min(int(c.seconds), c.count));
         tween.Kill();
