@@ -75,7 +75,7 @@ private:
 // Phases run one after another on the window's loop, each for its time.
 class Phases {
 public:
-    void Add(int ms, std::function<void()> start) { queue.push_back({ms, std::move(start)}); }
+    void Add(int ms, std::function<void()> start) { queue.emplace_back(ms, std::move(start)); }
     void Next() {
         if (queue.empty()) return QCoreApplication::quit();
         auto [ms, start] = std::move(queue.front());

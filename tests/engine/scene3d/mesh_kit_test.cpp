@@ -82,7 +82,7 @@ TEST(MeshKit, AnExtrusionOfAnyOutlineIsCappedWhole) {
     std::vector<QVector2D> star, ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     for (int i = 0; i < 10; ++i) {
         const float r = i % 2 ? 0.4f : 1.0f, a = float(std::numbers::pi * i / 5);
-        star.push_back({r * std::cos(a), r * std::sin(a)});
+        star.emplace_back(r * std::cos(a), r * std::sin(a));
     }
     for (auto outline : {star, ell}) {
         for (bool reversed : {false, true}) {

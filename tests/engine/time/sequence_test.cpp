@@ -198,7 +198,7 @@ TEST_F(Sequence, RandomSequencesKeepTheirCallbacksInOrderAndEndWhereTheirLoopsSa
             const float at = random.Range(0.0f, 1.5f);
             const int index = int(callTimes.size());
             callTimes.push_back(at);
-            seq.InsertCallback(at, [&calls, at, index] { calls.push_back({at, index}); });
+            seq.InsertCallback(at, [&calls, at, index] { calls.emplace_back(at, index); });
         }
         seq.Loops(loops, loop);
         const float length = seq.Length();

@@ -64,13 +64,13 @@ TEST_F(Tween, GameTimeStopsAtTimeScaleZeroAndRealTimeGoesOn) {
 
 // Zero durations end on the next frame, in the order they were made, whatever their kind.
 TEST_F(Tween, ZeroDurationsEndOnTheNextFrameInOrderOfCreation) {
-    engine::To(Prop(), 1.0f, 0).OnComplete([&] { log.push_back("tween"); });
-    engine::Delay(0, [&] { log.push_back("delay"); }, {.owner = owner()});
+    engine::To(Prop(), 1.0f, 0).OnComplete([&] { log.emplace_back("tween"); });
+    engine::Delay(0, [&] { log.emplace_back("delay"); }, {.owner = owner()});
     engine::Start(owner(), [](std::vector<std::string>& log) -> engine::Routine {
         co_await engine::GameTime(0);
-        log.push_back("routine");
+        log.emplace_back("routine");
     }(log));
-    engine::Sequence(owner()).AppendCallback([&] { log.push_back("sequence"); });
+    engine::Sequence(owner()).AppendCallback([&] { log.emplace_back("sequence"); });
     EXPECT_TRUE(log.empty());
     engine::RunFrame(0.1);
     EXPECT_EQ(log, (std::vector<std::string>{"tween", "delay", "routine", "sequence"}));
@@ -146,8 +146,8 @@ TEST_F(Tween, CallbacksMayKillAndMakeOthersDuringTheWalk) {
 }
 
 TEST_F(Tween, KillWithCompleteShowsTheEndThenRunsCompleteAndKill) {
-    auto tween = engine::To(Prop(), 8.0f, 1).OnComplete([&] { log.push_back("complete"); }).OnKill([&] {
-        log.push_back("kill");
+    auto tween = engine::To(Prop(), 8.0f, 1).OnComplete([&] { log.emplace_back("complete"); }).OnKill([&] {
+        log.emplace_back("kill");
     });
     Frames(2);
     tween.Kill(true);
@@ -183,7 +183,7 @@ TEST_F(Tween, LoopsRestartYoyoAndIncrement) {
 }
 
 TEST_F(Tween, DelayWaitsThenReadsTheStart) {
-    engine::To(Prop(), 10.0f, 1).Delay(0.5f).Ease(Ease::Linear).OnStart([&] { log.push_back("start"); });
+    engine::To(Prop(), 10.0f, 1).Delay(0.5f).Ease(Ease::Linear).OnStart([&] { log.emplace_back("start"); });
     Frames(4);
     EXPECT_EQ(writes, 0);
     value = 2;

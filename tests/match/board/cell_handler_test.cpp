@@ -31,14 +31,14 @@ public:
     explicit RecordingKind(SpecialCellType type, bool returns = false) : type(type), returns(returns) {}
     SpecialCellType specialCellType() const override { return type; }
     bool isReturn() const override { return returns; }
-    void InitObstacle(CellHandler&) override { calls.push_back("init"); }
+    void InitObstacle(CellHandler&) override { calls.emplace_back("init"); }
     void InCell(CellOccupant& w, CellHandler& cell) override {
-        calls.push_back("in");
+        calls.emplace_back("in");
         adoptedOnArrival = w.occupantNode().parent().node() == cell.node();
     }
-    void RotateCard(CellHandler&) override { calls.push_back("turn"); }
+    void RotateCard(CellHandler&) override { calls.emplace_back("turn"); }
     void OnExitCell(CellOccupant& w, CellHandler&) override {
-        calls.push_back("exit");
+        calls.emplace_back("exit");
         homeOnExit = w.occupantNode().parent().node() == static_cast<FakeWarrior&>(w).seat.node();
     }
     SpecialCellType type;
