@@ -44,8 +44,8 @@ bool VictimsHome(const std::vector<std::pair<WarriorController*, CellHandler*>>&
 }
 
 // A victim struck where it already stood at home never leaves its cell, so the wait has a limit.
-void WaitForVictims(std::vector<std::pair<WarriorController*, CellHandler*>> struck, WarriorController* w,
-                    std::function<void()> then, float waited = 0) {
+void WaitForVictims(const std::vector<std::pair<WarriorController*, CellHandler*>>& struck,
+                    WarriorController* w, const std::function<void()>& then, float waited = 0) {
     if (VictimsHome(struck) || waited >= kVictimWaitLimit) return then();
     engine::Delay(kVictimPoll,
                   [struck, w, then, waited] { WaitForVictims(struck, w, then, waited + kVictimPoll); },

@@ -74,7 +74,8 @@ void WarriorController::SwitchOffForExit() {
     if (RestrictedVfxEffect) RestrictedVfxEffect.SetActive(false);
 }
 
-engine::Sequence WarriorController::GoHeaven(float delay, float duration, std::function<void()> callback) {
+engine::Sequence WarriorController::GoHeaven(float delay, float duration,
+                                             const std::function<void()>& callback) {
     (void)delay;
     WarriorMatch* m = match();
     player->ResetTimer();

@@ -1,5 +1,6 @@
 // Moving a warrior: the release, the cells of a move, the hop list and the landing.
 #include <algorithm>
+#include <utility>
 
 #include "core/event_manager.h"
 #include "engine/time/delay.h"
@@ -173,7 +174,7 @@ std::vector<std::pair<int, float>> HopList(const CellPath& path, bool isSpring) 
 }
 
 void WarriorController::StartHopSequence(const CellPath& path, int n, bool isRevive, bool isSpring,
-                                         std::vector<WarriorController*> victims, bool canCapture) {
+                                         const std::vector<WarriorController*>& victims, bool canCapture) {
     CanCaptureEnemy = canCapture;
     CellHandler* landing = path.back();
     if (n == 1 && !canCapture && !Is(landing, CellType::TOLVANE) && !SameCell(landing, player->endCell))
@@ -208,7 +209,7 @@ void WarriorController::StartHopSequence(const CellPath& path, int n, bool isRev
 }
 
 void WarriorController::Land(CellHandler* landing, CellHandler* startCell,
-                             std::vector<WarriorController*> victims) {
+                             const std::vector<WarriorController*>& victims) {
     WarriorMatch* m = match();
     if (player->isBackwards && player->playerCurrentPowerClicked != PowerType::Revive && nextCellToView)
         FaceCell(nextCellToView, true, true);

@@ -110,7 +110,7 @@ TEST_F(WarriorMoves, HopsJumpOverOccupiedAndObstacleCellsButNeverOverACastle) {
         const char* name;
         std::vector<std::pair<int, float>> hops;
     };
-    auto path = [&](std::vector<const char*> ids) {
+    auto path = [&](const std::vector<const char*>& ids) {
         CellPath p;
         for (const char* id : ids) p.push_back(cell(id));
         return p;

@@ -38,7 +38,7 @@ private:
 class Handle : public FieldBase {
 public:
     Handle() = default;
-    explicit Handle(Node node) : target(node.get()) {}
+    explicit Handle(const Node& node) : target(node.get()) {}
     Handle(Behaviour* owner, const char* name) : FieldBase(owner, name, true) {}
     Handle(Behaviour* owner, const char* name, OptionalTag) : FieldBase(owner, name, false) {}
     Handle(const Handle& other) : FieldBase(other), target(other.target) {}

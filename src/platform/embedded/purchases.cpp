@@ -60,7 +60,7 @@ void EmbeddedPurchases::Buy(const QString& productId, Completion<PurchaseReceipt
                       });
 }
 
-void EmbeddedPurchases::Confirm(const Product& product, Completion<PurchaseReceipt> reply) {
+void EmbeddedPurchases::Confirm(const Product& product, const Completion<PurchaseReceipt>& reply) {
     const Sheet sheet{QStringLiteral("Confirm purchase"),
                       QStringLiteral("%1 for %2.\n\nThis is the game's own store: no money is taken.")
                           .arg(product.title, product.price),

@@ -88,7 +88,7 @@ void GameHUD::ToggleCam(bool doToggle) {
 void GameHUD::HostMidGameOffer() {
     if (!offerButton) return;
     offerButton.SetActive(false);
-    MidGameOfferLink::Get().showOfferButton = [button = offerButton](std::function<void()> openOffer) {
+    MidGameOfferLink::Get().showOfferButton = [button = offerButton](const std::function<void()>& openOffer) {
         button.RemoveAllListeners();
         button.AddListener([button, openOffer] {
             button.SetActive(false);

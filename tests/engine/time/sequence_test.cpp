@@ -17,7 +17,7 @@ protected:
         return engine::To(engine::Field(owner(), &x), by, seconds).Relative().Ease(Ease::Linear);
     }
     // Logs a text with the time since the sequence began, in tenths of a second.
-    std::function<void()> Mark(std::string text) {
+    std::function<void()> Mark(const std::string& text) {
         return [this, text] { log.push_back(text + "@" + std::to_string(tenths)); };
     }
     void Tick(int count) {

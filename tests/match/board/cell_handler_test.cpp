@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board_fixture.h"
 #include "core/level_details.h"
 #include "match/board/board_check.h"
@@ -14,7 +16,7 @@ namespace {
 class FakeWarrior : public CellOccupant {
 public:
     FakeWarrior(engine::Node3D piece, engine::Node3D seat, WarriorType type = WarriorType::Red)
-        : piece(piece), seat(seat), type(type) {}
+        : piece(std::move(piece)), seat(std::move(seat)), type(type) {}
     WarriorType seatWarriorType() const override { return type; }
     engine::Node3D occupantNode() const override { return piece; }
     engine::Node3D seatNode() const override { return seat; }
