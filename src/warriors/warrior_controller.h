@@ -212,7 +212,7 @@ public:
     engine::Sequence AfterCapture();
     engine::Sequence PlayReDissolveEffectAfterCapture(const std::function<void()>& callback = {});
     void CheckTolvaneComplete(bool isTolvaneComplete);
-    void OnTolvaneComplete(std::function<void()> callback);
+    void OnTolvaneComplete(const std::function<void()>& callback);
     engine::Sequence GoHeaven(float delay, float duration, const std::function<void()>& callback);
 
     // --- back moves and revival ----------------------------------------------------------------------

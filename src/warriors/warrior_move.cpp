@@ -1,6 +1,5 @@
 // Moving a warrior: the release, the cells of a move, the hop list and the landing.
 #include <algorithm>
-#include <utility>
 
 #include "core/event_manager.h"
 #include "engine/time/delay.h"
@@ -124,8 +123,8 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
             engine::Delay(2, [other] { other->PlayRestrictedVFX(false, false); }, {.owner = other->watch()});
     if (path.empty()) return EmptyMove();
     OnWarriorMoveComplete(path.back(), [this, path, n, isRevive, isSpring](
-                                           std::vector<WarriorController*> victims, bool canCapture) {
-        StartHopSequence(path, n, isRevive, isSpring, std::move(victims), canCapture);
+                                           const std::vector<WarriorController*>& victims, bool canCapture) {
+        StartHopSequence(path, n, isRevive, isSpring, victims, canCapture);
     });
 }
 

@@ -53,10 +53,10 @@ QString EmbeddedPurchases::Refusal(const QString& productId) const {
 
 void EmbeddedPurchases::Buy(const QString& productId, Completion<PurchaseReceipt> done) {
     backend.AskPlayer(Service::Purchases, "Buy", std::move(done),
-                      [this, productId](Completion<PurchaseReceipt> reply) {
+                      [this, productId](const Completion<PurchaseReceipt>& reply) {
                           if (QString why = Refusal(productId); !why.isEmpty())
                               return reply(Result<PurchaseReceipt>::Failure(why));
-                          Confirm(*Find(productId), std::move(reply));
+                          Confirm(*Find(productId), reply);
                       });
 }
 
