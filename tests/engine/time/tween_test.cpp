@@ -277,7 +277,7 @@ TEST_F(Tween, AMissingOwnerThrowsAndAnEndedOneIsSilent) {
     engine::Property<float> unowned{{}, nullptr, [] { return 0.0f; }, [](const float&) {}};
     EXPECT_THROW(engine::To(unowned, 1.0f, 1), std::logic_error);
     EXPECT_THROW(engine::Delay(1, [] {}, {.owner = {}}), std::logic_error);
-    EXPECT_THROW(engine::Sequence(engine::Watch()), std::logic_error);
+    EXPECT_THROW(engine::Sequence{engine::Watch()}, std::logic_error);
     engine::Lifetime ended;
     engine::Property<float> late{ended.watch(), nullptr, [] { return 0.0f; },
                                  [this](const float&) { ++writes; }};
