@@ -87,7 +87,7 @@ public:
         AddOpening(ms, [start = std::move(start)](const Begin& begin) { start(), begin(); });
     }
     // A phase that opens something: its time runs from its call of `begin`, once what it opened is in place.
-    void AddOpening(int ms, std::function<void(Begin)> start) { queue.push_back({ms, std::move(start)}); }
+    void AddOpening(int ms, std::function<void(Begin)> start) { queue.emplace_back(ms, std::move(start)); }
     void Next() {
         if (queue.empty()) return QCoreApplication::quit();
         auto [ms, start] = std::move(queue.front());

@@ -106,12 +106,15 @@ std::optional<Number> ParseNumber(std::string_view text) {
 std::optional<std::vector<bool>> ParseList(std::string_view text) {
     std::vector<bool> list;
     if (text.empty()) return list;
-    for (auto part : std::views::split(text, ',')) {
-        const auto item = ParseBool(std::string_view(part.begin(), part.end()));
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        const auto item =
+            ParseBool(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
         if (!item) return std::nullopt;
         list.push_back(*item);
+        if (comma == std::string_view::npos) return list;
+        start = comma + 1;
     }
-    return list;
 }
 
 // Stores a command-line text into the member when it reads as the member's kind.

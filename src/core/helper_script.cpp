@@ -23,7 +23,7 @@ QString ShortForm(const QString& grouped, qsizetype dropped, QChar unit) {
 QString HelperScript::ModifyNumberFormat(const QString& number, bool useShortForm) {
     const qsizetype length = number.size();
     if (length < 5) return number;
-    const QString grouped = GroupThousands(number);
+    QString grouped = GroupThousands(number);
     if (!useShortForm) return grouped;
     return length >= 7 ? ShortForm(grouped, 8, u'm') : ShortForm(grouped, 4, u'K');
 }

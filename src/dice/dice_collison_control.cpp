@@ -1,5 +1,7 @@
 #include "dice/dice_collison_control.h"
 
+#include <utility>
+
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
 #include "engine/time/delay.h"
@@ -22,6 +24,6 @@ void DiceCollisonControl::OnContact(const engine::Collision& collision, engine::
                       [d = _shakeDuration, s = _shakeStrength, v = _shakeVibrato, r = _shakeRandomness] {
                           EventManager::OnDiceValue6EventCaller(d, s, v, r);
                       },
-                      {.owner = owner});
+                      {.owner = std::move(owner)});
     }
 }

@@ -2,6 +2,7 @@
 
 std::vector<engine::SceneInfo> LevelScenes() {
     std::vector<engine::SceneInfo> scenes;
+    scenes.reserve(kLevelSceneCount);
     for (int i = 0; i < kLevelSceneCount; ++i)
         scenes.push_back(
             {QString::fromUtf8(Name(Battlefield(i)).data(), qsizetype(Name(Battlefield(i)).size())),

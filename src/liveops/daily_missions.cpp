@@ -75,7 +75,7 @@ bool ResetMissionDay(PlayerSaveData& model, const QString& gameDate) {
 
 std::vector<DailyMissionSO> LoadDailyMissions() {
     const QString name = QStringLiteral("liveops/daily_missions.json");
-    const auto missions = ReadShippedRecord<std::vector<DailyMissionSO>>(name);
+    auto missions = ReadShippedRecord<std::vector<DailyMissionSO>>(name);
     std::set<QString> ids;
     for (const DailyMissionSO& mission : missions) {
         if (PositionOf(mission.id) < 0 || !ids.insert(mission.id).second)

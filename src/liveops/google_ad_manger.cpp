@@ -74,13 +74,13 @@ bool GoogleAdManger::Blocked(Gate gate) const {
 engine::Routine GoogleAdManger::StartUp() {
     co_await engine::GameTime(2);
     // The adapters' states are not needed: loading starts regardless.
-    Sdk().Initialize([](platform::Result<>) {});
+    Sdk().Initialize([](const platform::Result<>&) {});
     Run(LoadRewardAD());
 }
 
 void GoogleAdManger::Request(AdFormat format, const QString& unitId, AdId& slot,
-                             std::function<void(bool loaded)> report) {
-    Sdk().Load(format, unitId, [alive = watch(), &slot, report](platform::Result<AdId> result) {
+                             const std::function<void(bool loaded)>& report) {
+    Sdk().Load(format, unitId, [alive = watch(), &slot, report](const platform::Result<AdId>& result) {
         const bool loaded = result.ok() && result.value != 0;
         if (!alive.Alive()) {
             if (loaded) Sdk().Destroy(result.value);

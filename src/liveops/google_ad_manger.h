@@ -84,7 +84,7 @@ private:
 
     // Requests a unit into an empty slot; a result for a slot filled meanwhile is freed.
     void Request(platform::AdFormat format, const QString& unitId, AdId& slot,
-                 std::function<void(bool loaded)> report = {});
+                 const std::function<void(bool loaded)>& report = {});
     void Discard(AdId& slot);
     // The first of the two slots that can be shown, or null.
     AdId* Ready(AdId& one, AdId& two);

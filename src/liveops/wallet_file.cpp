@@ -8,7 +8,7 @@ constexpr char16_t scrambleMarker = u'S';
 
 WalletSettings WalletSettings::Shipped() {
     const QString name = QStringLiteral("liveops/wallet.json");
-    const auto settings = ReadShippedRecord<WalletSettings>(name);
+    auto settings = ReadShippedRecord<WalletSettings>(name);
     const QString& key = settings.scrambleKey;
     const bool letters = std::all_of(
         key.begin(), key.end(), [](QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });

@@ -91,6 +91,8 @@ public:
     // The marker over one of the seat's warriors that the player may move, at that world point, and what
     // a tap on it does.
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
+    // The panel keeps the callback, so it takes it by value; this default keeps none.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/) {}
     // The art of each card of the hand, in hand order: the warrior of the seat it was stolen or swapped
     // from, NA for the seat's own.
@@ -146,6 +148,7 @@ public:
     // Whether the tip has been shown before (its flag in the player model).
     virtual bool done(int /*tip*/) const { return true; }
     // Shows the queued tips in order; `then` runs when the last one closes.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the real tips keep `then` until the last closes
     virtual void Show(const std::vector<int>& /*tips*/, std::function<void()> then) { then(); }
     // Queues a tip for the end of the turn (a landing, an obstacle, a warrior home).
     virtual void Add(int /*tip*/) {}

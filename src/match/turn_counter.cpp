@@ -23,6 +23,7 @@ constexpr int kTieBreakerBanner = 0, kFinalRoundBanner = 1, kNextToLastBanner = 
 PlayerController* Leader(const GameController& match) {
     std::vector<PlayerController*> seats = match.ActiveSeats();
     std::vector<int> progress;
+    progress.reserve(seats.size());
     for (PlayerController* seat : seats) progress.push_back(seat->progressCalculator.GetPlayerProgress());
     std::optional<int> leader = RoundLeader(progress, !match.isBonusLevel);
     return leader ? seats[size_t(*leader)] : nullptr;

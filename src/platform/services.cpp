@@ -65,7 +65,7 @@ QString Services::error() const {
 }
 
 QString Services::cacheFolder() const {
-    const QString cache = QDir(folder).filePath("cache");
+    QString cache = QDir(folder).filePath("cache");
     QDir().mkpath(cache);
     return cache;
 }

@@ -44,8 +44,8 @@ bool VictimsHome(const std::vector<std::pair<WarriorController*, CellHandler*>>&
 }
 
 // A victim struck where it already stood at home never leaves its cell, so the wait has a limit.
-void WaitForVictims(std::vector<std::pair<WarriorController*, CellHandler*>> struck, WarriorController* w,
-                    std::function<void()> then, float waited = 0) {
+void WaitForVictims(const std::vector<std::pair<WarriorController*, CellHandler*>>& struck,
+                    WarriorController* w, const std::function<void()>& then, float waited = 0) {
     if (VictimsHome(struck) || waited >= kVictimWaitLimit) return then();
     engine::Delay(kVictimPoll,
                   [struck, w, then, waited] { WaitForVictims(struck, w, then, waited + kVictimPoll); },
@@ -170,7 +170,7 @@ void BulldozePower::Charge(WarriorController* w) {
         model.SetLocalPosition(restPos);
         const int i = w->GetCellIndexOfPath(w->currentPath, w->targetPlayer, last);
         w->warCurrentIndex = std::max(i, 0);
-        if (size_t(i + 1) < w->currentPath.size()) w->nextCellToView = w->currentPath[size_t(i + 1)];
+        if (size_t(i) + 1 < w->currentPath.size()) w->nextCellToView = w->currentPath[size_t(i) + 1];
         engine::Rotate(warrior_tweens::LocalEuler(w->watch(), model), restEuler, kLandTurn);
         engine::To(warrior_tweens::LocalScale(w->watch(), model), restScale, kLandTurn);
         if (Is(last, CellType::BASE))

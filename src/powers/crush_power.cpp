@@ -138,7 +138,7 @@ void CrushPower::Land(WarriorController* w, CellHandler* from, const std::vector
     to->AddWarriorToCell(w, false);
     w->warCurrentIndex = std::max(w->GetCellIndexOfPath(route, w->targetPlayer, to), 0);
     w->nextCellToView =
-        size_t(w->warCurrentIndex + 1) < route.size() ? route[size_t(w->warCurrentIndex + 1)] : nullptr;
+        size_t(w->warCurrentIndex) + 1 < route.size() ? route[size_t(w->warCurrentIndex) + 1] : nullptr;
     if (to->type == CellType::BASE)
         w->WarriorLookAtCam();
     else if (w->nextCellToView)

@@ -14,6 +14,13 @@ namespace {
 
 // Templates arrive a few a frame, as loads by address would, so the main scene shows without waiting.
 constexpr int kLoadsPerFrame = 4;
+
+// The wait before the load at `order`: the loads go out kLoadsPerFrame to a frame, from the next frame on.
+float LoadWait(int order) {
+    const int frame = 1 + order / kLoadsPerFrame;
+    return float(frame) / 60.0f;
+}
+
 const QString firstStartKey = QStringLiteral("ISFIRSTTIMESTART");
 
 void Append(std::vector<ScreenTemplate>& list, const QString& address) {
@@ -73,8 +80,7 @@ void AsyncScreenLoader::LoadBatches(const ScreenLoadingLineUp& lineUp) {
 }
 
 void AsyncScreenLoader::Request(const QString& address, bool popup, int order) {
-    const float wait = float(1 + order / kLoadsPerFrame) / 60.0f;
-    engine::Delay(wait,
+    engine::Delay(LoadWait(order),
                   [address, popup] {
                       auto* hub = UserInterface::instance();
                       if (!hub) return;
@@ -93,9 +99,8 @@ void AsyncScreenLoader::LoadJigsawAssets() {
     const QStringList addresses = jigsawAssets.get();
     auto arrived = std::make_shared<int>(0);
     for (int i = 0; i < addresses.size(); ++i) {
-        const float wait = float(1 + i / kLoadsPerFrame) / 60.0f;
         engine::Delay(
-            wait,
+            LoadWait(i),
             [this, batch, arrived, address = addresses[i], total = int(addresses.size())] {
                 if (jigsawBatch != batch) return;
                 if (!JigsawAssetLink::Get().load(address)) {

@@ -81,7 +81,7 @@ void BaseScreen::ScreenFadeIn(Callback done) {
     AfterFade(screenFadeTime, std::move(done));
 }
 
-void BaseScreen::SlideInAnim(Callback done) {
+void BaseScreen::SlideInAnim(const Callback& done) {
     if (!slidingRoot) {
         if (done) done();
         return;
@@ -96,7 +96,7 @@ void BaseScreen::SlideInAnim(Callback done) {
         });
 }
 
-void BaseScreen::SlideOutAnim(Callback done) {
+void BaseScreen::SlideOutAnim(const Callback& done) {
     if (!slidingRoot) {
         if (done) done();
         return;

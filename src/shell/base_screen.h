@@ -45,8 +45,8 @@ public:
 
     void ScreenFadeIn(Callback done);
     void ScreenFadeOut(Callback done);
-    void SlideInAnim(Callback done);
-    void SlideOutAnim(Callback done);
+    void SlideInAnim(const Callback& done);
+    void SlideOutAnim(const Callback& done);
 
 protected:
     void Awake() override;

@@ -50,7 +50,7 @@ void SplashManager::Start() {
     StartRoutine(StartLoadAsyncOperation(kMainScene));
     if (auto* animation = screenAnimation.get()) animation->PlayStartAnimations();
     // The cloud services set themselves up when their dependencies are there; the load goes on regardless.
-    platform::services().dependencies().Check([](platform::Result<>) {});
+    platform::services().dependencies().Check([](const platform::Result<>&) {});
     updatesBeforeException = 0;
     platform::Preferences& prefs = platform::services().preferences();
     if (!prefs.HasKey("First_Open")) {

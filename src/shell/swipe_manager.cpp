@@ -60,7 +60,8 @@ void SwipeManagerUI::Check() {
 }
 
 void SwipeManagerUI::Deliver(const Listeners& listeners) {
-    const Listeners copy = listeners;  // a listener may bind or unbind others
+    // A listener may bind or unbind others, which changes the list being walked.
+    const Listeners copy = listeners;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& listener : copy)
         if (listener) listener();
 }

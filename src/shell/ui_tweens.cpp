@@ -1,5 +1,7 @@
 #include "shell/ui_tweens.h"
 
+#include <utility>
+
 namespace shell {
 
 namespace {
@@ -16,13 +18,13 @@ engine::Property<T> Over(engine::Watch owner, H handle, Get get, Set set) {
 
 engine::Property<float> GroupAlpha(engine::Watch owner, engine::Group group) {
     return Over<engine::Group, float>(
-        std::move(owner), group, [](const engine::Group& g) { return g.groupAlpha(); },
+        std::move(owner), std::move(group), [](const engine::Group& g) { return g.groupAlpha(); },
         [](const engine::Group& g, float v) { g.SetGroupAlpha(v); });
 }
 
 engine::Property<float> SliderValue(engine::Watch owner, engine::Slider slider) {
     return Over<engine::Slider, float>(
-        std::move(owner), slider, [](const engine::Slider& s) { return s.value(); },
+        std::move(owner), std::move(slider), [](const engine::Slider& s) { return s.value(); },
         [](const engine::Slider& s, float v) { s.SetValue(v); });
 }
 

@@ -223,6 +223,7 @@ void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParam
         engine::Sequence fade(watch());
         for (BaseScreen* popup : open) fade.Insert(0, engine::Widget(popup->node()).TweenAlpha(0, 0.2f));
         std::vector<engine::Node> nodes;
+        nodes.reserve(open.size());
         for (BaseScreen* popup : open) nodes.push_back(popup->node());
         fade.RealTime().OnComplete([this, nodes] {
             for (const engine::Node& node : nodes)

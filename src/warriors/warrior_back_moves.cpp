@@ -109,7 +109,8 @@ void WarriorController::MoveXStepsBack(WarriorController* capturingWarrior, int 
     const bool ownTurn = isOwnTurn();
     from->RemoveWarriorFromCell(this, false);
     PressSpring(destination);
-    auto land = [this, from, destination, victims, canCapture, ownTurn, isCaughtObstacle] {
+    auto land = [this, from, destination, victims = victims, canCapture = canCapture, ownTurn,
+                 isCaughtObstacle] {
         FinishBackMove(from, destination, !player->isBackwards, true, true);
         // A boulder's own victim that lands on a rival captures it, and that capture ends its move.
         if (ownTurn && canCapture && !isHitByArrow)
@@ -118,20 +119,20 @@ void WarriorController::MoveXStepsBack(WarriorController* capturingWarrior, int 
     engine::Path(warrior_tweens::Position(watch(), self()), Positions(cells), 1)
         .Ease(engine::Ease::Linear)
         .OnComplete(land);
-    engine::Delay(
-        1.1f,
-        [this, capturingWarrior, isCaughtObstacle, runEndTurnCode, destination, canCapture, ownTurn] {
-            if (!isCaughtObstacle) {
-                engine::Delay(4.5f, [this] { PlayStarsOnHeadVFX(false, 0); }, {.owner = watch()});
-                const bool held =
-                    Is(destination, SpecialCellType::IMPRISION) || Is(destination, SpecialCellType::CAUGHT);
-                if (runEndTurnCode && !held && capturingWarrior)
-                    capturingWarrior->player->OnWarriorMoveComplete(false);
-                return;
-            }
-            BoulderSquash(capturingWarrior, canCapture, ownTurn);
-        },
-        {.owner = watch(), .clock = engine::Timing::Game});
+    engine::Delay(1.1f,
+                  [this, capturingWarrior, isCaughtObstacle, runEndTurnCode, destination,
+                   canCapture = canCapture, ownTurn] {
+                      if (!isCaughtObstacle) {
+                          engine::Delay(4.5f, [this] { PlayStarsOnHeadVFX(false, 0); }, {.owner = watch()});
+                          const bool held = Is(destination, SpecialCellType::IMPRISION) ||
+                                            Is(destination, SpecialCellType::CAUGHT);
+                          if (runEndTurnCode && !held && capturingWarrior)
+                              capturingWarrior->player->OnWarriorMoveComplete(false);
+                          return;
+                      }
+                      BoulderSquash(capturingWarrior, canCapture, ownTurn);
+                  },
+                  {.owner = watch(), .clock = engine::Timing::Game});
 }
 
 // Flattened by the boulder: a bounce, the skull, dizzy stars, and the mover's move ends.
@@ -171,7 +172,7 @@ void WarriorController::WarriorJumpBack(int backSteps) {
     engine::Tween jump =
         engine::Jump(warrior_tweens::Position(watch(), self()), destination->GetCellPosition(), 1.2f, 1, 1);
     jump.OnStart([this, from] { from->RemoveWarriorFromCell(this, false); });
-    jump.OnComplete([this, from, destination, victims, canCapture, ownTurn] {
+    jump.OnComplete([this, from, destination, victims = victims, canCapture = canCapture, ownTurn] {
         FinishBackMove(from, destination, false, true, false);
         const bool captures = ownTurn && canCapture && !isHitByArrow;
         // Nothing else ends a move whose jump back captures: the victim's return does.

@@ -130,7 +130,7 @@ float WarriorController::AddVictimSteps(engine::Sequence& scene, WarriorControll
 }
 
 void WarriorController::WarriorCaptureAnimation(CellHandler* end,
-                                                std::vector<WarriorController*> captureWarriors,
+                                                const std::vector<WarriorController*>& captureWarriors,
                                                 bool canCaptureEnemy, bool playKickSeq, bool endTurn) {
     WarriorMatch* m = match();
     if (canCaptureEnemy && !captureWarriors.empty()) {
@@ -241,7 +241,7 @@ bool WarriorController::CheckStepInfoText() {
     return true;
 }
 
-engine::Sequence WarriorController::PlayReDissolveEffectAfterCapture(std::function<void()> callback) {
+engine::Sequence WarriorController::PlayReDissolveEffectAfterCapture(const std::function<void()>& callback) {
     engine::Sequence s(watch());
     s.AppendCallback([this] {
         if (BubbleVFX) BubbleVFX.SetActive(true);

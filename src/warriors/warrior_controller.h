@@ -202,7 +202,7 @@ public:
 
     // --- landing, captures and finishing -------------------------------------------------------------
     void OnWarriorMoveComplete(CellHandler* end, const VictimsAnswer& onCompleteMove);
-    void WarriorCaptureAnimation(CellHandler* end, std::vector<WarriorController*> captureWarriors,
+    void WarriorCaptureAnimation(CellHandler* end, const std::vector<WarriorController*>& captureWarriors,
                                  bool canCaptureEnemy, bool playKickSeq, bool endTurn);
     void MoveBackOnCapture(CellHandler* end, const std::vector<WarriorController*>& captureWarriors,
                            bool runOnceOnly, WarriorController* capturingWarrior, bool isCaptureObstacle);
@@ -210,10 +210,10 @@ public:
     void WarriorLookAtCam(bool instant = false);
     bool CheckStepInfoText();
     engine::Sequence AfterCapture();
-    engine::Sequence PlayReDissolveEffectAfterCapture(std::function<void()> callback = {});
+    engine::Sequence PlayReDissolveEffectAfterCapture(const std::function<void()>& callback = {});
     void CheckTolvaneComplete(bool isTolvaneComplete);
-    void OnTolvaneComplete(std::function<void()> callback);
-    engine::Sequence GoHeaven(float delay, float duration, std::function<void()> callback);
+    void OnTolvaneComplete(const std::function<void()>& callback);
+    engine::Sequence GoHeaven(float delay, float duration, const std::function<void()>& callback);
 
     // --- back moves and revival ----------------------------------------------------------------------
     CellPath GetRepositionPath(int steps);
@@ -310,13 +310,13 @@ private:
     bool WaitsForDirection(const CellPath& steps);
     void EmptyMove();
     void StartHopSequence(const CellPath& path, int n, bool isRevive, bool isSpring,
-                          std::vector<WarriorController*> victims, bool canCapture);
+                          const std::vector<WarriorController*>& victims, bool canCapture);
     engine::Sequence BuildHop(CellHandler* from, CellHandler* to, CellHandler* landing, float base, bool last,
                               bool isRevive, bool isSpring, const std::vector<WarriorController*>& victims,
                               bool canCapture, bool homeward);
     engine::Sequence CastleAnimation(CellHandler* castle, bool lastHop, bool canCapture);
     void Squash();
-    void Land(CellHandler* landing, CellHandler* startCell, std::vector<WarriorController*> victims);
+    void Land(CellHandler* landing, CellHandler* startCell, const std::vector<WarriorController*>& victims);
     // Captures and the finish.
     float AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start, bool kick,
                          float& appendAt);
@@ -338,7 +338,7 @@ private:
     void FadeImmune(float from, float to);
     void SetRestrictedVFXPos(bool isVfxRight);
     engine::Routine RestrictedVFX();
-    void StripAfter(float seconds, CellPath cells, bool ownCounter, bool doFtueAction);
+    void StripAfter(float seconds, const CellPath& cells, bool ownCounter, bool doFtueAction);
 
     engine::Node3D seatParent;  // the seat's node, the warrior's parent off the cells
     engine::Tween lookTween;    // the running turn to the camera

@@ -272,7 +272,7 @@ engine::Sequence WarriorController::CreateLandingStripAnimSeq(const CellPath& pa
 }
 
 // One strip after a delay on real time, with a delay counter of its own or the warrior's.
-void WarriorController::StripAfter(float seconds, CellPath cells, bool ownCounter, bool doFtueAction) {
+void WarriorController::StripAfter(float seconds, const CellPath& cells, bool ownCounter, bool doFtueAction) {
     engine::Delay(seconds,
                   [this, cells, ownCounter, doFtueAction] {
                       float counter = 0;

@@ -54,13 +54,13 @@ void WarriorController::CheckTolvaneComplete(bool isTolvaneComplete) {
     engine::Delay(total, finish, {.owner = watch()});
 }
 
-void WarriorController::OnTolvaneComplete(std::function<void()> callback) {
+void WarriorController::OnTolvaneComplete(const std::function<void()>& callback) {
     if (player->thriceActive && playerDiceValue != 6) --player->thriceCount;
     state = WarriorState::TolvaneDone;
     player->canReDice = true;
     player->OnTolvaneComplete();
     WarriorLookAtCam();
-    GoHeaven(0, 3, std::move(callback));
+    GoHeaven(0, 3, callback);
 }
 
 // Everything that shows on or around the warrior goes dark as it leaves.
@@ -74,7 +74,8 @@ void WarriorController::SwitchOffForExit() {
     if (RestrictedVfxEffect) RestrictedVfxEffect.SetActive(false);
 }
 
-engine::Sequence WarriorController::GoHeaven(float delay, float duration, std::function<void()> callback) {
+engine::Sequence WarriorController::GoHeaven(float delay, float duration,
+                                             const std::function<void()>& callback) {
     (void)delay;
     WarriorMatch* m = match();
     player->ResetTimer();

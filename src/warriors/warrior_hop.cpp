@@ -132,7 +132,7 @@ engine::Sequence WarriorController::GetWarriorMoveTween(CellHandler* end,
         somersault.OnUpdate([this, end] {
             if (isSprung) {
                 const int i = GetCellIndexOfPath(currentPath, targetPlayer, currentCell);
-                if (i >= 0 && i + 4 < int(currentPath.size())) nextCellToView = currentPath[size_t(i + 4)];
+                if (i >= 0 && i + 4 < int(currentPath.size())) nextCellToView = currentPath[size_t(i) + 4];
                 FaceCell(nextCellToView, false, false);
             }
             if (FacesAhead(end)) FaceCell(nextCellToView, false, false);

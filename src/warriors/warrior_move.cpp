@@ -123,8 +123,8 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
             engine::Delay(2, [other] { other->PlayRestrictedVFX(false, false); }, {.owner = other->watch()});
     if (path.empty()) return EmptyMove();
     OnWarriorMoveComplete(path.back(), [this, path, n, isRevive, isSpring](
-                                           std::vector<WarriorController*> victims, bool canCapture) {
-        StartHopSequence(path, n, isRevive, isSpring, std::move(victims), canCapture);
+                                           const std::vector<WarriorController*>& victims, bool canCapture) {
+        StartHopSequence(path, n, isRevive, isSpring, victims, canCapture);
     });
 }
 
@@ -173,7 +173,7 @@ std::vector<std::pair<int, float>> HopList(const CellPath& path, bool isSpring) 
 }
 
 void WarriorController::StartHopSequence(const CellPath& path, int n, bool isRevive, bool isSpring,
-                                         std::vector<WarriorController*> victims, bool canCapture) {
+                                         const std::vector<WarriorController*>& victims, bool canCapture) {
     CanCaptureEnemy = canCapture;
     CellHandler* landing = path.back();
     if (n == 1 && !canCapture && !Is(landing, CellType::TOLVANE) && !SameCell(landing, player->endCell))
@@ -208,7 +208,7 @@ void WarriorController::StartHopSequence(const CellPath& path, int n, bool isRev
 }
 
 void WarriorController::Land(CellHandler* landing, CellHandler* startCell,
-                             std::vector<WarriorController*> victims) {
+                             const std::vector<WarriorController*>& victims) {
     WarriorMatch* m = match();
     if (player->isBackwards && player->playerCurrentPowerClicked != PowerType::Revive && nextCellToView)
         FaceCell(nextCellToView, true, true);

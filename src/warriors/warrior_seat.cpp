@@ -52,6 +52,8 @@ engine::Sequence WarriorMatch::FireArrows(WarriorController& warrior, std::funct
     return volley;
 }
 
+// The match overrides this and keeps `answer` until a direction is tapped, so it is taken by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void WarriorMatch::DirectionInit(WarriorSeat& seat, std::function<void(WarriorSeat*, int)> answer) {
     WarriorSeat* target = nullptr;
     for (WarriorSeat* other : GetOtherPlayers(seat.userId))

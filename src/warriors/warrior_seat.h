@@ -81,8 +81,11 @@ public:
     virtual void KillDirectionArrowTween() {}
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
     // Wires the human seat's arrow of one warrior: a click, a press and a release.
+    // The seats that draw arrows keep the callbacks, so they take them by value; this default keeps none.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/,
                                     std::function<void()> /*pressed*/, std::function<void()> /*released*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     // Floats a card's icon over the board.
     virtual void DisplayIcon(PowerType /*card*/, QVector3D /*world*/, const QString& /*warriorId*/,
                              bool /*playSfx*/) {}

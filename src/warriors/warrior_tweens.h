@@ -9,23 +9,23 @@
 
 namespace warrior_tweens {
 
-inline engine::Property<QVector3D> Position(engine::Watch owner, engine::Node3D node) {
+inline engine::Property<QVector3D> Position(engine::Watch owner, const engine::Node3D& node) {
     return {std::move(owner), node.object(), [node] { return node.position(); },
             [node](const QVector3D& v) { node.SetPosition(v); }};
 }
-inline engine::Property<QVector3D> LocalPosition(engine::Watch owner, engine::Node3D node) {
+inline engine::Property<QVector3D> LocalPosition(engine::Watch owner, const engine::Node3D& node) {
     return {std::move(owner), node.object(), [node] { return node.localPosition(); },
             [node](const QVector3D& v) { node.SetLocalPosition(v); }};
 }
-inline engine::Property<QVector3D> LocalEuler(engine::Watch owner, engine::Node3D node) {
+inline engine::Property<QVector3D> LocalEuler(engine::Watch owner, const engine::Node3D& node) {
     return {std::move(owner), node.object(), [node] { return node.localEuler(); },
             [node](const QVector3D& v) { node.SetLocalEuler(v); }};
 }
-inline engine::Property<QVector3D> LocalScale(engine::Watch owner, engine::Node3D node) {
+inline engine::Property<QVector3D> LocalScale(engine::Watch owner, const engine::Node3D& node) {
     return {std::move(owner), node.object(), [node] { return node.localScale(); },
             [node](const QVector3D& v) { node.SetLocalScale(v); }};
 }
-inline engine::Property<QQuaternion> Rotation(engine::Watch owner, engine::Node3D node) {
+inline engine::Property<QQuaternion> Rotation(engine::Watch owner, const engine::Node3D& node) {
     return {std::move(owner), node.object(), [node] { return node.rotation(); },
             [node](const QQuaternion& v) { node.SetRotation(v); }};
 }

@@ -12,9 +12,9 @@ std::vector<std::string>& Heard() {
 }
 
 class ApplicationListener : public engine::Behaviour {
-    void OnApplicationFocus(bool focused) override { Heard().push_back(focused ? "focus" : "blur"); }
-    void OnApplicationPause(bool paused) override { Heard().push_back(paused ? "pause" : "resume"); }
-    void OnApplicationQuit() override { Heard().push_back("quit"); }
+    void OnApplicationFocus(bool focused) override { Heard().emplace_back(focused ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { Heard().emplace_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Heard().emplace_back("quit"); }
 };
 
 }  // namespace

@@ -22,11 +22,11 @@ protected:
         };
         shell.isTurnTimePassed = [this] { return turnTimePassed; };
         shell.showGameLost = [this] {
-            asked.push_back("game lost");
+            asked.emplace_back("game lost");
             return true;
         };
         shell.rewindIfOpen = [this] {
-            asked.push_back("rewind");
+            asked.emplace_back("rewind");
             return true;
         };
     }

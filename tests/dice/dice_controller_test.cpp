@@ -70,7 +70,7 @@ TEST(DiceController, ACursedSeatNeverRollsASixEvenWithACard) {
         ++counts[size_t(dice.DecideFace(
             {.cursePowerEnable = true, .specialDicePowerEnable = true, .diceRangeOverrideValue = 1}))];
     EXPECT_EQ(counts[5], 0);
-    for (int face = 0; face < 5; ++face) EXPECT_NEAR(counts[size_t(face)], rolls / 5, 150) << face;
+    for (int face = 0; face < 5; ++face) EXPECT_NEAR(counts[size_t(face)], rolls / 5.0, 150) << face;
     EXPECT_EQ(dice.diceValueProbability, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 

@@ -32,7 +32,8 @@ QImage Draw(int face, dice_test::Rest& rest, engine::CameraPose& camera, QSize s
     view.setSource(
         QUrl::fromLocalFile(QDir(engine::ContentDir()).filePath("tests/dice/qml/DicePictureFixture.qml")));
     if (view.status() != QQuickView::Ready) return {};
-    engine::looks().Seed(uint64_t(steps * 7 + face));  // the throw's force is a look: the same each run
+    engine::looks().Seed(uint64_t(steps) * 7 +
+                         uint64_t(face));  // the throw's force is a look: the same each run
     rest = dice_test::ThrowAndSettle(view.rootObject(), face, steps);
     camera =
         engine::ReadCamera(view.rootObject()->property("camera").value<QObject*>(), float(size.height()));

@@ -17,7 +17,7 @@
 namespace liveops_test {
 namespace {
 
-constexpr int ClaimReward = 0, CloseCard = 1;
+constexpr int ClaimReward = 0;
 
 class Ads : public LiveOpsTest {
 protected:

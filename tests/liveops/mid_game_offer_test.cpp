@@ -61,7 +61,7 @@ TEST_F(MidGameOffer, ContinuingPausesTheMatchForTheAdvertisement) {
     OpenWith(false);
     LoadUnit();
     int offered = 0;
-    MidGameOfferLink::Get().showOfferButton = [&offered](std::function<void()> open) {
+    MidGameOfferLink::Get().showOfferButton = [&offered](const std::function<void()>& open) {
         ++offered;
         open();
     };
@@ -82,7 +82,7 @@ TEST_F(MidGameOffer, WithoutAnAdvertisementTheMatchGoesOnAtOnce) {
         SCOPED_TRACE(removed ? "removed" : "none loaded");
         OpenWith(removed);
         if (removed) LoadUnit();
-        MidGameOfferLink::Get().showOfferButton = [](std::function<void()>) { FAIL() << "offered"; };
+        MidGameOfferLink::Get().showOfferButton = [](const std::function<void()>&) { FAIL() << "offered"; };
         EXPECT_FALSE(liveops::OfferMidGameAd());
         Offer();
         ASSERT_TRUE(game.Tap("midGameLater"));

@@ -35,7 +35,7 @@ protected:
     // Records the order of the four notifications.
     std::vector<std::string> Listen() {
         heard.clear();
-        const auto listen = [this](EventList<>& event, std::string name) {
+        const auto listen = [this](EventList<>& event, const std::string& name) {
             event.Subscribe(this, &event, [this, name] { heard.push_back(name); });
         };
         listen(wallet().updateRerollCounts, "reroll");

@@ -482,11 +482,12 @@ TEST_F(MenusLive, TheBadgeShowsTheExperienceLeftAndTheDrawerOpensOnTheMailAddres
     const int required = profile::Levels().GetRequiredXP(3);
     Model model = ReturningPlayer(0);
     model._levelNumber = 3;
-    model._xpScore = required / 4;
+    const int earned = required / 4;
+    model._xpScore = earned;
     StorePlayer(model);
     Open();
-    EXPECT_TRUE(game.Find("Lv. 3: XP left " + QString::number(required - required / 4)));
-    EXPECT_NEAR(game.Find("xpSlider")->property("value").toDouble(), double(required / 4) / required, 1e-4);
+    EXPECT_TRUE(game.Find("Lv. 3: XP left " + QString::number(required - earned)));
+    EXPECT_NEAR(game.Find("xpSlider")->property("value").toDouble(), double(earned) / required, 1e-4);
     EXPECT_FALSE(game.Find("homeLeaderboard")) << "the leaderboard waits for the first win";
     EXPECT_FALSE(game.Find("homeMissions"));
 

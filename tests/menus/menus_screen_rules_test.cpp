@@ -115,6 +115,7 @@ TEST(MenusAnalytics, EventsNameTheArenaAndSkipWhatHasNone) {
 TEST(MenusAnalytics, TheResultsReportWideAndNarrowMarginsAndTheMilestones) {
     const auto names = [](const std::vector<ResultsEvent>& events) {
         std::vector<QString> out;
+        out.reserve(events.size());
         for (const ResultsEvent& event : events)
             out.push_back(event.name + "=" + QString::number(event.value));
         return out;

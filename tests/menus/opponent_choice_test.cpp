@@ -26,6 +26,7 @@ const CountryData& Countries() {
 
 std::vector<W> Types(const std::vector<UserData::OpponentData>& picks) {
     std::vector<W> types;
+    types.reserve(picks.size());
     for (const auto& pick : picks) types.push_back(pick.oppoWarriorType);
     return types;
 }

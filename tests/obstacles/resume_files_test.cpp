@@ -151,7 +151,7 @@ QByteArray Written(const std::function<void(ReWindData&)>& damage) {
 QByteArray LevelEdited(const char* from, const char* to) {
     return resume_files::LevelDataText(Level()).replace(from, to);
 }
-QByteArray Truncated(QByteArray text) {
+QByteArray Truncated(const QByteArray& text) {
     return text.left(text.size() / 2);
 }
 

@@ -198,7 +198,7 @@ TEST_F(CloudTest, AUserReachesOnlyItsOwnNode) {
     // Signed out, the phone reaches no user's node.
     phone->services.auth().SignOut();
     EXPECT_EQ(Write(*phone, "users/" + first + "/userData", "{}"), Status::Failed);
-    phone->services.auth().SignInAnonymously([](Result<AuthUser>) {});
+    phone->services.auth().SignInAnonymously([](const Result<AuthUser>&) {});
     Frames();
     EXPECT_EQ(Write(*phone, "users/" + first + "/userData", "{}"), Status::Failed)
         << "a new guest is another user";

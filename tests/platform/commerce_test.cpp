@@ -12,7 +12,6 @@ namespace {
 using namespace platform;
 using platform::testing::Answer;
 using platform::testing::Frames;
-using platform::testing::Phone;
 
 constexpr int buy = 0, cancel = 1;
 
@@ -111,8 +110,8 @@ struct AdLog {
         e.earned = note("earned");
         e.closed = note("closed");
         e.loaded = note("loaded");
-        e.failedToShow = [this](QString) { events.emplace_back("failed", engine::clock().Frame()); };
-        e.loadFailed = [this](QString) { events.emplace_back("loadFailed", engine::clock().Frame()); };
+        e.failedToShow = [this](const QString&) { events.emplace_back("failed", engine::clock().Frame()); };
+        e.loadFailed = [this](const QString&) { events.emplace_back("loadFailed", engine::clock().Frame()); };
         return e;
     }
     std::vector<std::string> Names() const {

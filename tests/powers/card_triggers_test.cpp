@@ -74,7 +74,7 @@ auto FenceA() {
 }
 
 // A's hand.
-auto Hand(std::vector<PowerType> cards) {
+auto Hand(const std::vector<PowerType>& cards) {
     return [=](CardBoard& board) { board.a.availablePowers = cards; };
 }
 

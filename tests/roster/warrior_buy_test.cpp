@@ -107,10 +107,10 @@ TEST_F(WarriorPurchase, APurchaseConfirmedButNotGrantedIsGrantedOnTheNextVisit) 
     auto& store = services->purchases();
     bool confirmed = false;
     store.Initialize(
-        {{"warrior_zuzuvid", "Warrior Zuzuvid", "INR 249", false}}, [&](platform::Result<> ready) {
+        {{"warrior_zuzuvid", "Warrior Zuzuvid", "INR 249", false}}, [&](const platform::Result<>& ready) {
             ASSERT_TRUE(ready.ok());
             store.Buy("warrior_zuzuvid",
-                      [&](platform::Result<platform::PurchaseReceipt> r) { confirmed = r.ok(); });
+                      [&](const platform::Result<platform::PurchaseReceipt>& r) { confirmed = r.ok(); });
         });
     game.Step(0.5);
     ASSERT_TRUE(game.Tap("Buy"));

@@ -103,7 +103,7 @@ TEST_F(HubServicesTest, ArenaUnlocksLogTheirArenaAndWarriorLevelsFollowTheWins) 
     EXPECT_EQ(Events().back(), "ArenaUnlockedDakkhan");
 
     PlayerSaveData model = hub.playerSaveData();
-    model._warriorSelected.push_back({});
+    model._warriorSelected.emplace_back();
     model._warriorSelected.back().warriorType = WarriorType::Teal;
     model._warriorSelected.back().gamesWon = 15;
     hub.SetPlayerSaveData(model);

@@ -52,6 +52,7 @@ TEST_F(StartUpTest, TheBootSceneHandsOverToTheSplash) {
 
 TEST_F(StartUpTest, TheTitlesAlternateFromTheSecondLaunch) {
     std::vector<int> titles;
+    titles.reserve(4);
     for (int launch = 0; launch < 4; ++launch) titles.push_back(Launch());
     EXPECT_EQ(titles, (std::vector<int>{0, 0, 1, 0}));
 }

@@ -80,7 +80,7 @@ TEST_F(SoakStoredGame, EachDamagedFileStillStartsAndLeadsToTheMap) {
     for (int c = 0; c < cases; ++c) {
         QTemporaryDir copy;
         CopyFolder(dir.path(), copy.path());
-        const QString file = files[c % files.size()];
+        const QString& file = files[c % files.size()];
         QFile stored(QDir(copy.path()).filePath(file));
         ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
         const QByteArray damaged = Damaged(stored.readAll(), c / int(files.size()) + c, chance);

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
+#include <QtQuick3D/QQuick3D>
 #include <vector>
 
 #include "engine/scene3d/snapshot.h"
@@ -47,6 +48,14 @@ bool PrepareDrawing() {
     format.setProfile(QSurfaceFormat::CoreProfile);
     QSurfaceFormat::setDefaultFormat(format);
     return !engine::RenderTemplate("src/presentation/scenery/ArenaSky.qml", QSize(8, 8)).noRenderer;
+}
+
+bool PrepareDisplay() {
+    if (!qEnvironmentVariableIsSet("DISPLAY")) return false;
+    qputenv("QT_QUICK_BACKEND", "rhi");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
+    return true;
 }
 
 void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, const QString& state,

@@ -14,6 +14,10 @@ namespace test {
 // before the game's window is made. False where nothing can be drawn.
 bool PrepareDrawing();
 
+// Settles the window's own renderer (the RHI on OpenGL, with Quick 3D's surface) for the tests that grab
+// the game's window. False without an X display.
+bool PrepareDisplay();
+
 // Expects every visible item whose QML type starts with one of the prefixes to lie inside the window, and
 // saves a picture of the window under TOLVANE_SHOTS when that is set.
 void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, const QString& state,

@@ -4,8 +4,6 @@
 
 namespace {
 
-using test::WarriorBoard;
-
 using WarriorQuestions = test::WarriorTest;
 
 TEST_F(WarriorQuestions, ABasedWarriorOnlyAsksToLeaveAndOnlyOnAOneOrASix) {

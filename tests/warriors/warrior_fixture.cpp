@@ -58,7 +58,7 @@ WarriorBoard::WarriorBoard() {
         seat.endCell = cell(id + "_E");
         seat.tolvaneCell = cell(id + "_T");
         seat.baseCells = {cell(id + "_b1"), cell(id + "_b2")};
-        const QString o = other;
+        const QString& o = other;
         match.routes[&seat] = {cell(id + "_1"), cell(id + "_2"), cell(id + "_3"),
                                cell(o + "_1"),  cell(o + "_T"),  cell(o + "_1"),
                                cell(o + "_2"),  cell(id + "_H"), cell(id + "_E")};

@@ -5,8 +5,6 @@
 
 namespace {
 
-using test::WarriorBoard;
-
 using WarriorMoves = test::WarriorTest;
 
 TEST_F(WarriorMoves, ANewWarriorWaitsInItsBaseFacingTheCamera) {
@@ -112,7 +110,7 @@ TEST_F(WarriorMoves, HopsJumpOverOccupiedAndObstacleCellsButNeverOverACastle) {
         const char* name;
         std::vector<std::pair<int, float>> hops;
     };
-    auto path = [&](std::vector<const char*> ids) {
+    auto path = [&](const std::vector<const char*>& ids) {
         CellPath p;
         for (const char* id : ids) p.push_back(cell(id));
         return p;
@@ -120,6 +118,7 @@ TEST_F(WarriorMoves, HopsJumpOverOccupiedAndObstacleCellsButNeverOverACastle) {
     board.Place(b, 0, WarriorState::Active, 2);  // B stands on B_2
     auto powers = [](const std::vector<std::pair<int, float>>& hops) {
         std::vector<float> out;
+        out.reserve(hops.size());
         for (auto [k, p] : hops) out.push_back(p);
         return out;
     };

@@ -5,21 +5,12 @@
 
 #include <QDir>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
-#include <QtQuick3D/QQuick3D>
 
 #include "engine/runtime/templates.h"
+#include "support/pictures.h"
 #include "warrior_fixture.h"
 
 namespace {
-
-bool PrepareDisplay() {
-    if (!qEnvironmentVariableIsSet("DISPLAY")) return false;
-    qputenv("QT_QUICK_BACKEND", "rhi");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
-    return true;
-}
 
 QString ShotPath(const QString& name) {
     const QString dir = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
@@ -42,15 +33,15 @@ bool Shoot(test::Game& game, const QString& name) {
     return colours > 200;
 }
 
-void AimCamera(engine::Node stage, QVector3D qtPosition, float pitch) {
+void AimCamera(const engine::Node& stage, QVector3D qtPosition, float pitch) {
     QObject* camera = stage.get()->property("camera").value<QObject*>();
     camera->setProperty("position", qtPosition);
     camera->setProperty("eulerRotation", QVector3D(pitch, 0, 0));
 }
 
 // The virtual display's GL has no float textures, which only the kit's particles would use.
-#define NEEDS_DISPLAY()                                                                   \
-    if (!PrepareDisplay()) GTEST_SKIP() << "pictures need a display: run under xvfb-run"; \
+#define NEEDS_DISPLAY()                                                                         \
+    if (!test::PrepareDisplay()) GTEST_SKIP() << "pictures need a display: run under xvfb-run"; \
     test::ExpectWarning noFloatTextures("Particles not supported")
 
 TEST(WarriorPictures, TheFourteenWarriors) {

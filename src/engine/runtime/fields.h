@@ -53,6 +53,8 @@ public:
     FieldBase(Behaviour* owner, const char* name, bool required = true);
     // Copies carry the value, never the binding.
     FieldBase(const FieldBase&) {}
+    // Copies nothing, so assigning an object to itself is safe.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     FieldBase& operator=(const FieldBase&) { return *this; }
     virtual ~FieldBase() = default;
 

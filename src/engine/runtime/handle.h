@@ -19,6 +19,8 @@ class Prop {
 public:
     explicit constexpr Prop(const char* name) : name(name) {}
     Prop(const Prop& other) : name(other.name) {}
+    // Copies nothing, so assigning an object to itself is safe.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Prop& operator=(const Prop&) { return *this; }
 
     QVariant Read(QObject* object) const;
@@ -36,7 +38,7 @@ private:
 class Handle : public FieldBase {
 public:
     Handle() = default;
-    explicit Handle(Node node) : target(node.get()) {}
+    explicit Handle(const Node& node) : target(node.get()) {}
     Handle(Behaviour* owner, const char* name) : FieldBase(owner, name, true) {}
     Handle(Behaviour* owner, const char* name, OptionalTag) : FieldBase(owner, name, false) {}
     Handle(const Handle& other) : FieldBase(other), target(other.target) {}

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "engine/core/clock.h"
@@ -172,7 +173,7 @@ void Runtime::SetVerticalSync(bool on) {
 }
 
 void Runtime::Step(double seconds, double frameSeconds) {
-    const int frames = std::max(1, int(seconds / frameSeconds + 0.5));
+    const int frames = std::max(1, int(std::lround(seconds / frameSeconds)));
     for (int i = 0; i < frames; ++i) {
         QCoreApplication::sendPostedEvents();
         RunFrame(frameSeconds);

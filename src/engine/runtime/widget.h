@@ -74,7 +74,7 @@ public:
     Tween TweenFill(float amount, float seconds) const;
     // Hops to a canvas point `count` times, each rising `power` units; follows canvas points.
     Tween TweenJump(QVector2D canvasPoint, float power, int count, float seconds) const;
-    Tween TweenPath(std::vector<QVector2D> canvasPoints, float seconds,
+    Tween TweenPath(const std::vector<QVector2D>& canvasPoints, float seconds,
                     PathKind kind = PathKind::Linear) const;
     // Punches and shakes (PunchAndShake) move the anchored position, the scale and the rotation.
 

@@ -9,7 +9,7 @@ QVector3D Flat(QVector2D v) {
 }
 
 // A 2D property as the 3D one that jumps and paths move.
-Property<QVector3D> InSpace(Property<QVector2D> p) {
+Property<QVector3D> InSpace(const Property<QVector2D>& p) {
     return {p.owner, p.object, [get = p.get] { return Flat(get()); },
             [set = p.set](const QVector3D& v) { set(v.toVector2D()); }};
 }
@@ -71,8 +71,9 @@ Tween Widget::TweenFill(float amount, float seconds) const {
 Tween Widget::TweenJump(QVector2D canvasPoint, float power, int count, float seconds) const {
     return Jump(InSpace(positionProperty()), Flat(canvasPoint), power, count, seconds);
 }
-Tween Widget::TweenPath(std::vector<QVector2D> canvasPoints, float seconds, PathKind kind) const {
+Tween Widget::TweenPath(const std::vector<QVector2D>& canvasPoints, float seconds, PathKind kind) const {
     std::vector<QVector3D> points;
+    points.reserve(canvasPoints.size());
     for (QVector2D p : canvasPoints) points.push_back(Flat(p));
     return Path(InSpace(positionProperty()), std::move(points), seconds, {.kind = kind});
 }

@@ -17,7 +17,7 @@ void ScatterInstances::Replace() {
 
 QByteArray ScatterInstances::getInstanceBuffer(int* instanceCount) {
     QByteArray buffer;
-    buffer.reserve(qsizetype(placed.size() * sizeof(InstanceTableEntry)));
+    buffer.reserve(qsizetype(placed.size()) * qsizetype(sizeof(InstanceTableEntry)));
     for (const Placement& p : placed) {
         const QVector4D c = LinearColour(p.tint);
         // The shader multiplies vertex colours by this; both are linear there.

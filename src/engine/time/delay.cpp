@@ -51,11 +51,11 @@ Tween Delay(float seconds, std::function<void()> fn, DelayOptions options) {
     return call.RealTime(options.clock == Timing::Real).OnComplete(std::move(fn));
 }
 
-void Repeat(std::string name, float interval, std::function<void()> fn, RepeatOptions options) {
+void Repeat(std::string name, float interval, std::function<void()> fn, const RepeatOptions& options) {
     detail::Enlist(std::make_shared<RepeatingCall>(std::move(name), interval, std::move(fn), options));
 }
 
-void CancelRepeat(std::string_view name, Watch owner) {
+void CancelRepeat(std::string_view name, const Watch& owner) {
     for (const auto& item : detail::Items()) {
         auto* call = dynamic_cast<RepeatingCall*>(item.get());
         if (call && call->Is(name, owner)) call->Remove();

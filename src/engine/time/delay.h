@@ -36,9 +36,9 @@ struct RepeatOptions {
 
 // Calls fn after the first delay and then every `interval` seconds (every frame for 0) until cancelled or
 // its owner ends. A frame longer than the interval makes every call that fell inside it.
-void Repeat(std::string name, float interval, std::function<void()> fn, RepeatOptions options = {});
+void Repeat(std::string name, float interval, std::function<void()> fn, const RepeatOptions& options = {});
 // Cancels every repeating call of that name and owner; safe from inside the call itself.
-void CancelRepeat(std::string_view name, Watch owner = DefaultOwner());
+void CancelRepeat(std::string_view name, const Watch& owner = DefaultOwner());
 bool IsRepeating(std::string_view name, Watch owner = DefaultOwner());
 
 }  // namespace engine

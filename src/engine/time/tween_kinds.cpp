@@ -231,7 +231,7 @@ std::vector<QVector3D> ShakeOffsets(QVector3D strength, int axes, float duration
         const float fade = fadeOut ? 1 - float(i) / float(swings) : 1;
         offsets.push_back(direction * strength * fade);
     }
-    offsets.push_back({});
+    offsets.emplace_back();
     return offsets;
 }
 

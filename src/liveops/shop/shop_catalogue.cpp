@@ -73,6 +73,7 @@ std::vector<platform::Product> ShopProducts(const std::vector<ShopBundle>& bundl
                                             const ShopSettings& settings,
                                             const std::vector<platform::Product>& extra) {
     std::vector<platform::Product> products;
+    products.reserve(bundles.size() + extra.size());
     for (const ShopBundle& bundle : bundles)
         products.push_back(
             {bundle.id, QStringLiteral("%1 coins").arg(bundle.counts.coinCount), bundle.price, true});

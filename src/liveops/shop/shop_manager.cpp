@@ -86,7 +86,7 @@ void ShopManager::InitializeIAP() {
     std::vector<platform::Product> extra = extraItems;
     for (const platform::Product& known : Store().Products()) extra.push_back(known);
     Store().Initialize(ShopProducts(shopBundles, shopSettings, extra),
-                       [self = watch(), this](platform::Result<> result) {
+                       [self = watch(), this](const platform::Result<>& result) {
                            if (self.Alive()) Started(result);
                        });
 }
@@ -129,20 +129,21 @@ void ShopManager::HandlePurchasing(const QString& productId, std::function<void(
     if (pending) return;
     pending = true;
     updateShop.Raise();
-    Store().Buy(productId, [self = watch(), this, completed = std::move(completed),
-                            failed = std::move(failed)](platform::Result<platform::PurchaseReceipt> result) {
-        if (!self.Alive()) return;
-        pending = false;
-        // Finishing is true once per transaction, so that a confirmation heard twice grants once.
-        if (result.ok() && Store().Finish(result.value.transactionId)) {
-            Grant(result.value.productId);
-            if (completed) completed();
-        } else if (!result.ok()) {
-            liveops::LogEvent(result.cancelled() ? "Purchase_Cancelled" : "Purchase_Failed");
-            if (failed) failed(result.status, result.error);
-        }
-        updateShop.Raise();
-    });
+    Store().Buy(productId,
+                [self = watch(), this, completed = std::move(completed),
+                 failed = std::move(failed)](const platform::Result<platform::PurchaseReceipt>& result) {
+                    if (!self.Alive()) return;
+                    pending = false;
+                    // Finishing is true once per transaction, so that a confirmation heard twice grants once.
+                    if (result.ok() && Store().Finish(result.value.transactionId)) {
+                        Grant(result.value.productId);
+                        if (completed) completed();
+                    } else if (!result.ok()) {
+                        liveops::LogEvent(result.cancelled() ? "Purchase_Cancelled" : "Purchase_Failed");
+                        if (failed) failed(result.status, result.error);
+                    }
+                    updateShop.Raise();
+                });
 }
 
 void ShopManager::Grant(const QString& productId) {

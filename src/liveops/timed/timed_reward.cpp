@@ -82,7 +82,7 @@ void RequestServerDate(std::function<void()> done) {
     auto finish = [once] {
         if (*once) std::exchange(*once, {})();
     };
-    platform::services().serverTime().Fetch([finish](platform::Result<QDateTime> read) {
+    platform::services().serverTime().Fetch([finish](const platform::Result<QDateTime>& read) {
         if (read.ok()) {
             auto* data = DataManager::instance();
             if (data) data->SetServerDate(read.value);

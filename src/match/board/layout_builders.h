@@ -65,6 +65,7 @@ public:
 // Dash: the seat's own lane; the castle is the END cell.
 class DashMapBuilder : public TreelessMap {
 public:
+    using TreelessMap::GetPathToTarget;
     DashMapBuilder() { Layout = LayoutType::Dash; }
     std::optional<CellPath> GetPathToTarget(const BoardSeat& seat) override;
 };
@@ -77,6 +78,7 @@ public:
     CellPath BotLeftDirectionPath, BotRightDirectionPath, BotleftDirectionReturnPath,
         BotrightDirectionReturnPath;
 
+    using TreelessMap::GetPathToTarget;
     CollisionLayoutBuilder() { Layout = LayoutType::Collision2P; }
     std::optional<CellPath> GetPathToTarget(const BoardSeat& seat) override;
     std::vector<CellPath> GetAllPossiblePaths(const BoardSeat& seat) override;

@@ -73,9 +73,9 @@ void PlayerController::RecordBPSEventData(const std::vector<WarriorController*>&
     auto anyConst = [&](bool (WarriorController::*test)() const) {
         return std::ranges::any_of(movers, [&](WarriorController* w) { return (w->*test)(); });
     };
-    if (any(&WarriorController::CheckWarriorCanCapture)) labels.push_back("BPS_Capture");
-    if (anyConst(&WarriorController::CheckWarriorCanUnlock)) labels.push_back("BPS_Release");
-    if (anyConst(&WarriorController::CheckWarriorCanGTH)) labels.push_back("BPS_GTH");
+    if (any(&WarriorController::CheckWarriorCanCapture)) labels.emplace_back("BPS_Capture");
+    if (anyConst(&WarriorController::CheckWarriorCanUnlock)) labels.emplace_back("BPS_Release");
+    if (anyConst(&WarriorController::CheckWarriorCanGTH)) labels.emplace_back("BPS_GTH");
     QString text = "(";
     for (const QString& label : labels) text += label + "; ";
     LogColumn(ConstantVars::BPSEventsTriggered, text + ")");

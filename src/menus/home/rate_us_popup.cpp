@@ -40,7 +40,7 @@ void RateUS::OpenGoogleReviewPopup() {
         if (!request.ok()) return;
         _playReviewInfo = request.value;
         platform::services().review().LaunchReview(*_playReviewInfo,
-                                                   [this, alive](platform::Result<> /*flow*/) {
+                                                   [this, alive](const platform::Result<>& /*flow*/) {
                                                        if (alive) _playReviewInfo.reset();
                                                    });
     });

@@ -64,7 +64,7 @@ std::vector<QString> MilestoneEvents(int played, int won, bool isWin) {
                                        "Total_Games_Won_4", "Total_Games_Won_5"};
     std::vector<QString> events;
     for (const auto& [count, event] : kPlayed)
-        if (played == count) events.push_back(event);
-    if (isWin && won >= 1 && won <= 5) events.push_back(kWon[won - 1]);
+        if (played == count) events.emplace_back(event);
+    if (isWin && won >= 1 && won <= 5) events.emplace_back(kWon[won - 1]);
     return events;
 }

@@ -57,7 +57,7 @@ JigSawSO JigSawSO::Parse(const QByteArray& json, const std::string& file) {
     if (puzzle.Header.isEmpty() || puzzle.normalSprite.isEmpty())
         throw engine::TableError(file, 0, "a puzzle needs a header and a picture");
     std::vector<bool> seen(jigsaw_board::kPieces, false);
-    for (const QJsonValue& value : root["order"].toArray()) {
+    for (const QJsonValue value : root["order"].toArray()) {
         const int index = value.toInt(-1);
         if (index < 0 || index >= jigsaw_board::kPieces || seen[size_t(index)])
             throw engine::TableError(file, 0, "the unlock order must name every cell 0 to 35 once");

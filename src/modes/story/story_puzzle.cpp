@@ -16,6 +16,7 @@ namespace {
 
 std::vector<PlacedPiece> Placement(const std::vector<StoryPiece*>& pieces) {
     std::vector<PlacedPiece> placed;
+    placed.reserve(pieces.size());
     for (const StoryPiece* piece : pieces)
         placed.push_back({piece->currentSlot ? piece->currentSlot->node().siblingIndex() : 0,
                           piece->currentSlot && piece->currentSlot->isExtra(), piece->correctIndex});

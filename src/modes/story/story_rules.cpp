@@ -11,6 +11,7 @@ PageView PageViewOf(int page, int pageCount, int completed, int winsReq, int tot
 
 std::vector<int> SavedArrangement(const std::vector<PlacedPiece>& pieces) {
     std::vector<int> saved;
+    saved.reserve(pieces.size());
     for (const PlacedPiece& p : pieces) saved.push_back(p.inExtraSlot ? kExtraSlotPosition : p.slotPosition);
     return saved;
 }

@@ -17,8 +17,6 @@
 #include "shell/user_interface.h"
 #include "tutorials/tips/oftue_controller.h"
 
-using engine::Ease;
-
 namespace {
 
 constexpr float kShakeSeconds = 1;

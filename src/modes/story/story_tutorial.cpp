@@ -97,6 +97,7 @@ void StoryScreenController::CheckPuzzleLinesFTue() {
     std::vector<StoryPiece*> byLine = storyPieces;
     std::ranges::sort(byLine, {}, [](const StoryPiece* p) { return p->correctIndex; });
     std::vector<PlacedPiece> placed;
+    placed.reserve(byLine.size());
     for (const StoryPiece* piece : byLine)
         placed.push_back(
             {piece->currentSlot->node().siblingIndex(), piece->currentSlot->isExtra(), piece->correctIndex});

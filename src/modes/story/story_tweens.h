@@ -4,7 +4,7 @@
 #include "engine/runtime/controls.h"
 #include "engine/time/tween_value.h"
 
-inline engine::Property<float> ShaderFloat(engine::Watch owner, engine::ShaderValues shader,
+inline engine::Property<float> ShaderFloat(engine::Watch owner, const engine::ShaderValues& shader,
                                            const char* name) {
     return {std::move(owner), shader.object(), [shader, name] { return shader ? shader.GetFloat(name) : 0; },
             [shader, name](const float& v) {
@@ -12,7 +12,7 @@ inline engine::Property<float> ShaderFloat(engine::Watch owner, engine::ShaderVa
             }};
 }
 
-inline engine::Property<float> ItemFloat(engine::Watch owner, engine::Widget item, const char* name) {
+inline engine::Property<float> ItemFloat(engine::Watch owner, const engine::Widget& item, const char* name) {
     return {std::move(owner), item.object(),
             [item, name] { return item ? item.object()->property(name).toFloat() : 0; },
             [item, name](const float& v) {

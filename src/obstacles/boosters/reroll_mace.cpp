@@ -22,7 +22,7 @@ SeatPanel* CurrentPanel() {
     return seat ? seat->playerUI : nullptr;
 }
 
-engine::Property<float> Value(engine::Watch owner, engine::Node3D node, const char* name) {
+engine::Property<float> Value(engine::Watch owner, const engine::Node3D& node, const char* name) {
     return {std::move(owner), node.object(), [node, name] { return float(node.Get(name).toDouble()); },
             [node, name](const float& v) { node.Set(name, double(v)); }};
 }

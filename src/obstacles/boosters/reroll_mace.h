@@ -3,6 +3,7 @@
 // then tells the dice to throw again (DiceReRollAnimationComplete). The current seat's turn timer stands
 // still meanwhile.
 #include <QVector3D>
+#include <utility>
 
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/fields.h"
@@ -18,7 +19,7 @@ public:
     static constexpr float kAppearDelay = 0.1f, kSquash = 0.25f, kPullBack = -40, kSmash = 95;
 
     // The die it smashes; the mace stands beside the dice, not on the tumbling die.
-    void Attach(engine::Node3D die) { this->die = die; }
+    void Attach(engine::Node3D die) { this->die = std::move(die); }
     void AnimateReRoll();
     float Length() const;
 

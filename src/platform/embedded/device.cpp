@@ -62,7 +62,7 @@ void EmbeddedReview::LaunchReview(int token, Completion<> done) {
                     std::move(done))(Result<>::Failure(QStringLiteral("the review token is not valid")));
         return;
     }
-    backend.AskPlayer(Service::Review, "LaunchReview", std::move(done), [this](Completion<> reply) {
+    backend.AskPlayer(Service::Review, "LaunchReview", std::move(done), [this](const Completion<>& reply) {
         const Sheet sheet{QStringLiteral("Rate Tolvane"),
                           QStringLiteral("How do you like the game?"),
                           {},
@@ -110,7 +110,7 @@ bool EmbeddedPermissions::IsGranted(const QString& permission) const {
 
 void EmbeddedPermissions::Request(const QString& permission, Completion<bool> done) {
     backend.AskPlayer(
-        Service::Permissions, "Request", std::move(done), [this, permission](Completion<bool> reply) {
+        Service::Permissions, "Request", std::move(done), [this, permission](const Completion<bool>& reply) {
             if (IsGranted(permission)) return reply(Result<bool>::Done(true));
             const Sheet sheet{
                 Question(permission), {}, {}, {QStringLiteral("Allow"), QStringLiteral("Don't allow")}};

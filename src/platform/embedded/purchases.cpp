@@ -53,14 +53,14 @@ QString EmbeddedPurchases::Refusal(const QString& productId) const {
 
 void EmbeddedPurchases::Buy(const QString& productId, Completion<PurchaseReceipt> done) {
     backend.AskPlayer(Service::Purchases, "Buy", std::move(done),
-                      [this, productId](Completion<PurchaseReceipt> reply) {
+                      [this, productId](const Completion<PurchaseReceipt>& reply) {
                           if (QString why = Refusal(productId); !why.isEmpty())
                               return reply(Result<PurchaseReceipt>::Failure(why));
-                          Confirm(*Find(productId), std::move(reply));
+                          Confirm(*Find(productId), reply);
                       });
 }
 
-void EmbeddedPurchases::Confirm(const Product& product, Completion<PurchaseReceipt> reply) {
+void EmbeddedPurchases::Confirm(const Product& product, const Completion<PurchaseReceipt>& reply) {
     const Sheet sheet{QStringLiteral("Confirm purchase"),
                       QStringLiteral("%1 for %2.\n\nThis is the game's own store: no money is taken.")
                           .arg(product.title, product.price),

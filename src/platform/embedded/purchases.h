@@ -20,7 +20,7 @@ public:
 private:
     const Product* Find(const QString& productId) const;
     QString Refusal(const QString& productId) const;
-    void Confirm(const Product& product, Completion<PurchaseReceipt> done);
+    void Confirm(const Product& product, const Completion<PurchaseReceipt>& done);
 
     Backend& backend;
     std::vector<Product> catalogue;

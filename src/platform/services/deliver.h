@@ -12,7 +12,7 @@
 namespace platform {
 
 template <class T, class Work>
-void Deliver(FaultPlan& faults, engine::Watch provider, Service service, const std::string& call,
+void Deliver(FaultPlan& faults, const engine::Watch& provider, Service service, const std::string& call,
              Completion<T> done, Work work) {
     auto hit = faults.Take(service, call);
     auto answer = [provider, done = std::move(done), work = std::move(work)](Result<T> injected,
@@ -34,7 +34,7 @@ void Deliver(FaultPlan& faults, engine::Watch provider, Service service, const s
 
 // The completion, moved to the next frame; silent if the provider is gone by then.
 template <class T>
-Completion<T> OnNextFrame(engine::Watch provider, Completion<T> done) {
+Completion<T> OnNextFrame(const engine::Watch& provider, Completion<T> done) {
     return [provider, done = std::move(done)](Result<T> result) {
         engine::QueueToNextFrame([provider, done, result = std::move(result)] {
             if (provider && done) done(result);

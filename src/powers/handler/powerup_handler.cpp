@@ -193,7 +193,7 @@ void PowerupHandler::ArrowStormPower() {
         if (w->WarriorSparkleTrail2) w->WarriorSparkleTrail2.SetActive(false);
         storm.Join(w->MoveBackward(3));
     }
-    auto settle = [this, holder, targets] {
+    auto settle = [holder, targets] {
         if (std::ranges::any_of(targets,
                                 [](const WarriorController* w) { return w->IsPowerUpObstacleStart; })) {
             std::vector<WarriorController*> onOffer;

@@ -96,7 +96,7 @@ void GameHUD::PlaceForView(bool topView) const {
 void GameHUD::HostMidGameOffer() {
     if (!offerButton) return;
     offerButton.SetActive(false);
-    MidGameOfferLink::Get().showOfferButton = [button = offerButton](std::function<void()> openOffer) {
+    MidGameOfferLink::Get().showOfferButton = [button = offerButton](const std::function<void()>& openOffer) {
         button.RemoveAllListeners();
         button.AddListener([button, openOffer] {
             button.SetActive(false);

@@ -84,9 +84,9 @@ private:
     void ShowCardInfo();
     void LightPlayBox(bool near) const;
     float DistanceToPlayBox() const;
-    void PowerAnimation(engine::Node copy);
-    void DissolveCard(engine::Node copy);
-    void ReturnFace(engine::Widget card);
+    void PowerAnimation(const engine::Node& copy);
+    void DissolveCard(const engine::Node& copy);
+    void ReturnFace(const engine::Widget& card);
     void OnAnimationComplete();
     engine::Widget UseButton() const;
     static bool InTutorialMatch();

@@ -124,7 +124,7 @@ void PowerSlot::PowerCardPlayed() {
     PowerAnimation(copy);
 }
 
-void PowerSlot::PowerAnimation(engine::Node copy) {
+void PowerSlot::PowerAnimation(const engine::Node& copy) {
     GameHUD* hud = GameHUD::instance;
     engine::Widget card(copy);
     if (hud && hud->flightLayer()) card.SetParent(hud->flightLayer());
@@ -141,7 +141,7 @@ void PowerSlot::PowerAnimation(engine::Node copy) {
         .InsertCallback(kHoldUntil, [this, copy] { DissolveCard(copy); });
 }
 
-void PowerSlot::DissolveCard(engine::Node copy) {
+void PowerSlot::DissolveCard(const engine::Node& copy) {
     engine::Widget card(copy);
     engine::Delay(kOrbWait,
                   [this, card] {
@@ -161,7 +161,7 @@ void PowerSlot::DissolveCard(engine::Node copy) {
                   {.owner = watch()});
 }
 
-void PowerSlot::ReturnFace(engine::Widget card) {
+void PowerSlot::ReturnFace(const engine::Widget& card) {
     card.KillTweens();
     card.SetParent(rect(), true);
     card.Set("x", 0);

@@ -87,7 +87,7 @@ void HelpScreen::BackButton() {
     OutAnim([this] { GoBackFromPause(); });
 }
 
-void HelpScreen::OutAnim(std::function<void()> callback) {
+void HelpScreen::OutAnim(const std::function<void()>& callback) {
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
     Play(pauseScreenCloseClip);
     _blurBackGround.TweenAlpha(0, animationDuration);

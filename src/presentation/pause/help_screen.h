@@ -21,7 +21,7 @@ private:
     void InAnim();
     void SetAnimation();
     void ShowEntry(const QVariantMap& entry);
-    void OutAnim(std::function<void()> callback);
+    void OutAnim(const std::function<void()>& callback);
     void GoBackFromPause();
 
     engine::Widget root{this, "root"};

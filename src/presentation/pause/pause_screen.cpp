@@ -141,7 +141,7 @@ void PauseScreen::SwitchPannel(bool showQuitMennu, float delayDisapper) {
     }
 }
 
-void PauseScreen::OutAnim(std::function<void()> callback, bool /*isQuit*/) {
+void PauseScreen::OutAnim(const std::function<void()>& callback, bool /*isQuit*/) {
     SetTimeScale(ConstantVars::DEFAULT_SPEED());
     Click(pauseScreenCloseClip);
     _blurBackGround.TweenAlpha(0, kSlide);

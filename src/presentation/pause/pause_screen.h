@@ -20,7 +20,7 @@ protected:
 private:
     void UpdateButtons();
     void InAnim();
-    void OutAnim(std::function<void()> callback, bool isQuit);
+    void OutAnim(const std::function<void()>& callback, bool isQuit);
     void SwitchPannel(bool showQuitMennu, float delayDisapper);
     void AnimateButton(const engine::Toggle& toggle, const engine::Label& label, bool isOn,
                        const QString& text);

@@ -21,7 +21,7 @@ void AddToLedger(std::vector<PlaySuperOfflineTransaction>& ledger, const QString
 }
 
 void CoinQueue::DistributeCoinsWithOfflineSupport(const QString& coinId, int amount,
-                                                  std::function<void()> done) {
+                                                  const std::function<void()>& done) {
     store.DistributeCoins(
         coinId, amount, [=, this, alive = lifetime.watch()](const platform::Result<>& sent) {
             if (!alive) return;

@@ -22,7 +22,7 @@ public:
 
     // Sends coins; on failure they wait in the queue. `done` (optional) follows either way.
     void DistributeCoinsWithOfflineSupport(const QString& coinId, int amount,
-                                           std::function<void()> done = {});
+                                           const std::function<void()>& done = {});
     void StoreLocalTransaction(const QString& coinId, int amount);
     // Retries every queued entry once, in order; false (and nothing sent) while another one runs.
     bool SyncOfflineTransactions(std::function<void()> done = {});

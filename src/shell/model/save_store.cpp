@@ -189,7 +189,7 @@ void SaveStore::SaveTimeToServer(const PlayerSaveData& model) {
         links.cloud->WriteServerTimestamp(*path);
 }
 
-void SaveStore::ReadCloudCopy(const QString& userId, std::function<void(CloudRead)> done) {
+void SaveStore::ReadCloudCopy(const QString& userId, const std::function<void(CloudRead)>& done) {
     const auto path = UserNodePath(userId, cloudLeaf);
     if (!path) {
         engine::QueueToNextFrame([done] {

@@ -69,7 +69,7 @@ public:
         SaveData document;  // when Found
         QString error;      // when Damaged or Failed
     };
-    void ReadCloudCopy(const QString& userId, std::function<void(CloudRead)> done);
+    void ReadCloudCopy(const QString& userId, const std::function<void(CloudRead)>& done);
 
     // The texts kept aside under a key, oldest first.
     std::vector<QString> DamagedTexts(const QString& key) const;

@@ -169,7 +169,7 @@ void ProfileScreen::ShowAchievement() {
     platform::GamesService& games = platform::services().games();
     if (games.IsAuthenticated()) return games.ShowAchievements();
     // A refused or failed sign-in leaves everything as it was.
-    games.SignIn([alive = watch()](platform::Result<> signedIn) {
+    games.SignIn([alive = watch()](const platform::Result<>& signedIn) {
         if (alive.Alive() && signedIn.ok()) platform::services().games().ShowAchievements();
     });
 }

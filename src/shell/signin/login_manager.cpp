@@ -68,7 +68,7 @@ void LoginManager::OnGooglePlayServiceLogin() {
         ReleaseRequester();
         return;
     }
-    Services().games().SignIn([alive = watch(), this](platform::Result<> result) {
+    Services().games().SignIn([alive = watch(), this](const platform::Result<>& result) {
         if (alive) OnGamesSignIn(result.status);
     });
 }
@@ -88,13 +88,13 @@ void LoginManager::OnGamesSignIn(platform::Status status) {
 }
 
 void LoginManager::OnGooglePlayServicesFirebaseLogin(const QString& serverCode) {
-    Services().auth().SignInWithGamesCode(serverCode,
-                                          [alive = watch(), this](platform::Result<platform::AuthUser> user) {
-                                              if (!alive) return;
-                                              if (!user.ok()) return AbandonSignIn();
-                                              getDataFromServer(user.value.userId, true);
-                                              GetTimeFromServer(user.value.userId);
-                                          });
+    Services().auth().SignInWithGamesCode(
+        serverCode, [alive = watch(), this](const platform::Result<platform::AuthUser>& user) {
+            if (!alive) return;
+            if (!user.ok()) return AbandonSignIn();
+            getDataFromServer(user.value.userId, true);
+            GetTimeFromServer(user.value.userId);
+        });
 }
 
 void LoginManager::getDataFromServer(const QString& userId, bool isGoogleLogin) {
@@ -136,15 +136,16 @@ bool LoginManager::InstallDocument(const SaveData& document) {
 void LoginManager::OnAnonumyousLoginBackend() {
     if (isAuthenticating) return;
     isAuthenticating = true;
-    Services().auth().SignInAnonymously([alive = watch(), this](platform::Result<platform::AuthUser> user) {
-        if (!alive) return;
-        if (!user.ok()) {
-            isAuthenticating = false;
-            return;
-        }
-        getDataFromServerBackend(user.value.userId);
-        GetTimeFromServer(user.value.userId);
-    });
+    Services().auth().SignInAnonymously(
+        [alive = watch(), this](const platform::Result<platform::AuthUser>& user) {
+            if (!alive) return;
+            if (!user.ok()) {
+                isAuthenticating = false;
+                return;
+            }
+            getDataFromServerBackend(user.value.userId);
+            GetTimeFromServer(user.value.userId);
+        });
 }
 
 void LoginManager::getDataFromServerBackend(const QString& userId) {
@@ -172,11 +173,12 @@ void LoginManager::OnAnonumyousLogin() {
         SwitchScreenAfterLogin();
         return;
     }
-    Services().auth().SignInAnonymously([alive = watch(), this](platform::Result<platform::AuthUser> user) {
-        if (!alive) return;
-        if (!user.ok()) return ReleaseRequester();
-        getDataFromServer(user.value.userId, false);
-    });
+    Services().auth().SignInAnonymously(
+        [alive = watch(), this](const platform::Result<platform::AuthUser>& user) {
+            if (!alive) return;
+            if (!user.ok()) return ReleaseRequester();
+            getDataFromServer(user.value.userId, false);
+        });
 }
 
 // ---- Where the player goes next ----

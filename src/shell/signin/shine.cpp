@@ -6,7 +6,7 @@
 
 namespace signin {
 
-void StartShine(engine::Watch owner, const engine::ShaderValues& effect, float delay, float duration,
+void StartShine(const engine::Watch& owner, const engine::ShaderValues& effect, float delay, float duration,
                 const QString& id) {
     if (!effect) return;
     engine::KillTweensOf(effect.object());

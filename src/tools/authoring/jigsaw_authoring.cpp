@@ -11,13 +11,13 @@ QString ListShuffle::Start(engine::Random& chance) {
             return std::ranges::find(borderIndex, piece.Index) != borderIndex.end();
         });
         if (onBorder < kBorderNeeded || int(puzzle.JigSawDetails.size()) < kFirstHalf) {
-            const QString refused = QString(
-                                        "cannot shuffle %1: only %2 of its pieces lie on the listed border "
-                                        "cells, and the first %3 need %4")
-                                        .arg(puzzle.Header)
-                                        .arg(onBorder)
-                                        .arg(kFirstHalf)
-                                        .arg(kBorderNeeded);
+            QString refused = QString(
+                                  "cannot shuffle %1: only %2 of its pieces lie on the listed border "
+                                  "cells, and the first %3 need %4")
+                                  .arg(puzzle.Header)
+                                  .arg(onBorder)
+                                  .arg(kFirstHalf)
+                                  .arg(kBorderNeeded);
             return refused;
         }
         do ShuffleList(puzzle, chance);

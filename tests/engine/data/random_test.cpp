@@ -23,12 +23,14 @@ TEST(Random, FixedSeedGivesAFixedSignatureOfDraws) {
     // A change here means every seeded run, recorded match and balancing log changes too.
     Random random(20261228);
     std::vector<int> faces;
+    faces.reserve(24);
     for (int i = 0; i < 24; ++i) faces.push_back(random.Range(1, 7));
     EXPECT_EQ(faces,
               (std::vector<int>{4, 4, 4, 6, 6, 3, 6, 5, 3, 3, 5, 1, 1, 2, 4, 5, 3, 1, 5, 1, 4, 2, 4, 6}));
 
     random.Seed(7);
     std::vector<int> wide;
+    wide.reserve(4);
     for (int i = 0; i < 4; ++i) wide.push_back(random.Range(-1000000, 1000000));
     EXPECT_EQ(wide, (std::vector<int>{-524006, -217326, -360362, 177664}));
 
@@ -96,7 +98,7 @@ TEST(Random, DrawsOverAHugeSpanAreNotBiasedTowardsLowValues) {
     int lowerHalf = 0;
     const int draws = 20000;
     for (int i = 0; i < draws; ++i) lowerHalf += random.PickIndex(span) < span / 2;
-    EXPECT_NEAR(lowerHalf, draws / 2, 400);
+    EXPECT_NEAR(lowerHalf, draws / 2.0, 400);
 }
 
 TEST(Random, FacesAndShufflesAreUniform) {

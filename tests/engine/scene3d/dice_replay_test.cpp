@@ -8,7 +8,6 @@
 
 namespace {
 
-using engine::BodySettings;
 using engine::BoxShape;
 using engine::PhysicsWorld;
 

@@ -12,7 +12,7 @@ using namespace engine;
 using namespace engine::meshkit;
 
 QVector3D Corner(const MeshData& m, int t, int k) {
-    return m.positions[m.indices[size_t(3 * t + k)]];
+    return m.positions[m.indices[3 * size_t(t) + size_t(k)]];
 }
 
 // Every triangle faces the way its stored normals say; for a convex form, away from its centre too.
@@ -24,7 +24,7 @@ void ExpectFacingOut(const MeshData& mesh, bool convex, const std::string& name)
         const QVector3D n = QVector3D::crossProduct(b - a, c - a);
         if (n.length() < 1e-9f) continue;
         for (int k = 0; k < 3; ++k)
-            wrong += QVector3D::dotProduct(n, mesh.normals[mesh.indices[size_t(3 * t + k)]]) <= 0;
+            wrong += QVector3D::dotProduct(n, mesh.normals[mesh.indices[3 * size_t(t) + size_t(k)]]) <= 0;
         inward += convex && QVector3D::dotProduct(n, (a + b + c) / 3 - centre) < 0;
     }
     EXPECT_EQ(wrong, 0) << name;
@@ -82,7 +82,7 @@ TEST(MeshKit, AnExtrusionOfAnyOutlineIsCappedWhole) {
     std::vector<QVector2D> star, ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     for (int i = 0; i < 10; ++i) {
         const float r = i % 2 ? 0.4f : 1.0f, a = float(std::numbers::pi * i / 5);
-        star.push_back({r * std::cos(a), r * std::sin(a)});
+        star.emplace_back(r * std::cos(a), r * std::sin(a));
     }
     for (auto outline : {star, ell}) {
         for (bool reversed : {false, true}) {
@@ -186,10 +186,10 @@ TEST(MeshKit, LatheMapsWrapAroundAndUp) {
     ASSERT_EQ(drum.uvs.size(), drum.positions.size());
     float widest = 0;
     for (int t = 0; t < drum.TriangleCount(); ++t) {
-        const size_t a = drum.indices[size_t(3 * t)];
+        const size_t a = drum.indices[3 * size_t(t)];
         float lo = 2, hi = -1;
         for (int k = 0; k < 3; ++k) {
-            const size_t v = drum.indices[size_t(3 * t + k)];
+            const size_t v = drum.indices[3 * size_t(t) + size_t(k)];
             const QVector2D uv = drum.uvs[v];
             EXPECT_TRUE(uv.x() >= 0 && uv.x() <= 1 && uv.y() >= 0 && uv.y() <= 1) << t;
             lo = std::min(lo, uv.x()), hi = std::max(hi, uv.x());

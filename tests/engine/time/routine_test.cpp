@@ -59,17 +59,17 @@ TEST_F(Routine, FramesUntilAndWhile) {
 
 engine::Routine Child(std::vector<std::string>& log, int& alive) {
     InFrame here(alive);
-    log.push_back("child begins");
+    log.emplace_back("child begins");
     co_await engine::GameTime(0.2f);
-    log.push_back("child ends");
+    log.emplace_back("child ends");
 }
 
 engine::Routine Parent(std::vector<std::string>& log, int& alive) {
     InFrame here(alive);
     co_await Child(log, alive);
-    log.push_back("parent goes on");
+    log.emplace_back("parent goes on");
     co_await engine::NextFrame();
-    log.push_back("parent ends");
+    log.emplace_back("parent ends");
 }
 
 TEST_F(Routine, AwaitsAChildAndFreesEveryFrameWhenItEnds) {
@@ -111,9 +111,9 @@ engine::Routine StopsItself(engine::RoutineHandle& self, std::vector<std::string
     InFrame here(alive);
     co_await engine::NextFrame();
     self.Stop();
-    log.push_back("after stop");
+    log.emplace_back("after stop");
     co_await engine::NextFrame();
-    log.push_back("never");
+    log.emplace_back("never");
 }
 
 TEST_F(Routine, StoppedFromInsideItEndsAtItsNextWait) {
@@ -127,7 +127,7 @@ TEST_F(Routine, StoppedFromInsideItEndsAtItsNextWait) {
 
 engine::Routine WaitsForATween(std::vector<std::string>& log, engine::Tween tween) {
     co_await engine::Finished(tween);
-    log.push_back("finished");
+    log.emplace_back("finished");
 }
 
 TEST_F(Routine, WaitsForATweenToFinish) {

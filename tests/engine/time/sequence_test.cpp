@@ -17,7 +17,7 @@ protected:
         return engine::To(engine::Field(owner(), &x), by, seconds).Relative().Ease(Ease::Linear);
     }
     // Logs a text with the time since the sequence began, in tenths of a second.
-    std::function<void()> Mark(std::string text) {
+    std::function<void()> Mark(const std::string& text) {
         return [this, text] { log.push_back(text + "@" + std::to_string(tenths)); };
     }
     void Tick(int count) {
@@ -198,7 +198,7 @@ TEST_F(Sequence, RandomSequencesKeepTheirCallbacksInOrderAndEndWhereTheirLoopsSa
             const float at = random.Range(0.0f, 1.5f);
             const int index = int(callTimes.size());
             callTimes.push_back(at);
-            seq.InsertCallback(at, [&calls, at, index] { calls.push_back({at, index}); });
+            seq.InsertCallback(at, [&calls, at, index] { calls.emplace_back(at, index); });
         }
         seq.Loops(loops, loop);
         const float length = seq.Length();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/time/routine.h"
@@ -63,13 +64,13 @@ TEST_F(Tween, GameTimeStopsAtTimeScaleZeroAndRealTimeGoesOn) {
 
 // Zero durations end on the next frame, in the order they were made, whatever their kind.
 TEST_F(Tween, ZeroDurationsEndOnTheNextFrameInOrderOfCreation) {
-    engine::To(Prop(), 1.0f, 0).OnComplete([&] { log.push_back("tween"); });
-    engine::Delay(0, [&] { log.push_back("delay"); }, {.owner = owner()});
+    engine::To(Prop(), 1.0f, 0).OnComplete([&] { log.emplace_back("tween"); });
+    engine::Delay(0, [&] { log.emplace_back("delay"); }, {.owner = owner()});
     engine::Start(owner(), [](std::vector<std::string>& log) -> engine::Routine {
         co_await engine::GameTime(0);
-        log.push_back("routine");
+        log.emplace_back("routine");
     }(log));
-    engine::Sequence(owner()).AppendCallback([&] { log.push_back("sequence"); });
+    engine::Sequence(owner()).AppendCallback([&] { log.emplace_back("sequence"); });
     EXPECT_TRUE(log.empty());
     engine::RunFrame(0.1);
     EXPECT_EQ(log, (std::vector<std::string>{"tween", "delay", "routine", "sequence"}));
@@ -145,8 +146,8 @@ TEST_F(Tween, CallbacksMayKillAndMakeOthersDuringTheWalk) {
 }
 
 TEST_F(Tween, KillWithCompleteShowsTheEndThenRunsCompleteAndKill) {
-    auto tween = engine::To(Prop(), 8.0f, 1).OnComplete([&] { log.push_back("complete"); }).OnKill([&] {
-        log.push_back("kill");
+    auto tween = engine::To(Prop(), 8.0f, 1).OnComplete([&] { log.emplace_back("complete"); }).OnKill([&] {
+        log.emplace_back("kill");
     });
     Frames(2);
     tween.Kill(true);
@@ -174,7 +175,7 @@ TEST_F(Tween, LoopsRestartYoyoAndIncrement) {
             engine::To(Prop(), 1.0f, 1).Ease(Ease::Linear).Loops(c.count, c.loop).OnStepComplete([&] {
                 ++steps;
             });
-        Frames(int(c.seconds * 4 + 0.5), 0.25);
+        Frames(int(std::lround(c.seconds * 4)), 0.25);
         EXPECT_NEAR(value, c.expected, 1e-4) << int(c.loop) << " x" << c.count << " at " << c.seconds;
         EXPECT_EQ(steps, c.count < 0 ? 7 : std::min(int(c.seconds), c.count));
         tween.Kill();
@@ -182,7 +183,7 @@ TEST_F(Tween, LoopsRestartYoyoAndIncrement) {
 }
 
 TEST_F(Tween, DelayWaitsThenReadsTheStart) {
-    engine::To(Prop(), 10.0f, 1).Delay(0.5f).Ease(Ease::Linear).OnStart([&] { log.push_back("start"); });
+    engine::To(Prop(), 10.0f, 1).Delay(0.5f).Ease(Ease::Linear).OnStart([&] { log.emplace_back("start"); });
     Frames(4);
     EXPECT_EQ(writes, 0);
     value = 2;
@@ -276,7 +277,7 @@ TEST_F(Tween, AMissingOwnerThrowsAndAnEndedOneIsSilent) {
     engine::Property<float> unowned{{}, nullptr, [] { return 0.0f; }, [](const float&) {}};
     EXPECT_THROW(engine::To(unowned, 1.0f, 1), std::logic_error);
     EXPECT_THROW(engine::Delay(1, [] {}, {.owner = {}}), std::logic_error);
-    EXPECT_THROW(engine::Sequence(engine::Watch()), std::logic_error);
+    EXPECT_THROW(engine::Sequence{engine::Watch()}, std::logic_error);
     engine::Lifetime ended;
     engine::Property<float> late{ended.watch(), nullptr, [] { return 0.0f; },
                                  [this](const float&) { ++writes; }};

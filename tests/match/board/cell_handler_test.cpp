@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board_fixture.h"
 #include "core/level_details.h"
 #include "match/board/board_check.h"
@@ -14,7 +16,7 @@ namespace {
 class FakeWarrior : public CellOccupant {
 public:
     FakeWarrior(engine::Node3D piece, engine::Node3D seat, WarriorType type = WarriorType::Red)
-        : piece(piece), seat(seat), type(type) {}
+        : piece(std::move(piece)), seat(std::move(seat)), type(type) {}
     WarriorType seatWarriorType() const override { return type; }
     engine::Node3D occupantNode() const override { return piece; }
     engine::Node3D seatNode() const override { return seat; }
@@ -31,14 +33,14 @@ public:
     explicit RecordingKind(SpecialCellType type, bool returns = false) : type(type), returns(returns) {}
     SpecialCellType specialCellType() const override { return type; }
     bool isReturn() const override { return returns; }
-    void InitObstacle(CellHandler&) override { calls.push_back("init"); }
+    void InitObstacle(CellHandler&) override { calls.emplace_back("init"); }
     void InCell(CellOccupant& w, CellHandler& cell) override {
-        calls.push_back("in");
+        calls.emplace_back("in");
         adoptedOnArrival = w.occupantNode().parent().node() == cell.node();
     }
-    void RotateCard(CellHandler&) override { calls.push_back("turn"); }
+    void RotateCard(CellHandler&) override { calls.emplace_back("turn"); }
     void OnExitCell(CellOccupant& w, CellHandler&) override {
-        calls.push_back("exit");
+        calls.emplace_back("exit");
         homeOnExit = w.occupantNode().parent().node() == static_cast<FakeWarrior&>(w).seat.node();
     }
     SpecialCellType type;

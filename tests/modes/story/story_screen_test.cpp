@@ -122,8 +122,8 @@ TEST_F(StoryScreenTest, SolvingAPageByDragsSavesItAndTurnsToTheNext) {
 
 TEST_F(StoryScreenTest, ASolvedPageWithCoinsGoesToTheRewardFlow) {
     std::vector<std::pair<int, int>> credited, shown;
-    StoryRewardLink::Get().setRewardCounts = [&](int coins, int xp) { credited.push_back({coins, xp}); };
-    StoryRewardLink::Get().giveReward = [&](int coins, int xp) { shown.push_back({coins, xp}); };
+    StoryRewardLink::Get().setRewardCounts = [&](int coins, int xp) { credited.emplace_back(coins, xp); };
+    StoryRewardLink::Get().giveReward = [&](int coins, int xp) { shown.emplace_back(coins, xp); };
     StoryScreenController* screen = OpenStory(Player(200));
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(game.Tap("bookButton"));

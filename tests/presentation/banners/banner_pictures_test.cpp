@@ -88,8 +88,7 @@ TEST(PausePictures, TheHamburgerThePauseMenuAndTheHelp) {
     game.Step(0.5);
     UserInterface::instance()->SwitchScreen(ScreenNames::GameScreen);
     game.Step(1);
-    engine::Node hub = scene;
-    auto* hamburger = hub.GetInChildren<PauseHud>();
+    auto* hamburger = scene.GetInChildren<PauseHud>();
     hamburger->OnHamburgerPressed();
     game.Step(0.6);
     EXPECT_TRUE(Shoot(game, "hamburger"));

@@ -12,11 +12,11 @@
 
 namespace {
 
-float Value(engine::Node host, const char* id, const char* property) {
+float Value(const engine::Node& host, const char* id, const char* property) {
     return host.Find(id).get()->property(property).toFloat();
 }
 
-float Turn(engine::Node card) {
+float Turn(const engine::Node& card) {
     return engine::Widget(card.Find("mandalaImage")).localRotation();
 }
 

@@ -5,30 +5,21 @@
 
 #include <QDir>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
-#include <QtQuick3D/QQuick3D>
 
 #include "core/event_manager.h"
 #include "engine/runtime/templates.h"
 #include "engine/runtime/widget.h"
 #include "presentation/effects/arrow_vfx.h"
 #include "presentation/effects/card_vfx.h"
+#include "support/pictures.h"
 #include "warriors/capture_vfx.h"
 #include "warriors/warrior_fixture.h"
 
 namespace {
 
-bool PrepareDisplay() {
-    if (!qEnvironmentVariableIsSet("DISPLAY")) return false;
-    qputenv("QT_QUICK_BACKEND", "rhi");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
-    return true;
-}
-
 QImage Shoot(test::Game& game, const QString& name) {
     game.Step(1.0 / 60);
-    const QImage image = game.runtime().window()->grabWindow();
+    QImage image = game.runtime().window()->grabWindow();
     image.save(
         QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath())).filePath("effects_" + name + ".png"));
     return image;
@@ -43,7 +34,7 @@ int Changed(const QImage& a, const QImage& b) {
 }
 
 TEST(EffectPictures, TheVolleyInFlightAndTheMaceMidBlow) {
-    if (!PrepareDisplay()) GTEST_SKIP() << "pictures need a display: run under xvfb-run";
+    if (!test::PrepareDisplay()) GTEST_SKIP() << "pictures need a display: run under xvfb-run";
     test::ExpectWarning noFloatTextures("Particles not supported");
     test::WarriorBoard board;
     WarriorController* target = board.Place(board.b, 0, WarriorState::Active, 2);
@@ -62,7 +53,7 @@ TEST(EffectPictures, TheVolleyInFlightAndTheMaceMidBlow) {
 }
 
 TEST(EffectPictures, AHandOfCardsWithOnePickedAndAnOrbOpening) {
-    if (!PrepareDisplay()) GTEST_SKIP() << "pictures need a display: run under xvfb-run";
+    if (!test::PrepareDisplay()) GTEST_SKIP() << "pictures need a display: run under xvfb-run";
     test::ExpectWarning noFloatTextures("Particles not supported");
     test::Game game;
     game.runtime().Show();

@@ -128,7 +128,7 @@ TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMore
     model.isProfileCreated = true;
     model.oftueGameWon = true;
     model.totalWins = 9;
-    model._levelPerModeData.push_back({});
+    model._levelPerModeData.emplace_back();
     model._levelPerModeData.back()._gameWon = 2;
     model._levelPerModeData.back()._gameLost = 3;
     model.userId = "abc-123";
@@ -153,7 +153,7 @@ TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals
     model.isProfileCreated = true;
     model._levelNumber = 1;
     model._xpScore = 40;
-    model.battlefieldDatas.push_back({});
+    model.battlefieldDatas.emplace_back();
     model.battlefieldDatas.back().battlefield = Battlefield::Thar;
     model.battlefieldDatas.back().timesPPlayed = 3;
     StorePlayerPastOnboarding(model);
@@ -230,7 +230,7 @@ TEST_F(ProfileTest, TheProfileShowsTheSignedInLookOnlyAfterASuccess) {
 TEST_F(ProfileTest, TheFavouriteWarriorLaughsInItsPortrait) {
     PlayerSaveData model;
     model.isProfileCreated = true;
-    model._warriorSelected.push_back({});
+    model._warriorSelected.emplace_back();
     model._warriorSelected.back().warriorType = WarriorType::Orange;
     model._warriorSelected.back().warriorSelected = 4;
     StorePlayerPastOnboarding(model);

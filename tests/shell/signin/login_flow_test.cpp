@@ -208,7 +208,7 @@ TEST_F(SigninTest, SignOutWipesThePreferencesAndReturnsToTheLogin) {
 TEST_F(SigninTest, TheServerTimeStampBecomesTheDateAndABadOneIsTheEpoch) {
     OpenSignin();
     std::optional<platform::Result<platform::AuthUser>> guest;
-    services->auth().SignInAnonymously([&](platform::Result<platform::AuthUser> r) { guest = r; });
+    services->auth().SignInAnonymously([&](const platform::Result<platform::AuthUser>& r) { guest = r; });
     game.Step(0.1);
     ASSERT_TRUE(guest && guest->ok());
     const QString user = guest->value.userId;
