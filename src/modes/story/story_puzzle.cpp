@@ -1,5 +1,3 @@
-#include <QVariantMap>
-
 #include "core/audio_controller.h"
 #include "core/engagement_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -7,6 +5,7 @@
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
+#include "liveops/hint/hint_buy_popup.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
 #include "modes/story/story_tweens.h"
@@ -185,10 +184,8 @@ void StoryScreenController::TryUseHint() {
         return;
     }
     if (auto* hub = UserInterface::instance())
-        hub->ShowPopup(
-            ScreenNames::HintBuyPopup,
-            QVariantMap{{"currentPrice", hintPrice}, {"currenScreen", int(ScreenNames::StoryPuzzleScreen)}},
-            true);
+        hub->ShowPopup(ScreenNames::HintBuyPopup,
+                       QVariant::fromValue(HintData(hintPrice, ScreenNames::StoryPuzzleScreen)), true);
 }
 
 void StoryScreenController::OnHintPressed() {

@@ -6,6 +6,7 @@
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
 #include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
 #include "menus/menus_shots.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
@@ -24,6 +25,7 @@ protected:
         managers = engine::Instantiate("ShellManagersFixture");
         managers.Add<DevSettings>();
         managers.Add<EngagementManager>();
+        managers.Add<BoosterManager>();
     }
     ~StoryScreenTest() override {
         StoryRewardLink::Get() = {};
@@ -212,8 +214,12 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
     ASSERT_NE(game.Find("hintButton"), nullptr);
     MakeOneMove(*screen);
     MakeOneMove(*screen);
-    EventManager::StoryHintEventCaller();  // what the hint purchase raises once it has taken the coins
+    BoosterManager::instance()->boosterCounts = {0, 0, 0, 1000};
+    ASSERT_TRUE(game.Tap("hintButton"));
     game.Step(1);
+    ASSERT_TRUE(game.Tap("hintBuy"));
+    game.Step(1);
+    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000 - 300);
     EXPECT_TRUE(screen->EasyMode);
     EXPECT_TRUE(screen->isShowingHint);
     EXPECT_TRUE(Saved().storyPuzzlesProgress.activeStory.isHintUsed);
