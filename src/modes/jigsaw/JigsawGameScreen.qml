@@ -67,6 +67,15 @@ Group {
             style: "icon"
             icon: "art/story/hint"
         }
+        // The hint's time: it drains while the picture shows and refills while the hint cools down.
+        TimerRing {
+            id: hintTimer
+
+            anchors.fill: parent
+            anchors.margins: -8
+            thickness: 10
+            visible: false
+        }
         Label {
             id: hintCountText
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "liveops/google_ad_manger.h"
+#include "liveops/hint/hint_buy_popup.h"
 #include "liveops/live_ops_context.h"
 #include "match/user_data.h"
 #include "modes/jigsaw/jigsaw_reward.h"
@@ -219,7 +220,7 @@ void JigsawGameController::TryUseHint() {
     const int price = left == 3 ? hint1Price : left == 2 ? hint2Price : left == 1 ? hint3Price : 0;
     if (auto* hub = UserInterface::instance())
         hub->ShowPopup(ScreenNames::HintBuyPopup,
-                       QVariantMap{{"price", price}, {"screen", int(ScreenNames::JigSawGameScreen)}}, true);
+                       QVariant::fromValue(HintData(price, ScreenNames::JigSawGameScreen)), true);
 }
 
 void JigsawGameController::OnHintButtonPressed() {
@@ -236,26 +237,50 @@ void JigsawGameController::OnHintButtonPressed() {
     isHintUsed = true;
     PlayClip("sound/ui/coins");
     hub->SetPlayerSaveData(model);
-    engine::Delay(hintShowDelay, [this] { hintJigsawImage.TweenAlpha(1, hintFadeInDuration).RealTime(); },
+    ShowHintPicture(left);
+}
+
+// The picture shows over the board while a ring round the button drains; the ring then refills over the
+// cool-down, unless that was the last hint.
+void JigsawGameController::ShowHintPicture(int hintsLeft) {
+    engine::Delay(hintShowDelay,
+                  [this] {
+                      hintJigsawImage.TweenAlpha(1, hintFadeInDuration).RealTime();
+                      PlayClip("sound/ui/shimmer");
+                      hintTimer.SetActive(true);
+                      hintTimer.Set("fillAmount", 1.0);
+                      hintTimer.TweenFill(0, hintActiveDuration).Ease(engine::Ease::Linear).RealTime();
+                  },
                   {.owner = watch()});
-    const float shown = hintShowDelay + hintActiveDuration;
-    engine::Delay(shown,
-                  [this, left] {
+    engine::Delay(hintShowDelay + 1,
+                  [] {
+                      if (auto* audio = AudioController::con())
+                          audio->PlayClipOnCellAudioSource(engine::LoadClip("sound/ui/tick_loop"), true);
+                  },
+                  {.owner = watch()});
+    engine::Delay(hintShowDelay + hintActiveDuration,
+                  [this, hintsLeft] {
+                      PlayClip("sound/ui/shimmer");
                       hintJigsawImage.TweenAlpha(0, hintFadeOutDuration).RealTime();
-                      if (left < 1) {
+                      if (auto* audio = AudioController::con()) audio->CellAudioSource.Stop();
+                      if (hintsLeft < 1) {
+                          hintTimer.SetActive(false);
                           RefreshHintCount(0);
                           return;
                       }
-                      engine::Delay(
-                          hintCoolDownDuration,
-                          [this] {
-                              hintCountText.SetActive(true);
-                              hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();
-                              isHintUsed = false;
-                          },
-                          {.owner = watch()});
+                      hintTimer.TweenFill(1, hintCoolDownDuration).Ease(engine::Ease::Linear).RealTime();
+                      engine::Delay(hintCoolDownDuration, [this] { HintReady(); }, {.owner = watch()});
                   },
                   {.owner = watch()});
+}
+
+void JigsawGameController::HintReady() {
+    if (auto* audio = AudioController::con())
+        audio->PlayClipOnExtraSource(engine::LoadClip("sound/ui/prompt"), false, 1);
+    hintTimer.SetActive(false);
+    hintCountText.SetActive(true);
+    hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();
+    isHintUsed = false;
 }
 
 void JigsawGameController::ShowLockedAnim() {
@@ -294,6 +319,7 @@ void JigsawGameController::AnimateImage(bool doScale) {
 // The finished picture glows and swells; the reward comes 7 s after the last piece, owned by the hub so
 // that leaving the screen earlier does not lose it, and noted so that a stop of the game does not either.
 void JigsawGameController::GameWonAnimation() {
+    if (auto* audio = AudioController::con()) audio->CellAudioSource.Stop();
     backButton.SetInteractable(false);
     chestText.SetText(QStringLiteral("Solved! The chest is yours"));
     hintGroup.TweenAlpha(0, 0.5f).RealTime();

@@ -168,6 +168,8 @@ private:
     void BackButtonPressed();
     static void HideBanner();
     void RefreshHintCount(int hintsLeft);
+    void ShowHintPicture(int hintsLeft);
+    void HintReady();
     JigsawPiece* CreatePiece(const JigSawSO::JigsawDetails& details);
 
     engine::Button backButton{this, "backButton"};
@@ -192,6 +194,7 @@ private:
     engine::Picture doneImage{this, "doneImage"};
     engine::Picture hintJigsawImage{this, "hintJigsawImage"};
     engine::Widget hintGlow{this, "hintGlow"};
+    engine::Widget hintTimer{this, "hintTimer"};
     engine::Picture fingerImage{this, "fingerImage"};
     engine::Tuned<float> hintShowDelay{this, "hintShowDelay", 0.2f};
     engine::Tuned<float> hintFadeInDuration{this, "hintFadeInDuration", 0.4f};

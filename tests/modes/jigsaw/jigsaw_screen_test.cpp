@@ -276,15 +276,27 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     EXPECT_FALSE(screen->isComplete);
     Shot("jigsaw-waiting");
 
+    // The first hint is bought by taps, the second raised as the purchase would.
     const engine::Widget hintPicture(screen->node().Find("hintJigsawImage"));
-    EventManager::JigsawHintEventCaller();
+    BoosterManager::instance()->boosterCounts = {0, 0, 0, 1000};
+    ASSERT_TRUE(game.Tap("hintButton"));
     game.Step(1);
+    ASSERT_TRUE(game.Tap("hintBuy"));
+    game.Step(1);
+    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000 - 300);
     EXPECT_EQ(Model()._jigsawLevelData[0].hintsLeft, 1);
     EXPECT_GT(hintPicture.alpha(), 0.9f);
+    const engine::Widget ring(screen->node().Find("hintTimer"));
+    EXPECT_TRUE(ring.activeSelf());
+    const float shownFill = ring.Get("fillAmount").toFloat();
+    EXPECT_LT(shownFill, 1.0f) << "the ring drains while the picture shows";
     Shot("jigsaw-hint");
     EXPECT_TRUE(screen->isHintUsed);
-    game.Step(11);
+    game.Step(5);
+    EXPECT_GT(ring.Get("fillAmount").toFloat(), 0.0f) << "and refills while the hint cools down";
+    game.Step(6);
     EXPECT_LT(hintPicture.alpha(), 0.1f);
+    EXPECT_FALSE(ring.activeSelf());
     EXPECT_FALSE(screen->isHintUsed) << "cooled down";
     EventManager::JigsawHintEventCaller();
     game.Step(6);
