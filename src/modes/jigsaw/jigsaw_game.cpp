@@ -235,7 +235,7 @@ void JigsawGameController::OnHintButtonPressed() {
     hintCountText.SetText(QStringLiteral("x%1").arg(left));
     Log("Hint_Jigsaw_ButtonPressed");
     isHintUsed = true;
-    PlayClip("sound/ui/coins");
+    PlayClip("sound/rewards/coins");
     hub->SetPlayerSaveData(model);
     ShowHintPicture(left);
 }
@@ -276,7 +276,7 @@ void JigsawGameController::ShowHintPicture(int hintsLeft) {
 
 void JigsawGameController::HintReady() {
     if (auto* audio = AudioController::con())
-        audio->PlayClipOnExtraSource(engine::LoadClip("sound/ui/prompt"), false, 1);
+        audio->PlayClipOnExtraSource(engine::LoadClip("sound/puzzle/ready"), false, 1);
     hintTimer.SetActive(false);
     hintCountText.SetActive(true);
     hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();

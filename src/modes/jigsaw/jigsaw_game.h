@@ -39,7 +39,8 @@ public:
     void LockPiece(bool locked);
     void Glow() const;
     float distanceThreshold() const { return snapDistance; }
-    void PlayAlreadySet() const;
+    // A touch on a piece that cannot move (placed while the puzzle is unfinished, or locked) sounds so.
+    void CheckJigsawPieceStatus() const;
 
 private:
     void PlaceOnBoard();
@@ -62,6 +63,7 @@ protected:
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::DragEnd& event) override;
+    void OnTap(const engine::PointerEvent& event) override;
 
 private:
     JigsawPiece* piece() const { return node().Get<JigsawPiece>(); }

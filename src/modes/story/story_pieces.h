@@ -66,7 +66,7 @@ private:
     engine::Tuned<float> minSnapDistance{this, "minSnapDistance", 5};
     engine::Tuned<QString> correctSprite{this, "correctSprite", "art/story/mark_tick"};
     engine::Tuned<QString> pebbleSfx{this, "pebbleSfx", "sound/ui/select"};
-    engine::Tuned<QString> correctlyPlacedSfx{this, "correctlyPlacedSfx", "sound/ui/toggle"};
+    engine::Tuned<QString> correctlyPlacedSfx{this, "correctlyPlacedSfx", "sound/puzzle/place"};
     QString inCorrectSprite;
 };
 

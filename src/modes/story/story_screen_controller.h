@@ -232,9 +232,9 @@ private:
     engine::Tuned<QVector2D> xPosUnits{this, "xPosUnits", QVector2D(40, 0)};
     engine::Tuned<QVector2D> xPosTens{this, "xPosTens", QVector2D(56, 0)};
     engine::Tuned<QVector2D> xPoshunderds{this, "xPoshunderds", QVector2D(72, 0)};
-    engine::Tuned<QString> pageFlipSfx{this, "pageFlipSfx", "sound/ui/slide"};
-    engine::Tuned<QString> writingSfx{this, "writingSfx", "sound/ui/shimmer"};
-    engine::Tuned<QString> bookOpenSfx{this, "bookOpenSfx", "sound/ui/popup"};
+    engine::Tuned<QString> pageFlipSfx{this, "pageFlipSfx", "sound/story/page"};
+    engine::Tuned<QString> writingSfx{this, "writingSfx", "sound/story/writing"};
+    engine::Tuned<QString> bookOpenSfx{this, "bookOpenSfx", "sound/story/book_open"};
     engine::Tuned<QString> inVaildSfx{this, "inVaildSfx", "sound/ui/denied"};
     engine::Tuned<QString> goldSfx{this, "goldSfx", "sound/ui/tap"};
     engine::Tuned<QString> doneSpriteThudClip{this, "doneSpriteThudClip", "sound/ui/stamp"};

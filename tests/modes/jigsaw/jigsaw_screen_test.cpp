@@ -5,6 +5,7 @@
 
 #include <QQuickItem>
 
+#include "core/audio_controller.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
@@ -54,6 +55,7 @@ protected:
         managers.Add<DevSettings>();
         managers.Add<EngagementManager>();
         managers.Add<DataManager>();
+        managers.Add<AudioController>();
         scene = engine::Instantiate("JigsawHubFixture");
         managers.Add<BoosterManager>();
         managers.Add<RewardManager>();
@@ -133,6 +135,13 @@ TEST_F(JigsawScreenTest, TheTutorialShowsThreePiecesAndThenFreesTheStrip) {
     ASSERT_TRUE(screen->jigsawFtue.ftueRunning);
     ASSERT_EQ(screen->pieces.size(), 12u);
     Shot("jigsaw-tutorial");
+
+    // A touch on a locked piece says so.
+    auto* audio = AudioController::con();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(game.Tap(screen->pieces[1]->node().get()->objectName()));
+    ASSERT_TRUE(audio->sfxAudioSource.Clip());
+    EXPECT_EQ(audio->sfxAudioSource.Clip()->Address(), "sound/ui/locked");
 
     // Another piece is locked; the step's piece dropped off its place goes back to its slot.
     JigsawPiece* other = screen->pieces[5];

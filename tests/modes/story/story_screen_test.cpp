@@ -2,6 +2,7 @@
 // and the turn or reward that follows, and an arrangement that survives leaving the book.
 #include <QQuickItem>
 
+#include "core/audio_controller.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
@@ -26,6 +27,7 @@ protected:
         managers.Add<DevSettings>();
         managers.Add<EngagementManager>();
         managers.Add<BoosterManager>();
+        managers.Add<AudioController>();
     }
     ~StoryScreenTest() override {
         StoryRewardLink::Get() = {};
