@@ -319,31 +319,53 @@ void JigsawGameController::AnimateImage(bool doScale) {
 // The finished picture glows and swells; the reward comes 7 s after the last piece, owned by the hub so
 // that leaving the screen earlier does not lose it, and noted so that a stop of the game does not either.
 void JigsawGameController::GameWonAnimation() {
-    if (auto* audio = AudioController::con()) audio->CellAudioSource.Stop();
+    auto* audio = AudioController::con();
+    if (audio) audio->CellAudioSource.Stop();
     backButton.SetInteractable(false);
+    backButton.TweenAlpha(0, 0.5f).RealTime();
     chestText.SetText(QStringLiteral("Solved! The chest is yours"));
     hintGroup.TweenAlpha(0, 0.5f).RealTime();
     hintGroup.SetInteractable(false);
     strip.SetActive(false);
+    doneImage.SetAlpha(0);
+    doneImage.SetLocalScale(10);
     for (JigsawPiece* p : pieces) p->Glow();
     const auto at = [this](float seconds, std::function<void()> step) {
         engine::Delay(seconds, std::move(step), {.owner = watch()});
     };
-    at(1, [this] {
+    const auto play = [](engine::AudioSource AudioController::*source) {
+        if (auto* hub = AudioController::con()) (hub->*source).Play();
+    };
+    const auto effectsVolume = [](float volume) {
+        if (auto* hub = AudioController::con()) hub->sfxAudioSource.SetVolume(volume);
+    };
+    at(1, [this, play, effectsVolume] {
         AnimateImage(true);
         sparkleVFX.Play();
-        PlayClip("sound/ui/shimmer");
+        play(&AudioController::ShimmerSource);
+        play(&AudioController::RocketLaunch);
+        effectsVolume(0.22f);
     });
-    at(1.6f, [this] { crackerVFX.Play(); });
+    at(1.6f, [this, play] {
+        play(&AudioController::FirecrackerSource1);
+        crackerVFX.Play();
+    });
+    at(2.0f, [play] { play(&AudioController::FirecrackerSource2); });
     at(2.4f, [this] {
+        doneImage.TweenScale(1, 0.6f).Ease(engine::Ease::InQuad).RealTime();
         doneImage.TweenAlpha(1, 0.6f).RealTime();
-        PlayClip("sound/ui/stamp");
     });
+    at(2.6f, [play] { play(&AudioController::FirecrackerSource3); });
+    at(3.0f, [this] { PlayClip("sound/ui/stamp"); });
     at(3.2f, [this] {
         sparkleVFX.Stop();
         crackerVFX.Stop();
     });
-    at(4, [this] { backButton.SetInteractable(true); });
+    at(4, [this, effectsVolume] {
+        effectsVolume(0.6f);
+        backButton.TweenAlpha(1, 0.5f).RealTime();
+        backButton.SetInteractable(true);
+    });
     auto* hub = UserInterface::instance();
     jigsaw_reward::Note(jigSawSO->PUZZLEINDEX + 1);
     engine::Delay(7,

@@ -220,6 +220,12 @@ TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
     EXPECT_EQ(CountOf("Total_Puzzles_Completed_1"), 1u);
     game.Step(0.8);
     Shot("jigsaw-finished");
+    // The finished picture lands from ten times its size.
+    const engine::Widget done(screen->node().Find("doneImage"));
+    EXPECT_GT(done.localScale().x(), 5.0f);
+    game.Step(2);
+    EXPECT_FLOAT_EQ(done.localScale().x(), 1.0f);
+    EXPECT_GT(done.alpha(), 0.99f);
     // The player leaves before the reward; it comes all the same, once.
     switches.clear();
     UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
