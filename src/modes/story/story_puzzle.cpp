@@ -179,7 +179,7 @@ void StoryScreenController::TryUseHint() {
         PlayInvalid();
         return;
     }
-    if (!Model().isStoryFtueComplete) {
+    if (freeHint) {
         OnHintPressed();
         return;
     }

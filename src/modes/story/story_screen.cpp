@@ -28,6 +28,7 @@ const QVector2D kLockShake(10, 0);
 
 void StoryScreenController::Start() {
     tips = GetInChildren<OFTUEController>(true);
+    freeHint = !Model().isStoryFtueComplete;
     BindControls();
     navigationButtonsCanvas.SetAlpha(0);
     if (auto* audio = AudioController::con()) audio->GameAudioInit();

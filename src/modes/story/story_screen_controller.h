@@ -145,6 +145,8 @@ private:
     void FireCrackers();
     // Set for the six seconds of a solved page: the screen cannot be left until the reward is handed over.
     bool celebrating = false;
+    // The hint is free during the story tutorial; whether it is, is settled when the screen starts.
+    bool freeHint = false;
 
     // Book.
     engine::Widget headerImage{this, "headerImage"};

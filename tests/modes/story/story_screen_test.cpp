@@ -244,6 +244,31 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
     EXPECT_FALSE(screen->EasyMode);
 }
 
+// The hint's price is settled when the book opens: with the second puzzle paying nothing, the third is
+// reached in the same visit and its hint is still the tutorial's free one.
+TEST_F(StoryScreenTest, TheHintStaysFreeForTheRestOfTheVisitThatEndsTheTutorial) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 1;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    auto& second = (*screen->stories)[2];
+    const int coins = std::exchange(second.coinReward, 0);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 2);
+    Solve(*screen);
+    EXPECT_TRUE(Saved().isStoryFtueComplete);
+    game.Step(6.5 + 2.5);
+    second.coinReward = coins;
+    ASSERT_EQ(screen->currentStoryIndex, 3);
+    BoosterManager::instance()->boosterCounts = {0, 0, 0, 1000};
+    ASSERT_TRUE(game.Tap("hintButton"));
+    game.Step(1);
+    EXPECT_FALSE(game.Find("hintBuy")) << "no purchase asked";
+    EXPECT_TRUE(screen->isHintUsed);
+    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000);
+}
+
 std::vector<int> Arrangement(const StoryScreenController& screen) {
     std::vector<int> lines;
     for (PuzzleSlot* slot : screen.puzzleSlots) {
