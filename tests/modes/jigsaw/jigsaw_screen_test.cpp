@@ -184,6 +184,16 @@ TEST_F(JigsawScreenTest, TheTutorialShowsThreePiecesAndThenFreesTheStrip) {
     EXPECT_FALSE(inStrip->isPickedUp);
     EXPECT_EQ(inStrip->state, PieceState::InBottomPlaceHolder);
     Shot("jigsaw-after-tutorial");
+
+    // Back on the list the puzzle is under way: its tile asks for the pieces, not for wins.
+    ASSERT_TRUE(game.Tap("backButton"));
+    game.Step(1);
+    list = dynamic_cast<JigsawLevelSelectionScreen*>(Shown(ScreenNames::JigSawLevelSelectionScreen));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->built());
+    const engine::Node tile = list->JigsawPuzzles[0].preview.node();
+    EXPECT_FALSE(engine::Widget(tile.Find("unlockText")).activeSelf());
+    EXPECT_EQ(engine::Label(tile.Find("piecesProgressText")).text(), "Placed: 3");
 }
 
 TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
