@@ -60,12 +60,18 @@ Group {
         width: 150
         height: 150
 
-        KitButton {
-            id: hintButton
+        // The button's shine sweeps now and then while a hint can be had.
+        Effects {
+            id: hintShine
 
             anchors.fill: parent
-            style: "icon"
-            icon: "art/story/hint"
+            KitButton {
+                id: hintButton
+
+                anchors.fill: parent
+                style: "icon"
+                icon: "art/story/hint"
+            }
         }
         // The hint's time: it drains while the picture shows and refills while the hint cools down.
         TimerRing {

@@ -8,12 +8,15 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
+#include "engine/time/sequence.h"
+#include "engine/time/tween.h"
 #include "liveops/google_ad_manger.h"
 #include "liveops/hint/hint_buy_popup.h"
 #include "liveops/live_ops_context.h"
 #include "match/user_data.h"
 #include "modes/jigsaw/jigsaw_reward.h"
 #include "modes/jigsaw/jigsaw_rules.h"
+#include "modes/mode_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -86,6 +89,7 @@ void JigsawGameController::Start() {
     jigsawFtue.Init(*this);
     if (jigsawFtue.ftueRunning) hintGroup.SetActive(false);
     InitPieces();
+    if (!isHintUsed && !isComplete) HintButtonShine();
     EventManager::jigsawHintEvent.Subscribe(this, &JigsawGameController::OnHintButtonPressed);
     if (auto* ads = GoogleAdManger::instance();
         ads && !liveops::PremiumVersion() && Model().totalJigsawSolved > 2)
@@ -236,6 +240,7 @@ void JigsawGameController::OnHintButtonPressed() {
     Log("Hint_Jigsaw_ButtonPressed");
     isHintUsed = true;
     PlayClip("sound/rewards/coins");
+    StopHintShine();
     hub->SetPlayerSaveData(model);
     ShowHintPicture(left);
 }
@@ -279,8 +284,26 @@ void JigsawGameController::HintReady() {
         audio->PlayClipOnExtraSource(engine::LoadClip("sound/puzzle/ready"), false, 1);
     hintTimer.SetActive(false);
     hintCountText.SetActive(true);
+    HintButtonShine();
     hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();
     isHintUsed = false;
+}
+
+// While a hint can be had a shine crosses the button every couple of seconds.
+void JigsawGameController::HintButtonShine() {
+    StopHintShine();
+    const engine::Property<float> location = ShaderFloat(watch(), hintShine, "_ShineLocation");
+    engine::Sequence(watch())
+        .AppendInterval(_shineDelay)
+        .Append(engine::To(location, 1.0f, _shineAnimDuration).Ease(engine::Ease::Linear))
+        .Loops(engine::kForever)
+        .RealTime()
+        .Id(hintShine.object());
+}
+
+void JigsawGameController::StopHintShine() {
+    engine::KillTweensOf(hintShine.object());
+    hintShine.Set("_ShineLocation", 0.0f);
 }
 
 void JigsawGameController::ShowLockedAnim() {
@@ -326,6 +349,7 @@ void JigsawGameController::GameWonAnimation() {
     chestText.SetText(QStringLiteral("Solved! The chest is yours"));
     hintGroup.TweenAlpha(0, 0.5f).RealTime();
     hintGroup.SetInteractable(false);
+    StopHintShine();
     strip.SetActive(false);
     doneImage.SetAlpha(0);
     doneImage.SetLocalScale(10);

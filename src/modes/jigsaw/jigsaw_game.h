@@ -172,6 +172,8 @@ private:
     void RefreshHintCount(int hintsLeft);
     void ShowHintPicture(int hintsLeft);
     void HintReady();
+    void HintButtonShine();
+    void StopHintShine();
     JigsawPiece* CreatePiece(const JigSawSO::JigsawDetails& details);
 
     engine::Button backButton{this, "backButton"};
@@ -197,7 +199,9 @@ private:
     engine::Picture hintJigsawImage{this, "hintJigsawImage"};
     engine::Widget hintGlow{this, "hintGlow"};
     engine::Widget hintTimer{this, "hintTimer"};
+    engine::ShaderValues hintShine{this, "hintShine"};
     engine::Picture fingerImage{this, "fingerImage"};
+    static constexpr float _shineDelay = 1.5f, _shineAnimDuration = 0.6f;
     engine::Tuned<float> hintShowDelay{this, "hintShowDelay", 0.2f};
     engine::Tuned<float> hintFadeInDuration{this, "hintFadeInDuration", 0.4f};
     engine::Tuned<float> hintActiveDuration{this, "hintActiveDuration", 4};

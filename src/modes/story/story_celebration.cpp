@@ -4,7 +4,7 @@
 #include "engine/time/tween.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
-#include "modes/story/story_tweens.h"
+#include "modes/mode_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {

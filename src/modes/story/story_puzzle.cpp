@@ -8,7 +8,7 @@
 #include "liveops/hint/hint_buy_popup.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
-#include "modes/story/story_tweens.h"
+#include "modes/mode_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {

@@ -301,6 +301,15 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     EXPECT_FALSE(screen->isComplete);
     Shot("jigsaw-waiting");
 
+    // While a hint can be had its button shines now and then.
+    const engine::ShaderValues shine(screen->node().Find("hintShine"));
+    float swept = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        game.Step(1.0 / 60);
+        swept = std::max(swept, shine.GetFloat("_ShineLocation"));
+    }
+    EXPECT_GT(swept, 0.5f);
+
     // The first hint is bought by taps, the second raised as the purchase would.
     const engine::Widget hintPicture(screen->node().Find("hintJigsawImage"));
     BoosterManager::instance()->boosterCounts = {0, 0, 0, 1000};
@@ -311,6 +320,7 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000 - 300);
     EXPECT_EQ(Model()._jigsawLevelData[0].hintsLeft, 1);
     EXPECT_GT(hintPicture.alpha(), 0.9f);
+    EXPECT_EQ(shine.GetFloat("_ShineLocation"), 0.0f) << "no shine while the hint runs";
     const engine::Widget ring(screen->node().Find("hintTimer"));
     EXPECT_TRUE(ring.activeSelf());
     const float shownFill = ring.Get("fillAmount").toFloat();
