@@ -2,9 +2,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "modes/mode_tweens.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
-#include "modes/mode_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {
