@@ -81,8 +81,11 @@ protected:
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::DragEnd& event) override;
+    void OnTap(const engine::PointerEvent& event) override;
 
 private:
+    // A touch: a line standing right in easy mode shakes its tick; otherwise shown hint marks go.
+    bool Touch();
     StoryPiece* piece() const { return node().Get<StoryPiece>(); }
     engine::Tuned<float> offset{this, "offset", 0};
     bool lifted = false;

@@ -6,9 +6,9 @@
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
 #include "liveops/hint/hint_buy_popup.h"
+#include "modes/mode_tweens.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
-#include "modes/mode_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {

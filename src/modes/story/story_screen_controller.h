@@ -116,7 +116,6 @@ private:
     void ArrangeFtuePuzzle(bool restored);
     void ShowNextFtueStep();
     void CheckPuzzleLinesFTue();
-    bool FingerFtueComplete() const;
 
 public:
     // One scripted move of the first puzzle: the piece at list position `from`, now in slot `activeSlot`,
@@ -129,6 +128,7 @@ public:
     int CurrentFtueStep = 0;
     // Whether this piece may be lifted now: during the first puzzle's scripted moves only the one shown.
     bool CanLift(const StoryPiece* piece) const;
+    bool FingerFtueComplete() const;
 
 private:
     // story_tips.cpp

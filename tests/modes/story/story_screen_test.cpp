@@ -230,11 +230,14 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isHintUsed);
     EXPECT_TRUE(screen->EasyMode);
-    // A placed line cannot be lifted in easy mode.
+    // A placed line cannot be lifted in easy mode; a touch on it is refused with a shake of its tick.
     StoryPiece* placed = nullptr;
     for (StoryPiece* piece : screen->storyPieces)
         if (piece->IsCorrectlyPlaced()) placed = piece;
     ASSERT_NE(placed, nullptr);
+    ASSERT_TRUE(game.Tap(placed->text()));
+    ASSERT_TRUE(AudioController::con()->uiAudioSource.Clip());
+    EXPECT_EQ(AudioController::con()->uiAudioSource.Clip()->Address(), "sound/ui/denied");
     const PuzzleSlot* home = placed->currentSlot;
     ASSERT_TRUE(game.Drag(placed->text(), QVector2D(0, -300), 8));
     game.Step(0.3);
@@ -305,6 +308,13 @@ TEST_F(StoryScreenTest, TheFirstPuzzleIsLedMoveByMove) {
     game.Step(0.3);
     EXPECT_EQ(other->currentSlot, home);
     EXPECT_EQ(screen->CurrentFtueStep, 0);
+    // The shown piece dropped short goes back and stays marked as the one to move.
+    StoryPiece* shown = screen->storyPieces[size_t(screen->ftueSteps()[0].from)];
+    const PuzzleSlot* shownHome = shown->currentSlot;
+    ASSERT_TRUE(game.Drag(shown->text(), QVector2D(0, 40), 10));
+    game.Step(0.3);
+    EXPECT_EQ(shown->currentSlot, shownHome);
+    EXPECT_EQ(shown->image().color(), screen->activePieceColor());
     for (int k = 0; k < 3; ++k) move(*screen);
     EXPECT_EQ(Saved().storyFtueStepsCompleted, 3);
     const std::vector<int> midway = Arrangement(*screen);
