@@ -107,16 +107,29 @@ Group {
         outline: true
         maximumLineCount: 2
     }
-    Slider {
-        id: progressSlider
+    // The progress bar: a shine runs along it and sparks fly as it grows.
+    Effects {
+        id: sliderShine
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 300
         width: 760
         height: 60
-        from: 0
-        to: 36
-        interactable: false
+        Slider {
+            id: progressSlider
+
+            anchors.fill: parent
+            from: 0
+            to: 36
+            interactable: false
+        }
+    }
+    Burst {
+        id: sliderParticles
+
+        anchors.fill: sliderShine
+        kind: "sparkles"
+        count: 12
     }
 
     // The board: its frame, the grid of places, and the placed pieces on it.

@@ -187,12 +187,28 @@ void JigsawGameController::CheckPuzzleUnlockStatus() {
     UpdateSlider(int(placed));
 }
 
+// The bar moves to the placed count; while the puzzle is unfinished a shine runs along it, quicker the
+// fuller it is, and sparks fly.
 void JigsawGameController::UpdateSlider(int value) {
-    engine::KillTweens("turnSliderShine");
+    if (value != 0 && value < jigsaw_board::kPieces) {
+        engine::KillTweens("turnSliderShine");
+        sliderShine.Set("_ShineLocation", 0.0f);
+        const float sweep = shineAnimDur * float(jigsaw_board::kPieces) / float(value);
+        engine::To(ShaderFloat(watch(), sliderShine, "_ShineLocation"), 1.0f, sweep)
+            .Ease(engine::Ease::Linear)
+            .RealTime()
+            .Id("turnSliderShine");
+        sliderParticles.Play();
+        engine::KillTweens("jigsawSliderSparks");
+        engine::Delay(sweep, [this] { sliderParticles.Stop(); }, {.owner = watch()}).Id("jigsawSliderSparks");
+    } else {
+        sliderParticles.Stop();
+    }
+    engine::KillTweens("jigsawSliderValue");
     engine::Value(watch(), progressSlider.value(), float(value), 0.5f,
                   [this](float v) { progressSlider.SetValue(v); })
         .RealTime()
-        .Id("turnSliderShine");
+        .Id("jigsawSliderValue");
 }
 
 std::vector<JigsawPiece*> JigsawGameController::FindAdjacentIndexs(int pieceIndex) const {

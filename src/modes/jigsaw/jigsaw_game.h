@@ -189,6 +189,8 @@ private:
     engine::Particles sparkleVFX{this, "sparkleVFX"};
     engine::Particles crackerVFX{this, "crackerVFX"};
     engine::Slider progressSlider{this, "progressSlider"};
+    engine::ShaderValues sliderShine{this, "sliderShine"};
+    engine::Particles sliderParticles{this, "sliderParticles"};
     engine::Widget board{this, "board"};
     engine::Widget pieceInitParent{this, "pieceInitParent"};
     engine::Widget placeHolderRow{this, "placeHolderRow"};
@@ -201,7 +203,7 @@ private:
     engine::Widget hintTimer{this, "hintTimer"};
     engine::ShaderValues hintShine{this, "hintShine"};
     engine::Picture fingerImage{this, "fingerImage"};
-    static constexpr float _shineDelay = 1.5f, _shineAnimDuration = 0.6f;
+    static constexpr float _shineDelay = 1.5f, _shineAnimDuration = 0.6f, shineAnimDur = 0.3f;
     engine::Tuned<float> hintShowDelay{this, "hintShowDelay", 0.2f};
     engine::Tuned<float> hintFadeInDuration{this, "hintFadeInDuration", 0.4f};
     engine::Tuned<float> hintActiveDuration{this, "hintActiveDuration", 4};

@@ -46,6 +46,7 @@ void StoryScreenController::ShakeRewardChest() {
 // Six seconds on real time: sparkles and a sweep of the frame, the stamp lands, then the reward or the next
 // page.
 void StoryScreenController::GameWonAnimation() {
+    SetPuzzleOpen(false);
     DisableNavigationButton();
     LockScreenForCelebration(true);
     FadeTips();

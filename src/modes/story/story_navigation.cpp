@@ -9,6 +9,7 @@
 
 // A turn fades the page's content, swings the leaf over the spine, and sets up the new page after 1 s.
 void StoryScreenController::FlipPage(int direction) {
+    SetPuzzleOpen(false);
     for (StoryPiece* piece : storyPieces) piece->hint().SetAlpha(0);
     for (PuzzleSlot* slot : puzzleSlots) {
         slot->canvasGroup().SetBlocksTouches(false);

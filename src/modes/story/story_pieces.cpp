@@ -107,6 +107,7 @@ bool StoryPieceDragController::Touch() {
     StoryPiece* line = piece();
     if (!line || !line->screenController) return false;
     StoryScreenController& screen = *line->screenController;
+    if (!screen.PuzzleOpen()) return false;
     if (line->IsCorrectlyPlaced() && screen.EasyMode) {
         line->ShakeAnim();
         canMove = false;

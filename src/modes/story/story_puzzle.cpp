@@ -62,7 +62,14 @@ void StoryScreenController::ArrangePuzzle() {
         CheckPiece();
         Save([this](PlayerSaveData& m) { SaveArrangement(m); });
     }
+    SetPuzzleOpen(true);
     StartFadeInAnimation();
+}
+
+// Lines off the open puzzle are drawn by their slots; their pieces then let touches through to the page.
+void StoryScreenController::SetPuzzleOpen(bool open) {
+    puzzleOpen = open;
+    for (StoryPiece* piece : storyPieces) piece->widget().object()->setProperty("enabled", open);
 }
 
 void StoryScreenController::CheckPiece() {
@@ -237,6 +244,7 @@ void StoryScreenController::CompletePuzzle() {
 }
 
 void StoryScreenController::WinButtonPressed() {
+    if (!puzzleOpen) return;
     for (StoryPiece* piece : storyPieces) piece->MoveInto(puzzleSlots[size_t(piece->correctIndex)]);
     CheckPuzzleLines();
 }

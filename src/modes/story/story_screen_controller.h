@@ -90,6 +90,7 @@ private:
     void ShowCompletePreviousText();
     void ShowLockView(const engine::Group& view, const engine::Widget& line, bool chestAtOnce);
     void HideContent(float seconds);
+    // The refusal of a locked page: the invalid sound and a shake of the line or of the lock itself.
     void ShakeLockLine(const engine::Widget& line);
     void Save(const std::function<void(PlayerSaveData&)>& change) const;
     PlayerSaveData Model() const;
@@ -128,6 +129,10 @@ public:
     int CurrentFtueStep = 0;
     // Whether this piece may be lifted now: during the first puzzle's scripted moves only the one shown.
     bool CanLift(const StoryPiece* piece) const;
+    // The open puzzle stands on the page and takes touches: not while the book is closed, a page turns, a
+    // solved or locked page is shown (its lines are drawn without their pieces) or a solved page celebrates.
+    bool PuzzleOpen() const { return puzzleOpen; }
+    void SetPuzzleOpen(bool open);
     bool FingerFtueComplete() const;
 
 private:
@@ -145,6 +150,7 @@ private:
     void FireCrackers();
     // Set for the six seconds of a solved page: the screen cannot be left until the reward is handed over.
     bool celebrating = false;
+    bool puzzleOpen = false;
     // The hint is free during the story tutorial; whether it is, is settled when the screen starts.
     bool freeHint = false;
 
@@ -167,6 +173,8 @@ private:
     engine::Group lockedText{this, "lockedText"};
     engine::Label lockedLine{this, "lockedLine"};
     engine::Widget lockIcon{this, "lockIcon"};
+    engine::Widget lockedPicture{this, "lockedPicture"}, unlockPicture{this, "unlockPicture"};
+    engine::Button lockedButton{this, "lockedButton"}, unlockButton{this, "unlockButton"};
     engine::Group unlockText{this, "unlockText"};
     engine::Widget unlockLine{this, "unlockLine"};
     engine::Widget doneImage{this, "doneImage"};

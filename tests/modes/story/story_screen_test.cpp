@@ -181,6 +181,18 @@ TEST_F(StoryScreenTest, PageControlsAtTheEdgesOfTheBook) {
     ASSERT_TRUE(game.Tap("5"));
     game.Step(2.5);
     EXPECT_EQ(screen->currentStoryIndex, 5);
+    // Page 5 waits for page 3: a tap on its lock rattles the lock.
+    const engine::Widget lock(screen->node().Find("unlockPicture"));
+    const QVector2D rest = lock.position();
+    ASSERT_TRUE(game.Tap("unlockPicture"));
+    float moved = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Step(1.0 / 60);
+        moved = std::max(moved, (lock.position() - rest).length());
+    }
+    EXPECT_GT(moved, 2.0f);
+    EXPECT_EQ(AudioController::con()->uiAudioSource.Clip()->Address(), "sound/ui/denied");
+    game.Step(1);
     ASSERT_TRUE(game.Tap("lastPageButton"));
     game.Step(0.6);
     ASSERT_TRUE(game.Tap("rightArrowButton"));
@@ -245,6 +257,47 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
     Solve(*screen);
     EXPECT_FALSE(Saved().storyPuzzlesProgress.activeStory.isHintUsed);
     EXPECT_FALSE(screen->EasyMode);
+}
+
+// Only the open puzzle's lines move: on a locked or a solved page a drag where the lines lie changes neither
+// the saved arrangement nor the progress.
+TEST_F(StoryScreenTest, APageWithoutAPuzzleTakesNoDrags) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 4;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 5);
+    const auto saved = Saved().storyPuzzlesProgress.activeStory.incorrectIndexes;
+    ASSERT_EQ(saved.size(), 5u);
+    // Each line is dragged into the free place and back again.
+    const auto dragEveryLine = [&] {
+        for (StoryPiece* piece : screen->storyPieces)
+            for (int leg = 0; leg < 2; ++leg) {
+                PuzzleSlot* free = nullptr;
+                for (PuzzleSlot* slot : screen->puzzleSlots)
+                    if (slot->isEmpty()) free = slot;
+                ASSERT_NE(free, nullptr);
+                const QVector2D from = CentreOf(piece->widget());
+                game.DragAt(from, CentreOf(free->widget()) - from, 10);
+                game.Step(0.3);
+            }
+    };
+    const auto expectUntouched = [&](int page) {
+        ASSERT_EQ(screen->currentStoryIndex, page);
+        dragEveryLine();
+        EXPECT_EQ(Saved().storyPuzzlesProgress.activeStory.incorrectIndexes, saved) << page;
+        EXPECT_EQ(Saved().storyPuzzlesProgress.completedPuzzles, 4) << page;
+    };
+    ASSERT_TRUE(game.Tap("previousPageButton"));  // page 4, solved
+    game.Step(2.5);
+    expectUntouched(4);
+    ASSERT_TRUE(game.Tap("lastPageButton"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("7"));  // page 7, waiting for page 5
+    game.Step(2.5);
+    expectUntouched(7);
 }
 
 // The hint's price is settled when the book opens: with the second puzzle paying nothing, the third is
