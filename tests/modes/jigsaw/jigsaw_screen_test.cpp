@@ -287,11 +287,18 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->pieces.size(), 12u);
     const engine::Widget unlockText(screen->node().Find("unlockText"));
+    const engine::Particles sparks(screen->node().Find("sliderParticles"));
     for (int placed = 0; placed < 12; ++placed) {
         EXPECT_FALSE(unlockText.activeSelf());
         JigsawPiece* piece = FirstInStrip(*screen);
         ASSERT_NE(piece, nullptr);
         ASSERT_TRUE(PlacePiece(*screen, *piece));
+        // The bar sparks as it grows, for as long as its shine runs along it.
+        if (placed == 0) {
+            EXPECT_TRUE(sparks.emitting());
+            game.Step(11);
+            EXPECT_FALSE(sparks.emitting());
+        }
         game.Step(1.1);
     }
     EXPECT_TRUE(unlockText.activeSelf());
