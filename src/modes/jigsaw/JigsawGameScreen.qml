@@ -233,6 +233,20 @@ Group {
 
         visible: false
     }
+    // Behind the waiting line: a glow that swells once when the line comes.
+    Rectangle {
+        id: comingSoonImageBg
+
+        x: unlockText.x - 30
+        y: unlockText.y - 20
+        width: unlockText.width + 60
+        height: unlockText.height + 40
+        radius: 40
+        color: Theme.maroon
+        border.color: Theme.gold
+        border.width: 4
+        opacity: 0
+    }
     Label {
         id: unlockText
 
@@ -246,15 +260,20 @@ Group {
         horizontalAlignment: Text.AlignLeft
         visible: false
 
-        // Swords in the line's gap after the number of wins.
-        Picture {
-            id: unlockIcon
+        // Swords in the line's gap after the number of wins, with a shine that crosses them now and then.
+        Effects {
+            id: shineMatSword
 
             x: 190
             y: 40
             width: 84
             height: 84
-            source: "art/jigsaw/swords"
+            Picture {
+                id: unlockIcon
+
+                anchors.fill: parent
+                source: "art/jigsaw/swords"
+            }
         }
     }
     KitButton {

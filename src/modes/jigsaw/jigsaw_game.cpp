@@ -183,8 +183,27 @@ void JigsawGameController::CheckPuzzleUnlockStatus() {
         unlockText.SetActive(true);
         strip.SetActive(false);
         pieceInitParent.SetActive(false);
+        ShowWaitingForWins();
     }
     UpdateSlider(int(placed));
+}
+
+// The waiting line's glow swells once a second after it comes; the swords' shine then crosses them every
+// couple of seconds.
+void JigsawGameController::ShowWaitingForWins() {
+    if (waitingShown) return;
+    waitingShown = true;
+    comingSoonImageBg.SetAlpha(0);
+    comingSoonImageBg.TweenAlpha(0.8f, _aniamtionDuration).Delay(1).Loops(2, engine::Loop::Yoyo).RealTime();
+    engine::KillTweens("SHINE");
+    shineMatSword.Set("_ShineLocation", 0.0f);
+    engine::Sequence(watch())
+        .AppendInterval(2)
+        .Append(engine::To(ShaderFloat(watch(), shineMatSword, "_ShineLocation"), 1.0f, 0.5f)
+                    .Ease(engine::Ease::Linear))
+        .Loops(engine::kForever)
+        .RealTime()
+        .Id("SHINE");
 }
 
 // The bar moves to the placed count; while the puzzle is unfinished a shine runs along it, quicker the

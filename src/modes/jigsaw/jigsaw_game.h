@@ -174,6 +174,7 @@ private:
     void HintReady();
     void HintButtonShine();
     void StopHintShine();
+    void ShowWaitingForWins();
     JigsawPiece* CreatePiece(const JigSawSO::JigsawDetails& details);
 
     engine::Button backButton{this, "backButton"};
@@ -190,6 +191,10 @@ private:
     engine::Particles crackerVFX{this, "crackerVFX"};
     engine::Slider progressSlider{this, "progressSlider"};
     engine::ShaderValues sliderShine{this, "sliderShine"};
+    engine::ShaderValues shineMatSword{this, "shineMatSword"};
+    engine::Widget comingSoonImageBg{this, "comingSoonImageBg"};
+    engine::Tuned<float> _aniamtionDuration{this, "_aniamtionDuration", 0.75f};
+    bool waitingShown = false;
     engine::Particles sliderParticles{this, "sliderParticles"};
     engine::Widget board{this, "board"};
     engine::Widget pieceInitParent{this, "pieceInitParent"};

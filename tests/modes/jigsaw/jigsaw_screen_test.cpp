@@ -288,6 +288,7 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     ASSERT_EQ(screen->pieces.size(), 12u);
     const engine::Widget unlockText(screen->node().Find("unlockText"));
     const engine::Particles sparks(screen->node().Find("sliderParticles"));
+    float glowPeak = 0;
     for (int placed = 0; placed < 12; ++placed) {
         EXPECT_FALSE(unlockText.activeSelf());
         JigsawPiece* piece = FirstInStrip(*screen);
@@ -299,13 +300,24 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
             game.Step(11);
             EXPECT_FALSE(sparks.emitting());
         }
-        game.Step(1.1);
+        // Once every unlocked piece is placed, the waiting line's glow swells once.
+        const engine::Widget glow(screen->node().Find("comingSoonImageBg"));
+        for (int frame = 0; frame < (placed == 11 ? 200 : 66); ++frame) {
+            game.Step(1.0 / 60);
+            if (placed == 11) {
+                glowPeak = std::max(glowPeak, glow.alpha());
+            } else {
+                EXPECT_EQ(glow.alpha(), 0.0f);
+            }
+        }
     }
+    EXPECT_GT(glowPeak, 0.7f);
     EXPECT_TRUE(unlockText.activeSelf());
     EXPECT_EQ(unlockText.Get("text").toString(),
               "Win <color=#A4FF00>2</color>          more to unlock 12 pieces");
     EXPECT_FALSE(screen->stripView().activeSelf());
     EXPECT_FALSE(screen->isComplete);
+    EXPECT_LT(engine::Widget(screen->node().Find("comingSoonImageBg")).alpha(), 0.1f) << "and went";
     Shot("jigsaw-waiting");
 
     // While a hint can be had its button shines now and then.
