@@ -60,12 +60,27 @@ Group {
         width: 150
         height: 150
 
-        KitButton {
-            id: hintButton
+        // The button's shine sweeps now and then while a hint can be had.
+        Effects {
+            id: hintShine
 
             anchors.fill: parent
-            style: "icon"
-            icon: "art/story/hint"
+            KitButton {
+                id: hintButton
+
+                anchors.fill: parent
+                style: "icon"
+                icon: "art/story/hint"
+            }
+        }
+        // The hint's time: it drains while the picture shows and refills while the hint cools down.
+        TimerRing {
+            id: hintTimer
+
+            anchors.fill: parent
+            anchors.margins: -8
+            thickness: 10
+            visible: false
         }
         Label {
             id: hintCountText
@@ -92,16 +107,29 @@ Group {
         outline: true
         maximumLineCount: 2
     }
-    Slider {
-        id: progressSlider
+    // The progress bar: a shine runs along it and sparks fly as it grows.
+    Effects {
+        id: sliderShine
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 300
         width: 760
         height: 60
-        from: 0
-        to: 36
-        interactable: false
+        Slider {
+            id: progressSlider
+
+            anchors.fill: parent
+            from: 0
+            to: 36
+            interactable: false
+        }
+    }
+    Burst {
+        id: sliderParticles
+
+        anchors.fill: sliderShine
+        kind: "sparkles"
+        count: 12
     }
 
     // The board: its frame, the grid of places, and the placed pieces on it.
@@ -205,6 +233,20 @@ Group {
 
         visible: false
     }
+    // Behind the waiting line: a glow that swells once when the line comes.
+    Rectangle {
+        id: comingSoonImageBg
+
+        x: unlockText.x - 30
+        y: unlockText.y - 20
+        width: unlockText.width + 60
+        height: unlockText.height + 40
+        radius: 40
+        color: Theme.maroon
+        border.color: Theme.gold
+        border.width: 4
+        opacity: 0
+    }
     Label {
         id: unlockText
 
@@ -218,15 +260,20 @@ Group {
         horizontalAlignment: Text.AlignLeft
         visible: false
 
-        // Swords in the line's gap after the number of wins.
-        Picture {
-            id: unlockIcon
+        // Swords in the line's gap after the number of wins, with a shine that crosses them now and then.
+        Effects {
+            id: shineMatSword
 
             x: 190
             y: 40
             width: 84
             height: 84
-            source: "art/jigsaw/swords"
+            Picture {
+                id: unlockIcon
+
+                anchors.fill: parent
+                source: "art/jigsaw/swords"
+            }
         }
     }
     KitButton {

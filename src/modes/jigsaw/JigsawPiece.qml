@@ -35,7 +35,7 @@ Item {
         kind: "JigsawPiece"
         // Close enough to snap: under half a cell, so a piece never snaps into a neighbour's place.
         property real distanceThreshold: 70
-        property string setClip: "sound/ui/toggle"
+        property string setClip: "sound/puzzle/place"
         property string alreadySetClip: "sound/ui/locked"
     }
     Behaviour {

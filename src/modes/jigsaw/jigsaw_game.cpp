@@ -8,11 +8,15 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
+#include "engine/time/sequence.h"
+#include "engine/time/tween.h"
 #include "liveops/google_ad_manger.h"
+#include "liveops/hint/hint_buy_popup.h"
 #include "liveops/live_ops_context.h"
 #include "match/user_data.h"
 #include "modes/jigsaw/jigsaw_reward.h"
 #include "modes/jigsaw/jigsaw_rules.h"
+#include "modes/mode_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -85,6 +89,7 @@ void JigsawGameController::Start() {
     jigsawFtue.Init(*this);
     if (jigsawFtue.ftueRunning) hintGroup.SetActive(false);
     InitPieces();
+    if (!isHintUsed && !isComplete) HintButtonShine();
     EventManager::jigsawHintEvent.Subscribe(this, &JigsawGameController::OnHintButtonPressed);
     if (auto* ads = GoogleAdManger::instance();
         ads && !liveops::PremiumVersion() && Model().totalJigsawSolved > 2)
@@ -178,16 +183,51 @@ void JigsawGameController::CheckPuzzleUnlockStatus() {
         unlockText.SetActive(true);
         strip.SetActive(false);
         pieceInitParent.SetActive(false);
+        ShowWaitingForWins();
     }
     UpdateSlider(int(placed));
 }
 
+// The waiting line's glow swells once a second after it comes; the swords' shine then crosses them every
+// couple of seconds.
+void JigsawGameController::ShowWaitingForWins() {
+    if (waitingShown) return;
+    waitingShown = true;
+    comingSoonImageBg.SetAlpha(0);
+    comingSoonImageBg.TweenAlpha(0.8f, _aniamtionDuration).Delay(1).Loops(2, engine::Loop::Yoyo).RealTime();
+    engine::KillTweens("SHINE");
+    shineMatSword.Set("_ShineLocation", 0.0f);
+    engine::Sequence(watch())
+        .AppendInterval(2)
+        .Append(engine::To(ShaderFloat(watch(), shineMatSword, "_ShineLocation"), 1.0f, 0.5f)
+                    .Ease(engine::Ease::Linear))
+        .Loops(engine::kForever)
+        .RealTime()
+        .Id("SHINE");
+}
+
+// The bar moves to the placed count; while the puzzle is unfinished a shine runs along it, quicker the
+// fuller it is, and sparks fly.
 void JigsawGameController::UpdateSlider(int value) {
-    engine::KillTweens("turnSliderShine");
+    if (value != 0 && value < jigsaw_board::kPieces) {
+        engine::KillTweens("turnSliderShine");
+        sliderShine.Set("_ShineLocation", 0.0f);
+        const float sweep = shineAnimDur * float(jigsaw_board::kPieces) / float(value);
+        engine::To(ShaderFloat(watch(), sliderShine, "_ShineLocation"), 1.0f, sweep)
+            .Ease(engine::Ease::Linear)
+            .RealTime()
+            .Id("turnSliderShine");
+        sliderParticles.Play();
+        engine::KillTweens("jigsawSliderSparks");
+        engine::Delay(sweep, [this] { sliderParticles.Stop(); }, {.owner = watch()}).Id("jigsawSliderSparks");
+    } else {
+        sliderParticles.Stop();
+    }
+    engine::KillTweens("jigsawSliderValue");
     engine::Value(watch(), progressSlider.value(), float(value), 0.5f,
                   [this](float v) { progressSlider.SetValue(v); })
         .RealTime()
-        .Id("turnSliderShine");
+        .Id("jigsawSliderValue");
 }
 
 std::vector<JigsawPiece*> JigsawGameController::FindAdjacentIndexs(int pieceIndex) const {
@@ -219,7 +259,7 @@ void JigsawGameController::TryUseHint() {
     const int price = left == 3 ? hint1Price : left == 2 ? hint2Price : left == 1 ? hint3Price : 0;
     if (auto* hub = UserInterface::instance())
         hub->ShowPopup(ScreenNames::HintBuyPopup,
-                       QVariantMap{{"price", price}, {"screen", int(ScreenNames::JigSawGameScreen)}}, true);
+                       QVariant::fromValue(HintData(price, ScreenNames::JigSawGameScreen)), true);
 }
 
 void JigsawGameController::OnHintButtonPressed() {
@@ -234,28 +274,71 @@ void JigsawGameController::OnHintButtonPressed() {
     hintCountText.SetText(QStringLiteral("x%1").arg(left));
     Log("Hint_Jigsaw_ButtonPressed");
     isHintUsed = true;
-    PlayClip("sound/ui/coins");
+    PlayClip("sound/rewards/coins");
+    StopHintShine();
     hub->SetPlayerSaveData(model);
-    engine::Delay(hintShowDelay, [this] { hintJigsawImage.TweenAlpha(1, hintFadeInDuration).RealTime(); },
+    ShowHintPicture(left);
+}
+
+// The picture shows over the board while a ring round the button drains; the ring then refills over the
+// cool-down, unless that was the last hint.
+void JigsawGameController::ShowHintPicture(int hintsLeft) {
+    engine::Delay(hintShowDelay,
+                  [this] {
+                      hintJigsawImage.TweenAlpha(1, hintFadeInDuration).RealTime();
+                      PlayClip("sound/ui/shimmer");
+                      hintTimer.SetActive(true);
+                      hintTimer.Set("fillAmount", 1.0);
+                      hintTimer.TweenFill(0, hintActiveDuration).Ease(engine::Ease::Linear).RealTime();
+                  },
                   {.owner = watch()});
-    const float shown = hintShowDelay + hintActiveDuration;
-    engine::Delay(shown,
-                  [this, left] {
+    engine::Delay(hintShowDelay + 1,
+                  [] {
+                      if (auto* audio = AudioController::con())
+                          audio->PlayClipOnCellAudioSource(engine::LoadClip("sound/ui/tick_loop"), true);
+                  },
+                  {.owner = watch()});
+    engine::Delay(hintShowDelay + hintActiveDuration,
+                  [this, hintsLeft] {
+                      PlayClip("sound/ui/shimmer");
                       hintJigsawImage.TweenAlpha(0, hintFadeOutDuration).RealTime();
-                      if (left < 1) {
+                      if (auto* audio = AudioController::con()) audio->CellAudioSource.Stop();
+                      if (hintsLeft < 1) {
+                          hintTimer.SetActive(false);
                           RefreshHintCount(0);
                           return;
                       }
-                      engine::Delay(
-                          hintCoolDownDuration,
-                          [this] {
-                              hintCountText.SetActive(true);
-                              hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();
-                              isHintUsed = false;
-                          },
-                          {.owner = watch()});
+                      hintTimer.TweenFill(1, hintCoolDownDuration).Ease(engine::Ease::Linear).RealTime();
+                      engine::Delay(hintCoolDownDuration, [this] { HintReady(); }, {.owner = watch()});
                   },
                   {.owner = watch()});
+}
+
+void JigsawGameController::HintReady() {
+    if (auto* audio = AudioController::con())
+        audio->PlayClipOnExtraSource(engine::LoadClip("sound/puzzle/ready"), false, 1);
+    hintTimer.SetActive(false);
+    hintCountText.SetActive(true);
+    HintButtonShine();
+    hintGroup.TweenScale(1.15f, 0.2f).Loops(2, engine::Loop::Yoyo).RealTime();
+    isHintUsed = false;
+}
+
+// While a hint can be had a shine crosses the button every couple of seconds.
+void JigsawGameController::HintButtonShine() {
+    StopHintShine();
+    const engine::Property<float> location = ShaderFloat(watch(), hintShine, "_ShineLocation");
+    engine::Sequence(watch())
+        .AppendInterval(_shineDelay)
+        .Append(engine::To(location, 1.0f, _shineAnimDuration).Ease(engine::Ease::Linear))
+        .Loops(engine::kForever)
+        .RealTime()
+        .Id(hintShine.object());
+}
+
+void JigsawGameController::StopHintShine() {
+    engine::KillTweensOf(hintShine.object());
+    hintShine.Set("_ShineLocation", 0.0f);
 }
 
 void JigsawGameController::ShowLockedAnim() {
@@ -294,30 +377,54 @@ void JigsawGameController::AnimateImage(bool doScale) {
 // The finished picture glows and swells; the reward comes 7 s after the last piece, owned by the hub so
 // that leaving the screen earlier does not lose it, and noted so that a stop of the game does not either.
 void JigsawGameController::GameWonAnimation() {
+    auto* audio = AudioController::con();
+    if (audio) audio->CellAudioSource.Stop();
     backButton.SetInteractable(false);
+    backButton.TweenAlpha(0, 0.5f).RealTime();
     chestText.SetText(QStringLiteral("Solved! The chest is yours"));
     hintGroup.TweenAlpha(0, 0.5f).RealTime();
     hintGroup.SetInteractable(false);
+    StopHintShine();
     strip.SetActive(false);
+    doneImage.SetAlpha(0);
+    doneImage.SetLocalScale(10);
     for (JigsawPiece* p : pieces) p->Glow();
     const auto at = [this](float seconds, std::function<void()> step) {
         engine::Delay(seconds, std::move(step), {.owner = watch()});
     };
-    at(1, [this] {
+    const auto play = [](engine::AudioSource AudioController::*source) {
+        if (auto* hub = AudioController::con()) (hub->*source).Play();
+    };
+    const auto effectsVolume = [](float volume) {
+        if (auto* hub = AudioController::con()) hub->sfxAudioSource.SetVolume(volume);
+    };
+    at(1, [this, play, effectsVolume] {
         AnimateImage(true);
         sparkleVFX.Play();
-        PlayClip("sound/ui/shimmer");
+        play(&AudioController::ShimmerSource);
+        play(&AudioController::RocketLaunch);
+        effectsVolume(0.22f);
     });
-    at(1.6f, [this] { crackerVFX.Play(); });
+    at(1.6f, [this, play] {
+        play(&AudioController::FirecrackerSource1);
+        crackerVFX.Play();
+    });
+    at(2.0f, [play] { play(&AudioController::FirecrackerSource2); });
     at(2.4f, [this] {
+        doneImage.TweenScale(1, 0.6f).Ease(engine::Ease::InQuad).RealTime();
         doneImage.TweenAlpha(1, 0.6f).RealTime();
-        PlayClip("sound/ui/stamp");
     });
+    at(2.6f, [play] { play(&AudioController::FirecrackerSource3); });
+    at(3.0f, [this] { PlayClip("sound/ui/stamp"); });
     at(3.2f, [this] {
         sparkleVFX.Stop();
         crackerVFX.Stop();
     });
-    at(4, [this] { backButton.SetInteractable(true); });
+    at(4, [this, effectsVolume] {
+        effectsVolume(0.6f);
+        backButton.TweenAlpha(1, 0.5f).RealTime();
+        backButton.SetInteractable(true);
+    });
     auto* hub = UserInterface::instance();
     jigsaw_reward::Note(jigSawSO->PUZZLEINDEX + 1);
     engine::Delay(7,

@@ -39,7 +39,8 @@ public:
     void LockPiece(bool locked);
     void Glow() const;
     float distanceThreshold() const { return snapDistance; }
-    void PlayAlreadySet() const;
+    // A touch on a piece that cannot move (placed while the puzzle is unfinished, or locked) sounds so.
+    void CheckJigsawPieceStatus() const;
 
 private:
     void PlaceOnBoard();
@@ -62,6 +63,7 @@ protected:
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::DragEnd& event) override;
+    void OnTap(const engine::PointerEvent& event) override;
 
 private:
     JigsawPiece* piece() const { return node().Get<JigsawPiece>(); }
@@ -168,6 +170,11 @@ private:
     void BackButtonPressed();
     static void HideBanner();
     void RefreshHintCount(int hintsLeft);
+    void ShowHintPicture(int hintsLeft);
+    void HintReady();
+    void HintButtonShine();
+    void StopHintShine();
+    void ShowWaitingForWins();
     JigsawPiece* CreatePiece(const JigSawSO::JigsawDetails& details);
 
     engine::Button backButton{this, "backButton"};
@@ -183,6 +190,12 @@ private:
     engine::Particles sparkleVFX{this, "sparkleVFX"};
     engine::Particles crackerVFX{this, "crackerVFX"};
     engine::Slider progressSlider{this, "progressSlider"};
+    engine::ShaderValues sliderShine{this, "sliderShine"};
+    engine::ShaderValues shineMatSword{this, "shineMatSword"};
+    engine::Widget comingSoonImageBg{this, "comingSoonImageBg"};
+    engine::Tuned<float> _aniamtionDuration{this, "_aniamtionDuration", 0.75f};
+    bool waitingShown = false;
+    engine::Particles sliderParticles{this, "sliderParticles"};
     engine::Widget board{this, "board"};
     engine::Widget pieceInitParent{this, "pieceInitParent"};
     engine::Widget placeHolderRow{this, "placeHolderRow"};
@@ -192,7 +205,10 @@ private:
     engine::Picture doneImage{this, "doneImage"};
     engine::Picture hintJigsawImage{this, "hintJigsawImage"};
     engine::Widget hintGlow{this, "hintGlow"};
+    engine::Widget hintTimer{this, "hintTimer"};
+    engine::ShaderValues hintShine{this, "hintShine"};
     engine::Picture fingerImage{this, "fingerImage"};
+    static constexpr float _shineDelay = 1.5f, _shineAnimDuration = 0.6f, shineAnimDur = 0.3f;
     engine::Tuned<float> hintShowDelay{this, "hintShowDelay", 0.2f};
     engine::Tuned<float> hintFadeInDuration{this, "hintFadeInDuration", 0.4f};
     engine::Tuned<float> hintActiveDuration{this, "hintActiveDuration", 4};

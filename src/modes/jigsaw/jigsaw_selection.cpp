@@ -147,8 +147,8 @@ void JigsawLevelSelectionScreen::SetPuzzleSelectionScreen() {
             case jigsaw_rules::TileState::InProgress:
                 unlock.SetText(jigsaw_rules::TileUnlockText(puzzle.NextBatchWins(), puzzle.unlockFrequency));
                 PlaceUnlockIcon(n, puzzle.NextBatchWins());
-                unlock.SetActive(state == jigsaw_rules::TileState::WaitingForWins ||
-                                 puzzle.unlockedPieces < JigSawSO::totalPieces());
+                // A puzzle with pieces to place asks for them; only one waiting for wins names the wins.
+                unlock.SetActive(state == jigsaw_rules::TileState::WaitingForWins);
                 button.AddListener([this, index] { StartGame(index); }, watch());
                 break;
         }

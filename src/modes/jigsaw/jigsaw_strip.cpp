@@ -45,7 +45,9 @@ void JigsawPiece::LockPiece(bool locked) {
     widget().Set("locked", locked);
 }
 
-void JigsawPiece::PlayAlreadySet() const {
+void JigsawPiece::CheckJigsawPieceStatus() const {
+    if (!JigsawGameController::Instance) return;
+    if (!(isSet && !Game().isComplete) && !isLocked) return;
     if (auto* audio = AudioController::con())
         audio->PlayGameSFX(engine::LoadClip(alreadySetClip.get().toStdString()), false, false);
 }
@@ -116,8 +118,11 @@ void JigSawPieceDragController::OnBeginDrag(const engine::PointerEvent& event) {
     startPos = event.position;
     lastX = event.position.x();
     isScrolling = true;
-    JigsawPiece* p = piece();
-    if (p && (p->isSet || p->isLocked) && JigsawGameController::Instance) p->PlayAlreadySet();
+    if (const JigsawPiece* p = piece()) p->CheckJigsawPieceStatus();
+}
+
+void JigSawPieceDragController::OnTap(const engine::PointerEvent& /*event*/) {
+    if (const JigsawPiece* p = piece()) p->CheckJigsawPieceStatus();
 }
 
 void JigSawPieceDragController::OnDrag(const engine::PointerEvent& event) {

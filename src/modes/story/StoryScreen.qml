@@ -283,11 +283,22 @@ Group {
             width: 840
             height: 420
             opacity: 0
+            blocksTouches: false
             Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
+                id: lockedPicture
+
+                x: (parent.width - width) / 2
                 width: 200
                 height: 200
                 source: "art/ui/icons/lock"
+                // A tap on the lock rattles it.
+                KitButton {
+                    id: lockedButton
+
+                    anchors.fill: parent
+                    style: "icon"
+                    opacity: 0
+                }
             }
             Item {
                 id: lockedRow
@@ -321,11 +332,21 @@ Group {
             width: 840
             height: 420
             opacity: 0
+            blocksTouches: false
             Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
+                id: unlockPicture
+
+                x: (parent.width - width) / 2
                 width: 200
                 height: 200
                 source: "art/ui/icons/lock"
+                KitButton {
+                    id: unlockButton
+
+                    anchors.fill: parent
+                    style: "icon"
+                    opacity: 0
+                }
             }
             Label {
                 id: unlockLine

@@ -2,9 +2,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "modes/mode_tweens.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
-#include "modes/story/story_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -46,6 +46,7 @@ void StoryScreenController::ShakeRewardChest() {
 // Six seconds on real time: sparkles and a sweep of the frame, the stamp lands, then the reward or the next
 // page.
 void StoryScreenController::GameWonAnimation() {
+    SetPuzzleOpen(false);
     DisableNavigationButton();
     LockScreenForCelebration(true);
     FadeTips();

@@ -3,12 +3,13 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "modes/mode_tweens.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
-#include "modes/story/story_tweens.h"
 
 // A turn fades the page's content, swings the leaf over the spine, and sets up the new page after 1 s.
 void StoryScreenController::FlipPage(int direction) {
+    SetPuzzleOpen(false);
     for (StoryPiece* piece : storyPieces) piece->hint().SetAlpha(0);
     for (PuzzleSlot* slot : puzzleSlots) {
         slot->canvasGroup().SetBlocksTouches(false);

@@ -103,17 +103,30 @@ void StoryPieceDragController::Awake() {
     dragThreshold = 8;
 }
 
-void StoryPieceDragController::OnBeginDrag(const engine::PointerEvent& /*event*/) {
-    lifted = false;
+bool StoryPieceDragController::Touch() {
     StoryPiece* line = piece();
-    if (!line || !line->screenController) return;
+    if (!line || !line->screenController) return false;
     StoryScreenController& screen = *line->screenController;
+    if (!screen.PuzzleOpen()) return false;
     if (line->IsCorrectlyPlaced() && screen.EasyMode) {
         line->ShakeAnim();
         canMove = false;
-        return;
+        return false;
     }
     if (screen.isShowingHint) screen.StopShowingHint(false);
+    return true;
+}
+
+void StoryPieceDragController::OnTap(const engine::PointerEvent& /*event*/) {
+    Touch();
+    canMove = true;
+}
+
+void StoryPieceDragController::OnBeginDrag(const engine::PointerEvent& /*event*/) {
+    lifted = false;
+    if (!Touch()) return;
+    StoryPiece* line = piece();
+    StoryScreenController& screen = *line->screenController;
     if (!canMove || !line->currentSlot || !screen.CanLift(line)) return;
     line->image().SetColor(screen.activePieceColor());
     line->currentSlot->UpdateSlotSprite(true);
@@ -140,7 +153,8 @@ void StoryPieceDragController::OnEndDrag(const engine::DragEnd& /*event*/) {
     lifted = false;
     line->screenController->SetSwipesOn(true);
     line->FindSlot();
-    line->image().SetColor(line->initalColor());
+    // During the shown moves the tutorial step decides the colours.
+    if (line->screenController->FingerFtueComplete()) line->image().SetColor(line->initalColor());
 }
 
 void StoryHelpPopup::Start() {

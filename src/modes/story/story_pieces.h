@@ -66,7 +66,7 @@ private:
     engine::Tuned<float> minSnapDistance{this, "minSnapDistance", 5};
     engine::Tuned<QString> correctSprite{this, "correctSprite", "art/story/mark_tick"};
     engine::Tuned<QString> pebbleSfx{this, "pebbleSfx", "sound/ui/select"};
-    engine::Tuned<QString> correctlyPlacedSfx{this, "correctlyPlacedSfx", "sound/ui/toggle"};
+    engine::Tuned<QString> correctlyPlacedSfx{this, "correctlyPlacedSfx", "sound/puzzle/place"};
     QString inCorrectSprite;
 };
 
@@ -81,8 +81,11 @@ protected:
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::DragEnd& event) override;
+    void OnTap(const engine::PointerEvent& event) override;
 
 private:
+    // A touch: a line standing right in easy mode shakes its tick; otherwise shown hint marks go.
+    bool Touch();
     StoryPiece* piece() const { return node().Get<StoryPiece>(); }
     engine::Tuned<float> offset{this, "offset", 0};
     bool lifted = false;

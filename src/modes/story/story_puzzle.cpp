@@ -1,5 +1,3 @@
-#include <QVariantMap>
-
 #include "core/audio_controller.h"
 #include "core/engagement_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -7,9 +5,10 @@
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
+#include "liveops/hint/hint_buy_popup.h"
+#include "modes/mode_tweens.h"
 #include "modes/story/story_rules.h"
 #include "modes/story/story_screen_controller.h"
-#include "modes/story/story_tweens.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -64,7 +63,14 @@ void StoryScreenController::ArrangePuzzle() {
         CheckPiece();
         Save([this](PlayerSaveData& m) { SaveArrangement(m); });
     }
+    SetPuzzleOpen(true);
     StartFadeInAnimation();
+}
+
+// Lines off the open puzzle are drawn by their slots; their pieces then let touches through to the page.
+void StoryScreenController::SetPuzzleOpen(bool open) {
+    puzzleOpen = open;
+    for (StoryPiece* piece : storyPieces) piece->widget().object()->setProperty("enabled", open);
 }
 
 void StoryScreenController::CheckPiece() {
@@ -181,15 +187,13 @@ void StoryScreenController::TryUseHint() {
         PlayInvalid();
         return;
     }
-    if (!Model().isStoryFtueComplete) {
+    if (freeHint) {
         OnHintPressed();
         return;
     }
     if (auto* hub = UserInterface::instance())
-        hub->ShowPopup(
-            ScreenNames::HintBuyPopup,
-            QVariantMap{{"currentPrice", hintPrice}, {"currenScreen", int(ScreenNames::StoryPuzzleScreen)}},
-            true);
+        hub->ShowPopup(ScreenNames::HintBuyPopup,
+                       QVariant::fromValue(HintData(hintPrice, ScreenNames::StoryPuzzleScreen)), true);
 }
 
 void StoryScreenController::OnHintPressed() {
@@ -241,6 +245,7 @@ void StoryScreenController::CompletePuzzle() {
 }
 
 void StoryScreenController::WinButtonPressed() {
+    if (!puzzleOpen) return;
     for (StoryPiece* piece : storyPieces) piece->MoveInto(puzzleSlots[size_t(piece->correctIndex)]);
     CheckPuzzleLines();
 }

@@ -26,6 +26,7 @@ const QVector2D kLockShake(10, 0);
 
 void StoryScreenController::Start() {
     tips = GetInChildren<OFTUEController>(true);
+    freeHint = !Model().isStoryFtueComplete;
     BindControls();
     navigationButtonsCanvas.SetAlpha(0);
     if (auto* audio = AudioController::con()) audio->GameAudioInit();
@@ -34,6 +35,7 @@ void StoryScreenController::Start() {
     stories = reader.stories;
     CreatedNavScroll();
     CreatePieces();
+    SetPuzzleOpen(false);
     const PlayerSaveData model = Model();
     EasyMode = isHintUsed = model.storyPuzzlesProgress.activeStory.isHintUsed;
     if (!isHintUsed) HintButtonShine();
@@ -77,6 +79,8 @@ void StoryScreenController::BindControls() {
     fontButton.AddListener([this] { ChangeFont(true); }, watch());
     hintButton.AddListener([this] { TryUseHint(); }, watch());
     rewardChestButton.AddListener([this] { ShakeRewardChest(); }, watch());
+    lockedButton.AddListener([this] { ShakeLockLine(lockedPicture); }, watch());
+    unlockButton.AddListener([this] { ShakeLockLine(unlockPicture); }, watch());
     backButton.AddListener(
         [this] {
             if (!celebrating) GoBackScreen();
@@ -267,6 +271,7 @@ void StoryScreenController::HideContent(float seconds) {
 
 void StoryScreenController::CloseBook() {
     isBookClosed = true;
+    SetPuzzleOpen(false);
     HideContent(0.5f);
     navigationButtonsCanvas.TweenAlpha(0, 0.5f).RealTime();
     fontCanvasGroup.TweenAlpha(0, 0.5f).RealTime();

@@ -90,6 +90,7 @@ private:
     void ShowCompletePreviousText();
     void ShowLockView(const engine::Group& view, const engine::Widget& line, bool chestAtOnce);
     void HideContent(float seconds);
+    // The refusal of a locked page: the invalid sound and a shake of the line or of the lock itself.
     void ShakeLockLine(const engine::Widget& line);
     void Save(const std::function<void(PlayerSaveData&)>& change) const;
     PlayerSaveData Model() const;
@@ -116,7 +117,6 @@ private:
     void ArrangeFtuePuzzle(bool restored);
     void ShowNextFtueStep();
     void CheckPuzzleLinesFTue();
-    bool FingerFtueComplete() const;
 
 public:
     // One scripted move of the first puzzle: the piece at list position `from`, now in slot `activeSlot`,
@@ -129,6 +129,11 @@ public:
     int CurrentFtueStep = 0;
     // Whether this piece may be lifted now: during the first puzzle's scripted moves only the one shown.
     bool CanLift(const StoryPiece* piece) const;
+    // The open puzzle stands on the page and takes touches: not while the book is closed, a page turns, a
+    // solved or locked page is shown (its lines are drawn without their pieces) or a solved page celebrates.
+    bool PuzzleOpen() const { return puzzleOpen; }
+    void SetPuzzleOpen(bool open);
+    bool FingerFtueComplete() const;
 
 private:
     // story_tips.cpp
@@ -145,6 +150,9 @@ private:
     void FireCrackers();
     // Set for the six seconds of a solved page: the screen cannot be left until the reward is handed over.
     bool celebrating = false;
+    bool puzzleOpen = false;
+    // The hint is free during the story tutorial; whether it is, is settled when the screen starts.
+    bool freeHint = false;
 
     // Book.
     engine::Widget headerImage{this, "headerImage"};
@@ -165,6 +173,8 @@ private:
     engine::Group lockedText{this, "lockedText"};
     engine::Label lockedLine{this, "lockedLine"};
     engine::Widget lockIcon{this, "lockIcon"};
+    engine::Widget lockedPicture{this, "lockedPicture"}, unlockPicture{this, "unlockPicture"};
+    engine::Button lockedButton{this, "lockedButton"}, unlockButton{this, "unlockButton"};
     engine::Group unlockText{this, "unlockText"};
     engine::Widget unlockLine{this, "unlockLine"};
     engine::Widget doneImage{this, "doneImage"};
@@ -232,9 +242,9 @@ private:
     engine::Tuned<QVector2D> xPosUnits{this, "xPosUnits", QVector2D(40, 0)};
     engine::Tuned<QVector2D> xPosTens{this, "xPosTens", QVector2D(56, 0)};
     engine::Tuned<QVector2D> xPoshunderds{this, "xPoshunderds", QVector2D(72, 0)};
-    engine::Tuned<QString> pageFlipSfx{this, "pageFlipSfx", "sound/ui/slide"};
-    engine::Tuned<QString> writingSfx{this, "writingSfx", "sound/ui/shimmer"};
-    engine::Tuned<QString> bookOpenSfx{this, "bookOpenSfx", "sound/ui/popup"};
+    engine::Tuned<QString> pageFlipSfx{this, "pageFlipSfx", "sound/story/page"};
+    engine::Tuned<QString> writingSfx{this, "writingSfx", "sound/story/writing"};
+    engine::Tuned<QString> bookOpenSfx{this, "bookOpenSfx", "sound/story/book_open"};
     engine::Tuned<QString> inVaildSfx{this, "inVaildSfx", "sound/ui/denied"};
     engine::Tuned<QString> goldSfx{this, "goldSfx", "sound/ui/tap"};
     engine::Tuned<QString> doneSpriteThudClip{this, "doneSpriteThudClip", "sound/ui/stamp"};

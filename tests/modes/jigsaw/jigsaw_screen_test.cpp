@@ -5,6 +5,7 @@
 
 #include <QQuickItem>
 
+#include "core/audio_controller.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
@@ -54,6 +55,7 @@ protected:
         managers.Add<DevSettings>();
         managers.Add<EngagementManager>();
         managers.Add<DataManager>();
+        managers.Add<AudioController>();
         scene = engine::Instantiate("JigsawHubFixture");
         managers.Add<BoosterManager>();
         managers.Add<RewardManager>();
@@ -134,6 +136,13 @@ TEST_F(JigsawScreenTest, TheTutorialShowsThreePiecesAndThenFreesTheStrip) {
     ASSERT_EQ(screen->pieces.size(), 12u);
     Shot("jigsaw-tutorial");
 
+    // A touch on a locked piece says so.
+    auto* audio = AudioController::con();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(game.Tap(screen->pieces[1]->node().get()->objectName()));
+    ASSERT_TRUE(audio->sfxAudioSource.Clip());
+    EXPECT_EQ(audio->sfxAudioSource.Clip()->Address(), "sound/ui/locked");
+
     // Another piece is locked; the step's piece dropped off its place goes back to its slot.
     JigsawPiece* other = screen->pieces[5];
     const QVector2D otherAt = other->widget().position();
@@ -175,6 +184,16 @@ TEST_F(JigsawScreenTest, TheTutorialShowsThreePiecesAndThenFreesTheStrip) {
     EXPECT_FALSE(inStrip->isPickedUp);
     EXPECT_EQ(inStrip->state, PieceState::InBottomPlaceHolder);
     Shot("jigsaw-after-tutorial");
+
+    // Back on the list the puzzle is under way: its tile asks for the pieces, not for wins.
+    ASSERT_TRUE(game.Tap("backButton"));
+    game.Step(1);
+    list = dynamic_cast<JigsawLevelSelectionScreen*>(Shown(ScreenNames::JigSawLevelSelectionScreen));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->built());
+    const engine::Node tile = list->JigsawPuzzles[0].preview.node();
+    EXPECT_FALSE(engine::Widget(tile.Find("unlockText")).activeSelf());
+    EXPECT_EQ(engine::Label(tile.Find("piecesProgressText")).text(), "Placed: 3");
 }
 
 TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
@@ -211,6 +230,12 @@ TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
     EXPECT_EQ(CountOf("Total_Puzzles_Completed_1"), 1u);
     game.Step(0.8);
     Shot("jigsaw-finished");
+    // The finished picture lands from ten times its size.
+    const engine::Widget done(screen->node().Find("doneImage"));
+    EXPECT_GT(done.localScale().x(), 5.0f);
+    game.Step(2);
+    EXPECT_FLOAT_EQ(done.localScale().x(), 1.0f);
+    EXPECT_GT(done.alpha(), 0.99f);
     // The player leaves before the reward; it comes all the same, once.
     switches.clear();
     UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
@@ -262,29 +287,70 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->pieces.size(), 12u);
     const engine::Widget unlockText(screen->node().Find("unlockText"));
+    const engine::Particles sparks(screen->node().Find("sliderParticles"));
+    float glowPeak = 0;
     for (int placed = 0; placed < 12; ++placed) {
         EXPECT_FALSE(unlockText.activeSelf());
         JigsawPiece* piece = FirstInStrip(*screen);
         ASSERT_NE(piece, nullptr);
         ASSERT_TRUE(PlacePiece(*screen, *piece));
-        game.Step(1.1);
+        // The bar sparks as it grows, for as long as its shine runs along it.
+        if (placed == 0) {
+            EXPECT_TRUE(sparks.emitting());
+            game.Step(11);
+            EXPECT_FALSE(sparks.emitting());
+        }
+        // Once every unlocked piece is placed, the waiting line's glow swells once.
+        const engine::Widget glow(screen->node().Find("comingSoonImageBg"));
+        for (int frame = 0; frame < (placed == 11 ? 200 : 66); ++frame) {
+            game.Step(1.0 / 60);
+            if (placed == 11) {
+                glowPeak = std::max(glowPeak, glow.alpha());
+            } else {
+                EXPECT_EQ(glow.alpha(), 0.0f);
+            }
+        }
     }
+    EXPECT_GT(glowPeak, 0.7f);
     EXPECT_TRUE(unlockText.activeSelf());
     EXPECT_EQ(unlockText.Get("text").toString(),
               "Win <color=#A4FF00>2</color>          more to unlock 12 pieces");
     EXPECT_FALSE(screen->stripView().activeSelf());
     EXPECT_FALSE(screen->isComplete);
+    EXPECT_LT(engine::Widget(screen->node().Find("comingSoonImageBg")).alpha(), 0.1f) << "and went";
     Shot("jigsaw-waiting");
 
+    // While a hint can be had its button shines now and then.
+    const engine::ShaderValues shine(screen->node().Find("hintShine"));
+    float swept = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        game.Step(1.0 / 60);
+        swept = std::max(swept, shine.GetFloat("_ShineLocation"));
+    }
+    EXPECT_GT(swept, 0.5f);
+
+    // The first hint is bought by taps, the second raised as the purchase would.
     const engine::Widget hintPicture(screen->node().Find("hintJigsawImage"));
-    EventManager::JigsawHintEventCaller();
+    BoosterManager::instance()->boosterCounts = {0, 0, 0, 1000};
+    ASSERT_TRUE(game.Tap("hintButton"));
     game.Step(1);
+    ASSERT_TRUE(game.Tap("hintBuy"));
+    game.Step(1);
+    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000 - 300);
     EXPECT_EQ(Model()._jigsawLevelData[0].hintsLeft, 1);
     EXPECT_GT(hintPicture.alpha(), 0.9f);
+    EXPECT_EQ(shine.GetFloat("_ShineLocation"), 0.0f) << "no shine while the hint runs";
+    const engine::Widget ring(screen->node().Find("hintTimer"));
+    EXPECT_TRUE(ring.activeSelf());
+    const float shownFill = ring.Get("fillAmount").toFloat();
+    EXPECT_LT(shownFill, 1.0f) << "the ring drains while the picture shows";
     Shot("jigsaw-hint");
     EXPECT_TRUE(screen->isHintUsed);
-    game.Step(11);
+    game.Step(5);
+    EXPECT_GT(ring.Get("fillAmount").toFloat(), 0.0f) << "and refills while the hint cools down";
+    game.Step(6);
     EXPECT_LT(hintPicture.alpha(), 0.1f);
+    EXPECT_FALSE(ring.activeSelf());
     EXPECT_FALSE(screen->isHintUsed) << "cooled down";
     EventManager::JigsawHintEventCaller();
     game.Step(6);

@@ -2,10 +2,12 @@
 // and the turn or reward that follows, and an arrangement that survives leaving the book.
 #include <QQuickItem>
 
+#include "core/audio_controller.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
 #include "engine/runtime/templates.h"
+#include "liveops/booster_manager.h"
 #include "menus/menus_shots.h"
 #include "modes/story/story_reward_link.h"
 #include "modes/story/story_screen_controller.h"
@@ -24,6 +26,8 @@ protected:
         managers = engine::Instantiate("ShellManagersFixture");
         managers.Add<DevSettings>();
         managers.Add<EngagementManager>();
+        managers.Add<BoosterManager>();
+        managers.Add<AudioController>();
     }
     ~StoryScreenTest() override {
         StoryRewardLink::Get() = {};
@@ -177,6 +181,18 @@ TEST_F(StoryScreenTest, PageControlsAtTheEdgesOfTheBook) {
     ASSERT_TRUE(game.Tap("5"));
     game.Step(2.5);
     EXPECT_EQ(screen->currentStoryIndex, 5);
+    // Page 5 waits for page 3: a tap on its lock rattles the lock.
+    const engine::Widget lock(screen->node().Find("unlockPicture"));
+    const QVector2D rest = lock.position();
+    ASSERT_TRUE(game.Tap("unlockPicture"));
+    float moved = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Step(1.0 / 60);
+        moved = std::max(moved, (lock.position() - rest).length());
+    }
+    EXPECT_GT(moved, 2.0f);
+    EXPECT_EQ(AudioController::con()->uiAudioSource.Clip()->Address(), "sound/ui/denied");
+    game.Step(1);
     ASSERT_TRUE(game.Tap("lastPageButton"));
     game.Step(0.6);
     ASSERT_TRUE(game.Tap("rightArrowButton"));
@@ -212,8 +228,12 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
     ASSERT_NE(game.Find("hintButton"), nullptr);
     MakeOneMove(*screen);
     MakeOneMove(*screen);
-    EventManager::StoryHintEventCaller();  // what the hint purchase raises once it has taken the coins
+    BoosterManager::instance()->boosterCounts = {0, 0, 0, 1000};
+    ASSERT_TRUE(game.Tap("hintButton"));
     game.Step(1);
+    ASSERT_TRUE(game.Tap("hintBuy"));
+    game.Step(1);
+    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000 - 300);
     EXPECT_TRUE(screen->EasyMode);
     EXPECT_TRUE(screen->isShowingHint);
     EXPECT_TRUE(Saved().storyPuzzlesProgress.activeStory.isHintUsed);
@@ -222,11 +242,14 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isHintUsed);
     EXPECT_TRUE(screen->EasyMode);
-    // A placed line cannot be lifted in easy mode.
+    // A placed line cannot be lifted in easy mode; a touch on it is refused with a shake of its tick.
     StoryPiece* placed = nullptr;
     for (StoryPiece* piece : screen->storyPieces)
         if (piece->IsCorrectlyPlaced()) placed = piece;
     ASSERT_NE(placed, nullptr);
+    ASSERT_TRUE(game.Tap(placed->text()));
+    ASSERT_TRUE(AudioController::con()->uiAudioSource.Clip());
+    EXPECT_EQ(AudioController::con()->uiAudioSource.Clip()->Address(), "sound/ui/denied");
     const PuzzleSlot* home = placed->currentSlot;
     ASSERT_TRUE(game.Drag(placed->text(), QVector2D(0, -300), 8));
     game.Step(0.3);
@@ -234,6 +257,72 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
     Solve(*screen);
     EXPECT_FALSE(Saved().storyPuzzlesProgress.activeStory.isHintUsed);
     EXPECT_FALSE(screen->EasyMode);
+}
+
+// Only the open puzzle's lines move: on a locked or a solved page a drag where the lines lie changes neither
+// the saved arrangement nor the progress.
+TEST_F(StoryScreenTest, APageWithoutAPuzzleTakesNoDrags) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 4;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 5);
+    const auto saved = Saved().storyPuzzlesProgress.activeStory.incorrectIndexes;
+    ASSERT_EQ(saved.size(), 5u);
+    // Each line is dragged into the free place and back again.
+    const auto dragEveryLine = [&] {
+        for (StoryPiece* piece : screen->storyPieces)
+            for (int leg = 0; leg < 2; ++leg) {
+                PuzzleSlot* free = nullptr;
+                for (PuzzleSlot* slot : screen->puzzleSlots)
+                    if (slot->isEmpty()) free = slot;
+                ASSERT_NE(free, nullptr);
+                const QVector2D from = CentreOf(piece->widget());
+                game.DragAt(from, CentreOf(free->widget()) - from, 10);
+                game.Step(0.3);
+            }
+    };
+    const auto expectUntouched = [&](int page) {
+        ASSERT_EQ(screen->currentStoryIndex, page);
+        dragEveryLine();
+        EXPECT_EQ(Saved().storyPuzzlesProgress.activeStory.incorrectIndexes, saved) << page;
+        EXPECT_EQ(Saved().storyPuzzlesProgress.completedPuzzles, 4) << page;
+    };
+    ASSERT_TRUE(game.Tap("previousPageButton"));  // page 4, solved
+    game.Step(2.5);
+    expectUntouched(4);
+    ASSERT_TRUE(game.Tap("lastPageButton"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("7"));  // page 7, waiting for page 5
+    game.Step(2.5);
+    expectUntouched(7);
+}
+
+// The hint's price is settled when the book opens: with the second puzzle paying nothing, the third is
+// reached in the same visit and its hint is still the tutorial's free one.
+TEST_F(StoryScreenTest, TheHintStaysFreeForTheRestOfTheVisitThatEndsTheTutorial) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 1;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    auto& second = (*screen->stories)[2];
+    const int coins = std::exchange(second.coinReward, 0);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 2);
+    Solve(*screen);
+    EXPECT_TRUE(Saved().isStoryFtueComplete);
+    game.Step(6.5 + 2.5);
+    second.coinReward = coins;
+    ASSERT_EQ(screen->currentStoryIndex, 3);
+    BoosterManager::instance()->boosterCounts = {0, 0, 0, 1000};
+    ASSERT_TRUE(game.Tap("hintButton"));
+    game.Step(1);
+    EXPECT_FALSE(game.Find("hintBuy")) << "no purchase asked";
+    EXPECT_TRUE(screen->isHintUsed);
+    EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000);
 }
 
 std::vector<int> Arrangement(const StoryScreenController& screen) {
@@ -272,6 +361,13 @@ TEST_F(StoryScreenTest, TheFirstPuzzleIsLedMoveByMove) {
     game.Step(0.3);
     EXPECT_EQ(other->currentSlot, home);
     EXPECT_EQ(screen->CurrentFtueStep, 0);
+    // The shown piece dropped short goes back and stays marked as the one to move.
+    StoryPiece* shown = screen->storyPieces[size_t(screen->ftueSteps()[0].from)];
+    const PuzzleSlot* shownHome = shown->currentSlot;
+    ASSERT_TRUE(game.Drag(shown->text(), QVector2D(0, 40), 10));
+    game.Step(0.3);
+    EXPECT_EQ(shown->currentSlot, shownHome);
+    EXPECT_EQ(shown->image().color(), screen->activePieceColor());
     for (int k = 0; k < 3; ++k) move(*screen);
     EXPECT_EQ(Saved().storyFtueStepsCompleted, 3);
     const std::vector<int> midway = Arrangement(*screen);

@@ -16,7 +16,7 @@ Item {
         kind: "AsyncScreenLoader"
         property var initScreens: ["LevelSelectionScreen:ShellFixtureLevelSelectionScreen", "Reward:RewardScreen",
             "JigSawLevelSelectionScreen:JigsawSelectionScreen", "JigSawGameScreen:JigsawGameScreen"]
-        property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup"]
+        property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup", "HintBuyPopup:HintBuyPopup"]
         property var lineUps: []
         property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks", "jigsaw/river_gorge", "jigsaw/sea_city",
             "jigsaw/desert_caravan", "jigsaw/basalt_plateau", "jigsaw/war_camp", "jigsaw/cloud_terrace",

@@ -18,7 +18,7 @@ Item {
     Behaviour {
         kind: "AsyncScreenLoader"
         property var initScreens: ["Home:ShellFixtureHome", "StoryPuzzleScreen:StoryScreen"]
-        property var initPopups: ["StoryHelpPopup:StoryHelpPopup"]
+        property var initPopups: ["StoryHelpPopup:StoryHelpPopup", "HintBuyPopup:HintBuyPopup"]
         property var lineUps: []
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Tweenable values of the story book that the handles do not offer: a shader value of an effect and a plain
-// number property of an item (the page leaf's turn). Each write checks that the item still lives.
+// Tweenable values of the story and jigsaw screens that the handles do not offer: a shader value of an effect
+// and a plain number property of an item (the page leaf's turn). Each write checks that the item still lives.
 #include "engine/runtime/controls.h"
 #include "engine/time/tween_value.h"
 
