@@ -92,6 +92,7 @@ TEST_F(SoakStoredGame, EachDamagedFileStillStartsAndLeadsToTheMap) {
         ASSERT_TRUE(Launch(copy.path())) << file.toStdString() << " damaged, case " << c;
         EXPECT_TRUE(ReachMap()) << file.toStdString() << " damaged, case " << c << ": " << Describe();
         Quit();
+        if ((c + 1) % 25 == 0) std::printf("%d of %d damage cases\n", c + 1, cases), std::fflush(stdout);
     }
 }
 
@@ -125,6 +126,7 @@ TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
         child.kill();
         child.waitForFinished();
         ExpectStartKeepsThePlayer(dir.path(), "after kill " + std::to_string(k + 1));
+        if ((k + 1) % 10 == 0) std::printf("%d of %d kills\n", k + 1, kills), std::fflush(stdout);
     }
 }
 
