@@ -13,6 +13,9 @@
 namespace soak {
 namespace {
 
+// Left in the folder by the killed side when its random play signed the player out.
+constexpr const char* kSignedOut = "soak-signed-out";
+
 // A folder whose player has played the first match and reached the map.
 class SoakStoredGame : public SoakTest {
 protected:
@@ -110,6 +113,7 @@ TEST_F(SoakStoredGame, AFullOrReadOnlyDiskStillStartsAndKeepsThePlayer) {
 // Killed while it plays, at random moments: the next start shows the game and keeps the player.
 TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
     const int kills = 3 * Scale();
+    int signOuts = 0;
     for (int k = 0; k < kills; ++k) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -125,8 +129,18 @@ TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
         QThread::msleep(ulong(chance.Range(500, 6000)));
         child.kill();
         child.waitForFinished();
+        // A player who signed out in the killed run starts at the login, as chosen; the next one plays on.
+        if (QFile::remove(QDir(dir.path()).filePath(kSignedOut))) {
+            ++signOuts;
+            ASSERT_TRUE(Launch(dir.path())) << "after kill " << k + 1;
+            EXPECT_TRUE(ReachMap()) << "after kill " << k + 1 << ": " << Describe();
+            if (UserInterface* hub = UserInterface::instance()) name = hub->runTimeData()->_name;
+            Quit();
+            continue;
+        }
         ExpectStartKeepsThePlayer(dir.path(), "after kill " + std::to_string(k + 1));
-        if ((k + 1) % 10 == 0) std::printf("%d of %d kills\n", k + 1, kills), std::fflush(stdout);
+        if ((k + 1) % 10 == 0)
+            std::printf("%d of %d kills, %d after a sign-out\n", k + 1, kills, signOuts), std::fflush(stdout);
     }
 }
 
@@ -134,10 +148,15 @@ TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
 
 // The killed side of the trial above: plays on the folder it is given as long as it lives.
 TEST_F(SoakTest, DISABLED_PlaysOnItsFolderUntilKilled) {
-    ASSERT_TRUE(Launch(qEnvironmentVariable("SOAK_FOLDER")));
+    const QString folder = qEnvironmentVariable("SOAK_FOLDER");
+    ASSERT_TRUE(Launch(folder));
     for (int i = 0; i < 100000; ++i) {
         if (i % 200 == 0) ReachMap(120);
         RandomAction();
+        if (Shows(ScreenNames::Login)) {
+            QFile mark(QDir(folder).filePath(kSignedOut));
+            if (!mark.exists() && mark.open(QIODevice::WriteOnly)) mark.close();
+        }
     }
 }
 

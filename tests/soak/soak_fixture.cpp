@@ -61,10 +61,11 @@ SoakTest::~SoakTest() {
     Quit();
 }
 
-bool SoakTest::Launch(const QString& folder) {
+bool SoakTest::Launch(const QString& folder, const QStringList& arguments) {
     Quit();
     game = std::make_unique<test::Game>(QSize(540, 1170), folder.isEmpty() ? dir.path() : folder);
-    const CommandLine line = ParseCommandLine({"tolvane", "--seed", QString::number(Seed())});
+    const CommandLine line =
+        ParseCommandLine(QStringList{"tolvane", "--seed", QString::number(Seed())} + arguments);
     start = StartGame(line, game->dataFolder().path(), game->dataFolder().File("pictures"));
     if (!start.error.isEmpty()) return ADD_FAILURE() << qPrintable(start.error), false;
     RegisterScenes();
