@@ -1,8 +1,6 @@
 // A career from an empty folder, played through the map, the arena popups, the level roads and the warrior
 // choice, each match won at once by the testing overlay's forced win: every level of every arena is played,
 // and every warrior, story page and jigsaw puzzle is reached on the way.
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <set>
 
 #include "engine/runtime/scene.h"
@@ -29,17 +27,13 @@ constexpr int kLevels = 160;
 
 class SoakCareer : public SoakTest {
 protected:
-    LevelSelectionScreen* Map() const {
-        for (BaseScreen* shown : UserInterface::instance()->ShownScreens())
-            if (auto* map = dynamic_cast<LevelSelectionScreen*>(shown)) return map;
-        return nullptr;
-    }
     template <class Screen>
     static Screen* ShownAs() {
         for (BaseScreen* shown : UserInterface::instance()->ShownScreens())
             if (auto* screen = dynamic_cast<Screen*>(shown)) return screen;
         return nullptr;
     }
+    static LevelSelectionScreen* Map() { return ShownAs<LevelSelectionScreen>(); }
     static QString Text(Battlefield arena) {
         const std::string_view name = Name(arena);
         return QString::fromUtf8(name.data(), qsizetype(name.size()));
@@ -140,8 +134,8 @@ protected:
         return missing;
     }
 
-    // Taps the control until what it leads to comes, as a player taps again when nothing happens; the
-    // count of taps it took beyond the first is kept.
+    // Taps the control until what it leads to comes, as a player taps again when a popup that came up over
+    // it (the map's sign-in offer) took the tap.
     bool TapUntil(const QString& control, const std::function<bool()>& done) {
         for (int tap = 0; tap < 3; ++tap) {
             if (!game->Tap(control)) return false;
@@ -220,7 +214,10 @@ protected:
         for (int i = 0; i < 10; ++i) {
             if (!ReachMap()) return false;
             game->Step(2);
-            if (Map() && NextArena()) return true;
+            if (Map() && std::ranges::any_of(Map()->arenas(), [](const auto& entry) {
+                    return entry.look != ArenaLook::Locked;
+                }))
+                return true;
         }
         return false;
     }
@@ -247,9 +244,8 @@ TEST_F(SoakCareer, FromAnEmptyFolderEveryLevelWarriorPageAndPuzzleIsReached) {
         const std::optional<Battlefield> arena = Map() ? NextArena() : std::nullopt;
         ASSERT_TRUE(arena) << "no arena to play after " << k << " levels: " << Looks() << "; " << Describe();
         std::string why;
-        const bool ok = PlayLevel(*arena, why);
-        ASSERT_TRUE(ok) << qPrintable(Text(*arena)) << " after " << k << " levels: " << why << "; "
-                        << Describe();
+        ASSERT_TRUE(PlayLevel(*arena, why))
+            << qPrintable(Text(*arena)) << " after " << k << " levels: " << why << "; " << Describe();
         std::printf("%d levels: %s\n", k + 1, qPrintable(Text(*arena)));
         std::fflush(stdout);
         if (k % 8 == 7) {

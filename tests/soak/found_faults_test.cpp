@@ -47,6 +47,13 @@ TEST_F(SoakTest, AFinishedMatchOpensNoMenuUnderItsResults) {
     EXPECT_TRUE(ReachMap()) << Describe();
 }
 
+// The social links of the settings were opened for real, which the test platform refuses with a warning
+// that failed a long random run: the soak's game records a tapped link instead.
+TEST_F(SoakTest, ATappedLinkIsRecordedWithoutABrowser) {
+    ASSERT_TRUE(Launch());
+    EXPECT_TRUE(start.services->links().Open("https://tolvane.example/discord"));
+}
+
 // A bot's pawn choice waits a moment; a turn that moved on meanwhile leaves it nothing to choose from.
 TEST_F(SoakTest, ABotChoiceLeftWithNothingToMoveMovesNothing) {
     ASSERT_TRUE(Launch());

@@ -12,6 +12,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
+#include "platform/embedded/device.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
@@ -68,6 +69,8 @@ bool SoakTest::Launch(const QString& folder, const QStringList& arguments) {
         ParseCommandLine(QStringList{"tolvane", "--seed", QString::number(Seed())} + arguments);
     start = StartGame(line, game->dataFolder().path(), game->dataFolder().File("pictures"));
     if (!start.error.isEmpty()) return ADD_FAILURE() << qPrintable(start.error), false;
+    // The test platform has no browser: a tapped link is only recorded.
+    start.services->Replace(std::make_unique<platform::EmbeddedLinks>([](const QString&) { return true; }));
     RegisterScenes();
     engine::LoadScene(0);
     return game->StepUntil(ShowsSomething, 60);
