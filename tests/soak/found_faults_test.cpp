@@ -54,6 +54,18 @@ TEST_F(SoakTest, ATappedLinkIsRecordedWithoutABrowser) {
     EXPECT_TRUE(start.services->links().Open("https://tolvane.example/discord"));
 }
 
+// A match resumed after a kill and then lost offers a rewind; the way to the map gives it up, as a player
+// who wants the map does (the soak once waited there for good).
+TEST_F(SoakTest, TheRewindOfferOfALostMatchIsGivenUpOnTheWayToTheMap) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    ASSERT_TRUE(ReachMap()) << Describe();
+    UserData::gamestate = UserData::GameState::LOST;
+    UserInterface::instance()->SwitchScreen(ScreenNames::ReWind);
+    ASSERT_TRUE(game->StepUntil([&] { return game->Find("giveUpButton"); }, 5)) << Describe();
+    EXPECT_TRUE(ReachMap(120)) << Describe();
+}
+
 // A bot's pawn choice waits a moment; a turn that moved on meanwhile leaves it nothing to choose from.
 TEST_F(SoakTest, ABotChoiceLeftWithNothingToMoveMovesNothing) {
     ASSERT_TRUE(Launch());

@@ -129,16 +129,22 @@ TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
         QThread::msleep(ulong(chance.Range(500, 6000)));
         child.kill();
         child.waitForFinished();
-        // A player who signed out in the killed run starts at the login, as chosen; the next one plays on.
-        if (QFile::remove(QDir(dir.path()).filePath(kSignedOut))) {
-            ++signOuts;
-            ASSERT_TRUE(Launch(dir.path())) << "after kill " << k + 1;
-            EXPECT_TRUE(ReachMap()) << "after kill " << k + 1 << ": " << Describe();
-            if (UserInterface* hub = UserInterface::instance()) name = hub->runTimeData()->_name;
-            Quit();
-            continue;
+        // A player whom the killed run's random taps signed out may start at the login, as chosen; the
+        // next one plays on. Any other start keeps the player who saved.
+        const std::string what = "after kill " + std::to_string(k + 1);
+        const bool signedOut = QFile::remove(QDir(dir.path()).filePath(kSignedOut));
+        ASSERT_TRUE(Launch(dir.path())) << what;
+        const bool atLogin = Shows(ScreenNames::Login);
+        signOuts += signedOut && atLogin;
+        EXPECT_TRUE(signedOut || !atLogin) << what << ": the saved player was lost";
+        EXPECT_TRUE(ReachMap()) << what << ": " << Describe();
+        if (UserInterface* hub = UserInterface::instance()) {
+            if (!atLogin) {
+                EXPECT_EQ(hub->runTimeData()->_name, name) << what;
+            }
+            name = hub->runTimeData()->_name;
         }
-        ExpectStartKeepsThePlayer(dir.path(), "after kill " + std::to_string(k + 1));
+        Quit();
         if ((k + 1) % 10 == 0)
             std::printf("%d of %d kills, %d after a sign-out\n", k + 1, kills, signOuts), std::fflush(stdout);
     }
