@@ -3,6 +3,7 @@
 // and every warrior, story page and jigsaw puzzle is reached on the way.
 #include <set>
 
+#include "engine/runtime/input.h"
 #include "engine/runtime/scene.h"
 #include "match/game_controller.h"
 #include "match/user_data.h"
@@ -10,6 +11,7 @@
 #include "menus/level_template.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_popup.h"
+#include "modes/jigsaw/jigsaw_game.h"
 #include "modes/jigsaw/jigsaw_selection.h"
 #include "modes/jigsaw/jigsaw_table.h"
 #include "modes/story/story_csv_reader.h"
@@ -91,26 +93,68 @@ protected:
         return true;
     }
 
-    // The puzzles tab, where the developer's shortcut fills the first unfinished puzzle with its unlocked
-    // pieces (a puzzle whose pieces are all unlocked is solved), and back to the map.
+    // The puzzles tab: each puzzle whose pieces are all unlocked and that is not solved yet is opened from
+    // its tile and finished by the developer key that places every unlocked piece, and the way leads back to
+    // the map.
     bool SolveOpenPuzzles(std::string& why) {
         const auto listed = [] {
             auto* list = ShownAs<JigsawLevelSelectionScreen>();
             return list && list->built();
         };
-        if (!TapUntil("tabPuzzles", listed)) return why = "no puzzles", false;
-        game->Step(1);
-        for (int i = 0; i < 3; ++i) {
-            game->Tap("puzzleCompleteButton");
-            game->Step(0.5);
+        for (int tries = 0; tries < 12; ++tries) {
+            if (!TapUntil("tabPuzzles", listed)) return why = "no puzzles", false;
+            game->Step(1);
+            const int tile = OpenPuzzle();
+            if (tile < 0) break;
+            const JigSawSO* open = JigsawCsvReader::Shared().runtimeJigSawSOs[size_t(tile)].get();
+            const int solved = SolvedPuzzles();
+            // The puzzle's screen loads in the background, in wall time.
+            if (!TapTile(tile) || !game->WaitUntil([] { return Shows(ScreenNames::JigSawGameScreen); }, 20))
+                return why = "no puzzle screen for " + open->Header.toStdString(), false;
+            game->Step(2);
+            // The tutorial of the first puzzle frees one piece at a time, to be dragged in; the key then
+            // places the rest.
+            auto* screen = ShownAs<JigsawGameController>();
+            for (int step = 0; screen && screen->jigsawFtue.ftueRunning && step < 6; ++step)
+                DragFreePiece(*screen);
+            engine::PressKey(Qt::Key_V);
+            if (!game->StepUntil([&] { return SolvedPuzzles() > solved; }, 30))
+                return why = "not solved: " + open->Header.toStdString() + ", " + Describe(), false;
+            if (!ReachMap()) return why = "no way back from " + open->Header.toStdString(), false;
         }
-        if (!TapUntil("tabBattle", [&] { return Map() != nullptr; })) return why = "no way back", false;
+        return ReachMap() || (why = "no way back", false);
+    }
+    // Drags the first piece that is free and not placed yet onto its cell, as the jigsaw's own tests do: the
+    // piece rides above the finger.
+    void DragFreePiece(JigsawGameController& screen) {
+        for (JigsawPiece* piece : screen.pieces) {
+            if (piece->isSet || piece->isLocked) continue;
+            const QVector2D to = screen.boardWidget().ToCanvas(piece->requiredPos.toVector2D());
+            const QVector2D carry(0, 60);
+            game->Drag(piece->node().get()->objectName(), to - piece->widget().position() - carry, 12);
+            game->Step(1);
+            return;
+        }
+    }
+    // What a tap on the tile's picture does: the list starts the puzzle.
+    static bool TapTile(int tile) {
+        auto* list = ShownAs<JigsawLevelSelectionScreen>();
+        if (!list || tile >= int(list->JigsawPuzzles.size())) return false;
+        list->StartGame(list->JigsawPuzzles[size_t(tile)].sO->PUZZLEINDEX);
         return true;
     }
-    int SolvedPuzzles() const {
+    // The position in the list of the first puzzle whose pieces are all unlocked and whose record is not
+    // complete; -1 when there is none.
+    static int OpenPuzzle() {
         const auto& records = UserInterface::instance()->runTimeData()->_jigsawLevelData;
-        return int(std::ranges::count_if(records, [](const auto& r) { return r.PiecesSet.size() >= 36; }));
+        const auto& puzzles = JigsawCsvReader::Shared().runtimeJigSawSOs;
+        for (size_t i = 0; i < puzzles.size(); ++i) {
+            const bool complete = i < records.size() && records[i].PiecesSet.size() >= 36;
+            if (!complete && puzzles[i]->UnlockedIndexes().size() >= 36) return int(i);
+        }
+        return -1;
     }
+    int SolvedPuzzles() const { return UserInterface::instance()->runTimeData()->totalJigsawSolved; }
 
     // What the career has not reached: each warrior still locked, page whose wins are not reached and puzzle
     // whose pieces are not all unlocked.
@@ -234,8 +278,8 @@ protected:
 };
 
 TEST_F(SoakCareer, FromAnEmptyFolderEveryLevelWarriorPageAndPuzzleIsReached) {
-    ASSERT_TRUE(Launch(
-        {}, {"--dev", "GameHUD_TESTCANVAS", "--dev", "FTUE_TESTCANVAS", "--dev", "jigsawCompleteButton"}));
+    ASSERT_TRUE(
+        Launch({}, {"--dev", "GameHUD_TESTCANVAS", "--dev", "FTUE_TESTCANVAS", "--dev", "KeyboardMapping"}));
     ASSERT_TRUE(PlayAsGuest());
     ASSERT_TRUE(ReachMap()) << Describe();
     const int levels = std::min(kLevels, 8 * Scale());

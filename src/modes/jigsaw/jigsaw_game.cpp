@@ -14,6 +14,7 @@
 #include "modes/jigsaw/jigsaw_reward.h"
 #include "modes/jigsaw/jigsaw_rules.h"
 #include "shell/user_interface.h"
+#include "tools/jigsaw_developer_keys.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int EdgeTab(int seed, int a, int b) {
 void JigsawGameController::Awake() {
     BaseScreen::Awake();
     Instance = this;
+    node().Add<JigsawDeveloperKeys>()->game = this;  // acts only while the developer keys are switched on
 }
 
 void JigsawGameController::OnDestroy() {
