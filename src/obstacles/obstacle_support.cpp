@@ -93,7 +93,8 @@ void EndHeldMove(CellHandler& cell, WarriorController& warrior) {
         warrior.isHitByArrow = false;
         return;
     }
-    if (warrior.player->isBulldoze) return;
+    // A charge ends its own move; the hop of a spring at its end is a move of its own.
+    if (warrior.player->isBulldoze && !warrior.player->isBulldozeSpring) return;
     engine::Watch alive = warrior.watch();
     After(cell, 2, [&warrior, alive] {
         if (!alive.Alive()) return;

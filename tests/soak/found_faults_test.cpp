@@ -100,3 +100,25 @@ TEST(SoakFaults, MatchAfterMatchLeavesNothingBehindTheirScenes) {
 
 }  // namespace
 }  // namespace soak
+
+namespace soak {
+namespace {
+
+// A bot's Bulldoze charge that ended before a spring hopped on into a prison, whose hold left the move to
+// the charge, which had already ended: the match of this seed waited for good. The hop now ends as a move
+// of its own.
+TEST(SoakFaults, ABulldozeChargeThatSpringsIntoAPrisonEndsTheTurn) {
+    test::Game game;
+    platform::Services services({.dataFolder = game.dataFolder().path()});
+    platform::Services::MakeCurrent(&services);
+    RegisterScenes();
+    std::FILE* out = std::tmpfile();
+    const SimulationOptions options{
+        .arena = "Dwarka", .level = "Tide Pools", .seed = 262265, .logFolder = game.dataFolder().path()};
+    EXPECT_EQ(RunSimulation(game.runtime(), options, out), 0);
+    std::fclose(out);
+    platform::Services::MakeCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace soak
