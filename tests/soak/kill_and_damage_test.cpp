@@ -56,6 +56,12 @@ protected:
         }
         Quit();
     }
+    // The sign-outs from the profile the analytics log of the folder holds: a kill between the sign-out and
+    // the killed side's own note of it leaves this one.
+    int SignOutsLogged() const {
+        QFile log(QDir(dir.path()).filePath("analytics.log"));
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("user_profile_logout")) : 0;
+    }
     QString name;
 };
 
@@ -115,6 +121,7 @@ TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
     const int kills = 3 * Scale();
     int signOuts = 0;
     for (int k = 0; k < kills; ++k) {
+        const int signOutsBefore = SignOutsLogged();
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("SOAK_FOLDER", dir.path());
@@ -132,7 +139,8 @@ TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
         // A player whom the killed run's random taps signed out may start at the login, as chosen; the
         // next one plays on. Any other start keeps the player who saved.
         const std::string what = "after kill " + std::to_string(k + 1);
-        const bool signedOut = QFile::remove(QDir(dir.path()).filePath(kSignedOut));
+        const bool signedOut =
+            QFile::remove(QDir(dir.path()).filePath(kSignedOut)) || SignOutsLogged() > signOutsBefore;
         ASSERT_TRUE(Launch(dir.path())) << what;
         const bool atLogin = Shows(ScreenNames::Login);
         signOuts += signedOut && atLogin;
