@@ -42,10 +42,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption arena("arena", "The arena of the simulated matches (default Ziruri).", "NAME");
     const QCommandLineOption level("level", "The level of the simulated matches (default the first).",
                                    "NAME");
+    const QCommandLineOption tool(
+        "tool", "Runs an authoring tool on the data files in --data-dir DIR and quits.", "NAME");
     const QCommandLineOption help({"h", "help"}, "Shows this help.");
     const QCommandLineOption version("version", "Shows the version.");
     parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, film, bench, benchArena,
-                       benchScreens, simulate, arena, level, help, version});
+                       benchScreens, simulate, arena, level, tool, help, version});
 
     CommandLine line;
     // The parser names the program from the application, which does not exist yet: name it here.
@@ -92,6 +94,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if ((parser.isSet(arena) || parser.isSet(level)) && !parser.isSet(simulate))
         return line.error = "--arena and --level go with --simulate", line;
+    line.tool = parser.value(tool);
+    if (parser.isSet(tool) && line.dataDir.isEmpty())
+        return line.error = "--tool needs --data-dir DIR, the data files it changes", line;
     line.arena = parser.value(arena);
     line.level = parser.value(level);
     for (const QString& setting : parser.values(dev)) {

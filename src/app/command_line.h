@@ -20,6 +20,7 @@ struct CommandLine {
     QString benchArena;         // set: time an arena's drawing at both graphics levels and a level's steps
     int simulateMatches = 0;    // above 0: play that many matches between bots headless and quit
     QString arena, level;       // the simulated matches' arena and level (empty: the defaults)
+    QString tool;               // set: run that authoring tool on the data folder and quit
     bool help = false, version = false;
     QString helpText;
     QString error;  // one line when the arguments are bad

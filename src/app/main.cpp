@@ -17,6 +17,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "platform/data_folder.h"
+#include "tools/authoring/authoring_command.h"
 #include "tools/simulation.h"
 
 namespace {
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     if (!line.error.isEmpty()) return Fail(line.error + " (try --help)");
     if (line.help) return std::fputs(qPrintable(line.helpText), stdout), 0;
     if (line.version) return std::printf("Tolvane %s\n", qPrintable(AppVersion())), 0;
+    // The authoring tools change only the data files they are given.
+    if (!line.tool.isEmpty()) return RunAuthoringTool(line.tool, line.dataDir, line.seed.value_or(1));
     // A simulation needs neither a display nor a sound card.
     if (line.simulateMatches > 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -14,5 +14,6 @@ void RegisterScenes() {
     // The kit's own page, until the real screens exist.
     scenes.push_back({"Kit", "KitPage"});
     scenes.push_back({"GamePlay_TestScene_FTUE(Short)", "TutorialLevel"});
+    scenes.push_back({kSimulationScene, kLevelTemplate});
     engine::SetSceneList(std::move(scenes));
 }

@@ -74,7 +74,7 @@ LevelMatch::~LevelMatch() = default;
 
 // The level scene this match belongs to: the active scene, or else the level scene loaded beside it. Scenes
 // are registered before any of their behaviours start.
-QString LevelMatch::SceneArena() const {
+QString LevelMatch::SceneName() const {
     std::vector<engine::Scene> scenes = engine::LoadedScenes();
     scenes.insert(scenes.begin(), engine::ActiveScene());
     for (const engine::Scene& scene : scenes)
@@ -93,7 +93,10 @@ void LevelMatch::Awake() {
 }
 
 void LevelMatch::Start() {
-    arena_ = arenaField.get().isEmpty() ? SceneArena() : arenaField.get();
+    scene_ = SceneName();
+    const std::string_view sceneArena = Name(ArenaOfScene(scene_));
+    arena_ = !arenaField.get().isEmpty() ? arenaField.get()
+                                         : QString::fromUtf8(sceneArena.data(), qsizetype(sceneArena.size()));
     if (arenaView) arenaView.object()->setProperty("name", arena_);
     if (boardTaps) boardTaps.AddListener([this] { OnTap(); }, watch());
     if (SwipeManager* swipes = swipeArea.get()) swipes->OnTapped = [this](QVector2D at) { TapBoard(at); };
@@ -186,7 +189,7 @@ void LevelMatch::ReRunTestMatch() {
         QCoreApplication::quit();
         return;
     }
-    const QString name = arena_;
+    const QString name = scene_;
     engine::Delay(0,
                   [name] {
                       for (const engine::Scene& scene : engine::LoadedScenes())

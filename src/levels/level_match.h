@@ -64,7 +64,7 @@ private:
     engine::Tuned<QString> arenaField{this, "arena", QString()};
     engine::Tuned<bool> botsOnly{this, "botsOnly", false};
 
-    QString SceneArena() const;
+    QString SceneName() const;
     void SetUpMatch();
     void TakeHubFlags();
     void DressWarriors(const PlayerController& seat);
@@ -75,6 +75,7 @@ private:
     QVector2D CellPoint(const CellHandler& cell) const;
 
     QString arena_;
+    QString scene_;  // the level scene's name, which a test run's re-run loads again
     std::vector<std::unique_ptr<PlayerData>> data;
     GameController* match = nullptr;
     MatchDice* matchDice = nullptr;

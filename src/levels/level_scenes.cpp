@@ -16,6 +16,7 @@ int LevelSceneIndex(Battlefield arena) {
 }
 
 Battlefield ArenaOfScene(const QString& sceneName) {
+    if (sceneName == kSimulationScene) return Battlefield::Ziruri;
     const Battlefield arena = FromName(kBattlefieldNames, sceneName.toStdString(), Battlefield::NA);
     return LevelSceneIndex(arena) < 0 ? Battlefield::NA : arena;
 }

@@ -15,11 +15,14 @@ constexpr int kLevelSceneCount = 8;
 // The template every level scene instantiates.
 inline constexpr const char* kLevelTemplate = "LevelScene";
 
+// The balancing runs' own scene: Ziruri's level laid out by the same template, listed after the others.
+inline constexpr const char* kSimulationScene = "GamePlay_Ziruri_Sim";
+
 // The level scenes' entries in build order.
 std::vector<engine::SceneInfo> LevelScenes();
 
 // The build index of an arena's level scene; -1 for `NA`.
 int LevelSceneIndex(Battlefield arena);
 
-// The arena whose level scene has this name; `NA` for any other scene.
+// The arena whose level scene (or the simulation scene) has this name; `NA` for any other scene.
 Battlefield ArenaOfScene(const QString& sceneName);

@@ -85,8 +85,8 @@ void ChooseWarrior::Awake() {
     }
     const auto* dev = DevSettings::instance();
     devPickers.SetActive(dev && dev->TestEnemySelection);
-    enemy1.AddListener([this](int index) { SetChosenOpp(0, index); }, watch());
-    enemy2.AddListener([this](int index) { SetChosenOpp(1, index); }, watch());
+    enemy1.AddListener([this](int index) { SetChosenOpp1(index); }, watch());
+    enemy2.AddListener([this](int index) { SetChosenOpp2(index); }, watch());
     numberOfGames.OnSubmitted([this](const QString&) { SetReRunData(); }, watch());
     testRunButton.AddListener([this] { EnableTest(); }, watch());
     if (auto* swipe = swipeManagerUI.get()) {
@@ -418,12 +418,24 @@ void ChooseWarrior::SetupEnemyDropDowns() {
     enemy2.SetOptions(names);
 }
 
-void ChooseWarrior::SetChosenOpp(int seat, int index) {
-    if (index < 0 || index >= int(availableEnemies.size())) return;
+namespace {
+
+// A picker's pick: its position among the other warriors for the versus screen, and its label.
+void PickOpponent(const std::vector<WarriorType>& available, int seat, int index, engine::Label& label) {
+    if (index < 0 || index >= int(available.size())) return;
     UserInterface::instance()->selectedWarrior.at(size_t(seat)) = index;
-    (seat == 0 ? enemy1Text : enemy2Text)
-        .SetText(QString(seat == 0 ? "opp1: " : "opp2: ") +
-                 profile::Sprites().GetWarriorName(availableEnemies[size_t(index)]));
+    label.SetText(QString(seat == 0 ? "opp1: " : "opp2: ") +
+                  profile::Sprites().GetWarriorName(available[size_t(index)]));
+}
+
+}  // namespace
+
+void ChooseWarrior::SetChosenOpp1(int index) {
+    PickOpponent(availableEnemies, 0, index, enemy1Text);
+}
+
+void ChooseWarrior::SetChosenOpp2(int index) {
+    PickOpponent(availableEnemies, 1, index, enemy2Text);
 }
 
 void ChooseWarrior::SetReRunData() {

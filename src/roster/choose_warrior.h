@@ -56,7 +56,8 @@ public:
     // The developer's opponent pickers: every other warrior kind, and the two picks the versus screen uses.
     void ChangeEnemyOptions(WarriorType chosenType);
     void SetupEnemyDropDowns();
-    void SetChosenOpp(int seat, int index);
+    void SetChosenOpp1(int index);
+    void SetChosenOpp2(int index);
     // The developer's test run: the run length typed (n plays n + 1 matches) and the switch into the mode.
     void SetReRunData();
     void EnableTest();

@@ -22,6 +22,7 @@
 #include "match/user_data.h"
 #include "menus/level_table.h"
 #include "tools/csv_manager.h"
+#include "tools/simulation_data.h"
 #include "tools/test_run.h"
 #include "warriors/warrior_controller.h"
 
@@ -47,9 +48,15 @@ std::optional<LevelDetails> LevelNamed(Battlefield arena, const QString& name) {
     return std::nullopt;
 }
 
+// Ziruri's runs play in the simulation scene; the other arenas' in their level scenes.
+QString SceneOf(Battlefield arena) {
+    return arena == Battlefield::Ziruri ? QString(kSimulationScene) : Text(Name(arena));
+}
+
 // What the menus leave behind on the way to a match: the arena's mode and layout, the level, and the
-// directory's warriors in turn for the player's seat and the rivals, moving on by one with the match's seed
-// (so that one match run with that seed replays it).
+// warriors, chosen by the match's seed (so that one match run with that seed replays it). In the
+// simulation scene the seat under test and its first rival are the seed's line-up of `SimulationData`;
+// elsewhere, and for further rivals, the directory's warriors in turn, moving on by one with the seed.
 void ChooseMatch(Battlefield arena, const LevelDetails& level, uint64_t match) {
     const BoardLayoutData board = LoadBoard(Text(Name(arena)));
     const std::unique_ptr<CommonSpriteDirectiory> directory = CommonSpriteDirectiory::FromDataFile(false);
@@ -62,10 +69,24 @@ void ChooseMatch(Battlefield arena, const LevelDetails& level, uint64_t match) {
     UserData::warriorTypeChoosen = warriors[size_t(match) % warriors.size()].warriorType;
     UserData::opponentList.clear();
     const int rivals = board.selectedLayout == LayoutType::SprintDevurod ? 1 : SeatCount(board.mode) - 1;
-    for (int i = 1; i <= rivals; ++i) {
-        const auto& rival = warriors[size_t(match + i) % warriors.size()];
+    const auto addRival = [](const SimulationData::Warrior& rival) {
         UserData::opponentList.emplace_back(rival.warriorType, rival.name,
                                             QString::number(rival.avatarIndex));
+    };
+    if (SceneOf(arena) == kSimulationScene) {
+        SimulationData lineUps(*directory);
+        lineUps.Start();
+        const size_t lineUp = size_t(match % SimulationData::kLineUps);
+        UserData::warriorTypeChoosen = lineUps.HumanWarriors[lineUp];
+        addRival(lineUps.opponentWarriors[lineUp]);
+    }
+    for (size_t i = 1; int(UserData::opponentList.size()) < rivals && i < warriors.size(); ++i) {
+        const auto& rival = warriors[size_t(match + i) % warriors.size()];
+        const bool taken = rival.warriorType == UserData::warriorTypeChoosen ||
+                           std::ranges::any_of(UserData::opponentList, [&](const auto& o) {
+                               return o.oppoWarriorType == rival.warriorType;
+                           });
+        if (!taken) addRival(rival);
     }
     LevelDetails chosen = level;
     chosen.currentDiffculty = level.initailDiffculty;
@@ -88,7 +109,7 @@ public:
 
     // Loads the scene and takes the match over as a test run; false when it never set up.
     bool Open(Battlefield arena, GameReRunData& run, bool firstOfRun) {
-        scene = engine::LoadScene(LevelSceneIndex(arena));
+        scene = engine::LoadScene(SceneOf(arena));
         level = scene.root().Find("arena/match").Get<LevelMatch>();
         if (!level) level = scene.root().Find("match").Get<LevelMatch>();
         if (!level) return false;

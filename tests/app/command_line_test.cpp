@@ -46,7 +46,8 @@ TEST(CommandLine, ASimulationNeedsItsFolderAndAMatchCount) {
     EXPECT_EQ(line.level, "Dune Sea");
     for (const QStringList& args :
          {QStringList{"--simulate", "2"}, QStringList{"--simulate", "0", "--data-dir", "d"},
-          QStringList{"--simulate", "x", "--data-dir", "d"}, QStringList{"--arena", "Thar"}})
+          QStringList{"--simulate", "x", "--data-dir", "d"}, QStringList{"--arena", "Thar"},
+          QStringList{"--tool", "ListShuffle"}})
         EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
 }
 

@@ -262,6 +262,15 @@ TEST_F(WarriorChoice, TheDeveloperPicksTheOpponentsAmongTheOtherWarriors) {
     game.Step(0.3);
     EXPECT_EQ(UserInterface::instance()->selectedWarrior[0], 2);  // Arjun, Devurodi, Draupadi
     EXPECT_TRUE(game.Find("opp1: Draupadi"));
+    // The second picker fills the second position and its own label only.
+    ASSERT_TRUE(game.Tap("enemy2"));
+    game.Step(0.3);
+    ASSERT_TRUE(game.Tap("Devurodi"));
+    game.Step(0.3);
+    EXPECT_EQ(UserInterface::instance()->selectedWarrior[1], 1);
+    EXPECT_EQ(UserInterface::instance()->selectedWarrior[0], 2);
+    EXPECT_TRUE(game.Find("opp2: Devurodi"));
+    EXPECT_TRUE(game.Find("opp1: Draupadi"));
     DevSettings::SetOverrides(QStringList{});
 }
 

@@ -47,6 +47,25 @@ TEST_F(SoakTest, AFinishedMatchOpensNoMenuUnderItsResults) {
     EXPECT_TRUE(ReachMap()) << Describe();
 }
 
+// The social links of the settings were opened for real, which the test platform refuses with a warning
+// that failed a long random run: the soak's game records a tapped link instead.
+TEST_F(SoakTest, ATappedLinkIsRecordedWithoutABrowser) {
+    ASSERT_TRUE(Launch());
+    EXPECT_TRUE(start.services->links().Open("https://tolvane.example/discord"));
+}
+
+// A match resumed after a kill and then lost offers a rewind; the way to the map gives it up, as a player
+// who wants the map does (the soak once waited there for good).
+TEST_F(SoakTest, TheRewindOfferOfALostMatchIsGivenUpOnTheWayToTheMap) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    ASSERT_TRUE(ReachMap()) << Describe();
+    UserData::gamestate = UserData::GameState::LOST;
+    UserInterface::instance()->SwitchScreen(ScreenNames::ReWind);
+    ASSERT_TRUE(game->StepUntil([&] { return game->Find("giveUpButton"); }, 5)) << Describe();
+    EXPECT_TRUE(ReachMap(120)) << Describe();
+}
+
 // A bot's pawn choice waits a moment; a turn that moved on meanwhile leaves it nothing to choose from.
 TEST_F(SoakTest, ABotChoiceLeftWithNothingToMoveMovesNothing) {
     ASSERT_TRUE(Launch());
@@ -75,6 +94,28 @@ TEST(SoakFaults, MatchAfterMatchLeavesNothingBehindTheirScenes) {
     const qsizetype afterOne = leftOver();
     ASSERT_EQ(RunSimulation(game.runtime(), {.matches = 2, .logFolder = game.dataFolder().path()}, out), 0);
     EXPECT_EQ(leftOver(), afterOne);
+    std::fclose(out);
+    platform::Services::MakeCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace soak
+
+namespace soak {
+namespace {
+
+// A bot's Bulldoze charge that ended before a spring hopped on into a prison, whose hold left the move to
+// the charge, which had already ended: the match of this seed waited for good. The hop now ends as a move
+// of its own.
+TEST(SoakFaults, ABulldozeChargeThatSpringsIntoAPrisonEndsTheTurn) {
+    test::Game game;
+    platform::Services services({.dataFolder = game.dataFolder().path()});
+    platform::Services::MakeCurrent(&services);
+    RegisterScenes();
+    std::FILE* out = std::tmpfile();
+    const SimulationOptions options{
+        .arena = "Dwarka", .level = "Tide Pools", .seed = 262265, .logFolder = game.dataFolder().path()};
+    EXPECT_EQ(RunSimulation(game.runtime(), options, out), 0);
     std::fclose(out);
     platform::Services::MakeCurrent(nullptr);
 }

@@ -13,6 +13,9 @@
 namespace soak {
 namespace {
 
+// Left in the folder by the killed side when its random play signed the player out.
+constexpr const char* kSignedOut = "soak-signed-out";
+
 // A folder whose player has played the first match and reached the map.
 class SoakStoredGame : public SoakTest {
 protected:
@@ -53,6 +56,12 @@ protected:
         }
         Quit();
     }
+    // The sign-outs from the profile the analytics log of the folder holds: a kill between the sign-out and
+    // the killed side's own note of it leaves this one.
+    int SignOutsLogged() const {
+        QFile log(QDir(dir.path()).filePath("analytics.log"));
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("user_profile_logout")) : 0;
+    }
     QString name;
 };
 
@@ -92,6 +101,7 @@ TEST_F(SoakStoredGame, EachDamagedFileStillStartsAndLeadsToTheMap) {
         ASSERT_TRUE(Launch(copy.path())) << file.toStdString() << " damaged, case " << c;
         EXPECT_TRUE(ReachMap()) << file.toStdString() << " damaged, case " << c << ": " << Describe();
         Quit();
+        if ((c + 1) % 25 == 0) std::printf("%d of %d damage cases\n", c + 1, cases), std::fflush(stdout);
     }
 }
 
@@ -109,7 +119,9 @@ TEST_F(SoakStoredGame, AFullOrReadOnlyDiskStillStartsAndKeepsThePlayer) {
 // Killed while it plays, at random moments: the next start shows the game and keeps the player.
 TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
     const int kills = 3 * Scale();
+    int signOuts = 0;
     for (int k = 0; k < kills; ++k) {
+        const int signOutsBefore = SignOutsLogged();
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("SOAK_FOLDER", dir.path());
@@ -124,7 +136,25 @@ TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
         QThread::msleep(ulong(chance.Range(500, 6000)));
         child.kill();
         child.waitForFinished();
-        ExpectStartKeepsThePlayer(dir.path(), "after kill " + std::to_string(k + 1));
+        // A player whom the killed run's random taps signed out may start at the login, as chosen; the
+        // next one plays on. Any other start keeps the player who saved.
+        const std::string what = "after kill " + std::to_string(k + 1);
+        const bool signedOut =
+            QFile::remove(QDir(dir.path()).filePath(kSignedOut)) || SignOutsLogged() > signOutsBefore;
+        ASSERT_TRUE(Launch(dir.path())) << what;
+        const bool atLogin = Shows(ScreenNames::Login);
+        signOuts += signedOut && atLogin;
+        EXPECT_TRUE(signedOut || !atLogin) << what << ": the saved player was lost";
+        EXPECT_TRUE(ReachMap()) << what << ": " << Describe();
+        if (UserInterface* hub = UserInterface::instance()) {
+            if (!atLogin) {
+                EXPECT_EQ(hub->runTimeData()->_name, name) << what;
+            }
+            name = hub->runTimeData()->_name;
+        }
+        Quit();
+        if ((k + 1) % 10 == 0)
+            std::printf("%d of %d kills, %d after a sign-out\n", k + 1, kills, signOuts), std::fflush(stdout);
     }
 }
 
@@ -132,10 +162,15 @@ TEST_F(SoakStoredGame, KilledAtRandomMomentsTheNextStartKeepsThePlayer) {
 
 // The killed side of the trial above: plays on the folder it is given as long as it lives.
 TEST_F(SoakTest, DISABLED_PlaysOnItsFolderUntilKilled) {
-    ASSERT_TRUE(Launch(qEnvironmentVariable("SOAK_FOLDER")));
+    const QString folder = qEnvironmentVariable("SOAK_FOLDER");
+    ASSERT_TRUE(Launch(folder));
     for (int i = 0; i < 100000; ++i) {
         if (i % 200 == 0) ReachMap(120);
         RandomAction();
+        if (Shows(ScreenNames::Login)) {
+            QFile mark(QDir(folder).filePath(kSignedOut));
+            if (!mark.exists() && mark.open(QIODevice::WriteOnly)) mark.close();
+        }
     }
 }
 

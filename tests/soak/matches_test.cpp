@@ -62,6 +62,7 @@ TEST(SoakMatches, EveryArenaAndLevelEndsWithAWholeLog) {
         const QDir folder(game.dataFolder().path());
         EXPECT_EQ(WholeRowsBelowHeader(folder.filePath(CsvManager::SummaryFileName(name)), 1), played[name]);
         WholeRowsBelowHeader(folder.filePath(CsvManager::DetailFileName(name)), 0);
+        if ((k + 1) % 25 == 0) std::printf("%d of %d matches\n", k + 1, matches), std::fflush(stdout);
     }
     platform::Services::MakeCurrent(nullptr);
 }

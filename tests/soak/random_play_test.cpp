@@ -12,7 +12,8 @@ TEST_F(SoakTest, RandomPlayEndsWhereTheMapCanBeReached) {
     const int actions = 1000 * Scale();
     for (int i = 0; i < actions; ++i) {
         RandomAction();
-        if (i % 100 == 99) std::printf("%d random actions: %s\n", i + 1, Describe().c_str());
+        if (i % 100 == 99)
+            std::printf("%d random actions: %s\n", i + 1, Describe().c_str()), std::fflush(stdout);
     }
     EXPECT_TRUE(ReachMap()) << "seed " << Seed() << ", " << Describe();
 }

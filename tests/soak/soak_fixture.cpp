@@ -12,6 +12,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
+#include "platform/embedded/device.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
@@ -61,12 +62,15 @@ SoakTest::~SoakTest() {
     Quit();
 }
 
-bool SoakTest::Launch(const QString& folder) {
+bool SoakTest::Launch(const QString& folder, const QStringList& arguments) {
     Quit();
     game = std::make_unique<test::Game>(QSize(540, 1170), folder.isEmpty() ? dir.path() : folder);
-    const CommandLine line = ParseCommandLine({"tolvane", "--seed", QString::number(Seed())});
+    const CommandLine line =
+        ParseCommandLine(QStringList{"tolvane", "--seed", QString::number(Seed())} + arguments);
     start = StartGame(line, game->dataFolder().path(), game->dataFolder().File("pictures"));
     if (!start.error.isEmpty()) return ADD_FAILURE() << qPrintable(start.error), false;
+    // The test platform has no browser: a tapped link is only recorded.
+    start.services->Replace(std::make_unique<platform::EmbeddedLinks>([](const QString&) { return true; }));
     RegisterScenes();
     engine::LoadScene(0);
     return game->StepUntil(ShowsSomething, 60);
@@ -142,10 +146,10 @@ bool SoakTest::ReachMap(double maxSeconds) {
     game->SetMinimised(false);
     // The controls that lead on or close what covers the way, in the order a player would try them.
     static const char* const leadOn[] = {
-        "resultsContinue",  "rewardContinue",   "saveButton",      "btnContinue",
-        "continueButton",   "helpGotIt",        "reconnectButton", "levelContinue",
-        "narratorContinue", "midGameContinue",  "claimButton",     "closeButton",
-        "backButton",       "guestLoginButton", "playBox",         "menuHelp"};
+        "resultsContinue", "rewardContinue",  "saveButton",    "btnContinue",      "continueButton",
+        "helpGotIt",       "reconnectButton", "levelContinue", "narratorContinue", "midGameContinue",
+        "claimButton",     "closeButton",     "backButton",    "guestLoginButton", "playBox",
+        "menuHelp",        "giveUpButton",    "tabBattle"};
     int frame = 0;
     size_t cursor = 0;
     return game->StepUntil(

@@ -25,7 +25,7 @@ protected:
 
     // Starts the game on the folder (the fixture's own when empty) and steps until it shows a screen or a
     // match; false when it shows neither within a minute of game time.
-    bool Launch(const QString& folder = {});
+    bool Launch(const QString& folder = {}, const QStringList& arguments = {});
     // Ends the game as a closed window does, leaving its folder as it is.
     void Quit();
 

@@ -2,6 +2,15 @@
 // pattern, the piece pictures by folder and the sprite library's categories.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "tools/authoring/authoring_command.h"
 #include "tools/authoring/jigsaw_authoring.h"
 #include "tools/authoring/sprite_authoring.h"
 
@@ -98,6 +107,49 @@ TEST(WarriorAnimationMaker, FilesEachListUnderItsCategoryAndStopsAtAnIndexOutsid
     EXPECT_EQ(library.categories["Idle_1"]["0"], "f4");
     EXPECT_EQ(library.categories["Idle_1"]["1"], "f7");
     EXPECT_EQ(library.categories["SadCut"].size(), 1u) << "filing stops at index 9";
+}
+
+// The command line's shuffle: every puzzle the table lists gets an order that passes, written back into its
+// file beside the fields it keeps; an unknown tool is refused with the names.
+TEST(AuthoringCommand, ListShuffleRewritesEachListedPuzzlesOrder) {
+    QTemporaryDir data;
+    QDir(data.path()).mkpath("jigsaw");
+    const QString folder = QDir(data.path()).filePath("jigsaw");
+    QFile table(QDir(folder).filePath("jigsaw.csv"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(
+        "Number,Header,Description,Notes,UnlockFrequency,FirstWins,SecondWins,ThirdWins\n"
+        "1,Camp,A camp,camp,12,0,2,4\n");
+    table.close();
+    QJsonObject puzzle{{"header", "Camp"}, {"picture", "art/jigsaw/camp"}, {"seed", 5}};
+    QJsonArray order;
+    for (int i = 0; i < 36; ++i) order.append(i);  // the first 18 hold only 10 border cells
+    puzzle["order"] = order;
+    QFile file(QDir(folder).filePath("camp.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(puzzle).toJson());
+    file.close();
+
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(RunAuthoringTool("ListShuffle", data.path(), 3, out, stderr), 0);
+    std::fclose(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(written["picture"].toString(), "art/jigsaw/camp");
+    EXPECT_EQ(written["seed"].toInt(), 5);
+    JigSawSO shuffled;
+    for (const QJsonValue& cell : written["order"].toArray())
+        shuffled.JigSawDetails.push_back({cell.toInt()});
+    ASSERT_EQ(shuffled.JigSawDetails.size(), 36u);
+    EXPECT_GE(BorderPiecesFirst(shuffled, BorderCells()), 12);
+
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(RunAuthoringTool("Nonesuch", data.path(), 1, stdout, err), 1);
+    std::rewind(err);
+    char line[200] = {};
+    ASSERT_TRUE(std::fgets(line, sizeof line, err));
+    EXPECT_STREQ(line, "unknown tool Nonesuch; the tools are ListShuffle\n");
+    std::fclose(err);
 }
 
 }  // namespace

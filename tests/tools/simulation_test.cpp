@@ -9,9 +9,13 @@
 #include <cstdio>
 
 #include "app/scenes.h"
+#include "engine/runtime/scene.h"
+#include "levels/level_scenes.h"
+#include "match/user_data.h"
 #include "platform/services.h"
 #include "support/game.h"
 #include "tools/simulation.h"
+#include "tools/simulation_data.h"
 
 namespace {
 
@@ -99,6 +103,36 @@ TEST_F(Simulation, AStalledMatchFailsWithItsSeed) {
     EXPECT_EQ(Run(dir.path(), 3, 41, 0.5), 2);
     EXPECT_TRUE(errors.contains("match 1 stalled")) << errors.toStdString();
     EXPECT_TRUE(errors.contains("seed 41")) << errors.toStdString();
+}
+
+// A run on Ziruri plays in the simulation scene, the seat under test and its first rival from the seed's
+// line-up: seed 2 is Red against Yellow.
+TEST_F(Simulation, ZiruriRunsPlayTheLineUpsInTheSimulationScene) {
+    QTemporaryDir dir;
+    ASSERT_EQ(Run(dir.path(), 1, 2), 0) << errors.toStdString();
+    EXPECT_EQ(engine::ActiveScene().name(), kSimulationScene);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
+    ASSERT_EQ(UserData::opponentList.size(), 2u);
+    EXPECT_EQ(UserData::opponentList[0].oppoWarriorType, WarriorType::Yellow);
+    EXPECT_NE(UserData::opponentList[1].oppoWarriorType, WarriorType::Red);
+    EXPECT_NE(UserData::opponentList[1].oppoWarriorType, WarriorType::Yellow);
+}
+
+TEST(SimulationLineUps, EachColourMeetsTheNextTwiceAndAMissingOneIsADefaultRecord) {
+    CommonSpriteDirectiory directory;
+    for (WarriorType type : {WarriorType::Red, WarriorType::Green, WarriorType::Bue, WarriorType::Red})
+        directory.warriorData.push_back({.name = QString::number(int(type)), .warriorType = type});
+    SimulationData data(directory);
+    data.Start();
+    EXPECT_EQ(data.HumanWarriors,
+              (std::vector{WarriorType::Green, WarriorType::Green, WarriorType::Red, WarriorType::Red,
+                           WarriorType::Yellow, WarriorType::Yellow, WarriorType::Bue, WarriorType::Bue}));
+    std::vector<WarriorType> rivals;
+    for (const auto& rival : data.opponentWarriors) rivals.push_back(rival.warriorType);
+    EXPECT_EQ(rivals,
+              (std::vector{WarriorType::Red, WarriorType::Red, WarriorType::NA, WarriorType::NA,
+                           WarriorType::Bue, WarriorType::Bue, WarriorType::Green, WarriorType::Green}));
+    EXPECT_EQ(data.redWarrior.name, "0");  // the first Red record
 }
 
 TEST_F(Simulation, UnknownArenasAndLevelsAreRefusedWithTheNames) {

@@ -18,6 +18,7 @@
 #include "modes/jigsaw/jigsaw_rules.h"
 #include "modes/mode_tweens.h"
 #include "shell/user_interface.h"
+#include "tools/jigsaw_developer_keys.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int EdgeTab(int seed, int a, int b) {
 void JigsawGameController::Awake() {
     BaseScreen::Awake();
     Instance = this;
+    node().Add<JigsawDeveloperKeys>()->game = this;  // acts only while the developer keys are switched on
 }
 
 void JigsawGameController::OnDestroy() {
