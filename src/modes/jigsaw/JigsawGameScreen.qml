@@ -31,13 +31,31 @@ Group {
         anchors.fill: parent
     }
 
-    KitButton {
-        id: backButton
+    // The premium edition's painted header behind the title; the other editions keep the plain bar.
+    Picture {
+        id: screenheaderImage
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 40
+        width: 760
+        height: 180
+        source: "art/story/title"
+        visible: false
+    }
+    // The way back, with a shine that sweeps it once a puzzle is finished.
+    Effects {
+        id: backMat
 
         x: 40
         y: 60
-        style: "icon"
-        icon: "art/ui/icons/back"
+        width: backButton.width
+        height: backButton.height
+        KitButton {
+            id: backButton
+
+            style: "icon"
+            icon: "art/ui/icons/back"
+        }
     }
     Label {
         id: titleText
@@ -193,8 +211,11 @@ Group {
         Item {
             id: donePieceParent
 
-            anchors.fill: parent
+            width: parent.width
+            height: parent.height
         }
+        // The finished picture sways inside the board's frame.
+        clip: true
         Picture {
             id: doneImage
 
@@ -331,5 +352,24 @@ Group {
         height: 150
         source: "art/story/finger"
         opacity: 0
+    }
+    // The developer's testing canvas: one tap places every piece that is free.
+    Item {
+        id: itCanvas
+
+        x: 40
+        y: parent.height - 200
+        width: 300
+        height: Theme.buttonHeight
+        visible: false
+        z: 30
+        KitButton {
+            id: itWinButton
+
+            objectName: "jigsawTestWin"
+            anchors.fill: parent
+            style: "secondary"
+            label: "Place all"
+        }
     }
 }

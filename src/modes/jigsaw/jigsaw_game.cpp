@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio_controller.h"
+#include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -75,6 +76,11 @@ void JigsawGameController::Start() {
     backButton.AddListener([this] { BackButtonPressed(); }, watch());
     chestButton.AddListener([this] { ShowLockedAnim(); }, watch());
     hintButton.AddListener([this] { TryUseHint(); }, watch());
+    itWinButton.AddListener([this] { OnWinButtonPressed(); }, watch());
+    backMat.Set("_ShineLocation", 0.0f);
+    engine::KillTweens("BACKSHINE");
+    EnableDisableITCanvas();
+    screenheaderImage.SetActive(liveops::PremiumVersion());
     board.SetPivot(QVector2D(0, 1));
     // The side zones: a piece left half off the board's edges is pushed back onto it.
     JigsawBoundaries = {
@@ -365,7 +371,26 @@ void JigsawGameController::ShowDoneScreen() {
     hintGroup.SetGroupAlpha(0);
     hintGroup.SetInteractable(false);
     hintGroup.SetBlocksTouches(false);
+    StartBackShineAnimation();
     AnimateImage(false);
+}
+
+void JigsawGameController::EnableDisableITCanvas() {
+    const DevSettings* dev = DevSettings::instance();
+    itCanvas.SetActive(dev && dev->JigsawGame_TESTCANVAS);
+}
+
+// Once the puzzle is finished the way back shines now and then: there is nothing more to do here.
+void JigsawGameController::StartBackShineAnimation() {
+    engine::KillTweens("BACKSHINE");
+    backMat.Set("_ShineLocation", 0.0f);
+    const engine::Property<float> location = ShaderFloat(watch(), backMat, "_ShineLocation");
+    engine::Sequence(watch())
+        .AppendInterval(shineDelay)
+        .Append(engine::To(location, 1.0f, shineSpeed).Ease(engine::Ease::Linear))
+        .Loops(engine::kForever)
+        .RealTime()
+        .Id("BACKSHINE");
 }
 
 void JigsawGameController::AnimateImage(bool doScale) {
@@ -374,6 +399,18 @@ void JigsawGameController::AnimateImage(bool doScale) {
         donePieceParent.TweenScale(endSize, endSizeAnimDuration).RealTime();
     else
         donePieceParent.SetLocalScale(endSize);
+    // The finished picture sways from side to side, for as long as the screen is open.
+    const QVector2D rest = donePieceParent.anchoredPosition();
+    const QVector2D side(xEndpos, 0);
+    const float leg = xEndposAnimDuration;
+    const engine::Widget group = donePieceParent;
+    engine::Sequence(watch())
+        .Append(group.TweenAnchoredPosition(rest + side, leg).Ease(engine::Ease::Linear))
+        .Append(group.TweenAnchoredPosition(rest, leg).Ease(engine::Ease::Linear))
+        .Append(group.TweenAnchoredPosition(rest - side, leg).Ease(engine::Ease::Linear))
+        .Append(group.TweenAnchoredPosition(rest, leg).Ease(engine::Ease::Linear))
+        .Loops(engine::kForever)
+        .RealTime();
 }
 
 // The finished picture glows and swells; the reward comes 7 s after the last piece, owned by the hub so
@@ -426,6 +463,7 @@ void JigsawGameController::GameWonAnimation() {
         effectsVolume(0.6f);
         backButton.TweenAlpha(1, 0.5f).RealTime();
         backButton.SetInteractable(true);
+        StartBackShineAnimation();
     });
     auto* hub = UserInterface::instance();
     jigsaw_reward::Note(jigSawSO->PUZZLEINDEX + 1);

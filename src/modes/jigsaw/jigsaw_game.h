@@ -166,6 +166,8 @@ private:
     void GameWonAnimation();
     void CheckForAnalyticsEvent() const;
     void AnimateImage(bool doScale);
+    void StartBackShineAnimation();
+    void EnableDisableITCanvas();
     void ShowLockedAnim();
     void BackButtonPressed();
     static void HideBanner();
@@ -178,6 +180,10 @@ private:
     JigsawPiece* CreatePiece(const JigSawSO::JigsawDetails& details);
 
     engine::Button backButton{this, "backButton"};
+    engine::ShaderValues backMat{this, "backMat"};
+    engine::Widget screenheaderImage{this, "screenheaderImage"};
+    engine::Widget itCanvas{this, "itCanvas"};
+    engine::Button itWinButton{this, "itWinButton"};
     engine::Button hintButton{this, "hintButton"};
     engine::Button chestButton{this, "chestButton"};
     engine::Group hintGroup{this, "hintGroup"};
@@ -216,5 +222,9 @@ private:
     engine::Tuned<float> hintCoolDownDuration{this, "hintCoolDownDuration", 6};
     engine::Tuned<float> endSize{this, "endSize", 1.04f};
     engine::Tuned<float> endSizeAnimDuration{this, "endSizeAnimDuration", 0.6f};
+    engine::Tuned<float> xEndpos{this, "xEndpos", 6};
+    engine::Tuned<float> xEndposAnimDuration{this, "xEndposAnimDuration", 1.2f};
+    engine::Tuned<float> shineSpeed{this, "shineSpeed", 0.8f};
+    engine::Tuned<float> shineDelay{this, "shineDelay", 2.5f};
     engine::Tuned<QVariantList> fingerAnimduration{this, "fingerAnimduration", {}};
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QQuickItem>
+#include <set>
 
 #include "core/audio_controller.h"
 #include "core/dev_settings.h"
@@ -247,7 +248,20 @@ TEST_F(JigsawScreenTest, APuzzleLeftHalfWayIsResumedAfterARestartAndPaysOnce) {
     screen = OpenPuzzle(0);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isComplete);
-    game.Step(10);
+    // The finished picture sways and the way back shines, now and then.
+    const engine::Widget picture(screen->node().Find("donePieceParent"));
+    const engine::Widget backShine(screen->node().Find("backMat"));
+    std::set<int> sway;
+    double brightest = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        game.Step(1.0 / 30);
+        sway.insert(int(std::lround(picture.anchoredPosition().x())));
+        brightest = std::max(brightest, backShine.Get("shineLocation").toDouble());
+    }
+    EXPECT_GE(sway.size(), 5u);
+    EXPECT_GT(brightest, 0.2);
+    EXPECT_FALSE(game.Find("jigsawTestWin")) << "the testing canvas is a developer's";
+    game.Step(1);
     EXPECT_EQ(CountOf("Reward_Claimed_Jigsaw"), 1u);
 }
 
