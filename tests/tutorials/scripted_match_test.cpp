@@ -2,6 +2,7 @@
 // comes from the table, each turn is handed on once, and taps anywhere else at any step neither break nor
 // stall it.
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <set>
 
 #include "dice/dice3d_events.h"
@@ -12,6 +13,9 @@
 #include "match/player_controller.h"
 #include "match/user_data.h"
 #include "platform/services.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
 #include "roster/collection_directory.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
@@ -36,12 +40,42 @@ protected:
         EXPECT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 20));
         return engine::FindFirst<FtueManager>();
     }
+    static constexpr int kCardSettle = 90;  // frames for the card's lift and the finger
+    std::vector<PowerType> cardsPlayed;
+    int cardWait = 0;
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
-    // The player's part of a turn: the dice, then the first warrior that may move.
-    void PlayTurn() const {
+    static PlayerUI* Hand() { return GameHUD::instance ? GameHUD::instance->humanPanel() : nullptr; }
+    static PowerSlot* PlayableCard() {
+        if (PlayerUI* hand = Hand())
+            for (PowerSlot* slot : hand->playerPowers)
+                if (slot->isPlayable() && !slot->isPlayed()) return slot;
+        return nullptr;
+    }
+    // A card as the tutorial teaches it: Doubler lifted by a tap and played with Use, Arrows and Revive
+    // dragged onto the play box.
+    void PlayCard(PowerSlot& card) {
+        const QString name = card.node().name();
+        if (card.powerType == PowerType::Doubler) {
+            EXPECT_TRUE(game.Tap(name));
+            game.Step(0.5);
+            EXPECT_TRUE(game.Tap("Use"));
+        } else {
+            EXPECT_TRUE(
+                game.Drag(name, GameHUD::instance->playBox().position() - card.rect().position(), 10));
+        }
+        cardsPlayed.push_back(card.powerType);
+    }
+    // The player's part of a turn: the card the script offers, the dice, then the first warrior that may
+    // move.
+    void PlayTurn() {
         GameController* match = GameController::instance();
         PlayerController* you = match ? match->GetNonBotPlayer() : nullptr;
         if (!you || match->GetCurrentPlayer() != you) return;
+        if (PowerSlot* card = PlayableCard(); card && ++cardWait > kCardSettle) {
+            cardWait = 0;
+            PlayCard(*card);
+            return;
+        }
         if (Dice()->interactable) {
             Dice()->Tap();
             return;
@@ -73,9 +107,10 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
     EXPECT_EQ(UserData::rank, 1);
-    EXPECT_EQ(script->currentTurn, 12);
+    const int last = int(script->turnDetails().size()) - 2;  // one spare entry
+    EXPECT_EQ(script->currentTurn, last);
     std::map<int, int> table;
-    for (int k = 0; k <= 12; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
+    for (int k = 0; k <= last; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
     EXPECT_EQ(thrown, table) << "each turn throws its own entry's face";
     EXPECT_EQ(botCards, std::set<PowerType>{PowerType::Shield})
         << "the bot plays the table's card, and only it";

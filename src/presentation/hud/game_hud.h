@@ -59,6 +59,11 @@ public:
     void PointAt(const engine::Widget& target, float scale);
     void StopPowerFtue();
     bool powerFtueRunning() const { return powerTipShown; }
+    // The scripted match's teaching of a dragged card: the board dimmed behind the hand (to `alpha`), and
+    // a finger that strokes from the card to the play box until the card is played.
+    void FadeCardTint(float alpha);
+    void StrokeFinger(const engine::Widget& card);
+    void StopStroke();
 
     GameHUD();
     ~GameHUD() override;

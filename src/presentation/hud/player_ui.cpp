@@ -233,6 +233,16 @@ void PlayerUI::EnableDisablePowers(const std::vector<PowerType>& currentpowers) 
     seat.isPowerUsedThisTurn = false;
 }
 
+void PlayerUI::ShowIdentity(bool shown) {
+    std::vector<engine::Widget> parts{avatarImageParent, playerName};
+    if (botSlot) parts.push_back(botSlot->rect());
+    for (const engine::Widget& part : parts) {
+        part.KillTweens();
+        part.SetAlpha(shown ? 1 : 0);
+        part.Set("enabled", shown);
+    }
+}
+
 void PlayerUI::DisablePowers() {
     for (PowerSlot* slot : playerPowers) slot->DisablePowerState(false);
 }
