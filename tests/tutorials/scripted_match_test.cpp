@@ -42,11 +42,17 @@ protected:
     }
     static constexpr int kCardSettle = 90;  // frames for the card's lift and the finger
     std::vector<PowerType> cardsPlayed;
+    std::vector<bool> greyedWhileTaught;
+    static bool GreyedNow() {
+        PlayerUI* hand = Hand();
+        return hand && hand->portrait().Get("grey").toDouble() > 0;
+    }
     int cardWait = 0;
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
     static PlayerUI* Hand() { return GameHUD::instance ? GameHUD::instance->humanPanel() : nullptr; }
     static PowerSlot* PlayableCard() {
-        if (PlayerUI* hand = Hand())
+        PlayerUI* hand = Hand();
+        if (hand && hand->handArea().alpha() >= 1 && hand->handArea().Get("enabled").toBool())
             for (PowerSlot* slot : hand->playerPowers)
                 if (slot->isPlayable() && !slot->isPlayed()) return slot;
         return nullptr;
@@ -55,11 +61,15 @@ protected:
     // dragged onto the play box.
     void PlayCard(PowerSlot& card) {
         const QString name = card.node().name();
+        greyedWhileTaught.push_back(GreyedNow());
         if (card.powerType == PowerType::Doubler) {
             EXPECT_TRUE(game.Tap(name));
-            game.Step(0.5);
+            EXPECT_TRUE(game.StepUntil([&] { return game.Find("Use") != nullptr; }, 3));
             EXPECT_TRUE(game.Tap("Use"));
         } else {
+            EXPECT_TRUE(game.Tap(name));
+            game.Step(0.5);
+            EXPECT_FALSE(card.isSelected()) << "a dragged card is not lifted by a tap";
             EXPECT_TRUE(
                 game.Drag(name, GameHUD::instance->playBox().position() - card.rect().position(), 10));
         }
@@ -112,11 +122,17 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     std::map<int, int> table;
     for (int k = 0; k <= last; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
     EXPECT_EQ(thrown, table) << "each turn throws its own entry's face";
-    EXPECT_EQ(botCards, std::set<PowerType>{PowerType::Shield})
-        << "the bot plays the table's card, and only it";
+    EXPECT_TRUE(botCards.empty()) << "the table gives the bot no card";
+    EXPECT_EQ(cardsPlayed, (std::vector<PowerType>{PowerType::Doubler, PowerType::Arrows, PowerType::Revive}))
+        << "the player plays each card taught, once";
+    EXPECT_EQ(greyedWhileTaught, (std::vector<bool>{false, true, true}))
+        << "only a dragged card greys the HUD while it is taught";
+    EXPECT_FALSE(GreyedNow()) << "the HUD has its colour back";
     const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);
+    for (const char* lesson : {"FTUE_DoublerComplete", "FTUE_FirstPowerUsed", "FTUE_SecondCapture_Complete"})
+        EXPECT_EQ(std::count(events.begin(), events.end(), lesson), 1) << lesson;
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstDiceButtonClick"), 1)
         << "only the first turn's throw is counted";
 }
