@@ -36,10 +36,8 @@ void PowerSlot::TutorialPowerState(bool isEnable) {
     interactable = isEnable;
     // A hidden card lets taps through to the taught one beneath it in the fan.
     rect().Set("enabled", isEnable);
-    if (!isEnable) {
-        powerCard->cardCanvasGroup().SetGroupAlpha(0);
-        return;
-    }
+    rect().SetAlpha(isEnable ? 1 : 0);
+    if (!isEnable) return;
     if (powerType == PowerType::Arrows) rect().SetAsLastSibling();
     EventManager::PlayerTurnEventCaller();
     if (!DraggedInTutorial()) return;

@@ -54,13 +54,14 @@ void FtueManager::Update() {
             OnFtueTurnComplete(seat);
         };
     }
-    if (opened || !match->isGameStarted) return;
+    if (opened) return;
+    HideCards();
+    if (!match->isGameStarted) return;
     opened = true;
     matchStart = engine::clock().RealTime();
     DealTaughtCards();
     ShowPlayerWarrior();
     ShowEnemyWarrior();
-    HideCards();
     view->ShowDialogue(0);
     FadeViewTini(kTint);
     engine::Delay(kDiceDelay, [this] { ShowDice(); }, {.owner = watch()});
