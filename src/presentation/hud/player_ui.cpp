@@ -233,12 +233,15 @@ void PlayerUI::EnableDisablePowers(const std::vector<PowerType>& currentpowers) 
     seat.isPowerUsedThisTurn = false;
 }
 
-void PlayerUI::ShowIdentity(bool shown) {
+void PlayerUI::ShowIdentity(bool shown, float seconds) {
     std::vector<engine::Widget> parts{avatarImageParent, playerName};
     if (botSlot) parts.push_back(botSlot->rect());
     for (const engine::Widget& part : parts) {
         part.KillTweens();
-        part.SetAlpha(shown ? 1 : 0);
+        if (seconds > 0)
+            part.TweenAlpha(shown ? 1 : 0, seconds);
+        else
+            part.SetAlpha(shown ? 1 : 0);
         part.Set("enabled", shown);
     }
 }

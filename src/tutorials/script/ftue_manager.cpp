@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kTint = 0.7f, kDiceDelay = 0.2f, kUnderFive = 300, kUnderSix = 360;
+constexpr float kTint = 0.7f, kUnderFive = 300, kUnderSix = 360;
 constexpr float kCardsFade = 0.5f, kDiceOff = 0.01f;
 constexpr int kLastTurn = 12;
 
@@ -60,11 +60,7 @@ void FtueManager::Update() {
     opened = true;
     matchStart = engine::clock().RealTime();
     DealTaughtCards();
-    ShowPlayerWarrior();
-    ShowEnemyWarrior();
-    view->ShowDialogue(0);
-    FadeViewTini(kTint);
-    engine::Delay(kDiceDelay, [this] { ShowDice(); }, {.owner = watch()});
+    OpenTutorial();
 }
 
 const TurnDetails* FtueManager::Entry(int index) const {
@@ -182,18 +178,6 @@ void FtueManager::HideEnemyWarrior(bool dofade) {
 void FtueManager::ShowDialogue(int dialogueIndex) {
     view->ShowDialogue(dialogueIndex);
 }
-
-// The seats' portraits join the images that grey while a card is taught.
-void FtueManager::ShowPlayerWarrior() {
-    if (PlayerUI* panel = PanelOf(match->GetNonBotPlayer()))
-        hudElementsForGreyScale.push_back(panel->portrait());
-}
-
-void FtueManager::ShowEnemyWarrior() {
-    if (PlayerUI* panel = PanelOf(Opponent(*match))) hudElementsForGreyScale.push_back(panel->portrait());
-}
-
-void FtueManager::ShowSteps() {}
 
 // The player's hand holds the cards the script has the player play, in the order they are taught, then
 // the rest of the warrior's deck.

@@ -89,6 +89,8 @@ private:
     MatchDice* Dice() const;
     void HideCards();
     void DealTaughtCards();
+    void OpenTutorial();
+    void DropWarriors(PlayerController* seat);
     void RigDiceEvent(int diceValue);
     void Log(const QString& event) const;
     void StartUpTimeEvent();
