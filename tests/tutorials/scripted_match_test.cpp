@@ -9,6 +9,7 @@
 #include "dice/match_dice.h"
 #include "engine/data/random.h"
 #include "first_run_fixture.h"
+#include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
@@ -135,6 +136,26 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
         EXPECT_EQ(std::count(events.begin(), events.end(), lesson), 1) << lesson;
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstDiceButtonClick"), 1)
         << "only the first turn's throw is counted";
+}
+
+// The opening: the names are hidden while the track rises, and the sage speaks once it stands.
+TEST_F(ScriptedMatchTest, TheTrackRisesAndTheNamesComeUpBeforeTheSageSpeaks) {
+    ASSERT_TRUE(EnterTutorial());
+    GameController* match = GameController::instance();
+    ASSERT_TRUE(game.StepUntil([&] { return match->isGameStarted; }, 30));
+    game.Step(0.05);
+    PlayerController* you = match->GetNonBotPlayer();
+    CellHandler* cell = you->warriorControllers.front()->paths.front().at(5);
+    const engine::Node3D node(cell->node());
+    const float sunk = node.localPosition().y();
+    auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(Shows(panel->shownName())) << "the name waits for the warriors' drop";
+    const QString firstLine = "_dialogueText";  // the sage's line, seen once his box shows
+    EXPECT_FALSE(Shows(firstLine));
+    ASSERT_TRUE(game.StepUntil([&] { return Shows(firstLine) || GameController::instance()->isFirstTurnPlayed; }, 6));
+    EXPECT_GT(node.localPosition().y(), sunk + 0.5f) << "the cell has risen to its place";
+    EXPECT_TRUE(Shows(panel->shownName()));
 }
 
 // The die wears the player's dice skin from the collections (a new player's is Marble).
