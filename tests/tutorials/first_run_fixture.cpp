@@ -93,6 +93,7 @@ bool FirstRunTest::AnswerHelpTip() {
     if (!Shows("helpFinger")) return false;
     game.Step(0.5);
     EXPECT_EQ(FingersShown(), 1) << "one finger at a time: the help button's";
+    EXPECT_FALSE(Shows("blackTint")) << "the tip's tint alone dims the board, not the menu's as well";
     EXPECT_TRUE(game.Tap("menuHelp"));
     EXPECT_TRUE(game.StepUntil([&] { return Shows("helpGotIt"); }, 5)) << "the help screen never opened";
     game.Step(1);
