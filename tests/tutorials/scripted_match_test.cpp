@@ -153,7 +153,8 @@ TEST_F(ScriptedMatchTest, TheTrackRisesAndTheNamesComeUpBeforeTheSageSpeaks) {
     EXPECT_FALSE(Shows(panel->shownName())) << "the name waits for the warriors' drop";
     const QString firstLine = "_dialogueText";  // the sage's line, seen once his box shows
     EXPECT_FALSE(Shows(firstLine));
-    ASSERT_TRUE(game.StepUntil([&] { return Shows(firstLine) || GameController::instance()->isFirstTurnPlayed; }, 6));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return Shows(firstLine) || GameController::instance()->isFirstTurnPlayed; }, 6));
     EXPECT_GT(node.localPosition().y(), sunk + 0.5f) << "the cell has risen to its place";
     EXPECT_TRUE(Shows(panel->shownName()));
 }
