@@ -44,6 +44,10 @@ protected:
     static constexpr int kCardSettle = 90;  // frames for the card's lift and the finger
     std::vector<PowerType> cardsPlayed;
     std::vector<bool> greyedWhileTaught;
+    int doublerTurn = -1, doublerFrom = -1;  // the turn of the Doubler's play, and the runner's cell then
+    static int Runner() {
+        return GameController::instance()->GetNonBotPlayer()->warriorControllers[0]->warCurrentIndex;
+    }
     static bool GreyedNow() {
         PlayerUI* hand = Hand();
         return hand && hand->portrait().Get("grey").toDouble() > 0;
@@ -64,6 +68,8 @@ protected:
         const QString name = card.node().name();
         greyedWhileTaught.push_back(GreyedNow());
         if (card.powerType == PowerType::Doubler) {
+            doublerTurn = engine::FindFirst<FtueManager>()->currentTurn;
+            doublerFrom = Runner();
             EXPECT_TRUE(game.Tap(name));
             EXPECT_TRUE(game.StepUntil([&] { return game.Find("Use") != nullptr; }, 3));
             EXPECT_TRUE(game.Tap("Use"));
@@ -104,10 +110,14 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     ASSERT_TRUE(script);
     std::map<int, int> thrown;  // the face rigged last in each turn
     std::set<PowerType> botCards;
+    int doubledTo = -1;
     const bool won = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
             thrown[script->currentTurn] = Dice()->FtueRollValue + 1;
+            // The roll after the Doubler's play moves twice its face.
+            if (doublerTurn >= 0 && script->currentTurn == doublerTurn + 2 && doubledTo < 0)
+                doubledTo = Runner();
             for (PlayerController* seat : GameController::instance()->ActiveSeats())
                 if (seat->isPlayerBot() && seat->playerCurrentPowerClicked != PowerType::NA)
                     botCards.insert(seat->playerCurrentPowerClicked);
@@ -124,6 +134,8 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     for (int k = 0; k <= last; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
     EXPECT_EQ(thrown, table) << "each turn throws its own entry's face";
     EXPECT_TRUE(botCards.empty()) << "the table gives the bot no card";
+    ASSERT_GE(doublerTurn, 0);
+    EXPECT_EQ(doubledTo - doublerFrom, 2 * script->turnDetails()[size_t(doublerTurn + 1)].DiceValue);
     EXPECT_EQ(cardsPlayed, (std::vector<PowerType>{PowerType::Doubler, PowerType::Arrows, PowerType::Revive}))
         << "the player plays each card taught, once";
     EXPECT_EQ(greyedWhileTaught, (std::vector<bool>{false, true, true}))
