@@ -15,6 +15,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/delay.h"
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
 #include "match/board/board_description.h"
@@ -83,7 +84,10 @@ double Milliseconds(const QElapsedTimer& timer) {
 
 // The game step of a bot match on Thar's level scene, without drawing.
 void TimeGameStep(engine::Runtime& runtime) {
-    LevelMatch* level = StartBotMatch(runtime, Battlefield::Thar);
+    LevelMatch* level = nullptr;
+    bool started = false;
+    StartBotMatch(Battlefield::Thar, [&](LevelMatch* match) { level = match, started = true; });
+    while (!started) runtime.Step(1.0 / 60);
     if (!level) return;
     std::vector<double> ms;
     for (int i = 0; i < kStepFrames && !level->over; ++i) {
@@ -102,19 +106,23 @@ void TimeGameStep(engine::Runtime& runtime) {
 
 }  // namespace
 
-LevelMatch* StartBotMatch(engine::Runtime& runtime, Battlefield arena) {
+void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready) {
     UserData::ResetData();
     UserData::battlefieldSelected = arena;
     engine::rules().Seed(1);
-    const engine::Scene scene = engine::LoadScene(LevelSceneIndex(arena));
-    runtime.Step(0.1, 1.0 / 30);
-    auto* level = scene.root().Find("match").Get<LevelMatch>();
-    if (!level || !level->driver()) {
-        std::fprintf(stderr, "tolvane: no match in %s\n", qPrintable(scene.name()));
-        return nullptr;
-    }
-    for (PlayerController* seat : level->driver()->ActiveSeats()) seat->WarriorSeat::isBot = true;
-    return level;
+    const QString name = engine::SceneList()[size_t(LevelSceneIndex(arena))].name;
+    engine::LoadSceneAsync(name).OnDone([ready = std::move(ready)](const engine::Scene& scene) {
+        // The driver seats the players in its first frames.
+        engine::Delay(0.1f, [scene, ready] {
+            auto* level = scene.root().Find("match").Get<LevelMatch>();
+            if (!level || !level->driver()) {
+                std::fprintf(stderr, "tolvane: no match in %s\n", qPrintable(scene.name()));
+                return ready(nullptr);
+            }
+            for (PlayerController* seat : level->driver()->ActiveSeats()) seat->WarriorSeat::isBot = true;
+            ready(level);
+        });
+    });
 }
 
 int RunArenaBench(engine::Runtime& runtime, const QString& arena) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 // The bench: the first scene run headless for a number of frames, each frame's time measured and summed up.
 namespace engine {
@@ -22,6 +23,7 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena);
 // of a core that the window takes while hidden.
 int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
 
-// Loads the arena's level scene as the menus leave it (the rules seeded with 1), hands every seat to a bot
-// and returns its match; null, with a line on the error stream, when the scene holds none.
-LevelMatch* StartBotMatch(engine::Runtime& runtime, Battlefield arena);
+// Loads the arena's level scene as the menus do, incubated over frames in place of what is loaded, with the
+// rules seeded with 1; once it is active and its match has set up, hands every seat to a bot and calls
+// `ready` with the match, or with null (and a line on the error stream) when the scene holds none.
+void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready);

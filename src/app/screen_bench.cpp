@@ -47,7 +47,9 @@ double ResidentMb() {
     return 0;
 }
 
-// The longest time between two frames reaching the screen, since the last restart.
+// The longest time between two frames reaching the screen, since the last restart, and the processor time
+// that the program's threads (the software renderer's among them) spent on that frame: what it cost,
+// whatever else the machine runs.
 class LongestFrame {
 public:
     explicit LongestFrame(QQuickWindow* window)
@@ -56,50 +58,63 @@ public:
     LongestFrame(const LongestFrame&) = delete;
     LongestFrame& operator=(const LongestFrame&) = delete;
     void Restart() {
-        longest = 0;
+        longest = longestCpu = 0;
         since.start();
+        cpuSince = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     }
     double Ms() const { return longest; }
+    double ProcessorMs() const { return longestCpu; }
 
 private:
     void Swapped() {
-        if (since.isValid()) longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+        const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        if (since.isValid() && double(since.nsecsElapsed()) / 1e6 > longest)
+            longest = double(since.nsecsElapsed()) / 1e6, longestCpu = (cpu - cpuSince) * 1000;
         since.start();
+        cpuSince = cpu;
     }
 
     QMetaObject::Connection counting;
     QElapsedTimer since;
-    double longest = 0;
+    double cpuSince = 0, longest = 0, longestCpu = 0;
 };
 
 // Phases run one after another on the window's loop, each for its time.
 class Phases {
 public:
-    void Add(int ms, std::function<void()> start) { queue.push_back({ms, std::move(start)}); }
+    using Begin = std::function<void()>;
+    void Add(int ms, std::function<void()> start) {
+        AddOpening(ms, [start = std::move(start)](const Begin& begin) { start(), begin(); });
+    }
+    // A phase that opens something: its time runs from its call of `begin`, once what it opened is in place.
+    void AddOpening(int ms, std::function<void(Begin)> start) { queue.push_back({ms, std::move(start)}); }
     void Next() {
         if (queue.empty()) return QCoreApplication::quit();
         auto [ms, start] = std::move(queue.front());
         queue.pop_front();
-        start();
-        QTimer::singleShot(ms, [this] { Next(); });
+        start([this, ms] { QTimer::singleShot(ms, [this] { Next(); }); });
     }
 
 private:
-    std::deque<std::pair<int, std::function<void()>>> queue;
+    std::deque<std::pair<int, std::function<void(Begin)>>> queue;
 };
 
 struct Figures {
     double firstFrame = 0, longestScene = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
+    double longestSceneCpu = 0, longestMatchCpu = 0;
     QString longestSceneName;
 };
 
 void Print(const Figures& f, const QString& arena) {
     std::printf(
-        "longest frame on opening a scene: %.0f ms (%s); in a bot match on %s: %.0f ms\n"
+        "longest frame on opening a scene: %.0f ms (%s, processor time %.0f ms); in a bot match on %s: %.0f "
+        "ms "
+        "(processor time %.0f ms)\n"
         "first_frame %.2f s\nlongest_frame %.0f ms\nmemory_menu %.0f MB\nmemory_match %.0f MB\n"
         "hidden_cpu %.2f %%\n",
-        f.longestScene, qPrintable(f.longestSceneName), qPrintable(arena), f.longestMatch, f.firstFrame,
-        std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb, f.hiddenCpu);
+        f.longestScene, qPrintable(f.longestSceneName), f.longestSceneCpu, qPrintable(arena), f.longestMatch,
+        f.longestMatchCpu, f.firstFrame, std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb,
+        f.hiddenCpu);
 }
 
 }  // namespace
@@ -113,8 +128,8 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
     });
     Phases phases;
     try {
-        // The start as a player meets it; then every scene opened in turn, the menus' memory read on the
-        // main scene.
+        // The start as a player meets it; then every scene opened in turn, incubated over frames as the game
+        // opens them, the menus' memory read on the main scene.
         engine::LoadScene(0);
         const auto& scenes = engine::SceneList();
         Battlefield field = Battlefield::Dandak;
@@ -123,29 +138,34 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
         // The way a player goes: the menus, then a match; each scene's longest frame counts from its load.
         const auto noteScene = [&](const QString& name) {
             if (frames.Ms() > figures.longestScene)
-                figures.longestScene = frames.Ms(), figures.longestSceneName = name;
+                figures.longestScene = frames.Ms(), figures.longestSceneName = name,
+                figures.longestSceneCpu = frames.ProcessorMs();
         };
-        phases.Add(kSceneMs, [&] {
+        const auto whenDone = [](const Phases::Begin& begin) {
+            return [begin](const engine::Scene&) { begin(); };
+        };
+        phases.AddOpening(kSceneMs, [&](const Phases::Begin& begin) {
             frames.Restart();
-            engine::LoadScene("Main");
+            engine::LoadSceneAsync("Main").OnDone(whenDone(begin));
         });
-        phases.Add(kMatchMs, [&, field] {
+        phases.AddOpening(kMatchMs, [&, field](const Phases::Begin& begin) {
             noteScene("Main");
             figures.menuMb = ResidentMb();
             frames.Restart();
-            StartBotMatch(runtime, field);
+            StartBotMatch(field, [begin](LevelMatch*) { begin(); });
         });
         // Then every other scene opened in turn.
         for (size_t i = 1; i < scenes.size(); ++i)
-            phases.Add(kSceneMs, [&, i] {
+            phases.AddOpening(kSceneMs, [&, i](const Phases::Begin& begin) {
                 if (i == 1) {
                     figures.longestMatch = frames.Ms();
+                    figures.longestMatchCpu = frames.ProcessorMs();
                     figures.matchMb = ResidentMb();
                 } else {
                     noteScene(scenes[i - 1].name);
                 }
                 frames.Restart();
-                engine::LoadScene(int(i));
+                engine::LoadSceneAsync(scenes[i].name).OnDone(whenDone(begin));
             });
         double cpuStart = 0, wallStart = 0;
         phases.Add(kHiddenSettleMs, [&] {

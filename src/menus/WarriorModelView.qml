@@ -11,12 +11,19 @@ Item {
     property int warriorType: 1
     property string mood: ""
 
+    // Drawn at the screen's resolution, not the canvas's, and scaled up to the portrait's size.
+    readonly property real pixelScale: Math.max(0.01, Theme.pixelsPerUnit(portrait))
+
     View3D {
-        anchors.fill: parent
+        width: Math.ceil(portrait.width * portrait.pixelScale)
+        height: Math.ceil(portrait.height * portrait.pixelScale)
+        scale: 1 / portrait.pixelScale
+        transformOrigin: Item.TopLeft
+        smooth: true
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
             antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.Medium
+            antialiasingQuality: SceneEnvironment.High
         }
 
         // Framed from the base to the top of the headgear, looking a little down on the face.

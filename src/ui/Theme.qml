@@ -110,6 +110,17 @@ QtObject {
         return true;
     }
 
+    // The window's points across one unit of the item: the scales of the item and all its ancestors (the
+    // canvas is scaled to fit the window). A binding that calls it follows every scale and re-parenting. An
+    // offscreen view or layer sized by it draws at the screen's own resolution rather than the canvas's (Qt
+    // multiplies in the device's pixel ratio).
+    function pixelsPerUnit(item) {
+        let scale = 1
+        for (let node = item; node; node = node.parent)
+            scale *= node.scale
+        return scale
+    }
+
     // Greys a colour for the disabled look, keeping its lightness.
     function greyed(c) {
         const l = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;

@@ -221,12 +221,22 @@ std::vector<Behaviour*> Node::behaviours() const {
     return out;
 }
 
+namespace {
+
+// The behaviours of a node and its subtree in tree order; an inactive node hides its whole subtree.
+void CollectBehaviours(QObject* node, bool includeInactive, std::vector<Behaviour*>& out) {
+    if (!includeInactive && !SelfActive(node)) return;
+    for (BehaviourElement* e : ElementsOf(node))
+        if (e->behaviour()) out.push_back(e->behaviour());
+    for (QObject* child : ChildNodes(node)) CollectBehaviours(child, includeInactive, out);
+}
+
+}  // namespace
+
 std::vector<Behaviour*> Node::behavioursInChildren(bool includeInactive) const {
     std::vector<Behaviour*> out;
-    ForEachNode(object.data(), [&](QObject* o) {
-        if (!includeInactive && !Node(o).activeInHierarchy()) return;
-        for (Behaviour* b : Node(o).behaviours()) out.push_back(b);
-    });
+    if (!object || (!includeInactive && !activeInHierarchy())) return out;
+    CollectBehaviours(object.data(), includeInactive, out);
     return out;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
+#include "engine/core/memory.h"
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/frame_rate.h"
 #include "engine/runtime/input.h"
@@ -98,6 +99,7 @@ bool Runtime::headless() const {
 
 Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>()) {
     impl->options = options;
+    LimitHeap();
     focusedNow = true;
     pausedNow = false;
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "engine/core/frame.h"
+#include "engine/core/memory.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/runtime.h"
@@ -163,6 +164,7 @@ void UnloadScene(const Scene& scene) {
     if (!s) return;
     s->life->End();
     Node(s->root.data()).Destroy();
+    ReturnFreedMemorySoon();
     if (scenes().activeId == s->id) scenes().activeId = 0;
 }
 

@@ -37,6 +37,19 @@ void MeshData::AddQuad(const QVector3D& a, const QVector3D& b, const QVector3D& 
 
 void MeshData::Append(const MeshData& other, const QMatrix4x4& transform) {
     const uint32_t base = uint32_t(positions.size());
+    const size_t total = positions.size() + other.positions.size();
+    positions.reserve(total), normals.reserve(total), colours.reserve(total), uvs.reserve(total);
+    indices.reserve(indices.size() + other.indices.size());
+    // Unplaced (the usual case for a merged part), the vertices are copied as they are.
+    if (transform.isIdentity()) {
+        positions.insert(positions.end(), other.positions.begin(), other.positions.end());
+        for (const QVector3D& n : other.normals) normals.push_back(n.normalized());
+        colours.insert(colours.end(), other.colours.begin(), other.colours.end());
+        for (size_t i = 0; i < other.positions.size(); ++i)
+            uvs.push_back(i < other.uvs.size() ? other.uvs[i] : QVector2D());
+        for (uint32_t index : other.indices) indices.push_back(index + base);
+        return;
+    }
     const QMatrix3x3 normalMatrix = transform.normalMatrix();
     for (size_t i = 0; i < other.positions.size(); ++i) {
         positions.push_back(transform.map(other.positions[i]));

@@ -30,7 +30,9 @@ void KitGeometry::Rebuild() {
     if (copies.isEmpty()) placed.Append(form, Placement(offset, eulerRotation, scale));
     for (const QVector3D& copy : copies) placed.Append(form, Placement(offset + copy, eulerRotation, scale));
     bounds = placed.ComputeBounds();
+    vertexTotal = placed.VertexCount();
     Upload();
+    if (!merged) placed = MeshData();
     Q_EMIT meshChanged();
 }
 
@@ -43,9 +45,14 @@ void KitGeometry::Upload() {
     constexpr int floats = 12;  // position, normal, colour, texture coordinate
     QByteArray vertices(placed.VertexCount() * floats * int(sizeof(float)), Qt::Uninitialized);
     float* out = reinterpret_cast<float*>(vertices.data());
+    // Neighbouring vertices mostly share a colour: each run is converted once.
+    QColor last;
+    QVector4D linear;
     for (int i = 0; i < placed.VertexCount(); ++i) {
         const QVector3D &p = placed.positions[size_t(i)], &n = placed.normals[size_t(i)];
-        const QVector4D c = LinearColour(placed.colours[size_t(i)]);
+        if (i == 0 || placed.colours[size_t(i)] != last)
+            last = placed.colours[size_t(i)], linear = LinearColour(last);
+        const QVector4D& c = linear;
         const QVector2D uv = size_t(i) < placed.uvs.size() ? placed.uvs[size_t(i)] : QVector2D();
         for (float v : {p.x(), p.y(), p.z(), n.x(), n.y(), n.z(), c.x(), c.y(), c.z(), c.w(), uv.x(), uv.y()})
             *out++ = v;
@@ -79,7 +86,8 @@ void MergedMesh::AppendPart(QQmlListProperty<KitGeometry>* list, KitGeometry* pa
     auto* self = static_cast<MergedMesh*>(list->object);
     if (!part) return;
     self->partList.append(part);
-    if (!part->merged) part->merged = true, part->Upload();
+    // A form that drew on its own until now has let go of its arrays: it builds them again.
+    if (!part->merged) part->merged = true, part->complete ? part->Rebuild() : part->Upload();
     connect(part, &KitGeometry::meshChanged, self, &MergedMesh::Rebuild);
     self->Rebuild();
 }

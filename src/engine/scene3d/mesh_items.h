@@ -25,9 +25,10 @@ class KitGeometry : public QQuick3DGeometry {
 public:
     explicit KitGeometry(QQuick3DObject* parent = nullptr) : QQuick3DGeometry(parent) {}
 
-    // The form as placed, with its copies.
+    // The form as placed, with its copies: kept only by a part of a merged mesh, which rebuilds from it. A
+    // form drawn on its own lets go of its arrays once they are uploaded.
     const MeshData& Mesh() const { return placed; }
-    int vertexCount() const { return placed.VertexCount(); }
+    int vertexCount() const { return vertexTotal; }
     QVector3D boundsMin() const { return bounds.min; }
     QVector3D boundsMax() const { return bounds.max; }
 
@@ -59,6 +60,7 @@ private:
     QVector3D offset, eulerRotation, scale{1, 1, 1};
     QList<QVector3D> copies;
     MeshData placed;
+    int vertexTotal = 0;
     // A part of a merged mesh is drawn only through it, and uploads nothing of its own.
     bool merged = false;
     Bounds bounds;

@@ -40,8 +40,14 @@ Item {
     readonly property string look: night ? "moonlit" : name === "Thar" || name === "Dakkhan" ? "scorched" : "sunlit"
     readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
     // The share of the window's resolution that the 3D view draws at, smoothly scaled up to fill it: the
-    // low level shades a fifth of the pixels.
-    readonly property real renderScale: highQuality ? 1 : 0.45
+    // low level shades half the pixels.
+    readonly property real renderScale: highQuality ? 1 : 0.7
+    // The 3D view's size in units for each of its pixels: the arena's units are the canvas's, which the
+    // window shows at a fraction of their number.
+    readonly property real unitsPerPixel: 1 / (renderScale * Math.max(0.01, Theme.pixelsPerUnit(arena)))
+    function drawnSize() {
+        return Qt.size(Math.ceil(arena.width / unitsPerPixel), Math.ceil(arena.height / unitsPerPixel))
+    }
 
     Behaviour {
         kind: "SkyManager"
@@ -70,8 +76,8 @@ Item {
 
         View3D {
             id: view
-            width: Math.ceil(arena.width * arena.renderScale)
-            height: Math.ceil(arena.height * arena.renderScale)
+            width: arena.drawnSize().width
+            height: arena.drawnSize().height
             scale: arena.width / Math.max(1, width)
             transformOrigin: Item.TopLeft
             smooth: true
@@ -176,6 +182,7 @@ Item {
         visible: false
         sourceItem: arena.finished ? content : null
         hideSource: arena.finished
+        textureSize: arena.drawnSize()
     }
     ShaderEffect {
         readonly property var grades: ({

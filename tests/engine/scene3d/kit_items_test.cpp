@@ -2,6 +2,8 @@
 // merged meshes follow their parts.
 #include <gtest/gtest.h>
 
+#include <QQmlListReference>
+
 #include "engine/runtime/templates.h"
 #include "support/game.h"
 
@@ -31,6 +33,16 @@ TEST(KitItems, MergedMeshesFollowTheirParts) {
     EXPECT_EQ(cell->property("vertexCount").toInt(), cellVertices / 2);
     EXPECT_EQ(merged->property("vertexCount").toInt(), before - cellVertices / 2);
     EXPECT_EQ(cell->property("boundsMax").value<QVector3D>().x(), -1.5f);
+
+    // A form that was drawn on its own brings its whole mesh when it joins later.
+    QObject* loose = Part(root, "loose");
+    ASSERT_TRUE(loose);
+    const int looseVertices = loose->property("vertexCount").toInt();
+    EXPECT_GT(looseVertices, 0);
+    const int withoutLoose = merged->property("vertexCount").toInt();
+    QQmlListReference(merged, "parts").append(loose);
+    EXPECT_EQ(merged->property("vertexCount").toInt(), withoutLoose + looseVertices);
+    EXPECT_EQ(merged->property("boundsMax").value<QVector3D>().y(), 3.5f);
 }
 
 TEST(KitItems, ScatterInstancesPlaceWhatTheyAreAsked) {

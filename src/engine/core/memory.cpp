@@ -1,0 +1,41 @@
+#include "engine/core/memory.h"
+
+#include <malloc.h>
+
+#include "engine/core/frame.h"
+
+namespace engine {
+namespace {
+
+// Frames between the request and the trim: the renderer frees a scene's buffers when it next draws.
+constexpr int kTrimDelayFrames = 10;
+int framesToTrim = 0;
+
+}  // namespace
+
+void LimitHeap() {
+#ifdef __GLIBC__
+    // A fixed threshold keeps the allocator from raising it after each large free, which would otherwise
+    // move every later mesh and texture into the heap, where its pages are never returned.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
+}
+
+void ReturnFreedMemorySoon() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        OnEveryFrame(FramePhase::EndOfFrame, [] {
+            if (framesToTrim > 0 && --framesToTrim == 0) {
+#ifdef __GLIBC__
+                malloc_trim(0);
+#endif
+            }
+        });
+    }
+    framesToTrim = kTrimDelayFrames;
+}
+
+}  // namespace engine
