@@ -97,28 +97,26 @@ void BlackPopup::Start() {
     auto* hub = UserInterface::instance();
     if (!hub || !hub->gameoverRewardAdStarted) return;
     hub->gameoverRewardAdStarted = false;
-    // The credit belongs to the application: it is made even if the popup is gone by then.
+    // The credit is kept in the save at once, so that a stop in the next second loses nothing; the chest
+    // opens a second later, from the application, even if the popup is gone by then.
+    const bool watched = std::exchange(hub->gameoverRewardAdSuccess, false);
+    if (watched) hub->rewardDoubled = true;
+    CreditGameOverReward(watched);
     engine::Delay(1,
                   [popup = watch(), self = this] {
-                      auto* hub = UserInterface::instance();
-                      if (!hub) return;
-                      const bool watched = std::exchange(hub->gameoverRewardAdSuccess, false);
-                      if (watched) hub->rewardDoubled = true;
-                      GrantGameOverReward(watched);
-                      if (popup.Alive()) hub->DestryPopup(self, false, false, true);
+                      if (auto* rewards = RewardManager::instance())
+                          rewards->GiveReward(RewardSource::BattleWin, battleIndex);
+                      if (popup.Alive()) UserInterface::instance()->DestryPopup(self, false, false, true);
                   },
                   {.owner = engine::ApplicationOwner()});
 }
 
-void GrantGameOverReward(bool watched) {
+void CreditGameOverReward(bool watched) {
     auto* rewards = RewardManager::instance();
-    if (!rewards) return;
-    if (watched) {
-        if (auto* wallet = BoosterManager::instance())
-            wallet->ModifyBoosterCounts(-rewards->battleRerollCount, -rewards->battleRecardCount,
-                                        -rewards->battleRewindCount, -rewards->battleCoinsCount, false);
-        rewards->battleCoinsCount *= 3;
-        rewards->SetRewardCounts(RewardSource::BattleWin, battleIndex);
-    }
-    rewards->GiveReward(RewardSource::BattleWin, battleIndex);
+    if (!rewards || !watched) return;
+    if (auto* wallet = BoosterManager::instance())
+        wallet->ModifyBoosterCounts(-rewards->battleRerollCount, -rewards->battleRecardCount,
+                                    -rewards->battleRewindCount, -rewards->battleCoinsCount, false);
+    rewards->battleCoinsCount *= 3;
+    rewards->SetRewardCounts(RewardSource::BattleWin, battleIndex);
 }

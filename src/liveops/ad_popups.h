@@ -36,5 +36,5 @@ protected:
 };
 
 // The battle's reward after a rewarded advertisement: with `watched`, what the results credited is taken
-// back and credited again with three times the coins; then the chest opens.
-void GrantGameOverReward(bool watched);
+// back and credited again with three times the coins, saved at once.
+void CreditGameOverReward(bool watched);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Tolvane
 import Tolvane.Engine
 
@@ -87,6 +88,57 @@ Group {
 
             width: scrollRect.width
             height: levelCount * spacing + 520
+
+            // The road itself, painted under the levels: an ink verge, a worn stone bed and a gold line
+            // down its middle, winding from each level to the next as the levels are placed.
+            Shape {
+                id: road
+
+                // The centre line, sampled along the levels' swing (LevelTemplate), from the first level up.
+                readonly property var points: {
+                    const list = [];
+                    const steps = 12;
+                    for (let i = 0; i <= (contentRect.levelCount - 1) * steps; ++i) {
+                        const t = i / steps;
+                        list.push(Qt.point(width / 2 + 250 * Math.sin(t * 1.1),
+                                           height - 330 - t * contentRect.spacing));
+                    }
+                    return list;
+                }
+
+                anchors.fill: parent
+                visible: contentRect.levelCount > 1
+                ShapePath {
+                    strokeColor: Theme.ink
+                    strokeWidth: 170
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    PathPolyline {
+                        path: road.points
+                    }
+                }
+                ShapePath {
+                    strokeColor: "#5B3350"
+                    strokeWidth: 146
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    PathPolyline {
+                        path: road.points
+                    }
+                }
+                ShapePath {
+                    strokeColor: "#74456A"
+                    strokeWidth: 96
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    PathPolyline {
+                        path: road.points
+                    }
+                }
+            }
 
             Label {
                 id: comingSoonTextObject

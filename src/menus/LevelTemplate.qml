@@ -21,7 +21,7 @@ Item {
     function swing(i) {
         return 250 * Math.sin(i * 1.1);
     }
-    // The beads of the trail to the next level, and the three star places.
+    // The beads of the trail to the next level, on the road's curve, and the three star places.
     function beads() {
         const list = [];
         if (index >= count - 1)
@@ -29,7 +29,7 @@ Item {
         for (let i = 0; i < 4; ++i) {
             const t = 0.36 + i * 0.093;
             list.push({
-                "x": width / 2 - 17 + t * (swing(index + 1) - swing(index)),
+                "x": width / 2 - 17 + swing(index + t) - swing(index),
                 "y": height / 2 - 17 - t * spacing,
                 "tone": locked ? Theme.ash : Theme.gold
             });

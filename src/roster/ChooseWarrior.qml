@@ -144,6 +144,69 @@ Group {
             }
         }
 
+        // Beside the tabs: the teaser of the warriors still to come, whose glow pulses at a tap.
+        Item {
+            id: _comingSoonContent
+
+            objectName: "comingSoon"
+            property bool interactable: true
+            signal clicked
+
+            x: 850
+            y: 420
+            width: 190
+            height: 160
+            Rectangle {
+                id: _comingSoonImageBg
+
+                anchors.centerIn: comingSoonMedal
+                width: comingSoonMedal.width + 36
+                height: width
+                radius: width / 2
+                color: Theme.goldLight
+                opacity: 0
+            }
+            Rectangle {
+                id: comingSoonMedal
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 116
+                height: 116
+                radius: 58
+                color: Theme.indigo
+                border.color: Theme.gold
+                border.width: 7
+                Picture {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    source: "art/ui/mandala"
+                    color: Theme.indigoLight
+                }
+                Label {
+                    anchors.centerIn: parent
+                    text: "?"
+                    font: "display"
+                    size: 70
+                    color: Theme.goldLight
+                    outline: true
+                }
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 110
+                text: "Soon"
+                font: "display"
+                size: "small"
+                color: Theme.goldLight
+                outline: true
+            }
+            TouchArea {
+                control: _comingSoonContent
+                onClicked: if (live)
+                    _comingSoonContent.clicked()
+            }
+        }
+
         // The two tabs.
         KitButton {
             id: tab0

@@ -54,6 +54,7 @@ void ChooseWarrior::Awake() {
     UserInterface::instance()->isGameStarted = false;
     BuildRoster();
     closeButton.AddListener([this] { BackBtnPressed(); }, watch());
+    comingSoonContent.AddListener([this] { OnComingSoonContentClicked(); }, watch());
     startButton.AddListener([this] { StartGameWithSelectedWarrior(); }, watch());
     coinBtn.AddListener([] { OfferCoinShop(); }, watch());
     jigsawButton.AddListener([this] { OpenPuzzles(); }, watch());
@@ -352,6 +353,15 @@ void ChooseWarrior::UnavailClicked() {
     sleepBed.KillTweens();
     sleepBed.SetLocalScale(1);
     sleepBed.TweenPunchScale(0.2f, 0.5f);
+    PlayClip(kLockedClip);
+}
+
+void ChooseWarrior::OnComingSoonContentClicked() {
+    if (auto* analytics = EngagementManager::instance())
+        analytics->LogFirebaseAnalytics("ComingSoon_NewWarriors");
+    comingSoonImageBg.KillTweens();
+    comingSoonImageBg.SetAlpha(0);
+    comingSoonImageBg.TweenAlpha(comingSoonGlowAlpha, animationDuration).Loops(2, engine::Loop::Yoyo);
     PlayClip(kLockedClip);
 }
 

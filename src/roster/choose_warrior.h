@@ -43,6 +43,9 @@ public:
     void BackBtnPressed();
     void LockedCardsClicked();
     void UnavailClicked();
+    // The teaser of the warriors still to come: its glow pulses. The screen picks a warrior as it opens,
+    // so the teaser stays beside the tabs rather than giving way to the first pick.
+    void OnComingSoonContentClicked();
     void SetUpWarrior(WarriorInterface& warrior);
     void OpenCardSelection(CustomCard& slot);
     void CloseCardSelection();
@@ -110,6 +113,10 @@ private:
     engine::Label pickedName{this, "pickedName"};
     engine::Widget deckHolder{this, "deckHolder"};
     engine::Widget lockedTextBg{this, "lockedTextBg"};
+    engine::Button comingSoonContent{this, "_comingSoonContent"};
+    engine::Widget comingSoonImageBg{this, "_comingSoonImageBg"};
+    engine::Tuned<float> comingSoonGlowAlpha{this, "comingSoonGlowAlpha", 0.4f};
+    engine::Tuned<float> animationDuration{this, "_aniamtionDuration", 0.3f};
     engine::Label lockedText{this, "lockedText"};
     engine::Button warriorPurchaseBtn{this, "warriorPurchaseBtn"};
     engine::Widget warriorUnavailUI{this, "warriorUnavailUI"};

@@ -37,9 +37,15 @@ GameController* InternalTestingScript::Match() const {
     return match ? match : GameController::instance();
 }
 
+bool InternalTestingScript::EndOnce() {
+    if (ended || !Match()) return false;
+    ended = true;
+    return true;
+}
+
 void InternalTestingScript::OnWinButtonPresed() {
+    if (!EndOnce()) return;
     GameController* driver = Match();
-    if (!driver) return;
     UserData::gamestate = UserData::GameState::WIN;
     UserData::rank = 1;
     if (!driver->players.empty()) driver->winner = driver->players.front();
@@ -48,8 +54,8 @@ void InternalTestingScript::OnWinButtonPresed() {
 }
 
 void InternalTestingScript::OnLoseButtonPressed() {
+    if (!EndOnce()) return;
     GameController* driver = Match();
-    if (!driver) return;
     UserData::gamestate = UserData::GameState::LOST;
     driver->GameOver(false, true);
 }

@@ -34,12 +34,15 @@ protected:
 
 private:
     GameController* Match() const;
+    // Ends the match once: a second press during the end's fade would record it twice.
+    bool EndOnce();
     void ShowNotice(const engine::Label& label, const QString& text);
 
     engine::Button winButton{this, "winButton"}, loseButton{this, "loseButton"},
         timeButton{this, "timeButton"};
     engine::Label timeText{this, "timeText"};
     engine::Label firstAddLoaded{this, "firstAddLoaded"}, secondAddLoaded{this, "secondAddLoaded"};
+    bool ended = false;
 };
 
 // The developer keys of a match, while their setting is on: V wins it and L loses it through the overlay.

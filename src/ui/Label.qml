@@ -21,6 +21,8 @@ Item {
     property int verticalAlignment: Text.AlignVCenter
     property int wrapMode: Text.WordWrap
     property int maximumLineCount: 1000
+    // How a text that cannot fit even at the minimum size is cut (Text.ElideRight ends it with an ellipsis).
+    property int elide: Text.ElideNone
     // Shrinks the text, down to the minimum size, until it fits the label's box.
     property bool fit: false
 

@@ -17,6 +17,7 @@ Text {
     verticalAlignment: owner.verticalAlignment
     wrapMode: owner.wrapMode
     maximumLineCount: owner.maximumLineCount
+    elide: owner.elide
     fontSizeMode: owner.fit ? Text.Fit : Text.FixedSize
     minimumPixelSize: Theme.minimumTextSize
     lineHeight: 0.95

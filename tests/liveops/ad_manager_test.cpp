@@ -125,8 +125,8 @@ TEST_F(Ads, ARewardedAdvertisementWatchedToTheEndPaysItsRequester) {
     game.Step(platform::EmbeddedAds::rewardedSeconds);
     ASSERT_TRUE(presenter().Answer(ClaimReward));
     game.Step(0.5);
-    EXPECT_TRUE(hub().gameoverRewardAdSuccess);
     EXPECT_TRUE(PopupOpen(ScreenNames::BlackPopup));
+    EXPECT_TRUE(hub().rewardDoubled) << "the popup took the earned reward over at once";
     EXPECT_NE(ads()._adRewardOne, shown) << "discarded and loaded again";
     EXPECT_NE(ads()._adRewardOne, 0);
 }
@@ -139,6 +139,7 @@ TEST_F(Ads, ARewardedAdvertisementClosedEarlyStillRoutesWithoutPaying) {
     game.Step(0.5);
     EXPECT_FALSE(hub().gameoverRewardAdSuccess);
     EXPECT_TRUE(PopupOpen(ScreenNames::BlackPopup));
+    EXPECT_FALSE(hub().rewardDoubled);
 }
 
 TEST_F(Ads, TheDailyRewardIsReopenedAfterItsAdvertisement) {
@@ -236,6 +237,7 @@ TEST_P(TripleReward, TriplesTheCoinsWatchedOrWhenNoAdvertisementCame) {
     }
     ASSERT_TRUE(PopupOpen(ScreenNames::BlackPopup));
     switches.clear();
+    EXPECT_EQ(wallet().boosterCounts, (BoosterCounts{1, 0, 0, 300})) << "credited before the chest's second";
     game.Step(1.2);
     EXPECT_EQ(wallet().boosterCounts, (BoosterCounts{1, 0, 0, 300}));
     EXPECT_EQ(rewards().Kind(RewardName::COINS).rewardCount, 300);

@@ -2,9 +2,11 @@
 // won or runs out; a Streak run is broken by a loss (or a first loss, or a quit) unless the loss is rewound;
 // an end past midnight; the countdown's texts; and a run started before any server date is measured by the
 // device's clock.
-#include "liveops/challenges/challenges.h"
+#include <algorithm>
+
 #include <QQmlContext>
 #include <QQuickItem>
+#include "liveops/challenges/challenges.h"
 
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
@@ -199,8 +201,13 @@ TEST_F(ChallengeScreens, TheClimbReachesTheCreditedLedgeAndTheTopPays) {
     BackToMap();
     rudid().StartChallenge();
     game.Step(1);
+    switches.clear();
     ASSERT_TRUE(game.StepUntil([&] { return wallet().GetCoinCount() > 0; }, 15));
     EXPECT_EQ(wallet().GetCoinCount(), RewardManager::instance()->challenges.rudidChallenge.rewardCoins);
+    EXPECT_TRUE(std::ranges::find(switches, ScreenNames::Reward) == switches.end())
+        << "the coins are kept before the chest opens";
+    game.Step(1.5);
+    EXPECT_FALSE(std::ranges::find(switches, ScreenNames::Reward) == switches.end());
     EXPECT_FALSE(rudid().isStarted());
 }
 

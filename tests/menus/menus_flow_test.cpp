@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
 #include "liveops/challenges/challenges.h"
 #include "match/user_data.h"
@@ -502,6 +503,57 @@ TEST_F(MenusLive, TheBadgeShowsTheExperienceLeftAndTheDrawerOpensOnTheMailAddres
     ASSERT_TRUE(game.Tap("homeSocial"));
     game.Step(0.5);
     EXPECT_FALSE(game.Find("homeMail")) << "the drawer is closed again";
+}
+
+// The rays behind an unclaimed daily reward turn without end, and stay hidden once it is claimed; the
+// streak button's turn carries its id.
+TEST_F(MenusLive, TheRaysOfTheUnclaimedRewardsTurn) {
+    for (const bool claimed : {false, true}) {
+        Model model = ReturningPlayer(1);
+        model.ftueClass.firstStartFtue = true;
+        model.dailyRewardClaimed = claimed;
+        StorePlayer(model);
+        if (claimed)
+            Restart();
+        else
+            Open();
+        game.Step(1);
+        QQuickItem* rays = game.Find("_dailyRewardShine");
+        EXPECT_EQ(rays != nullptr, !claimed) << claimed;
+        if (rays) {
+            const double before = rays->rotation();
+            game.Step(1);
+            EXPECT_NEAR(std::abs(rays->rotation() - before), 180.0 / 7.5, 2) << "half a turn in 7.5 s";
+        }
+        EXPECT_TRUE(engine::IsTweening("shineHome"));
+    }
+}
+
+// Each switch of the drawer flips and saves its setting and shows it struck through while off; turning one
+// back on is logged.
+TEST_F(MenusLive, TheDrawersSoundAndMusicSwitchesFlipTheSettings) {
+    StorePlayer(ReturningPlayer(1));
+    Open();
+    ASSERT_TRUE(game.Tap("homeSocial"));
+    game.Step(0.5);
+    struct Case {
+        const char* button;
+        bool PlayerSaveData::*field;
+        const char* event;
+    };
+    for (const Case& c : {Case{"homeSound", &PlayerSaveData::sfxMuted, "menu_sound_offbutton_pressed"},
+                          Case{"homeMusic", &PlayerSaveData::musicMuted, "menu_music_offbutton_pressed"}}) {
+        ASSERT_TRUE(game.Tap(c.button)) << c.button;
+        game.Step(0.2);
+        EXPECT_TRUE(Saved().*c.field) << c.button;
+        EXPECT_TRUE(game.Find(c.button)->property("off").toBool()) << c.button;
+        EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), c.event), 0) << c.button;
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Step(0.2);
+        EXPECT_FALSE(Saved().*c.field) << c.button;
+        EXPECT_FALSE(game.Find(c.button)->property("off").toBool()) << c.button;
+        EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), c.event), 1) << c.button;
+    }
 }
 
 TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {

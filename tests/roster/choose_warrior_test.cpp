@@ -88,6 +88,20 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     EXPECT_FALSE(Saved().turnTime.isEmpty()) << "the match's start time is recorded";
 }
 
+TEST_F(WarriorChoice, TheComingSoonTeaserGlowsAndIsLoggedAtATap) {
+    ASSERT_NE(Open(Veteran(0), 500), nullptr);
+    QQuickItem* teaser = game.Find("comingSoon");
+    ASSERT_NE(teaser, nullptr);
+    QQuickItem* glow = teaser->childItems().front();  // the glow, behind the medallion
+    EXPECT_EQ(glow->opacity(), 0);
+    ASSERT_TRUE(game.Tap("comingSoon"));
+    game.Step(0.3);
+    EXPECT_GT(glow->opacity(), 0.3);
+    game.Step(1);
+    EXPECT_NEAR(glow->opacity(), 0, 0.01) << "two pulses, out and back";
+    EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), "ComingSoon_NewWarriors"), 1);
+}
+
 TEST_F(WarriorChoice, OfflineANormalLevelDoesNotStart) {
     ASSERT_NE(Open(Veteran(0), 0), nullptr);
     services->SetReachable(false);

@@ -87,6 +87,21 @@ TEST_F(MatchTools, TheOverlaysWinEndsTheMatchForTheFirstSeat) {
     EXPECT_EQ(level->driver()->winner, level->driver()->players.front());
 }
 
+TEST_F(MatchTools, ASecondWinKeyDuringTheEndRecordsNothingMore) {
+    Flags().KeyboardMapping = true;
+    Open();
+    int ends = 0;
+    GameController* driver = level->driver();
+    driver->onGameOver = [&ends] { ++ends; };
+    engine::PressKey(Qt::Key_V);
+    game.Step(0.2);
+    engine::PressKey(Qt::Key_L);
+    engine::PressKey(Qt::Key_V);
+    game.Step(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
+}
+
 // The number keys throw their face for the player waiting to throw, and only with the setting on.
 TEST_F(MatchTools, ANumberKeyThrowsItsFaceForThePlayer) {
     for (bool on : {false, true}) {

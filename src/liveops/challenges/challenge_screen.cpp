@@ -166,13 +166,13 @@ void ChallengeScreen::ChallengeComplete() {
     if (!run) return;
     const RewardSource source = run->challengeType == ChallengeType::Rudid ? RewardSource::RudidChallenge
                                                                            : RewardSource::StreakChallenge;
-    // The reward and the reset belong to the game, not to this screen, which the chest replaces.
+    // The reward is credited and saved at once, so that a stop in the next second loses nothing; the
+    // chest and the reset follow a second later from the game, not from this screen, which the chest
+    // replaces.
+    if (auto* rewards = RewardManager::instance()) rewards->SetRewardCounts(source, 0);
     engine::Delay(1,
                   [source, type = run->challengeType] {
-                      if (auto* rewards = RewardManager::instance()) {
-                          rewards->SetRewardCounts(source, 0);
-                          rewards->GiveReward(source, 0);
-                      }
+                      if (auto* rewards = RewardManager::instance()) rewards->GiveReward(source, 0);
                       if (auto* live = LiveChallenges::instance()) {
                           if (type == ChallengeType::Rudid)
                               live->rudidChallenge.ResetChallenge();

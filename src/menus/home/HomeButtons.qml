@@ -82,6 +82,9 @@ Item {
                     size: "small"
                     color: Theme.goldLight
                     fit: true
+                    wrapMode: Text.NoWrap
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
                 }
                 Label {
                     id: playerFlag
@@ -162,12 +165,15 @@ Item {
         y: 240
         width: Theme.buttonHeight
         height: Theme.buttonHeight
-        Row {
+        // Two rows to the left of its button: the rating and the mail address, then the sound and music
+        // switches, each struck through while off.
+        Grid {
             id: drawer
 
             anchors.right: parent.left
             anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.top: parent.top
+            columns: 2
             spacing: 12
             visible: socialMenu.trigger === "OPEN"
             KitButton {
@@ -187,6 +193,18 @@ Item {
                 width: 120
                 height: 120
                 label: "@"
+            }
+            DrawerSwitch {
+                id: homeSoundButton
+
+                objectName: "homeSound"
+                icon: "art/ui/icons/sound"
+            }
+            DrawerSwitch {
+                id: homeMusicButton
+
+                objectName: "homeMusic"
+                icon: "art/ui/icons/music"
             }
         }
         KitButton {
@@ -299,12 +317,38 @@ Item {
 
             objectName: "homeDailyReward"
             icon: "art/liveops/gullak"
+            // Rays that turn behind the button.
+            Picture {
+                id: _dailyRewardShine
+
+                z: -2
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -_dailyRewardButton.lip / 2
+                width: parent.width * 1.5
+                height: width
+                source: "art/shell/shine_rays"
+                opacity: 0.6
+                visible: false
+            }
         }
         LiveButton {
             id: _zuzuvidRouletteButton
 
             objectName: "homeRoulette"
             icon: "art/liveops/wheel"
+            // Rays that turn behind the button.
+            Picture {
+                id: _zuzuvidRouletteShine
+
+                z: -2
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -_zuzuvidRouletteButton.lip / 2
+                width: parent.width * 1.5
+                height: width
+                source: "art/shell/shine_rays"
+                opacity: 0.6
+                visible: false
+            }
         }
         LiveButton {
             id: _offerZoneButton
@@ -337,6 +381,19 @@ Item {
 
             objectName: "homeStreak"
             icon: "art/liveops/lightning"
+            // Rays that turn behind the button.
+            Picture {
+                id: streakShineImage
+
+                z: -2
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -streakChallengeBtn.lip / 2
+                width: parent.width * 1.5
+                height: width
+                source: "art/shell/shine_rays"
+                opacity: 0.6
+                visible: false
+            }
         }
     }
 }

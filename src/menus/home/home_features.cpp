@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "liveops/live_features.h"
 #include "menus/home/home_screen.h"
+#include "menus/home/sound_switches.h"
 #include "platform/services.h"
 #include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
@@ -34,6 +35,8 @@ void HomeScreen::BindFeatureButtons() {
     _leaderboardButton.AddListener([this] { LeaderboardClick(); }, watch());
     socialButton.AddListener([this] { SocialClicked(); }, watch());
     mailButton.AddListener([this] { ShowAndroidToastMessage(); }, watch());
+    soundButton.AddListener([this] { MuteSound(); }, watch());
+    musicButton.AddListener([this] { MuteMusic(); }, watch());
     rateButton.AddListener([] { UserInterface::instance()->ShowPopup(ScreenNames::RateUS, {}, true); },
                            watch());
 }
@@ -91,8 +94,26 @@ void HomeScreen::SocialClicked() {
     Play(closeDrawer);
     socialMenu.Set("trigger", socialMenuOpened ? "OPEN" : "CLOSE");
     if (!socialMenuOpened) return;
+    ShowSoundSwitches();
     drawer.SetAlpha(0);
     drawer.TweenAlpha(1, 0.2f).RealTime();
+}
+
+void HomeScreen::MuteSound() {
+    menus::FlipSetting(&AudioController::SFXToggle, &PlayerSaveData::sfxMuted);
+    ShowSoundSwitches();
+    if (!Model().sfxMuted) Log("menu_sound_offbutton_pressed");
+}
+
+void HomeScreen::MuteMusic() {
+    menus::FlipSetting(&AudioController::MusicToggle, &PlayerSaveData::musicMuted);
+    ShowSoundSwitches();
+    if (!Model().musicMuted) Log("menu_music_offbutton_pressed");
+}
+
+void HomeScreen::ShowSoundSwitches() {
+    soundButton.Set("off", Model().sfxMuted);
+    musicButton.Set("off", Model().musicMuted);
 }
 
 void HomeScreen::ShowAndroidToastMessage() {

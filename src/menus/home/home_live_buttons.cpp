@@ -13,6 +13,7 @@
 #include "shell/model/countdown.h"
 #include "shell/model/data_manager.h"
 #include "shell/user_interface.h"
+#include "tutorials/turning_shine.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void PlayUi(const QString& clip) {
 const PlayerSaveData& Model() {
     return *UserInterface::instance()->runTimeData();
 }
+
+constexpr const char* kStreakShineId = "shineHome";
 
 }  // namespace
 
@@ -62,8 +65,28 @@ void HomeScreen::RefreshLiveButtons() {
         button->SetActive(tipSeen);
     RefreshTimedReward(_dailyRewardButton, TimedReward::Piggy);
     RefreshTimedReward(_zuzuvidRouletteButton, TimedReward::Roulette);
+    _dailyRewardShine.SetActive(!model.dailyRewardClaimed);
+    _zuzuvidRouletteShine.SetActive(!model.zuzuvidRouletteClaimed);
     _removeAdsButton.SetActive(model.totalWins >= 1 && !model.removeAdsBought);
     RefreshChallenges();
+}
+
+void HomeScreen::TurnShines() {
+    const PlayerSaveData& model = Model();
+    const auto start = [this](const engine::Widget& shine, const engine::TweenId& id) {
+        shine.SetActive(true);
+        TurnShine(shine, shineAnimDuration, id);
+    };
+    if (!model.dailyRewardClaimed) start(_dailyRewardShine, engine::TweenId(_dailyRewardShine.object()));
+    if (!model.zuzuvidRouletteClaimed)
+        start(_zuzuvidRouletteShine, engine::TweenId(_zuzuvidRouletteShine.object()));
+    start(streakShineImage, engine::TweenId(kStreakShineId));
+}
+
+void HomeScreen::OnDestroy() {
+    engine::KillTweens(engine::TweenId(kStreakShineId));
+    engine::KillTweensOf(_dailyRewardShine.object());
+    engine::KillTweensOf(_zuzuvidRouletteShine.object());
 }
 
 void HomeScreen::ShowLevelChest() {

@@ -39,6 +39,7 @@ void HomeScreen::Start() {
     }
     RunDailyReset();
     RefreshLiveButtons();
+    TurnShines();
 }
 
 void HomeScreen::ShowPlayer() {

@@ -27,6 +27,9 @@ public:
     void LeaderboardClick();
     void SocialClicked();
     void ShowAndroidToastMessage();
+    // The drawer's sound and music switches: each flips its setting and saves it; turning one on is logged.
+    void MuteSound();
+    void MuteMusic();
     // The alerts, sleep marks, countdowns and which live buttons show, from the model and the clocks now.
     void RefreshLiveButtons();
     // The claimed daily reward's and roulette's sleep marks, hidden while a popup covers the map.
@@ -35,6 +38,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ShowPlayer();
@@ -47,6 +51,9 @@ private:
     // The day of the missions, measured against a fresh server date, online and signed in only.
     void RunDailyReset();
     void ShowLevelChest();
+    // The rays behind the unclaimed daily reward and roulette and the streak challenge turn without end.
+    void TurnShines();
+    void ShowSoundSwitches();
     void RefreshTimedReward(const engine::Button& button, TimedReward reward);
     void RefreshChallenges();
     void OpenTimedReward(bool claimed, const QString& clip, ScreenNames popup);
@@ -56,7 +63,8 @@ private:
         dailyMissionsButton{this, "dailyMissionsButton"}, achivementButton{this, "achivementButton"},
         tutorialButton{this, "tutorialButton"}, shareButton{this, "homeShareButton"},
         _leaderboardButton{this, "_leaderboardButton"}, socialButton{this, "socialButton"},
-        mailButton{this, "mailButton"}, rateButton{this, "homeRateButton"};
+        mailButton{this, "mailButton"}, rateButton{this, "homeRateButton"},
+        soundButton{this, "homeSoundButton"}, musicButton{this, "homeMusicButton"};
     engine::Widget leaderboardRect{this, "leaderboardRect"}, socialMenu{this, "socialMenu"},
         drawer{this, "drawer"}, missionNotificationImg{this, "missionNotificationImg"},
         xpSlider{this, "xpSlider"};
@@ -65,6 +73,9 @@ private:
         _zuzuvidRouletteButton{this, "_zuzuvidRouletteButton"}, _offerZoneButton{this, "_offerZoneButton"},
         _removeAdsButton{this, "_removeAdsButton"}, rudidChallengeBtn{this, "rudidChallengeBtn"},
         streakChallengeBtn{this, "streakChallengeBtn"};
+    engine::Widget _dailyRewardShine{this, "_dailyRewardShine"},
+        _zuzuvidRouletteShine{this, "_zuzuvidRouletteShine"}, streakShineImage{this, "streakShineImage"};
+    engine::Tuned<float> shineAnimDuration{this, "shineAnimDuration", 7.5f};
     engine::Picture playerAvatar{this, "playerAvatar"};
     engine::Label playerName{this, "playerName"}, playerLevel{this, "playerLevel"},
         playerFlag{this, "playerFlag"};

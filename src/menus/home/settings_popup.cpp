@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/time/delay.h"
 #include "menus/home/home_screen.h"
+#include "menus/home/sound_switches.h"
 #include "platform/services.h"
 #include "shell/user_interface.h"
 
@@ -126,16 +127,9 @@ void SettingPopUp::LogSwitch(const char* event, bool nowOn) const {
         engagement->LogFirebaseAnalyticsParams(event, "Value", nowOn ? 1 : 0);
 }
 
-// Each switch flips the stored setting (its toggle's new value is not used) and saves it at once: through
-// the audio hub, which also applies a sound setting, or on the model when there is none.
+// Each switch flips the stored setting (its toggle's new value is not used) and saves it at once.
 void SettingPopUp::FlipSetting(void (AudioController::*flip)(), bool PlayerSaveData::*field) {
-    if (auto* audio = AudioController::con()) {
-        (audio->*flip)();
-    } else {
-        PlayerSaveData model = UserInterface::instance()->playerSaveData();
-        model.*field = !(model.*field);
-        UserInterface::instance()->SetPlayerSaveData(model);
-    }
+    menus::FlipSetting(flip, field);
     Click();
     DrawSwitches();
 }

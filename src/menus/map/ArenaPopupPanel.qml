@@ -32,7 +32,8 @@ Item {
 
             anchors.centerIn: parent
             width: 960
-            height: 1640
+            // As tall as what it holds, with room for the title and the frame.
+            height: Math.min(1640, popupColumn.y + popupColumn.height + 270)
             title: arenaName.text
             style: "parchment"
             padding: 60
@@ -44,6 +45,8 @@ Item {
             }
 
             Column {
+                id: popupColumn
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
                 spacing: 26
@@ -240,9 +243,9 @@ Item {
                         id: coinBalanceText
 
                         anchors.centerIn: parent
-                        anchors.horizontalCenterOffset: 30
+                        anchors.horizontalCenterOffset: 10
                         font: "display"
-                        size: "small"
+                        size: "number"
                         color: Theme.goldLight
                     }
                     KitButton {

@@ -128,12 +128,24 @@ Group {
             color: portraitFrame.tone
             opacity: 0.85
         }
-        // The warrior's figure laughs at a win and hangs its head after a loss; its picture rides on the rim.
-        WarriorModelView {
+        // The warrior's painted portrait laughs at a win and sits still, shaded, after a loss; the player's
+        // own avatar rides on the rim.
+        WarriorPortrait {
             id: warriorMesh
 
+            anchors.centerIn: parent
+            width: parent.width - 90
+            height: parent.height - 90
+        }
+        Rectangle {
+            id: lossShade
+
             anchors.fill: parent
-            anchors.margins: 20
+            anchors.margins: 30
+            radius: width / 2
+            color: Theme.indigo
+            opacity: 0.35
+            visible: false
         }
         Rectangle {
             anchors.left: parent.left

@@ -19,6 +19,7 @@
 #include "shell/model/player_rules_context.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
+#include "shell/warrior_portrait.h"
 
 ENGINE_BEHAVIOUR(ResultsScreen);
 
@@ -180,10 +181,16 @@ void ResultsScreen::ChooseReturnScreen() {
 void ResultsScreen::SetPanel(const QString& title, const QString& clip, const char* mood) {
     PlayClip(clip);
     titleText.SetText(title);
-    const auto warrior = profile::Sprites().GetWarriorData(UserData::warriorTypeChoosen);
-    warriorPortrait.SetSource(warrior.avatar);
-    warriorMesh.Set("warriorType", int(UserData::warriorTypeChoosen));
-    warriorMesh.Set("mood", QString(mood));
+    const auto& sprites = profile::Sprites();
+    const auto warrior = sprites.GetWarriorData(UserData::warriorTypeChoosen);
+    warriorPortrait.SetSource(sprites.GetAvatar(UserInterface::instance()->runTimeData()->_avatarId));
+    warriorMesh.Set("source", warrior.avatar);
+    const bool won = QString(mood) == "win";
+    lossShade.SetActive(!won);
+    if (auto* portrait = engine::Node(warriorMesh.object()).Get<WarrirorAnimationUI>()) {
+        if (won) portrait->PlayAnimation("warriorLaugh_Cut");
+        portrait->SetBool("Should_Reset", !won);
+    }
     portraitFrame.Set("tone", warrior.color);
     background.Set("mood", QString(mood));
 }

@@ -44,7 +44,7 @@ private:
     engine::Label xpText{this, "xpText"}, levelText{this, "levelText"}, coinsText{this, "coinsText"};
     engine::Widget xpBar{this, "xpBar"}, coinsRow{this, "coinsRow"};
     engine::Picture warriorPortrait{this, "warriorPortrait"};
-    engine::Widget warriorMesh{this, "warriorMesh"};
+    engine::Widget warriorMesh{this, "warriorMesh"}, lossShade{this, "lossShade"};
     engine::Widget portraitFrame{this, "portraitFrame"};
     engine::Label countryFlagImage{this, "countryFlagImage"};
     engine::List<engine::Widget> stars{this, "stars"};

@@ -86,17 +86,13 @@ Group {
                 color: warriorFrame.tone
                 opacity: 0.85
             }
-            // The warrior's picture gives way to its turning figure.
-            Picture {
+            // The warrior's painted portrait, breathing while the opponents are found.
+            WarriorPortrait {
                 id: warriorSelected
 
-                visible: false
-            }
-            WarriorModelView {
-                id: warriorModel
-
-                anchors.fill: parent
-                anchors.margins: 10
+                anchors.centerIn: parent
+                width: parent.width - 56
+                height: parent.height - 56
             }
         }
 

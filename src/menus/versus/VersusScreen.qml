@@ -180,7 +180,7 @@ Group {
             id: infoText
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 2190
+            y: 2214
             size: "heading"
             color: Theme.goldLight
             outline: true

@@ -10,7 +10,6 @@ void VersusCard::SetUpPlayerInfo(const Face& face) {
     playerName.SetText(face.name);
     const auto warrior = sprites.GetWarriorData(face.warrior);
     warriorSelected.SetSource(warrior.avatar);
-    warriorModel.Set("warriorType", int(face.warrior));
     warriorFrame.Set("tone", warrior.color);
     cardRoot.SetActive(true);
     badge.SetActive(!face.hideFlag);

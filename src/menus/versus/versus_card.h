@@ -39,7 +39,6 @@ private:
     engine::Widget badge{this, "badge"};
     engine::Label playerName{this, "playerName"};
     engine::Picture warriorSelected{this, "warriorSelected"};
-    engine::Widget warriorModel{this, "warriorModel"};
     engine::Widget warriorFrame{this, "warriorFrame"};
     engine::Label warriorCharcName{this, "warriorCharcName"};
     engine::Picture avatarIcon{this, "avatarIcon"};

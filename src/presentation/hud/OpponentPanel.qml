@@ -76,6 +76,9 @@ Item {
             font: "display"
             size: 40
             fit: true
+            wrapMode: Text.NoWrap
+            maximumLineCount: 1
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             color: Theme.goldLight
             outline: true

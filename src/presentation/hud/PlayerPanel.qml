@@ -92,25 +92,36 @@ Item {
             color: Theme.goldLight
             outline: true
         }
+        // The raid's progress on a tag above the portrait, clear of its timer ring.
         Item {
             id: progressCanvas
 
-            x: 150
-            y: 70
-            width: 120
-            height: 60
+            x: 26
+            y: 4
+            width: 190
+            height: 62
             Rectangle {
                 anchors.fill: parent
-                radius: 30
+                radius: 31
                 color: Theme.ink
                 border.color: Theme.gold
                 border.width: 4
             }
+            Picture {
+                id: progressStar
+
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44
+                height: 44
+                source: "art/ui/icons/star"
+            }
             Label {
                 id: progressText
 
-                anchors.centerIn: parent
-                width: parent.width - 16
+                x: 60
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 72
                 height: parent.height - 8
                 text: "0/0"
                 font: "display"

@@ -19,6 +19,7 @@
 #include "presentation/hud/power_card.h"
 #include "presentation/hud/power_slot.h"
 #include "presentation/hud/turn_reminder.h"
+#include "shell/profile/profile_tables.h"
 
 ENGINE_BEHAVIOUR(PlayerUI);
 
@@ -30,15 +31,9 @@ constexpr float kFade = 0.25f, kBubbleFade = 0.5f, kProgressJump = 10, kProgress
 // Before the onboarding match is behind the player the hand has four slots instead of six.
 constexpr int kOnboardingSlots = 4;
 
-// An avatar for a seat by its warrior, from the shared portraits.
+// A seat's portrait: its warrior's, from the shared portraits.
 QString AvatarOf(WarriorType type) {
-    switch (type) {
-        case WarriorType::Red: return "art/avatars/arjun";
-        case WarriorType::Bue: return "art/avatars/duryodhan";
-        case WarriorType::Green: return "art/avatars/devurodi";
-        case WarriorType::Yellow: return "art/avatars/draupadi";
-        default: return "art/avatars/profile_01";
-    }
+    return profile::Sprites().GetWarriorData(type).avatar;
 }
 
 void PlayClip(const char* address, bool ui) {

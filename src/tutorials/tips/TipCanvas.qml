@@ -88,10 +88,10 @@ Group {
             Label {
                 id: dialogueText
 
-                x: 330
-                y: 70
-                width: 620
-                height: 270
+                x: 320
+                y: 64
+                width: 590
+                height: 280
                 size: "heading"
                 color: Theme.ink
                 fit: true
