@@ -100,6 +100,38 @@ TEST_F(GoalScreens, ASidewaysSwipeOverTheListChangesTabAndAnUpwardOneDoesNot) {
     EXPECT_EQ(screen->currentTab(), 1);
 }
 
+TEST_F(GoalScreens, TheListsShortcutsComeWithAScrollByHandAndReturnToTheOpeningRow) {
+    Show(ScreenNames::AchivementScreen);
+    QQuickItem* view = game.Find("scrollRect");
+    ASSERT_NE(view, nullptr);
+    auto position = [view] { return view->property("normalizedPosition").toDouble(); };
+    const double opening = position();
+    EXPECT_FALSE(game.Find("achievementsTop"));
+
+    view->setProperty("normalizedPosition", opening - 0.3);  // moved on towards the end
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("achievementsBottom"));  // the side moved towards jumps to that end
+    game.Step(0.1);
+    EXPECT_DOUBLE_EQ(position(), 0);
+    ASSERT_TRUE(game.Tap("achievementsTop"));  // the other side returns to the opening row
+    game.Step(0.1);
+    EXPECT_NEAR(position(), opening, 1e-6);
+    game.Step(4.5);
+    EXPECT_FALSE(game.Find("achievementsTop"));
+    EXPECT_FALSE(game.Find("achievementsBottom"));
+
+    ASSERT_TRUE(game.Tap("achievementTab1"));  // a new tab opens at its own row, the shortcuts hidden
+    game.Step(1.5);
+    EXPECT_FALSE(game.Find("achievementsTop"));
+    const double tabOpening = position();
+    ASSERT_GT(tabOpening, 0.5);
+    view->setProperty("normalizedPosition", 0.2);
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("achievementsTop"));
+    game.Step(0.1);
+    EXPECT_NEAR(position(), tabOpening, 1e-6);
+}
+
 TEST_F(GoalScreens, MissionsStartANewDayOnANewServerDayOnly) {
     Show(ScreenNames::DailyMissions);
     const QString firstDay = model().lastDate;

@@ -136,5 +136,45 @@ Item {
                 }
             }
         }
+        // Shortcuts beside the list once it is moved by hand: to its far end, or back to its opening row.
+        Item {
+            id: topImage
+
+            visible: false
+            anchors.right: listCanvas.right
+            anchors.rightMargin: 10
+            y: listCanvas.y + 10
+            width: Theme.buttonHeight
+            height: Theme.buttonHeight
+            z: 12
+            KitButton {
+                id: topButton
+
+                objectName: "achievementsTop"
+                anchors.fill: parent
+                style: "icon"
+                icon: "art/ui/chevron"
+                rotation: 180
+            }
+        }
+        Item {
+            id: bottomImage
+
+            visible: false
+            anchors.right: listCanvas.right
+            anchors.rightMargin: 10
+            y: listCanvas.y + listCanvas.height - height - 10
+            width: Theme.buttonHeight
+            height: Theme.buttonHeight
+            z: 12
+            KitButton {
+                id: bottomButton
+
+                objectName: "achievementsBottom"
+                anchors.fill: parent
+                style: "icon"
+                icon: "art/ui/chevron"
+            }
+        }
     }
 }

@@ -23,7 +23,7 @@ size_t GoalList::OpeningRow(const std::vector<GoalEntry>& entries) {
     return entries.empty() ? 0 : entries.size() - 1;
 }
 
-void GoalList::Fill(const std::vector<GoalEntry>& entries) {
+float GoalList::Fill(const std::vector<GoalEntry>& entries) {
     for (engine::Node& row : rows) row.Destroy();
     rows.clear();
     for (const GoalEntry& entry : entries) {
@@ -48,5 +48,7 @@ void GoalList::Fill(const std::vector<GoalEntry>& entries) {
     const float view = scrollRect.size().y();
     const float spare = content - view;
     const float offset = rowStep * float(OpeningRow(entries)) - rowStep * 0.25f;
-    scrollRect.SetNormalizedPosition(spare > 0 ? 1 - std::clamp(offset / spare, 0.0f, 1.0f) : 1);
+    const float opening = spare > 0 ? 1 - std::clamp(offset / spare, 0.0f, 1.0f) : 1;
+    place ? place(opening) : scrollRect.SetNormalizedPosition(opening);
+    return opening;
 }

@@ -15,12 +15,15 @@ struct GoalEntry {
 class GoalList {
 public:
     GoalList(engine::Behaviour* owner, const char* scroll, const char* content, const char* rowTemplate);
-    void Fill(const std::vector<GoalEntry>& entries);
+    // Fills the list and scrolls it to its opening row; returns that place (0 bottom, 1 top).
+    float Fill(const std::vector<GoalEntry>& entries);
     // The row the list opens at, by position.
     static size_t OpeningRow(const std::vector<GoalEntry>& entries);
     size_t size() const { return rows.size(); }
     // Told of a sideways swipe over any row: -1 to the left, 1 to the right.
     std::function<void(int)> onSwipe;
+    // Puts the list at its opening place (0 bottom, 1 top) in place of a plain scroll, when set.
+    std::function<void(float)> place;
 
 private:
     engine::ScrollView scrollRect;
