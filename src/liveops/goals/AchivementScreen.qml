@@ -136,16 +136,17 @@ Item {
                 }
             }
         }
-        // Shortcuts beside the list once it is moved by hand: to its far end, or back to its opening row.
+        // Shortcuts beside the list once it is moved by hand, in the margin clear of the chests: to its far
+        // end, or back to its opening row.
         Item {
             id: topImage
 
             visible: false
-            anchors.right: listCanvas.right
-            anchors.rightMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 6
             y: listCanvas.y + 10
-            width: Theme.buttonHeight
-            height: Theme.buttonHeight
+            width: 110
+            height: 110
             z: 12
             KitButton {
                 id: topButton
@@ -161,11 +162,11 @@ Item {
             id: bottomImage
 
             visible: false
-            anchors.right: listCanvas.right
-            anchors.rightMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 6
             y: listCanvas.y + listCanvas.height - height - 10
-            width: Theme.buttonHeight
-            height: Theme.buttonHeight
+            width: 110
+            height: 110
             z: 12
             KitButton {
                 id: bottomButton
