@@ -150,6 +150,20 @@ TEST_F(GoalScreens, MissionsStartANewDayOnANewServerDayOnly) {
     EXPECT_EQ(RowState("Daily1"), "unclaimed");
 }
 
+TEST_F(GoalScreens, TheMissionsOpenAtTheLastRowThatMatters) {
+    Show(ScreenNames::DailyMissions);
+    QQuickItem* view = game.Find("scrollRect");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(view->property("normalizedPosition").toDouble(), 0, 1e-6);  // the waiting Daily1, last
+    ASSERT_TRUE(game.Tap("goalClaim_Daily1"));
+    game.Step(1);
+    Show(ScreenNames::DailyMissions);
+    // Nothing waits: the last incomplete row, just above the claimed one, not the top of the list.
+    view = game.Find("scrollRect");
+    ASSERT_NE(view, nullptr);
+    EXPECT_LT(view->property("normalizedPosition").toDouble(), 0.5);
+}
+
 class GoalScreensNoServer : public GoalScreens {
     void BeforeOpen() override {
         services->faults().Set(platform::Service::ServerTime, "Fetch", platform::Fault::Fail);
