@@ -77,6 +77,9 @@ TEST_F(GoalScreens, TheTabsListTheirOwnKindsAndMarkAWaitingClaim) {
     QObject* marks = qmlContext(game.Find("achievementTab0"))->objectForName("mark0");
     ASSERT_TRUE(marks);
     EXPECT_TRUE(marks->property("visible").toBool());
+    const double y = marks->property("y").toDouble();  // and it bobs
+    game.Step(0.4);
+    EXPECT_NE(marks->property("y").toDouble(), y);
 }
 
 TEST_F(GoalScreens, ASidewaysSwipeOverTheListChangesTabAndAnUpwardOneDoesNot) {

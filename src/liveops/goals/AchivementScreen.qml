@@ -57,9 +57,8 @@ Item {
                 Picture {
                     id: mark0
 
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -16
+                    x: parent.width - width + 16
+                    y: -16
                     width: 64
                     height: 64
                     source: "art/shell/exclaim"
@@ -80,9 +79,8 @@ Item {
                 Picture {
                     id: mark1
 
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -16
+                    x: parent.width - width + 16
+                    y: -16
                     width: 64
                     height: 64
                     source: "art/shell/exclaim"
@@ -103,9 +101,8 @@ Item {
                 Picture {
                     id: mark2
 
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -16
+                    x: parent.width - width + 16
+                    y: -16
                     width: 64
                     height: 64
                     source: "art/shell/exclaim"

@@ -89,7 +89,14 @@ void AchivementsScreen::ShowMarks() {
         const auto entries = TabEntries(tab);
         const bool waiting = std::ranges::any_of(
             entries, [](const GoalEntry& e) { return e.view.Complete() && !e.view.claimed; });
-        tabMarks[size_t(tab)].SetActive(waiting);
+        const engine::Widget& mark = tabMarks[size_t(tab)];
+        mark.SetActive(waiting);
+        engine::KillTweensOf(mark.object());
+        if (waiting)
+            mark.TweenMoveBy({0, notificationAnimEndPos}, notificationAnimDuraton)
+                .Ease(engine::Ease::InOutSine)
+                .Loops(engine::kForever, engine::Loop::Yoyo)
+                .RealTime();
     }
 }
 

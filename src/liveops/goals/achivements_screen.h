@@ -36,6 +36,9 @@ private:
     engine::Group listCanvas{this, "listCanvas"};
     engine::Button backButton{this, "backButton"};
     engine::Tuned<float> fadeDuration{this, "fadeDuration", 0.15f};
+    // The bob of a tab's mark while a claim waits there.
+    engine::Tuned<float> notificationAnimEndPos{this, "notificationAnimEndPos", 12};
+    engine::Tuned<float> notificationAnimDuraton{this, "notificationAnimDuraton", 0.8f};
     engine::Tuned<QString> tabSelectedAuidoClip{this, "tabSelectedAuidoClip", "sound/ui/toggle"};
     GoalList list{this, "scrollRect", "contentColumn", "rowTemplate"};
     engine::ScrollView scrollRect{this, "scrollRect"};
