@@ -167,6 +167,15 @@ TEST_F(GoalScreens, TheMissionsOpenAtTheLastRowThatMatters) {
     EXPECT_LT(view->property("normalizedPosition").toDouble(), 0.5);
 }
 
+TEST_F(GoalScreens, AnAdvertisementMissionsPlayButtonBobs) {
+    Show(ScreenNames::DailyMissions);
+    QQuickItem* play = game.Find("goalAd_DailyRV1");
+    ASSERT_TRUE(play);
+    const double y = play->y();
+    game.Step(0.5);
+    EXPECT_NE(play->y(), y);
+}
+
 class GoalScreensNoServer : public GoalScreens {
     void BeforeOpen() override {
         services->faults().Set(platform::Service::ServerTime, "Fetch", platform::Fault::Fail);
