@@ -74,6 +74,29 @@ TEST_F(DailyReward, AClaimPaysOnceAfterThePopupHasGoneAndTheWaitEndsOnTheNextMon
     EXPECT_EQ(wallet().GetCoinCount(), 500);
 }
 
+TEST_F(DailyReward, TheClaimButtonShinesWhenReadyAndShakesWhileTheWaitRuns) {
+    ASSERT_TRUE(OpenPopup());  // a second in: the sweep begins
+    game.Step(0.5);
+    QObject* shine = qmlContext(game.Find("piggyClaim"))->objectForName("claimShine");
+    ASSERT_TRUE(shine);
+    const double location = shine->property("shineLocation").toDouble();
+    EXPECT_GT(location, 0.2);
+    EXPECT_LT(location, 0.8);
+    hub().DestryPopup(Popup(), false, false, false);
+    game.Step(1);
+
+    TimedRewardClock::Claim(TimedReward::Piggy);
+    ASSERT_TRUE(OpenPopup());
+    game.Step(0.5);
+    shine = qmlContext(game.Find("piggyClaim"))->objectForName("claimShine");
+    EXPECT_EQ(shine->property("shineLocation").toDouble(), 0);
+    QQuickItem* button = game.Find("piggyClaim");
+    const double x = button->x();
+    ASSERT_TRUE(game.Tap("piggyClaim"));
+    game.Step(0.2);
+    EXPECT_NE(button->x(), x);
+}
+
 TEST_F(DailyReward, TheWaitCountsDownFillsTheLabelAndEnds) {
     TimedRewardClock::Claim(TimedReward::Piggy);
     Pass(3);

@@ -77,6 +77,9 @@ TEST_F(GoalScreens, TheTabsListTheirOwnKindsAndMarkAWaitingClaim) {
     QObject* marks = qmlContext(game.Find("achievementTab0"))->objectForName("mark0");
     ASSERT_TRUE(marks);
     EXPECT_TRUE(marks->property("visible").toBool());
+    const double y = marks->property("y").toDouble();  // and it bobs
+    game.Step(0.4);
+    EXPECT_NE(marks->property("y").toDouble(), y);
 }
 
 TEST_F(GoalScreens, ASidewaysSwipeOverTheListChangesTabAndAnUpwardOneDoesNot) {
@@ -100,6 +103,38 @@ TEST_F(GoalScreens, ASidewaysSwipeOverTheListChangesTabAndAnUpwardOneDoesNot) {
     EXPECT_EQ(screen->currentTab(), 1);
 }
 
+TEST_F(GoalScreens, TheListsShortcutsComeWithAScrollByHandAndReturnToTheOpeningRow) {
+    Show(ScreenNames::AchivementScreen);
+    QQuickItem* view = game.Find("scrollRect");
+    ASSERT_NE(view, nullptr);
+    auto position = [view] { return view->property("normalizedPosition").toDouble(); };
+    const double opening = position();
+    EXPECT_FALSE(game.Find("achievementsTop"));
+
+    view->setProperty("normalizedPosition", opening - 0.3);  // moved on towards the end
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("achievementsBottom"));  // the side moved towards jumps to that end
+    game.Step(0.1);
+    EXPECT_DOUBLE_EQ(position(), 0);
+    ASSERT_TRUE(game.Tap("achievementsTop"));  // the other side returns to the opening row
+    game.Step(0.1);
+    EXPECT_NEAR(position(), opening, 1e-6);
+    game.Step(4.5);
+    EXPECT_FALSE(game.Find("achievementsTop"));
+    EXPECT_FALSE(game.Find("achievementsBottom"));
+
+    ASSERT_TRUE(game.Tap("achievementTab1"));  // a new tab opens at its own row, the shortcuts hidden
+    game.Step(1.5);
+    EXPECT_FALSE(game.Find("achievementsTop"));
+    const double tabOpening = position();
+    ASSERT_GT(tabOpening, 0.5);
+    view->setProperty("normalizedPosition", 0.2);
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("achievementsTop"));
+    game.Step(0.1);
+    EXPECT_NEAR(position(), tabOpening, 1e-6);
+}
+
 TEST_F(GoalScreens, MissionsStartANewDayOnANewServerDayOnly) {
     Show(ScreenNames::DailyMissions);
     const QString firstDay = model().lastDate;
@@ -116,6 +151,29 @@ TEST_F(GoalScreens, MissionsStartANewDayOnANewServerDayOnly) {
     EXPECT_NE(model().lastDate, firstDay);
     EXPECT_TRUE(model().completedDailyMissions.empty());
     EXPECT_EQ(RowState("Daily1"), "unclaimed");
+}
+
+TEST_F(GoalScreens, TheMissionsOpenAtTheLastRowThatMatters) {
+    Show(ScreenNames::DailyMissions);
+    QQuickItem* view = game.Find("scrollRect");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(view->property("normalizedPosition").toDouble(), 0, 1e-6);  // the waiting Daily1, last
+    ASSERT_TRUE(game.Tap("goalClaim_Daily1"));
+    game.Step(1);
+    Show(ScreenNames::DailyMissions);
+    // Nothing waits: the last incomplete row, just above the claimed one, not the top of the list.
+    view = game.Find("scrollRect");
+    ASSERT_NE(view, nullptr);
+    EXPECT_LT(view->property("normalizedPosition").toDouble(), 0.5);
+}
+
+TEST_F(GoalScreens, AnAdvertisementMissionsPlayButtonBobs) {
+    Show(ScreenNames::DailyMissions);
+    QQuickItem* play = game.Find("goalAd_DailyRV1");
+    ASSERT_TRUE(play);
+    const double y = play->y();
+    game.Step(0.5);
+    EXPECT_NE(play->y(), y);
 }
 
 class GoalScreensNoServer : public GoalScreens {

@@ -1,5 +1,8 @@
 // The hint purchase by taps: exactly the price buys it and tells only the asking mode; a free hint with
 // an empty purse; short of coins, closed, or asked by a screen without hints, nothing is debited or told.
+#include <QQmlContext>
+#include <QQuickItem>
+
 #include "core/event_manager.h"
 #include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
@@ -45,6 +48,22 @@ TEST_F(HintBuy, ExactlyThePriceBuysTheHintOfTheAskingModeOnly) {
     game.Step(1);
     EXPECT_EQ(storyHints, 1);
     EXPECT_EQ(jigsawHints, 1);
+}
+
+TEST_F(HintBuy, TheBuyButtonShinesOnlyWhileTheCoinsSuffice) {
+    for (auto [coins, shines] : {std::pair{50, true}, std::pair{49, false}}) {
+        SCOPED_TRACE(coins);
+        Ask(coins, 50, ScreenNames::JigSawGameScreen);  // a second into the popup: the sweep begins
+        QQuickItem* button = game.Find("hintBuy");
+        ASSERT_TRUE(button);
+        QObject* shine = qmlContext(button)->objectForName("shineMat");
+        ASSERT_TRUE(shine);
+        game.Step(0.5);
+        const double location = shine->property("shineLocation").toDouble();
+        EXPECT_EQ(location > 0.2 && location < 0.8, shines) << location;
+        ASSERT_TRUE(game.Tap("hintBuyClose"));
+        game.Step(1);
+    }
 }
 
 TEST_F(HintBuy, AFreeHintNeedsNoCoinsAndChangesNoCount) {

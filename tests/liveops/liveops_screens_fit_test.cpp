@@ -59,6 +59,19 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
         test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ScrollBox_QMLTYPE"},
                                  state, GetParam());
     }
+    // The achievements' shortcuts, once the list is moved by hand.
+    hub().SwitchScreen(ScreenNames::AchivementScreen);
+    game.Step(2);
+    game.Find("scrollRect")->setProperty("normalizedPosition", 0.3);
+    game.Step(0.6);
+    test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE"}, "achievements-scrolled",
+                             GetParam());
+    const QRectF window(QPointF(0, 0), QSizeF(GetParam()));
+    for (const char* shortcut : {"achievementsTop", "achievementsBottom"}) {
+        QQuickItem* item = game.Find(shortcut);
+        ASSERT_TRUE(item) << shortcut;
+        EXPECT_TRUE(window.contains(item->mapRectToScene(item->boundingRect()))) << shortcut;
+    }
     hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
     game.Step(1);
     LiveChallenges::instance()->streakChallenge.StartChallenge();

@@ -1,5 +1,9 @@
 // The offer zone by taps: enter opens the outside store each time it is pressed (and logs it), offline it
 // opens nothing; the information popup closes back to a usable offer zone.
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
 #include "live_ops_fixture.h"
 #include "shell/user_interface.h"
 
@@ -34,6 +38,18 @@ TEST_F(OfferZone, EnterOpensTheStoreEachTime) {
     }
     EXPECT_EQ(CountOf("OfferzoneOpened"), 2u);
     EXPECT_EQ(StoreSheets(), before + 2);
+}
+
+TEST_F(OfferZone, TheChestAndTheEnterButtonShine) {
+    game.Step(0.5);  // a second and a half in: the button's sweep is half way, the chest's begins
+    for (const char* name : {"enterBtnShineMat", "boxShineMat"}) {
+        QObject* shine = qmlContext(game.Find("offerZoneEnter"))->objectForName(name);
+        ASSERT_TRUE(shine) << name;
+        game.Step(0.3);
+        const double location = shine->property("shineLocation").toDouble();
+        EXPECT_GT(location, 0) << name;
+        EXPECT_LT(location, 1) << name;
+    }
 }
 
 TEST_F(OfferZone, OfflineEnterOpensNothing) {

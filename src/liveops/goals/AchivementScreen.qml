@@ -57,9 +57,8 @@ Item {
                 Picture {
                     id: mark0
 
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -16
+                    x: parent.width - width + 16
+                    y: -16
                     width: 64
                     height: 64
                     source: "art/shell/exclaim"
@@ -80,9 +79,8 @@ Item {
                 Picture {
                     id: mark1
 
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -16
+                    x: parent.width - width + 16
+                    y: -16
                     width: 64
                     height: 64
                     source: "art/shell/exclaim"
@@ -103,9 +101,8 @@ Item {
                 Picture {
                     id: mark2
 
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -16
+                    x: parent.width - width + 16
+                    y: -16
                     width: 64
                     height: 64
                     source: "art/shell/exclaim"
@@ -134,6 +131,47 @@ Item {
                     x: (scrollRect.width - 880) / 2
                     spacing: 20
                 }
+            }
+        }
+        // Shortcuts beside the list once it is moved by hand, in the margin clear of the chests: to its far
+        // end, or back to its opening row.
+        Item {
+            id: topImage
+
+            visible: false
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            y: listCanvas.y + 10
+            width: 110
+            height: 110
+            z: 12
+            KitButton {
+                id: topButton
+
+                objectName: "achievementsTop"
+                anchors.fill: parent
+                style: "icon"
+                icon: "art/ui/chevron"
+                rotation: 180
+            }
+        }
+        Item {
+            id: bottomImage
+
+            visible: false
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            y: listCanvas.y + listCanvas.height - height - 10
+            width: 110
+            height: 110
+            z: 12
+            KitButton {
+                id: bottomButton
+
+                objectName: "achievementsBottom"
+                anchors.fill: parent
+                style: "icon"
+                icon: "art/ui/chevron"
             }
         }
     }

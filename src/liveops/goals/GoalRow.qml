@@ -189,7 +189,9 @@ Item {
             KitButton {
                 id: adPlayButton
 
-                anchors.centerIn: parent
+                // Placed, not anchored, so that it can bob.
+                x: (parent.width - width) / 2
+                y: (parent.height - height) / 2
                 width: 170
                 height: 150
                 style: "secondary"

@@ -38,6 +38,11 @@ void AchivementsScreen::Start() {
         tabButtons[size_t(tab)].AddListener([this, tab] { FadeInTab(tab, true); }, watch());
     }
     ShowMarks();
+    shortcuts.Bind();
+    list.place = [this](float position) {
+        openingPosition = position;
+        shortcuts.Place(position);
+    };
     FadeInTab(0, false);
     // A swipe to the left brings in the tab on the right, as a page is turned.
     list.onSwipe = [this](int direction) { direction < 0 ? SwitchTRightTab() : SwitchToLeftTab(); };
@@ -84,7 +89,14 @@ void AchivementsScreen::ShowMarks() {
         const auto entries = TabEntries(tab);
         const bool waiting = std::ranges::any_of(
             entries, [](const GoalEntry& e) { return e.view.Complete() && !e.view.claimed; });
-        tabMarks[size_t(tab)].SetActive(waiting);
+        const engine::Widget& mark = tabMarks[size_t(tab)];
+        mark.SetActive(waiting);
+        engine::KillTweensOf(mark.object());
+        if (waiting)
+            mark.TweenMoveBy({0, notificationAnimEndPos}, notificationAnimDuraton)
+                .Ease(engine::Ease::InOutSine)
+                .Loops(engine::kForever, engine::Loop::Yoyo)
+                .RealTime();
     }
 }
 
@@ -98,4 +110,13 @@ void AchivementsScreen::FadeInTab(int tab, bool playAudio) {
     listCanvas.SetGroupAlpha(0);
     list.Fill(TabEntries(shownTab));
     engine::To(shell::GroupAlpha(watch(), listCanvas), 1.0f, fadeDuration).RealTime().Id("FadeInAnim");
+}
+
+void AchivementsScreen::ReturnToOpeningRow() {
+    shortcuts.Place(openingPosition);
+}
+
+void AchivementsScreen::PlaySelectedClip() const {
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(selectedClip->toStdString()), false);
 }

@@ -9,6 +9,7 @@
 #include "liveops/achievements.h"
 #include "liveops/goals/goal_list.h"
 #include "shell/base_screen.h"
+#include "shell/scroll_shortcuts.h"
 
 class AchivementsScreen : public BaseScreen {
 public:
@@ -27,6 +28,7 @@ protected:
 private:
     std::vector<GoalEntry> TabEntries(int tab) const;
     void ShowMarks();
+    void ReturnToOpeningRow();
 
     engine::List<engine::Button> tabButtons{this, "tabButtons"};
     engine::List<engine::Widget> tabMarks{this, "tabMarks"};
@@ -34,7 +36,21 @@ private:
     engine::Group listCanvas{this, "listCanvas"};
     engine::Button backButton{this, "backButton"};
     engine::Tuned<float> fadeDuration{this, "fadeDuration", 0.15f};
+    // The bob of a tab's mark while a claim waits there.
+    engine::Tuned<float> notificationAnimEndPos{this, "notificationAnimEndPos", 12};
+    engine::Tuned<float> notificationAnimDuraton{this, "notificationAnimDuraton", 0.8f};
     engine::Tuned<QString> tabSelectedAuidoClip{this, "tabSelectedAuidoClip", "sound/ui/toggle"};
     GoalList list{this, "scrollRect", "contentColumn", "rowTemplate"};
+    engine::ScrollView scrollRect{this, "scrollRect"};
+    engine::Button topButton{this, "topButton"}, bottomButton{this, "bottomButton"};
+    engine::Widget topImage{this, "topImage"}, bottomImage{this, "bottomImage"};
+    engine::Tuned<QString> selectedClip{this, "selectedClip", "sound/ui/select"};
+    // Beside the list once it is moved by hand: to its far end, or back to the row it opened at.
+    ScrollShortcuts shortcuts{watch(),
+                              {&scrollRect, &topButton, &bottomButton, &topImage, &bottomImage},
+                              [this] { ReturnToOpeningRow(); },
+                              [this] { PlaySelectedClip(); }};
+    void PlaySelectedClip() const;
     int shownTab = 0;
+    float openingPosition = 1;
 };

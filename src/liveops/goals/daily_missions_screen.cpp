@@ -31,6 +31,7 @@ bool Claimed(const QString& id) {
 
 void DailyMissionsScreen::Start() {
     dailyDataSet = false;
+    list.openFromLast = true;
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { GoBackScreen(); }, watch());
     if (auto* ads = GoogleAdManger::instance()) ads->Run(ads->LoadRewardAD());

@@ -15,15 +15,19 @@ GoalList::GoalList(engine::Behaviour* owner, const char* scroll, const char* con
       rowTemplate(owner, rowTemplateName),
       owner(owner) {}
 
-size_t GoalList::OpeningRow(const std::vector<GoalEntry>& entries) {
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].view.Complete() && !entries[i].view.claimed) return i;
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i].view.Complete()) return i;
-    return entries.empty() ? 0 : entries.size() - 1;
+size_t GoalList::OpeningRow(const std::vector<GoalEntry>& entries, bool fromLast) {
+    if (entries.empty()) return 0;
+    const size_t n = entries.size();
+    auto at = [&](size_t k) -> const GoalRowView& { return entries[fromLast ? n - 1 - k : k].view; };
+    auto position = [&](size_t k) { return fromLast ? n - 1 - k : k; };
+    for (size_t k = 0; k < n; ++k)
+        if (at(k).Complete() && !at(k).claimed) return position(k);
+    for (size_t k = 0; k < n; ++k)
+        if (!at(k).Complete()) return position(k);
+    return position(n - 1);
 }
 
-void GoalList::Fill(const std::vector<GoalEntry>& entries) {
+float GoalList::Fill(const std::vector<GoalEntry>& entries) {
     for (engine::Node& row : rows) row.Destroy();
     rows.clear();
     for (const GoalEntry& entry : entries) {
@@ -47,6 +51,8 @@ void GoalList::Fill(const std::vector<GoalEntry>& entries) {
     const float content = rowStep * float(entries.size());
     const float view = scrollRect.size().y();
     const float spare = content - view;
-    const float offset = rowStep * float(OpeningRow(entries)) - rowStep * 0.25f;
-    scrollRect.SetNormalizedPosition(spare > 0 ? 1 - std::clamp(offset / spare, 0.0f, 1.0f) : 1);
+    const float offset = rowStep * float(OpeningRow(entries, openFromLast)) - rowStep * 0.25f;
+    const float opening = spare > 0 ? 1 - std::clamp(offset / spare, 0.0f, 1.0f) : 1;
+    place ? place(opening) : scrollRect.SetNormalizedPosition(opening);
+    return opening;
 }

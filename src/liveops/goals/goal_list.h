@@ -1,6 +1,7 @@
 #pragma once
 // The scrolled list both goal screens show: rows made from a template, in the order given, brought into
-// view at the row that matters (the first waiting to be claimed, else the first incomplete, else the last).
+// view at the row that matters (the first waiting to be claimed, else the first incomplete, else the last;
+// or the same searched from the end).
 #include <vector>
 
 #include "engine/runtime/controls.h"
@@ -15,12 +16,18 @@ struct GoalEntry {
 class GoalList {
 public:
     GoalList(engine::Behaviour* owner, const char* scroll, const char* content, const char* rowTemplate);
-    void Fill(const std::vector<GoalEntry>& entries);
-    // The row the list opens at, by position.
-    static size_t OpeningRow(const std::vector<GoalEntry>& entries);
+    // Fills the list and scrolls it to its opening row; returns that place (0 bottom, 1 top).
+    float Fill(const std::vector<GoalEntry>& entries);
+    // The row the list opens at, by position. Searched from the last row when `fromLast`, where the
+    // fallback is then the first row.
+    static size_t OpeningRow(const std::vector<GoalEntry>& entries, bool fromLast = false);
+    // The daily missions look for their opening row from the end of the list.
+    bool openFromLast = false;
     size_t size() const { return rows.size(); }
     // Told of a sideways swipe over any row: -1 to the left, 1 to the right.
     std::function<void(int)> onSwipe;
+    // Puts the list at its opening place (0 bottom, 1 top) in place of a plain scroll, when set.
+    std::function<void(float)> place;
 
 private:
     engine::ScrollView scrollRect;

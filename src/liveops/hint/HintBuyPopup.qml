@@ -97,7 +97,7 @@ Item {
                 id: notEnoughCoins
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: hintBuyButton.top
+                anchors.bottom: shineMat.top
                 anchors.bottomMargin: 16
                 text: "Not enough coins!"
                 font: "display"
@@ -105,39 +105,46 @@ Item {
                 color: Theme.maroon
                 opacity: 0
             }
-            KitButton {
-                id: hintBuyButton
+            // The buy button, under a shine that sweeps across it while the coins suffice.
+            Effects {
+                id: shineMat
 
-                property bool affordable: true
-
-                objectName: "hintBuy"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 10
                 width: 460
                 height: Theme.buttonHeight
-                label: ""
-                style: affordable ? "primary" : "secondary"
 
-                Row {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -6
-                    spacing: Theme.gapSmall
+                KitButton {
+                    id: hintBuyButton
 
-                    Picture {
-                        width: 70
-                        height: 70
-                        source: "art/ui/icons/coin"
-                    }
-                    Label {
-                        id: price
+                    property bool affordable: true
 
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "50"
-                        font: "display"
-                        size: "heading"
-                        color: Theme.white
-                        outline: true
+                    objectName: "hintBuy"
+                    anchors.fill: parent
+                    label: ""
+                    style: affordable ? "primary" : "secondary"
+
+                    Row {
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: -6
+                        spacing: Theme.gapSmall
+
+                        Picture {
+                            width: 70
+                            height: 70
+                            source: "art/ui/icons/coin"
+                        }
+                        Label {
+                            id: price
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "50"
+                            font: "display"
+                            size: "heading"
+                            color: Theme.white
+                            outline: true
+                        }
                     }
                 }
             }

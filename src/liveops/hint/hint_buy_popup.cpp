@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(HintBuyPopup);
@@ -30,6 +31,7 @@ void HintBuyPopup::Start() {
 
 void HintBuyPopup::OnDestroy() {
     engine::KillTweens("HintBuyShort");
+    engine::KillTweens("HintBuyShine");
 }
 
 void HintBuyPopup::SetupButtons() {
@@ -41,10 +43,14 @@ void HintBuyPopup::SetupButtons() {
     const bool affordable =
         wallet && wallet->GetCoinCount() >= data.currentPrice && AsksForHints(data.currenScreen);
     hintBuyButton.Set("affordable", affordable);
-    if (affordable)
+    engine::KillTweens("HintBuyShine");
+    shineMat.Set("_ShineLocation", 0.0f);
+    if (affordable) {
+        signin::StartShine(watch(), shineMat, 1, 1, "HintBuyShine");
         hintBuyButton.AddListener([this] { Purchase(); }, watch());
-    else
+    } else {
         hintBuyButton.AddListener([this] { NotEnoughCoins(); }, watch());
+    }
 }
 
 void HintBuyPopup::Purchase() {

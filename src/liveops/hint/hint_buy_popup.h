@@ -33,6 +33,7 @@ private:
     void NotEnoughCoins();
 
     engine::Button hintBuyButton{this, "hintBuyButton"};
+    engine::ShaderValues shineMat{this, "shineMat"};
     engine::Button backButton{this, "backButton"};
     engine::Label coinCount{this, "coinCount"};
     engine::Label price{this, "price"};

@@ -57,12 +57,19 @@ Item {
                             loops: Animation.Infinite
                         }
                     }
-                    Picture {
+                    // The chest under its own sweeping shine.
+                    Effects {
+                        id: boxShineMat
+
                         anchors.centerIn: parent
                         width: 420
                         height: 420
-                        source: "art/liveops/chest_open"
-                        preserveAspect: true
+
+                        Picture {
+                            anchors.fill: parent
+                            source: "art/liveops/chest_open"
+                            preserveAspect: true
+                        }
                     }
                 }
                 Label {
@@ -88,16 +95,23 @@ Item {
                     label: "How it works"
                     labelSize: "body"
                 }
-                KitButton {
-                    id: enterButton
+                // The enter button under its sweeping shine.
+                Effects {
+                    id: enterBtnShineMat
 
-                    objectName: "offerZoneEnter"
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 10
                     width: 480
                     height: Theme.buttonHeight
-                    label: "Enter"
+
+                    KitButton {
+                        id: enterButton
+
+                        objectName: "offerZoneEnter"
+                        anchors.fill: parent
+                        label: "Enter"
+                    }
                 }
             }
             KitButton {

@@ -8,6 +8,7 @@
 #include "liveops/live_ops_context.h"
 #include "liveops/timed/popup_fade.h"
 #include "platform/services.h"
+#include "shell/signin/shine.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
@@ -15,6 +16,8 @@ ENGINE_BEHAVIOUR(OfferZonePopup);
 ENGINE_BEHAVIOUR(OfferZoneInfo);
 
 void OfferZonePopup::Start() {
+    signin::StartShine(watch(), boxShineMat, 1.5f, 1, "BoxShine");
+    signin::StartShine(watch(), enterBtnShineMat, 1, 1, "EnterBtnShine");
     liveops::FadeInPopup(*this, popupCanvas);
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { ExitOfferPopup(); }, watch());

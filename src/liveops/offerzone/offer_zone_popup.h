@@ -18,6 +18,7 @@ private:
 
     engine::Group popupCanvas{this, "popupCanvas"};
     engine::Button enterButton{this, "enterButton"};
+    engine::ShaderValues boxShineMat{this, "boxShineMat"}, enterBtnShineMat{this, "enterBtnShineMat"};
     engine::Button infoButton{this, "infoButton"};
     engine::Button backButton{this, "backButton"};
     engine::Tuned<QString> enterBtnClip{this, "enterBtnClip", "sound/ui/start"};

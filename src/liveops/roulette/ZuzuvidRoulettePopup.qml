@@ -169,21 +169,30 @@ Item {
                     size: "title"
                     color: Theme.maroon
                 }
-                KitButton {
-                    id: claimButton
+                // The claim button, under a shine that sweeps across it while the reward is ready.
+                Effects {
+                    id: claimShine
 
-                    property bool claimed: false
-
-                    objectName: "rouletteSpin"
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 20
                     anchors.horizontalCenterOffset: adButton.visible ? -210 : 0
                     width: adButton.visible ? 300 : 520
                     height: Theme.buttonHeight
-                    label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Spin!"
-                    style: claimed ? "secondary" : "primary"
-                    opacity: claimed ? 0.6 : 1
+
+                    KitButton {
+                        id: claimButton
+
+                        property bool claimed: false
+
+                        objectName: "rouletteSpin"
+                        // Placed, not anchored, so that the refusal shake can move it.
+                        width: parent.width
+                        height: parent.height
+                        label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Spin!"
+                        style: claimed ? "secondary" : "primary"
+                        opacity: claimed ? 0.6 : 1
+                    }
                 }
                 // While the wait runs, an advertisement pays the reward at once.
                 KitButton {

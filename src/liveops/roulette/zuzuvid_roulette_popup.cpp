@@ -89,6 +89,7 @@ void ZuzuvidRoulettePopup::OnBecameReady(TimedReward reward) {
 void ZuzuvidRoulettePopup::ShowState() {
     const bool claimed = Claimed();
     claimButton.Set("claimed", claimed);
+    liveops::ShowClaimShine(watch(), claimShine, !claimed);
     sleepVFX.SetActive(claimed);
     wheel.Set("asleep", claimed);
     if (claimed) return ShowTime();

@@ -49,6 +49,7 @@ private:
     engine::Label dialogueText{this, "dialogueText"};
     engine::Label tapText{this, "tapText"};
     engine::Button claimButton{this, "claimButton"};
+    engine::ShaderValues claimShine{this, "claimShine"};
     engine::Button backButton{this, "backButton"};
     engine::Button adButton{this, "adButton"};
     engine::Widget wheel{this, "wheel"};

@@ -87,6 +87,7 @@ bool DailyRewardPopup::Claimed() const {
 void DailyRewardPopup::ShowState() {
     const bool claimed = Claimed();
     claimButton.Set("claimed", claimed);
+    liveops::ShowClaimShine(watch(), claimShine, !claimed);
     hammerImage.SetActive(!claimed);
     piggyShine.SetActive(!claimed);
     sleepVFX.SetActive(claimed);

@@ -36,6 +36,7 @@ private:
     engine::Label tapText{this, "tapText"};
     engine::Label piggyCoinText{this, "piggyCoinText"};
     engine::Button claimButton{this, "claimButton"};
+    engine::ShaderValues claimShine{this, "claimShine"};
     engine::Button backButton{this, "backButton"};
     engine::Button adButton{this, "adButton"};
     engine::Widget hammerImage{this, "hammerImage"};

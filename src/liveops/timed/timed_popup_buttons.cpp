@@ -1,11 +1,20 @@
 #include "liveops/timed/timed_popup_buttons.h"
 
+#include "engine/time/tween.h"
 #include "liveops/live_ops_context.h"
 #include "liveops/timed/popup_fade.h"
 #include "platform/services.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
 namespace liveops {
+
+void ShowClaimShine(engine::Watch owner, const engine::ShaderValues& shine, bool ready) {
+    constexpr float wait = 1, sweep = 1;
+    if (ready) return signin::StartShine(std::move(owner), shine, wait, sweep, "ClaimShine");
+    engine::KillTweensOf(shine.object());
+    shine.Set("_ShineLocation", 0.0f);
+}
 
 void BindTimedPopupButtons(BaseScreen& popup, const engine::Button& claimButton,
                            const engine::Button& adButton, TimedPopupButtons actions) {
