@@ -238,11 +238,11 @@ Node {
             y: 0.03
             z: 0.06 - 0.12 * homeArrow.run
             eulerRotation.x: -90
-            scale: Qt.vector3d(0.16 * cell.unit, 0.2 * cell.unit, 0.02 * cell.unit)
+            scale: Qt.vector3d(0.2 * cell.unit, 0.24 * cell.unit, 0.03 * cell.unit)
             materials: PrincipledMaterial {
                 baseColor: cell.homeArrowColor
-                emissiveFactor: Qt.vector3d(0.25, 0.25, 0.25)
-                opacity: Math.sin(Math.PI * homeArrow.run)
+                roughness: 0.5
+                opacity: 0.7 + 0.3 * Math.sin(Math.PI * homeArrow.run)
             }
         }
         SequentialAnimation on run {
