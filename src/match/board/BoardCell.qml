@@ -232,7 +232,7 @@ Node {
         id: homeArrow
         visible: cell.homeArrowShown
         eulerRotation.y: cell.homeArrowYaw
-        property real run: 0
+        property real run
         Model {
             source: "#Cone"
             y: 0.03
