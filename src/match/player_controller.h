@@ -3,6 +3,7 @@
 // flags and counters that the turn, the bots, the cards and the dice keep on it. The operations are spread
 // over match/seat/: set-up, turn, bot choice, card effects and queries. The fields that the warriors also
 // read and write (identity, cells, warriors, extra rolls, running cards) come from `WarriorSeat`.
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <map>
@@ -167,6 +168,8 @@ public:
     void SetWarriorAudioSource(int index);
     void CastleClicked();
     void PickIdleBlendShapeAnimation(float delay) override;
+    void PlayHomeDirectionArrows(bool play) override;
+    void SetHomeDirectionArrowColor(const QColor& color) { homeArrowColor = color; }
 
     // The warriors' calls on the seat's panel.
     void PauseTimer() override;
@@ -182,6 +185,8 @@ protected:
 
 private:
     DirectionAnswer directionAnswer;
+    QColor homeArrowColor{"#6E1423"};
+    CellPath homeArrowCells;  // the home run whose arrows are showing
     void PlaceBaseCells();
     void StartTurnSteps(bool powerTurnMove, bool isTwoMoveCycle);
     void BookTimedOutRoll();

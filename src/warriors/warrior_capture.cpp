@@ -70,7 +70,8 @@ void WarriorController::WarriorLookAtCam(bool instant) {
     lookTween = engine::To(warrior_tweens::Rotation(watch(), model), goal, 0.5f).Id(model.object());
 }
 
-// The steps of one victim in the capture scene, placed from `start`; returns when its last step starts.
+// The steps of one victim in the capture scene, placed from `start`; returns when its last closing step
+// starts, where the next victim's steps begin.
 float WarriorController::AddVictimSteps(engine::Sequence& scene, WarriorController* victim, float start,
                                         bool kick, float& appendAt) {
     WarriorMatch* m = match();
@@ -126,7 +127,7 @@ float WarriorController::AddVictimSteps(engine::Sequence& scene, WarriorControll
                  engine::To(warrior_tweens::LocalPosition(watch(), theirs), QVector3D(), 0.1f));
     scene.InsertCallback(closing + 0.2f, [m] { m->DisableEnableUIOnCapture(true); });
     appendAt = closing + 0.2f;
-    return closing;
+    return appendAt;
 }
 
 void WarriorController::WarriorCaptureAnimation(CellHandler* end,

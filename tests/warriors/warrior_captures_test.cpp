@@ -98,6 +98,22 @@ TEST_F(WarriorCaptures, TwoVictimsOfOneCellBothGoHomeAndOnlyTheFirstEndsTheMove)
     EXPECT_TRUE(attacker->CaptureComplete);
 }
 
+TEST_F(WarriorCaptures, AFurtherVictimsSceneStartsWhenTheLastClosingStepOfThePreviousStarts) {
+    WarriorController* attacker = board.Place(a, 0, WarriorState::Tolvane, 6);
+    WarriorController* v1 = board.Place(b, 0, WarriorState::Active, 2);
+    WarriorController* v2 = board.Place(b, 1, WarriorState::Active, 2);
+    attacker->WarriorCaptureAnimation(cell("B_2"), {v1, v2}, true, true, false);
+    board.game().Step(1.0 / 60);
+    ASSERT_EQ(b.portraits.count("warriorAngry_Full"), 1);
+    // The first victim's steps end at 3.35 s with the kick; its closing steps take 0.2 s more.
+    int frames = 1;
+    while (b.portraits.count("warriorAngry_Full") < 2 && frames < 600) {
+        board.game().Step(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0, 3.55, 1.5 / 60);
+}
+
 TEST_F(WarriorCaptures, KnockBacksStopAtTheBaseOrAtTheRaidedCastle) {
     WarriorController* out = board.Place(a, 0, WarriorState::Active, 4);
     out->MoveXStepsBack(nullptr, 6, false, false);

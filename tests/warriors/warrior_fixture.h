@@ -25,8 +25,9 @@ public:
     void DisplayInfo(const QString& text, QVector3D, const QString&, QVector2D, float) override {
         texts << text;
     }
+    void PlayPortrait(const QString& animation) override { portraits << animation; }
     int movesEnded = 0, raidsCompleted = 0;
-    QStringList texts;
+    QStringList texts, portraits;
 };
 
 class FixtureMatch : public WarriorMatch {

@@ -17,6 +17,10 @@ Node {
     property bool coinSpinning: false
     property bool stepFlash: false
     property bool groundBlastShown: false
+    property bool homeArrowShown: false
+    property real homeArrowYaw: 0
+    property int homeArrowOrder: 0
+    property color homeArrowColor: "#6E1423"
     property bool glowing: false
     property color glowColor: "black"
     property real coinDrop: 0
@@ -221,6 +225,34 @@ Node {
         scale: Qt.vector3d(0.14 * cell.unit, 0.18 * cell.unit, 0.015 * cell.unit)
         materials: PrincipledMaterial {
             baseColor: cell.branch === 1 ? "#F29E1F" : "#0E8C8C"
+        }
+    }
+    // Home arrow: a chevron that runs towards the END cell, one cell after the other along the home run.
+    Node {
+        id: homeArrow
+        visible: cell.homeArrowShown
+        eulerRotation.y: cell.homeArrowYaw
+        property real run
+        Model {
+            source: "#Cone"
+            y: 0.03
+            z: 0.06 - 0.12 * homeArrow.run
+            eulerRotation.x: -90
+            scale: Qt.vector3d(0.2 * cell.unit, 0.24 * cell.unit, 0.03 * cell.unit)
+            materials: PrincipledMaterial {
+                baseColor: cell.homeArrowColor
+                roughness: 0.5
+                opacity: 0.7 + 0.3 * Math.sin(Math.PI * homeArrow.run)
+            }
+        }
+        SequentialAnimation on run {
+            running: cell.homeArrowShown
+            loops: Animation.Infinite
+            alwaysRunToEnd: false
+            PropertyAction { value: 0 }
+            PauseAnimation { duration: 90 * cell.homeArrowOrder }
+            NumberAnimation { from: 0; to: 1; duration: 520 }
+            PauseAnimation { duration: Math.max(0, 360 - 90 * cell.homeArrowOrder) }
         }
     }
     // Ground blast: a flat saffron ring around the cell.

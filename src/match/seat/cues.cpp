@@ -1,8 +1,12 @@
 // The seat's own cues: idle faces, the turn look of its panel, its warriors' voices and the castle tap.
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
+#include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/match_links.h"
 #include "match/player_controller.h"
@@ -55,4 +59,44 @@ void PlayerController::CastleClicked() {
         default: break;
     }
     if (line) EventManager::UserdialougeTextAnimEventCaller(*line, QString(), -1);
+}
+
+namespace {
+// The seat's home run on a route: the home cells before its END cell, and the END cell itself.
+CellPath HomeRun(const CellPath& route, const CellHandler* end) {
+    auto at = std::find(route.begin(), route.end(), end);
+    if (at == route.end()) return {};
+    auto from = at;
+    while (from != route.begin() && (*(from - 1))->type == CellType::HOME_SAFE) --from;
+    return CellPath(from, at + 1);
+}
+
+// The heading, in the cell's own space, from a cell towards a point; 0 points along the cell's -z.
+float HeadingTowards(const CellHandler& cell, QVector3D world) {
+    const QVector3D local = engine::Node3D(cell.node()).InverseTransformPoint(world);
+    return float(qRadiansToDegrees(std::atan2(-local.x(), -local.z())));
+}
+}  // namespace
+
+// While a warrior hops towards home, arrows run along the seat's home run, each pointing to the END cell.
+void PlayerController::PlayHomeDirectionArrows(bool play) {
+    for (CellHandler* cell : homeArrowCells) engine::Node3D(cell->node()).Set("homeArrowShown", false);
+    homeArrowCells.clear();
+    if (!play) return;
+    for (const WarriorController* w : warriorControllers)
+        if (homeArrowCells.empty()) homeArrowCells = HomeRun(w->currentPath, endCell);
+    for (size_t i = 0; i < homeArrowCells.size(); ++i) {
+        CellHandler* cell = homeArrowCells[i];
+        const bool last = i + 1 == homeArrowCells.size();
+        const QVector3D here = cell->GetCellPosition();
+        // The END cell keeps the heading of the step into it.
+        const QVector3D toward = !last   ? homeArrowCells[i + 1]->GetCellPosition()
+                                 : i > 0 ? here + (here - homeArrowCells[i - 1]->GetCellPosition())
+                                         : here;
+        engine::Node3D node(cell->node());
+        node.Set("homeArrowYaw", HeadingTowards(*cell, toward));
+        node.Set("homeArrowOrder", int(i));
+        node.Set("homeArrowColor", homeArrowColor);
+        node.Set("homeArrowShown", !last || i > 0);
+    }
 }
