@@ -19,7 +19,9 @@
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/match_link.h"
+#include "shell/model/coin_queue.h"
 #include "shell/model/data_manager.h"
+#include "shell/model/player_rules_context.h"
 #include "shell/model/save_store.h"
 #include "shell/screens/internet_unavailable_popup.h"
 #include "shell/ui_tweens.h"
@@ -65,8 +67,23 @@ void UserInterface::Awake() {
     // The frame rate is the hub's to set (60, at its start), not the display's.
     if (auto* runtime = engine::Runtime::instance()) runtime->SetVerticalSync(false);
     runTime = store->Current();
+    platform::Services& services = platform::services();
+    playSuperAppKey = services.settings().rewardsStore.applicationKey;
+    playSuperXPID = services.settings().rewardsStore.experienceCurrency;
+    services.rewardsStore().Initialize(playSuperAppKey);
+    coinQueue =
+        std::make_unique<CoinQueue>(*store, services.rewardsStore(), [this] { runTime = store->Current(); });
     countdownClock = std::make_unique<CountdownClock>(platform::services().preferences(), watch());
     InstallLinks();
+}
+
+void UserInterface::CreditExperienceCoins(PlayerRulesContext& context) {
+    UserInterface* hub = instance();
+    if (!hub) return;
+    context.xpCoinId = hub->playSuperXPID;
+    context.distributeCoins = [](const QString& coinId, int amount) {
+        if (UserInterface* live = instance()) live->coins().DistributeCoinsWithOfflineSupport(coinId, amount);
+    };
 }
 
 void UserInterface::OnDestroy() {

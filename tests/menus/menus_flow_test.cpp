@@ -211,6 +211,40 @@ TEST_F(MenusFlow, ALostMatchPaysNothingAndGoesHome) {
     EXPECT_FALSE(LevelLoaded(7));
 }
 
+TEST_F(MenusFlow, ExperienceEarnedOfflineWaitsAndReachesTheRewardsStoreWhenTheMapOpensOnline) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    const QString xpCoin = UserInterface::instance()->playSuperXPID;
+    ASSERT_FALSE(xpCoin.isEmpty());
+    EnterTharMatch();
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    game.Step(0.5);
+    services->SetReachable(false);
+    EndMatch(State::WIN, 1);
+    game.Step(1);
+    ASSERT_EQ(Saved().offlineTransaction.size(), 1u);
+    EXPECT_EQ(Saved().offlineTransaction[0].coinId, xpCoin);
+    const int queued = Saved().offlineTransaction[0].amount;
+    EXPECT_GT(queued, 0);
+    EXPECT_TRUE(Saved().offlineBalance.empty());
+
+    services->SetReachable(true);
+    game.Step(5);
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    game.Step(4);  // the chest deals its cards first
+    ASSERT_TRUE(game.Tap("rewardContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    ASSERT_TRUE(game.StepUntil([&] { return Saved().offlineTransaction.empty(); }, 5));
+    ASSERT_EQ(Saved().offlineBalance.size(), 1u);
+    EXPECT_EQ(Saved().offlineBalance[0].coinId, xpCoin);
+    EXPECT_EQ(Saved().offlineBalance[0].amount, queued);
+    // A restart finds nothing left to send: the balance is not credited twice.
+    Restart();
+    game.Step(1);
+    ASSERT_EQ(Saved().offlineBalance.size(), 1u);
+    EXPECT_EQ(Saved().offlineBalance[0].amount, queued);
+}
+
 TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) {
     StorePlayer(ReturningPlayer(0));
     Open();
