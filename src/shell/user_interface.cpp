@@ -4,6 +4,7 @@
 
 #include "core/audio_controller.h"
 #include "core/dev_settings.h"
+#include "core/engagement_manager.h"
 #include "core/player_link.h"
 #include "core/running_match.h"
 #include "core/shell_link.h"
@@ -24,6 +25,7 @@
 #include "shell/model/player_rules_context.h"
 #include "shell/model/save_store.h"
 #include "shell/screens/internet_unavailable_popup.h"
+#include "shell/signin/login_manager.h"
 #include "shell/ui_tweens.h"
 
 namespace {
@@ -77,12 +79,22 @@ void UserInterface::Awake() {
     InstallLinks();
 }
 
-void UserInterface::CreditExperienceCoins(PlayerRulesContext& context) {
+void UserInterface::LinkPlayerRules(PlayerRulesContext& context) {
     UserInterface* hub = instance();
     if (!hub) return;
     context.xpCoinId = hub->playSuperXPID;
     context.distributeCoins = [](const QString& coinId, int amount) {
         if (UserInterface* live = instance()) live->coins().DistributeCoinsWithOfflineSupport(coinId, amount);
+    };
+    context.logEventWithParam = [](const QString& event, const QString& param, int value) {
+        if (auto* engagement = EngagementManager::instance())
+            engagement->LogFirebaseAnalyticsWithParams(event, param, value);
+    };
+    context.reportExperience = [](int totalXp) {
+        if (auto* login = LoginManager::instance()) login->UpdateLeaderboardScore(totalXp);
+    };
+    context.checkFBEvents = [](LayoutType layout, LevelMode mode) {
+        if (UserInterface* live = instance()) live->CheckFBEvents(layout, mode);
     };
 }
 
@@ -179,7 +191,9 @@ void UserInterface::ReadTurnStart() {
     const QDateTime parsed = QDateTime::fromString(runTime->turnTime, Qt::ISODateWithMs);
     if (!parsed.isValid()) return;
     turnStartTime = parsed;
-    if (lastTimeSave) lastTimeSave.SetText(parsed.toString("H/m/s") + " " + parsed.timeZoneAbbreviation());
+    const auto* login = LoginManager::instance();
+    if (lastTimeSave)
+        lastTimeSave.SetText(parsed.toString("H/m/s") + (login ? login->GetTimeSuffix() : QString()));
 }
 
 PlayerSaveData UserInterface::playerSaveData() const {

@@ -68,8 +68,9 @@ public:
     SaveStore& saves() { return *store; }
     // Experience credited to the rewards store, with its offline queue; one synchronisation at a time.
     CoinQueue& coins() { return *coinQueue; }
-    // Lets the experience rules credit each gain to the rewards store through the live hub's queue.
-    static void CreditExperienceCoins(PlayerRulesContext& context);
+    // Hooks the player model's rules to the game's services through the live hub: experience credited to the
+    // rewards store and reported to the leaderboard, level-ups and arena unlocks logged.
+    static void LinkPlayerRules(PlayerRulesContext& context);
 
     // Hub services.
     void _ShowAndroidToastMessage(const QString& message);

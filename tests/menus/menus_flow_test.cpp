@@ -212,8 +212,11 @@ TEST_F(MenusFlow, ALostMatchPaysNothingAndGoesHome) {
 }
 
 TEST_F(MenusFlow, ExperienceEarnedOfflineWaitsAndReachesTheRewardsStoreWhenTheMapOpensOnline) {
-    StorePlayer(ReturningPlayer(2));
+    Model player = ReturningPlayer(2);
+    player._xpScore = 1'000'000;  // the first point of the match levels up
+    StorePlayer(player);
     Open();
+    const int levelBefore = Saved()._levelNumber;
     const QString xpCoin = UserInterface::instance()->playSuperXPID;
     ASSERT_FALSE(xpCoin.isEmpty());
     EnterTharMatch();
@@ -227,6 +230,11 @@ TEST_F(MenusFlow, ExperienceEarnedOfflineWaitsAndReachesTheRewardsStoreWhenTheMa
     const int queued = Saved().offlineTransaction[0].amount;
     EXPECT_GT(queued, 0);
     EXPECT_TRUE(Saved().offlineBalance.empty());
+    const int levelUps =
+        int(std::ranges::count(shell_test::AnalyticsEvents(*services), "level_increase_count"));
+    // Each level-up is logged twice: once by its index, once with its level number.
+    EXPECT_GT(Saved()._levelNumber, levelBefore);
+    EXPECT_EQ(levelUps, 2 * (Saved()._levelNumber - levelBefore));
 
     services->SetReachable(true);
     game.Step(5);
