@@ -42,6 +42,7 @@ PlayerRulesContext MenuRulesContext() {
     PlayerRulesContext context;
     context.experience = &experience;
     context.logEvent = [](const QString& event) { LogEvent(event); };
+    UserInterface::LinkPlayerRules(context);
     return context;
 }
 

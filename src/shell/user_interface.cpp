@@ -4,6 +4,7 @@
 
 #include "core/audio_controller.h"
 #include "core/dev_settings.h"
+#include "core/engagement_manager.h"
 #include "core/player_link.h"
 #include "core/running_match.h"
 #include "core/shell_link.h"
@@ -19,9 +20,12 @@
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/match_link.h"
+#include "shell/model/coin_queue.h"
 #include "shell/model/data_manager.h"
+#include "shell/model/player_rules_context.h"
 #include "shell/model/save_store.h"
 #include "shell/screens/internet_unavailable_popup.h"
+#include "shell/signin/login_manager.h"
 #include "shell/ui_tweens.h"
 
 namespace {
@@ -65,8 +69,33 @@ void UserInterface::Awake() {
     // The frame rate is the hub's to set (60, at its start), not the display's.
     if (auto* runtime = engine::Runtime::instance()) runtime->SetVerticalSync(false);
     runTime = store->Current();
+    platform::Services& services = platform::services();
+    playSuperAppKey = services.settings().rewardsStore.applicationKey;
+    playSuperXPID = services.settings().rewardsStore.experienceCurrency;
+    services.rewardsStore().Initialize(playSuperAppKey);
+    coinQueue =
+        std::make_unique<CoinQueue>(*store, services.rewardsStore(), [this] { runTime = store->Current(); });
     countdownClock = std::make_unique<CountdownClock>(platform::services().preferences(), watch());
     InstallLinks();
+}
+
+void UserInterface::LinkPlayerRules(PlayerRulesContext& context) {
+    UserInterface* hub = instance();
+    if (!hub) return;
+    context.xpCoinId = hub->playSuperXPID;
+    context.distributeCoins = [](const QString& coinId, int amount) {
+        if (UserInterface* live = instance()) live->coins().DistributeCoinsWithOfflineSupport(coinId, amount);
+    };
+    context.logEventWithParam = [](const QString& event, const QString& param, int value) {
+        if (auto* engagement = EngagementManager::instance())
+            engagement->LogFirebaseAnalyticsWithParams(event, param, value);
+    };
+    context.reportExperience = [](int totalXp) {
+        if (auto* login = LoginManager::instance()) login->UpdateLeaderboardScore(totalXp);
+    };
+    context.checkFBEvents = [](LayoutType layout, LevelMode mode) {
+        if (UserInterface* live = instance()) live->CheckFBEvents(layout, mode);
+    };
 }
 
 void UserInterface::OnDestroy() {
@@ -162,7 +191,9 @@ void UserInterface::ReadTurnStart() {
     const QDateTime parsed = QDateTime::fromString(runTime->turnTime, Qt::ISODateWithMs);
     if (!parsed.isValid()) return;
     turnStartTime = parsed;
-    if (lastTimeSave) lastTimeSave.SetText(parsed.toString("H/m/s") + " " + parsed.timeZoneAbbreviation());
+    const auto* login = LoginManager::instance();
+    if (lastTimeSave)
+        lastTimeSave.SetText(parsed.toString("H/m/s") + (login ? login->GetTimeSuffix() : QString()));
 }
 
 PlayerSaveData UserInterface::playerSaveData() const {

@@ -20,6 +20,8 @@
 enum class TimedReward;
 
 class BaseScreen;
+class CoinQueue;
+struct PlayerRulesContext;
 class SaveStore;
 
 class UserInterface : public SingletonBaseClass<UserInterface> {
@@ -64,6 +66,11 @@ public:
     // The model as last stored; a holder keeps its object whole across later writes.
     std::shared_ptr<const PlayerSaveData> runTimeData() const { return runTime; }
     SaveStore& saves() { return *store; }
+    // Experience credited to the rewards store, with its offline queue; one synchronisation at a time.
+    CoinQueue& coins() { return *coinQueue; }
+    // Hooks the player model's rules to the game's services through the live hub: experience credited to the
+    // rewards store and reported to the leaderboard, level-ups and arena unlocks logged.
+    static void LinkPlayerRules(PlayerRulesContext& context);
 
     // Hub services.
     void _ShowAndroidToastMessage(const QString& message);
@@ -135,6 +142,8 @@ public:
     // Whether the first and second rewarded units are loaded; set by the advertising manager.
     std::function<bool()> rewardAd1Loaded, rewardAd2Loaded;
     int menuVisitCount = 0;
+    // The rewards store's application key and the currency experience is credited in (settings).
+    QString playSuperAppKey, playSuperXPID;
     std::vector<QString> achievementOrderList;
     // The daily reset, the server's time of day, the per-second counters and the start flags of the
     // countdowns: one clock for every screen and popup that shows one.
@@ -212,6 +221,7 @@ private:
     // The save document's manager owns the store when the scene holds one; a bare hub keeps its own.
     std::unique_ptr<SaveStore> ownStore;
     SaveStore* store = nullptr;
+    std::unique_ptr<CoinQueue> coinQueue;
     std::shared_ptr<const PlayerSaveData> runTime;
     std::unique_ptr<CountdownClock> countdownClock;
     engine::RoutineHandle resetOverrideWait;

@@ -211,6 +211,48 @@ TEST_F(MenusFlow, ALostMatchPaysNothingAndGoesHome) {
     EXPECT_FALSE(LevelLoaded(7));
 }
 
+TEST_F(MenusFlow, ExperienceEarnedOfflineWaitsAndReachesTheRewardsStoreWhenTheMapOpensOnline) {
+    Model player = ReturningPlayer(2);
+    player._xpScore = 1'000'000;  // the first point of the match levels up
+    StorePlayer(player);
+    Open();
+    const int levelBefore = Saved()._levelNumber;
+    const QString xpCoin = UserInterface::instance()->playSuperXPID;
+    ASSERT_FALSE(xpCoin.isEmpty());
+    EnterTharMatch();
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    game.Step(0.5);
+    services->SetReachable(false);
+    EndMatch(State::WIN, 1);
+    game.Step(1);
+    ASSERT_EQ(Saved().offlineTransaction.size(), 1u);
+    EXPECT_EQ(Saved().offlineTransaction[0].coinId, xpCoin);
+    const int queued = Saved().offlineTransaction[0].amount;
+    EXPECT_GT(queued, 0);
+    EXPECT_TRUE(Saved().offlineBalance.empty());
+    const int levelUps =
+        int(std::ranges::count(shell_test::AnalyticsEvents(*services), "level_increase_count"));
+    // Each level-up is logged twice: once by its index, once with its level number.
+    EXPECT_GT(Saved()._levelNumber, levelBefore);
+    EXPECT_EQ(levelUps, 2 * (Saved()._levelNumber - levelBefore));
+
+    services->SetReachable(true);
+    game.Step(5);
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    game.Step(4);  // the chest deals its cards first
+    ASSERT_TRUE(game.Tap("rewardContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    ASSERT_TRUE(game.StepUntil([&] { return Saved().offlineTransaction.empty(); }, 5));
+    ASSERT_EQ(Saved().offlineBalance.size(), 1u);
+    EXPECT_EQ(Saved().offlineBalance[0].coinId, xpCoin);
+    EXPECT_EQ(Saved().offlineBalance[0].amount, queued);
+    // A restart finds nothing left to send: the balance is not credited twice.
+    Restart();
+    game.Step(1);
+    ASSERT_EQ(Saved().offlineBalance.size(), 1u);
+    EXPECT_EQ(Saved().offlineBalance[0].amount, queued);
+}
+
 TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) {
     StorePlayer(ReturningPlayer(0));
     Open();

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "liveops/live_features.h"
 #include "platform/services.h"
+#include "shell/model/coin_queue.h"
 #include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/signin/login_manager.h"
@@ -27,6 +28,9 @@ void HomeScreen::Awake() {
     BindLiveButtons();
     BindFeatureButtons();
     node().Add<HomeDeveloperKeys>();  // acts only while the developer keys are switched on
+    // Experience that could not reach the rewards store waits in the queue; the hub runs one sync at a time.
+    if (platform::services().reachability().IsReachable())
+        UserInterface::instance()->coins().SyncOfflineTransactions();
 }
 
 void HomeScreen::Start() {

@@ -44,6 +44,7 @@ PlayerRulesContext ResultsContext() {
     context.layout = UserData::layoutSelected;
     context.warriorChosen = UserData::warriorTypeChoosen;
     context.logEvent = [](const QString& event) { Log(event); };
+    UserInterface::LinkPlayerRules(context);
     return context;
 }
 

@@ -20,14 +20,18 @@ void AddToLedger(std::vector<PlaySuperOfflineTransaction>& ledger, const QString
         ledger.emplace_back(coinId, amount);
 }
 
+void CoinQueue::Update(const std::function<void(PlayerSaveData&)>& change) {
+    saves.UpdateLedgers(change);
+    if (changed) changed();
+}
+
 void CoinQueue::DistributeCoinsWithOfflineSupport(const QString& coinId, int amount,
                                                   const std::function<void()>& done) {
     store.DistributeCoins(
         coinId, amount, [=, this, alive = lifetime.watch()](const platform::Result<>& sent) {
             if (!alive) return;
             if (sent.ok()) {
-                saves.UpdateLedgers(
-                    [&](PlayerSaveData& model) { AddToLedger(model.offlineBalance, coinId, amount); });
+                Update([&](PlayerSaveData& model) { AddToLedger(model.offlineBalance, coinId, amount); });
             } else {
                 DebugLogger::LogWarningFormat("Failed to distribute coins online: {}", sent.error);
                 StoreLocalTransaction(coinId, amount);
@@ -37,8 +41,7 @@ void CoinQueue::DistributeCoinsWithOfflineSupport(const QString& coinId, int amo
 }
 
 void CoinQueue::StoreLocalTransaction(const QString& coinId, int amount) {
-    saves.UpdateLedgers(
-        [&](PlayerSaveData& model) { AddToLedger(model.offlineTransaction, coinId, amount); });
+    Update([&](PlayerSaveData& model) { AddToLedger(model.offlineTransaction, coinId, amount); });
 }
 
 bool CoinQueue::SyncOfflineTransactions(std::function<void()> done) {
@@ -60,7 +63,7 @@ void CoinQueue::SyncFrom(std::vector<PlaySuperOfflineTransaction> entries, size_
                           [=, this, alive = lifetime.watch()](const platform::Result<>& sent) mutable {
                               if (!alive) return;
                               if (sent.ok())
-                                  saves.UpdateLedgers([&](PlayerSaveData& model) {
+                                  Update([&](PlayerSaveData& model) {
                                       AddToLedger(model.offlineBalance, entry.coinId, entry.amount);
                                       AddToLedger(model.offlineTransaction, entry.coinId, -entry.amount);
                                       std::erase_if(model.offlineTransaction, [&](const auto& queued) {

@@ -18,7 +18,9 @@ class CoinQueue {
 public:
     using Balances = std::vector<platform::CoinBalance>;
 
-    CoinQueue(SaveStore& saves, platform::RewardsStore& store) : saves(saves), store(store) {}
+    // `changed` (optional) follows every ledger change, so that holders of the model can refresh it.
+    CoinQueue(SaveStore& saves, platform::RewardsStore& store, std::function<void()> changed = {})
+        : saves(saves), store(store), changed(std::move(changed)) {}
 
     // Sends coins; on failure they wait in the queue. `done` (optional) follows either way.
     void DistributeCoinsWithOfflineSupport(const QString& coinId, int amount,
@@ -34,10 +36,12 @@ public:
     Balances GetOfflineBalances() const;
 
 private:
+    void Update(const std::function<void(PlayerSaveData&)>& change);
     void SyncFrom(std::vector<PlaySuperOfflineTransaction> entries, size_t next, std::function<void()> done);
 
     SaveStore& saves;
     platform::RewardsStore& store;
+    std::function<void()> changed;
     bool syncing = false;
     engine::Lifetime lifetime;  // answers that come after the queue is gone change nothing
 };
