@@ -356,6 +356,41 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     EXPECT_NE(Map(), nullptr);
 }
 
+TEST_F(MenusFlow, ASidewaysSwipeGoesBetweenTheMapAndTheJigsawsAndLeavesTapsAndUpAndDownAlone) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    auto* bar = engine::FindFirst<MainMenuPanel>();
+    ASSERT_NE(bar, nullptr);
+    // A tap on an arena still opens its popup; a swipe that starts on it opens nothing and turns the page.
+    ASSERT_TRUE(game.Tap("arenaThar"));
+    game.Step(0.5);
+    EXPECT_EQ(Popup()->panelShown(), "play");
+    ASSERT_TRUE(game.Tap("arenaBack"));
+    game.Step(0.5);
+    ASSERT_TRUE(game.Drag("arenaThar", {-500, 0}));
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_EQ(bar->selected(), ScreenNames::JigSawLevelSelectionScreen);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    // Up and down over the list is the list's own.
+    ASSERT_TRUE(game.Drag("jigsawList", {0, 500}));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    ASSERT_TRUE(game.Drag("jigsawList", {0, -500}));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    // Either way sideways leads back, and again.
+    ASSERT_TRUE(game.Drag("jigsawList", {500, 0}));
+    game.Step(1);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_TRUE(Popup() == nullptr || Popup()->panelShown().isEmpty()) << "the swipe opened no arena";
+    EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::LevelSelectionScreen);
+    ASSERT_TRUE(game.Drag("arenaThar", {500, 0}));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+}
+
 // The same menus with the live features beside them: the home screen's economy buttons, the challenges and
 // the rewind offer.
 class MenusLive : public MenusFlow {

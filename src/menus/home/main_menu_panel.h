@@ -14,13 +14,16 @@ public:
     void UpdateTabs();
     void SelectTab(ScreenNames screen);
     ScreenNames selected() const { return current; }
+    void OnMainMenuSwipe(ScreenNames screen);
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    void Press(ScreenNames screen);
     struct Tab {
         engine::Button button;
         ScreenNames screen;
