@@ -20,6 +20,7 @@
 #include "menus/versus/versus_screen.h"
 #include "menus_shots.h"
 #include "modes/jigsaw/jigsaw_table.h"
+#include "modes/story/story_csv_reader.h"
 #include "platform/services.h"
 #include "shell/async_screen_loader.h"
 #include "shell/hub_fixture.h"
@@ -389,6 +390,35 @@ TEST_F(MenusFlow, ASidewaysSwipeGoesBetweenTheMapAndTheJigsawsAndLeavesTapsAndUp
     ASSERT_TRUE(game.Drag("arenaThar", {500, 0}));
     game.Step(1);
     EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+}
+
+TEST_F(MenusFlow, TheTabDotsShowPiecesAndPagesWaitingAndTheTabTakenHidesItsOwn) {
+    LoadShippedStory(2);
+    ASSERT_GT(StoryCsvReader::Shared().UnlockedPuzzles, 0);
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    ASSERT_GT(JigsawCsvReader::Shared().TotalUnlockedPieces, 0);
+    EXPECT_TRUE(game.Find("notificationJigsaw"));
+    EXPECT_TRUE(game.Find("notificationStory"));
+    menus_test::Shot(game, "map-tab-dots");
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(1);
+    EXPECT_FALSE(game.Find("notificationJigsaw"));
+    EXPECT_TRUE(game.Find("notificationStory"));
+    ASSERT_TRUE(game.Tap("tabBattle"));
+    game.Step(1);
+    EXPECT_TRUE(game.Find("notificationJigsaw")) << "the pieces still wait";
+
+    // Every unlocked piece placed and every open page solved: no dots.
+    Model done = ReturningPlayer(2);
+    done._jigsawLevelData.resize(1);
+    done._jigsawLevelData[0].PiecesSet.resize(size_t(JigsawCsvReader::Shared().TotalUnlockedPieces));
+    done.storyPuzzlesProgress.completedPuzzles = StoryCsvReader::Shared().UnlockedPuzzles;
+    StorePlayer(done);
+    Restart();
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_FALSE(game.Find("notificationJigsaw"));
+    EXPECT_FALSE(game.Find("notificationStory"));
 }
 
 // The same menus with the live features beside them: the home screen's economy buttons, the challenges and

@@ -97,6 +97,16 @@ Item {
             objectName: "tabPuzzles"
             title: "Puzzles"
             icon: "art/jigsaw/piece_icon"
+            AlertDot {
+                id: notificationJigsaw
+
+                objectName: "notificationJigsaw"
+                anchors.right: undefined
+                anchors.top: undefined
+                x: parent.width / 2 + 28
+                y: 44
+                visible: false
+            }
         }
         Tab {
             id: storyTab
@@ -104,6 +114,16 @@ Item {
             objectName: "tabStory"
             title: "Story"
             icon: "art/story/book_cover"
+            AlertDot {
+                id: notificationStory
+
+                objectName: "notificationStory"
+                anchors.right: undefined
+                anchors.top: undefined
+                x: parent.width / 2 + 28
+                y: 44
+                visible: false
+            }
         }
         Tab {
             id: collectionTab

@@ -2,6 +2,8 @@
 
 #include "core/event_manager.h"
 #include "match/user_data.h"
+#include "modes/jigsaw/jigsaw_table.h"
+#include "modes/story/story_csv_reader.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
 
@@ -18,11 +20,36 @@ void MainMenuPanel::Awake() {
 
 void MainMenuPanel::OnEnable() {
     UpdateTabs();
+    InitNotification();
+    InitNotificationStory();
     EventManager::OnMainMenuSwiped.Subscribe(this, &MainMenuPanel::OnMainMenuSwipe);
+    EventManager::InitializeJigsawNoti.Subscribe(this, &MainMenuPanel::InitNotification);
+    EventManager::InitializStoryNoti.Subscribe(this, &MainMenuPanel::InitNotificationStory);
 }
 
 void MainMenuPanel::OnDisable() {
     EventManager::OnMainMenuSwiped.Unsubscribe(this, &MainMenuPanel::OnMainMenuSwipe);
+    EventManager::InitializeJigsawNoti.Unsubscribe(this, &MainMenuPanel::InitNotification);
+    EventManager::InitializStoryNoti.Unsubscribe(this, &MainMenuPanel::InitNotificationStory);
+}
+
+void MainMenuPanel::InitNotification() {
+    const auto model = UserInterface::instance()->runTimeData();
+    size_t placed = 0;
+    if (model)
+        for (const auto& puzzle : model->_jigsawLevelData) placed += puzzle.PiecesSet.size();
+    const int unlocked = JigsawCsvReader::Shared().TotalUnlockedPieces;
+    notificationJigsaw.SetActive(current != ScreenNames::JigSawLevelSelectionScreen &&
+                                 int(placed) < unlocked);
+}
+
+void MainMenuPanel::InitNotificationStory() {
+    StoryCsvReader& story = StoryCsvReader::Shared();
+    story.ReadCsv();
+    const auto model = UserInterface::instance()->runTimeData();
+    const int completed = model ? model->storyPuzzlesProgress.completedPuzzles : 0;
+    notificationStory.SetActive(current != ScreenNames::StoryPuzzleScreen &&
+                                completed < story.UnlockedPuzzles);
 }
 
 void MainMenuPanel::Press(ScreenNames screen) {
@@ -55,6 +82,13 @@ void MainMenuPanel::UpdateTabs() {
 
 void MainMenuPanel::SelectTab(ScreenNames screen) {
     current = screen;
+    // The tab taken hides its own dot; coming back to the map looks at both again.
+    if (screen == ScreenNames::JigSawLevelSelectionScreen) notificationJigsaw.SetActive(false);
+    if (screen == ScreenNames::StoryPuzzleScreen) notificationStory.SetActive(false);
+    if (screen == ScreenNames::LevelSelectionScreen) {
+        InitNotification();
+        InitNotificationStory();
+    }
     for (const Tab& tab : tabs) {
         tab.button.Set("selected", tab.screen == screen);
         tab.button.Set("available", UserInterface::instance()->screenData.HasScreen(tab.screen));

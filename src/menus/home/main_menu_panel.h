@@ -15,6 +15,10 @@ public:
     void SelectTab(ScreenNames screen);
     ScreenNames selected() const { return current; }
     void OnMainMenuSwipe(ScreenNames screen);
+    // The dots on the puzzle and story tabs: pieces unlocked and not yet placed, pages open and not yet
+    // solved.
+    void InitNotification();
+    void InitNotificationStory();
 
 protected:
     void Awake() override;
@@ -31,5 +35,7 @@ private:
     std::vector<Tab> tabs;
     engine::Button battleTab{this, "battleTab"}, puzzleTab{this, "puzzleTab"}, storyTab{this, "storyTab"},
         collectionTab{this, "collectionTab"};
+    engine::Widget notificationJigsaw{this, "notificationJigsaw"},
+        notificationStory{this, "notificationStory"};
     ScreenNames current = ScreenNames::LevelSelectionScreen;
 };

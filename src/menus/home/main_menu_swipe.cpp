@@ -14,7 +14,9 @@ void MainMenuSwipe::Awake() {
                                     .arg(node().templateFile(), QString(raisesText))
                                     .toStdString());
     auto* swipes = node().GetInChildren<SwipeManagerUI>(true);
-    if (!swipes) throw engine::BindError((node().templateFile() + ": a menu swipe needs a swipe detector").toStdString());
+    if (!swipes)
+        throw engine::BindError(
+            (node().templateFile() + ": a menu swipe needs a swipe detector").toStdString());
     // Either way sideways: there are only the two screens to go between. The detector is re-armed for the
     // next swipe, which comes when the player is back here.
     auto swiped = [swipes, screen = *raises] {
