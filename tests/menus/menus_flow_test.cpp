@@ -352,9 +352,13 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     ASSERT_TRUE(game.Tap("tabPuzzles"));
     game.Step(1);
     EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_FALSE(Saved().isMenuFtueComplete);
     ASSERT_TRUE(game.Tap("tabBattle"));
     game.Step(1);
     EXPECT_NE(Map(), nullptr);
+    EXPECT_TRUE(Saved().isMenuFtueComplete) << "the Battle tab completes the menu tutorial";
+    Restart();
+    EXPECT_TRUE(Saved().isMenuFtueComplete);
 }
 
 TEST_F(MenusFlow, ASidewaysSwipeGoesBetweenTheMapAndTheJigsawsAndLeavesTapsAndUpAndDownAlone) {

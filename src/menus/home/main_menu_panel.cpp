@@ -54,6 +54,13 @@ void MainMenuPanel::InitNotificationStory() {
 
 void MainMenuPanel::Press(ScreenNames screen) {
     auto* hub = UserInterface::instance();
+    // A press of the Battle tab is where the player has learnt the menus.
+    if (screen == ScreenNames::LevelSelectionScreen)
+        if (const auto model = hub->runTimeData(); model && !model->isMenuFtueComplete) {
+            PlayerSaveData changed = *model;
+            changed.isMenuFtueComplete = true;
+            hub->SetPlayerSaveData(changed);
+        }
     if (current == screen || !hub->screenData.HasScreen(screen)) return;
     if (screen == ScreenNames::LevelSelectionScreen || screen == ScreenNames::JigSawLevelSelectionScreen)
         UserData::defaultHomeScreen = screen;
