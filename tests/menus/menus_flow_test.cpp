@@ -357,6 +357,16 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     game.Step(1);
     EXPECT_NE(Map(), nullptr);
     EXPECT_TRUE(Saved().isMenuFtueComplete) << "the Battle tab completes the menu tutorial";
+    // A press of the tab already selected hops its icon and leads nowhere.
+    QQuickItem* icon = game.Find("tabBattleIcon");
+    ASSERT_NE(icon, nullptr);
+    const double rest = icon->y();
+    ASSERT_TRUE(game.Tap("tabBattle"));
+    game.Step(0.15);
+    EXPECT_LT(icon->y(), rest - 20);
+    game.Step(0.5);
+    EXPECT_DOUBLE_EQ(icon->y(), rest);
+    EXPECT_NE(Map(), nullptr);
     Restart();
     EXPECT_TRUE(Saved().isMenuFtueComplete);
 }

@@ -1,6 +1,8 @@
 #include "menus/home/main_menu_panel.h"
 
 #include "core/event_manager.h"
+#include "engine/time/tween.h"
+#include "engine/time/tween_value.h"
 #include "match/user_data.h"
 #include "modes/jigsaw/jigsaw_table.h"
 #include "modes/story/story_csv_reader.h"
@@ -19,6 +21,8 @@ void MainMenuPanel::Awake() {
 }
 
 void MainMenuPanel::OnEnable() {
+    hopping = false;  // a hop cut short by hiding the bar
+    for (const Tab& tab : tabs) tab.button.Set("lift", 0);
     UpdateTabs();
     InitNotification();
     InitNotificationStory();
@@ -61,11 +65,28 @@ void MainMenuPanel::Press(ScreenNames screen) {
             changed.isMenuFtueComplete = true;
             hub->SetPlayerSaveData(changed);
         }
-    if (current == screen || !hub->screenData.HasScreen(screen)) return;
+    if (current == screen) return Hop(screen);
+    if (!hub->screenData.HasScreen(screen)) return;
     if (screen == ScreenNames::LevelSelectionScreen || screen == ScreenNames::JigSawLevelSelectionScreen)
         UserData::defaultHomeScreen = screen;
     SelectTab(screen);
     hub->SwitchScreen(screen);
+}
+
+// The tab already selected answers a press with a hop of its icon; a press during a hop does nothing.
+void MainMenuPanel::Hop(ScreenNames screen) {
+    if (hopping) return;
+    for (const Tab& tab : tabs)
+        if (tab.screen == screen) {
+            hopping = true;
+            const engine::Button button = tab.button;
+            engine::Property<float> lift{watch(), button.object(),
+                                         [button] { return button.Get("lift").toFloat(); },
+                                         [button](const float& v) { button.Set("lift", v); }};
+            engine::To(lift, 30.0f, 0.15f).Loops(2, engine::Loop::Yoyo).OnComplete([this] {
+                hopping = false;
+            });
+        }
 }
 
 // The map and the jigsaw list ask for each other by a sideways swipe, as if their tab were pressed.

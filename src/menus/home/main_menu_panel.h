@@ -28,6 +28,7 @@ protected:
 
 private:
     void Press(ScreenNames screen);
+    void Hop(ScreenNames screen);
     struct Tab {
         engine::Button button;
         ScreenNames screen;
@@ -38,4 +39,5 @@ private:
     engine::Widget notificationJigsaw{this, "notificationJigsaw"},
         notificationStory{this, "notificationStory"};
     ScreenNames current = ScreenNames::LevelSelectionScreen;
+    bool hopping = false;
 };
