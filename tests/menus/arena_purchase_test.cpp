@@ -217,6 +217,7 @@ TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
     Popup()->Open(map, {ziruri->arena, false, false, ziruri->currentRequiredWins});
     game.Step(0.5);
     ASSERT_EQ(Popup()->panelShown(), "locked");
+    menus_test::Shot(game, "popup-locked");
     QQuickItem* lock = game.Find("arenaLock");
     ASSERT_NE(lock, nullptr);
     const double rest = lock->x();
