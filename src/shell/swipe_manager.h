@@ -30,7 +30,7 @@ private:
 
     engine::Widget swipeArea{this, "swipeArea"};
     engine::Tuned<bool> detectSwipeOnlyAfterRelease{this, "detectSwipeOnlyAfterRelease", false};
-    engine::Tuned<float> SWIPE_THRESHOLD{this, "SWIPE_THRESHOLD", 10};
-    engine::Tuned<float> V_SWIPE_THRESHOLD{this, "V_SWIPE_THRESHOLD", 10};
+    engine::Tuned<float> SWIPE_THRESHOLD{this, "swipeThreshold", 10};
+    engine::Tuned<float> V_SWIPE_THRESHOLD{this, "verticalSwipeThreshold", 10};
     QPointF fingerDown, fingerUp;
 };

@@ -213,6 +213,23 @@ TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
     EXPECT_TRUE(game.Find("Win 7 more"));
     menus_test::Shot(game, "map-eight-wins");
 
+    // The popup of a locked arena says what is missing, and its lock rattles at a tap and comes to rest.
+    Popup()->Open(map, {ziruri->arena, false, false, ziruri->currentRequiredWins});
+    game.Step(0.5);
+    ASSERT_EQ(Popup()->panelShown(), "locked");
+    menus_test::Shot(game, "popup-locked");
+    QQuickItem* lock = game.Find("arenaLock");
+    ASSERT_NE(lock, nullptr);
+    const double rest = lock->x();
+    ASSERT_TRUE(game.Tap("arenaLock"));
+    double furthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step(1.0 / 60);
+        furthest = std::max(furthest, std::abs(lock->x() - rest));
+    }
+    EXPECT_GT(furthest, 1);
+    game.Step(2.5);
+    EXPECT_DOUBLE_EQ(lock->x(), rest);
     EXPECT_EQ(Coins(), 10000);
 }
 

@@ -20,6 +20,7 @@
 #include "menus/versus/versus_screen.h"
 #include "menus_shots.h"
 #include "modes/jigsaw/jigsaw_table.h"
+#include "modes/story/story_csv_reader.h"
 #include "platform/services.h"
 #include "shell/async_screen_loader.h"
 #include "shell/hub_fixture.h"
@@ -393,9 +394,87 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     ASSERT_TRUE(game.Tap("tabPuzzles"));
     game.Step(1);
     EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_FALSE(Saved().isMenuFtueComplete);
     ASSERT_TRUE(game.Tap("tabBattle"));
     game.Step(1);
     EXPECT_NE(Map(), nullptr);
+    EXPECT_TRUE(Saved().isMenuFtueComplete) << "the Battle tab completes the menu tutorial";
+    // A press of the tab already selected hops its icon and leads nowhere.
+    QQuickItem* icon = game.Find("tabBattleIcon");
+    ASSERT_NE(icon, nullptr);
+    const double rest = icon->y();
+    ASSERT_TRUE(game.Tap("tabBattle"));
+    game.Step(0.15);
+    EXPECT_LT(icon->y(), rest - 20);
+    game.Step(0.5);
+    EXPECT_DOUBLE_EQ(icon->y(), rest);
+    EXPECT_NE(Map(), nullptr);
+    Restart();
+    EXPECT_TRUE(Saved().isMenuFtueComplete);
+}
+
+TEST_F(MenusFlow, ASidewaysSwipeGoesBetweenTheMapAndTheJigsawsAndLeavesTapsAndUpAndDownAlone) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    auto* bar = engine::FindFirst<MainMenuPanel>();
+    ASSERT_NE(bar, nullptr);
+    // A tap on an arena still opens its popup; a swipe that starts on it opens nothing and turns the page.
+    ASSERT_TRUE(game.Tap("arenaThar"));
+    game.Step(0.5);
+    EXPECT_EQ(Popup()->panelShown(), "play");
+    ASSERT_TRUE(game.Tap("arenaBack"));
+    game.Step(0.5);
+    ASSERT_TRUE(game.Drag("arenaThar", {-500, 0}));
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_EQ(bar->selected(), ScreenNames::JigSawLevelSelectionScreen);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    // Up and down over the list is the list's own.
+    ASSERT_TRUE(game.Drag("jigsawList", {0, 500}));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    ASSERT_TRUE(game.Drag("jigsawList", {0, -500}));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    // Either way sideways leads back, and again.
+    ASSERT_TRUE(game.Drag("jigsawList", {500, 0}));
+    game.Step(1);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_TRUE(Popup() == nullptr || Popup()->panelShown().isEmpty()) << "the swipe opened no arena";
+    EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::LevelSelectionScreen);
+    ASSERT_TRUE(game.Drag("arenaThar", {500, 0}));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+}
+
+TEST_F(MenusFlow, TheTabDotsShowPiecesAndPagesWaitingAndTheTabTakenHidesItsOwn) {
+    LoadShippedStory(2);
+    ASSERT_GT(StoryCsvReader::Shared().UnlockedPuzzles, 0);
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    ASSERT_GT(JigsawCsvReader::Shared().TotalUnlockedPieces, 0);
+    EXPECT_TRUE(game.Find("notificationJigsaw"));
+    EXPECT_TRUE(game.Find("notificationStory"));
+    menus_test::Shot(game, "map-tab-dots");
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(1);
+    EXPECT_FALSE(game.Find("notificationJigsaw"));
+    EXPECT_TRUE(game.Find("notificationStory"));
+    ASSERT_TRUE(game.Tap("tabBattle"));
+    game.Step(1);
+    EXPECT_TRUE(game.Find("notificationJigsaw")) << "the pieces still wait";
+
+    // Every unlocked piece placed and every open page solved: no dots.
+    Model done = ReturningPlayer(2);
+    done._jigsawLevelData.resize(1);
+    done._jigsawLevelData[0].PiecesSet.resize(size_t(JigsawCsvReader::Shared().TotalUnlockedPieces));
+    done.storyPuzzlesProgress.completedPuzzles = StoryCsvReader::Shared().UnlockedPuzzles;
+    StorePlayer(done);
+    Restart();
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_FALSE(game.Find("notificationJigsaw"));
+    EXPECT_FALSE(game.Find("notificationStory"));
 }
 
 // The same menus with the live features beside them: the home screen's economy buttons, the challenges and

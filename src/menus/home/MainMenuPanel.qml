@@ -25,6 +25,8 @@ Item {
         property bool selected: false
         property bool available: true
         property bool interactable: available
+        // How far the icon is lifted, while a press of the tab already selected makes it hop.
+        property real lift: 0
         property string label: title
         signal clicked
 
@@ -41,8 +43,9 @@ Item {
             border.width: 6
         }
         Picture {
+            objectName: tab.objectName + "Icon"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: tab.selected ? 22 : 56
+            y: (tab.selected ? 22 : 56) - tab.lift
             width: 96
             height: 96
             source: tab.icon
@@ -97,6 +100,16 @@ Item {
             objectName: "tabPuzzles"
             title: "Puzzles"
             icon: "art/jigsaw/piece_icon"
+            AlertDot {
+                id: notificationJigsaw
+
+                objectName: "notificationJigsaw"
+                anchors.right: undefined
+                anchors.top: undefined
+                x: parent.width / 2 + 28
+                y: 44
+                visible: false
+            }
         }
         Tab {
             id: storyTab
@@ -104,6 +117,16 @@ Item {
             objectName: "tabStory"
             title: "Story"
             icon: "art/story/book_cover"
+            AlertDot {
+                id: notificationStory
+
+                objectName: "notificationStory"
+                anchors.right: undefined
+                anchors.top: undefined
+                x: parent.width / 2 + 28
+                y: 44
+                visible: false
+            }
         }
         Tab {
             id: collectionTab

@@ -14,13 +14,21 @@ public:
     void UpdateTabs();
     void SelectTab(ScreenNames screen);
     ScreenNames selected() const { return current; }
+    void OnMainMenuSwipe(ScreenNames screen);
+    // The dots on the puzzle and story tabs: pieces unlocked and not yet placed, pages open and not yet
+    // solved.
+    void InitNotification();
+    void InitNotificationStory();
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    void Press(ScreenNames screen);
+    void Hop(ScreenNames screen);
     struct Tab {
         engine::Button button;
         ScreenNames screen;
@@ -28,5 +36,8 @@ private:
     std::vector<Tab> tabs;
     engine::Button battleTab{this, "battleTab"}, puzzleTab{this, "puzzleTab"}, storyTab{this, "storyTab"},
         collectionTab{this, "collectionTab"};
+    engine::Widget notificationJigsaw{this, "notificationJigsaw"},
+        notificationStory{this, "notificationStory"};
     ScreenNames current = ScreenNames::LevelSelectionScreen;
+    bool hopping = false;
 };

@@ -184,6 +184,26 @@ Group {
         anchors.fill: parent
     }
 
+    // A sideways swipe goes to the jigsaw list.
+    Item {
+        id: menuSwipe
+
+        anchors.fill: parent
+        Behaviour {
+            kind: "SwipeManagerUI"
+            property bool detectSwipeOnlyAfterRelease: true
+            property real swipeThreshold: 60
+            property real verticalSwipeThreshold: 60
+        }
+        Behaviour {
+            kind: "MainMenuSwipe"
+            property string raises: "JigSawLevelSelectionScreen"
+        }
+        SideSwipeArea {
+            id: swipeArea
+        }
+    }
+
     ArenaPopupPanel {
         id: popup
 

@@ -141,9 +141,15 @@ Item {
                         anchors.centerIn: parent
                         width: 200
                         height: 200
-                        Picture {
-                            anchors.fill: parent
-                            source: "art/ui/icons/lock"
+                        // A tap rattles the lock.
+                        KitButton {
+                            id: shakeButton
+
+                            objectName: "arenaLock"
+                            width: parent.width
+                            height: parent.height
+                            style: "icon"
+                            icon: "art/ui/icons/lock"
                         }
                     }
                     KitButton {

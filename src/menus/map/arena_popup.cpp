@@ -40,8 +40,17 @@ void ArenaPopup::Awake() {
     repairArenaBtn.AddListener([this] { RepairArena(); }, watch());
     coinBalanceButton.AddListener([] { OfferCoinShop(); }, watch());
     switchButton.AddListener([this] { SwitchPreview(false); }, watch());
+    shakeButton.AddListener([this] { ShakeLock(); }, watch());
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
+}
+
+// The lock of an arena still closed rattles in place at a tap, from where it rests.
+void ArenaPopup::ShakeLock() {
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(levelLockedClip.get().toStdString()), false);
+    shakeButton.KillTweens(true);
+    engine::Shake(shakeButton.anchoredPositionProperty(), QVector2D(8, 0), _stopShakeDelay, 20, 0).RealTime();
 }
 
 void ArenaPopup::OnDestroy() {

@@ -44,6 +44,7 @@ private:
     void ShowFtueFingerBuy();
     void ShowFtueFingerDay();
     void ShowLayout(bool shown);
+    void ShakeLock();
     void Celebrate(const QString& line);
 
     engine::Widget panel{this, "panel"};
@@ -58,12 +59,15 @@ private:
     engine::Label celebrationText{this, "celebrationText"};
     engine::Button buyArenaBtn{this, "buyArenaBtn"}, repairArenaBtn{this, "repairArenaBtn"},
         dayButton{this, "dayButton"}, nightButton{this, "nightButton"}, backButton{this, "backButton"},
-        coinBalanceButton{this, "coinBalanceButton"}, switchButton{this, "switchButton"};
+        coinBalanceButton{this, "coinBalanceButton"}, switchButton{this, "switchButton"},
+        shakeButton{this, "shakeButton"};
     engine::Widget layoutPreview{this, "layoutPreview"};
     engine::Tuned<QString> purchaseClip{this, "purchaseClip", "sound/rewards/unlock"};
     engine::Tuned<float> celebrationTime{this, "celebrationTime", 1.2f};
     engine::Tuned<QString> levelSelectedClip{this, "levelSelectedClip", "sound/ui/start"};
     engine::Tuned<QString> switchClip{this, "switchClip", "sound/ui/slide"};
+    engine::Tuned<QString> levelLockedClip{this, "levelLockedClip", "sound/ui/locked"};
+    engine::Tuned<float> _stopShakeDelay{this, "_stopShakeDelay", 2};
 
     LevelSelectionScreen* map = nullptr;
     Opening current;

@@ -42,6 +42,7 @@ Group {
     ScrollBox {
         id: scrollView
 
+        objectName: "jigsawList"
         x: (parent.width - width) / 2
         y: 230
         width: 960
@@ -52,6 +53,25 @@ Group {
 
             width: 960
             spacing: 30
+        }
+    }
+    // A sideways swipe goes to the battle map.
+    Item {
+        id: menuSwipe
+
+        anchors.fill: parent
+        Behaviour {
+            kind: "SwipeManagerUI"
+            property bool detectSwipeOnlyAfterRelease: true
+            property real swipeThreshold: 60
+            property real verticalSwipeThreshold: 60
+        }
+        Behaviour {
+            kind: "MainMenuSwipe"
+            property string raises: "LevelSelectionScreen"
+        }
+        SideSwipeArea {
+            id: swipeArea
         }
     }
     // Shortcuts beside the list once it is moved by hand, by the title and under the list, clear of the

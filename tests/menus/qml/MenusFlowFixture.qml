@@ -45,7 +45,7 @@ Item {
         property var initScreens: ["Login:ShellFixtureLogin", "ProfileEdit:ShellFixtureProfileEdit",
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen",
             "ChooseWarrior:ChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
-            "Reward:RewardScreen", "JigSawLevelSelectionScreen:MenusFixtureJigsaw"]
+            "Reward:RewardScreen", "JigSawLevelSelectionScreen:JigsawSelectionScreen"]
         property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView"]
         property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks"]
         property var lineUps: [
