@@ -256,6 +256,9 @@ void MatchDice::OnDiceThrowComplete() {
         seat->diceParityOverrideValue.reset();
         seat->diceRangeOverrideValue.reset();
     }
+    // The tutorial hands its scripted face over itself (Roll); a second hand-over would spend the seat's
+    // armed cards on a stale face.
+    if (Tutorial()) return;
     controller.OnDiceThrowComplete(reRoll.isRerollUsedInThisTurn);
 }
 

@@ -85,6 +85,7 @@ public:
     PowerSelector powerSelector;
     // The scripted tutorial match; its presence makes the match the tutorial.
     FtueManager* ftueManager = nullptr;
+    bool isFtueSwipeEnabled = false;  // the tutorial's cards may be dragged
     bool isTestRun = false;
 
     // Queries. `activePlayers` (the base's list) holds the active seats in scene order.

@@ -1,7 +1,7 @@
 import QtQuick
 import Tolvane
 
-// An image by asset address ("art/icons/coin"), SVG first, then PNG. It can be tinted, filled part way
+// An image by asset address ("art/icons/coin"), SVG first, then PNG. It can be tinted, greyed, filled part way
 // (horizontal, vertical or radial, as a timer or a bar) and cut to the shape of a mask image.
 Item {
     id: picture
@@ -17,11 +17,13 @@ Item {
     property bool fillClockwise: true
     property bool preserveAspect: true
     property string maskSource
+    // 0 in colour, 1 wholly grey.
+    property real grey: 0
     readonly property alias status: image.status
 
     // The software renderer runs no shaders; there the picture is drawn plainly, untinted and whole.
     readonly property bool gpu: GraphicsInfo.api !== GraphicsInfo.Software
-    readonly property bool shaded: gpu && (color !== Qt.color("white") || maskSource.length > 0
+    readonly property bool shaded: gpu && (color !== Qt.color("white") || maskSource.length > 0 || grey > 0
                                    || (fillMethod !== "none" && fillAmount < 1))
 
     // Pictures are sized by their layout; an unsized one takes the icon size rather than its file's.
@@ -63,5 +65,6 @@ Item {
         property real fillOrigin: picture.fillOrigin
         property real clockwise: picture.fillClockwise ? 1 : 0
         property real masked: mask.status === Image.Ready ? 1 : 0
+        property real grey: picture.grey
     }
 }

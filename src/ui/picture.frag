@@ -1,5 +1,6 @@
 #version 440
-// A picture tinted, cut to a mask, and filled part way: horizontally, vertically or around its centre.
+// A picture greyed, tinted, cut to a mask, and filled part way: horizontally, vertically or round its
+// centre.
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
 
@@ -12,6 +13,7 @@ layout(std140, binding = 0) uniform buf {
     float fillOrigin;
     float clockwise;
     float masked;
+    float grey;
 };
 layout(binding = 1) uniform sampler2D source;
 layout(binding = 2) uniform sampler2D maskSource;
@@ -35,6 +37,7 @@ float fillPosition(vec2 uv) {
 
 void main() {
     vec4 color = texture(source, qt_TexCoord0);
+    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), grey);
     color.rgb *= tint.rgb;
     color *= tint.a;
     if (masked > 0.5)

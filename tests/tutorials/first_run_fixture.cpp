@@ -1,6 +1,7 @@
 #include "first_run_fixture.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "app/scenes.h"
 #include "core/dev_settings.h"
@@ -67,9 +68,32 @@ PlayerController* FirstRunTest::TakePlayerSeat() const {
     return you;
 }
 
+namespace {
+
+bool Seen(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (i->opacity() <= 0.01) return false;
+    return true;
+}
+
+int CountFingers(const QQuickItem* item) {
+    int count = Seen(item) && item->property("source").toString() == "art/story/finger" ? 1 : 0;
+    for (const QQuickItem* child : item->childItems()) count += CountFingers(child);
+    return count;
+}
+
+}  // namespace
+
+int FirstRunTest::FingersShown() {
+    return CountFingers(game.runtime().window()->contentItem());
+}
+
 bool FirstRunTest::AnswerHelpTip() {
     if (!Shows("helpFinger")) return false;
     game.Step(0.5);
+    EXPECT_EQ(FingersShown(), 1) << "one finger at a time: the help button's";
+    EXPECT_FALSE(Shows("blackTint")) << "the tip's tint alone dims the board, not the menu's as well";
     EXPECT_TRUE(game.Tap("menuHelp"));
     EXPECT_TRUE(game.StepUntil([&] { return Shows("helpGotIt"); }, 5)) << "the help screen never opened";
     game.Step(1);

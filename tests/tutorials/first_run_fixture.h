@@ -31,6 +31,8 @@ protected:
     // The help button's tip, when it shows, answered as it asks: Help opened from the menu and closed again.
     // True when it was there.
     bool AnswerHelpTip();
+    // The pointing fingers in sight now.
+    int FingersShown();
     // Whether a label with this text (markup left out) is visible now.
     bool Shows(const QString& text) const;
 

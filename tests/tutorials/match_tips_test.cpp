@@ -332,6 +332,32 @@ TEST_F(MatchTipsTest, TheFirstMatchKeepsItsHamburgerAwayFromTheTips) {
         << "an open menu would lie under the tips, which take its taps";
 }
 
+// A tip continued into the next one takes its finger along: the help button's tip that follows shows one
+// finger, on Help.
+TEST_F(MatchTipsTest, ATipContinuedIntoTheHelpTipTakesItsFingerAlong) {
+    ASSERT_TRUE(ReachFirstMatch());
+    ASSERT_TRUE(TakePlayerSeat());
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    auto* tips = engine::FindFirst<OFTUEController>();
+    ASSERT_TRUE(tips);
+    // The opening's pages and the first roll's tip, then a quiet board.
+    game.Tap("continueButton");
+    game.Step(1);
+    game.Tap("continueButton");
+    ASSERT_TRUE(WaitForTip("to roll"));
+    Dice()->Tap();
+    ASSERT_TRUE(game.StepUntil([&] { return TipText().isEmpty(); }, 3));
+    tips->AddTrigger(MatchTip::SafeCell);
+    tips->AddTrigger(MatchTip::HelpButton);
+    bool handedOver = false;
+    tips->ShowQueue([&] { handedOver = true; });
+    ASSERT_TRUE(game.StepUntil([&] { return FingersShown() == 1 && !TipText().isEmpty(); }, 3));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shows("helpFinger"); }, 3));
+    EXPECT_TRUE(AnswerHelpTip());
+    EXPECT_TRUE(handedOver) << "closing the rules hands the turn on";
+}
+
 }  // namespace
 }  // namespace tutorials_test
 

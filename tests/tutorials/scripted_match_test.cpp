@@ -2,16 +2,21 @@
 // comes from the table, each turn is handed on once, and taps anywhere else at any step neither break nor
 // stall it.
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <set>
 
 #include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
 #include "engine/data/random.h"
 #include "first_run_fixture.h"
+#include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
 #include "platform/services.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
 #include "roster/collection_directory.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
@@ -36,12 +41,58 @@ protected:
         EXPECT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 20));
         return engine::FindFirst<FtueManager>();
     }
+    static constexpr int kCardSettle = 90;  // frames for the card's lift and the finger
+    std::vector<PowerType> cardsPlayed;
+    std::vector<bool> greyedWhileTaught;
+    int doublerTurn = -1, doublerFrom = -1;  // the turn of the Doubler's play, and the runner's cell then
+    static int Runner() {
+        return GameController::instance()->GetNonBotPlayer()->warriorControllers[0]->warCurrentIndex;
+    }
+    static bool GreyedNow() {
+        PlayerUI* hand = Hand();
+        return hand && hand->portrait().Get("grey").toDouble() > 0;
+    }
+    int cardWait = 0;
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
-    // The player's part of a turn: the dice, then the first warrior that may move.
-    void PlayTurn() const {
+    static PlayerUI* Hand() { return GameHUD::instance ? GameHUD::instance->humanPanel() : nullptr; }
+    static PowerSlot* PlayableCard() {
+        PlayerUI* hand = Hand();
+        if (hand && hand->handArea().alpha() >= 1 && hand->handArea().Get("enabled").toBool())
+            for (PowerSlot* slot : hand->playerPowers)
+                if (slot->isPlayable() && !slot->isPlayed()) return slot;
+        return nullptr;
+    }
+    // A card as the tutorial teaches it: Doubler lifted by a tap and played with Use, Arrows and Revive
+    // dragged onto the play box.
+    void PlayCard(PowerSlot& card) {
+        const QString name = card.node().name();
+        greyedWhileTaught.push_back(GreyedNow());
+        if (card.powerType == PowerType::Doubler) {
+            doublerTurn = engine::FindFirst<FtueManager>()->currentTurn;
+            doublerFrom = Runner();
+            EXPECT_TRUE(game.Tap(name));
+            EXPECT_TRUE(game.StepUntil([&] { return game.Find("Use") != nullptr; }, 3));
+            EXPECT_TRUE(game.Tap("Use"));
+        } else {
+            EXPECT_TRUE(game.Tap(name));
+            game.Step(0.5);
+            EXPECT_FALSE(card.isSelected()) << "a dragged card is not lifted by a tap";
+            EXPECT_TRUE(
+                game.Drag(name, GameHUD::instance->playBox().position() - card.rect().position(), 10));
+        }
+        cardsPlayed.push_back(card.powerType);
+    }
+    // The player's part of a turn: the card the script offers, the dice, then the first warrior that may
+    // move.
+    void PlayTurn() {
         GameController* match = GameController::instance();
         PlayerController* you = match ? match->GetNonBotPlayer() : nullptr;
         if (!you || match->GetCurrentPlayer() != you) return;
+        if (PowerSlot* card = PlayableCard(); card && ++cardWait > kCardSettle) {
+            cardWait = 0;
+            PlayCard(*card);
+            return;
+        }
         if (Dice()->interactable) {
             Dice()->Tap();
             return;
@@ -59,10 +110,14 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     ASSERT_TRUE(script);
     std::map<int, int> thrown;  // the face rigged last in each turn
     std::set<PowerType> botCards;
+    int doubledTo = -1;
     const bool won = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
             thrown[script->currentTurn] = Dice()->FtueRollValue + 1;
+            // The roll after the Doubler's play moves twice its face.
+            if (doublerTurn >= 0 && script->currentTurn == doublerTurn + 2 && doubledTo < 0)
+                doubledTo = Runner();
             for (PlayerController* seat : GameController::instance()->ActiveSeats())
                 if (seat->isPlayerBot() && seat->playerCurrentPowerClicked != PowerType::NA)
                     botCards.insert(seat->playerCurrentPowerClicked);
@@ -73,17 +128,47 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
     EXPECT_EQ(UserData::rank, 1);
-    EXPECT_EQ(script->currentTurn, 12);
+    const int last = int(script->turnDetails().size()) - 2;  // one spare entry
+    EXPECT_EQ(script->currentTurn, last);
     std::map<int, int> table;
-    for (int k = 0; k <= 12; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
+    for (int k = 0; k <= last; ++k) table[k] = script->turnDetails()[size_t(k)].DiceValue;
     EXPECT_EQ(thrown, table) << "each turn throws its own entry's face";
-    EXPECT_EQ(botCards, std::set<PowerType>{PowerType::Shield})
-        << "the bot plays the table's card, and only it";
+    EXPECT_TRUE(botCards.empty()) << "the table gives the bot no card";
+    ASSERT_GE(doublerTurn, 0);
+    EXPECT_EQ(doubledTo - doublerFrom, 2 * script->turnDetails()[size_t(doublerTurn + 1)].DiceValue);
+    EXPECT_EQ(cardsPlayed, (std::vector<PowerType>{PowerType::Doubler, PowerType::Arrows, PowerType::Revive}))
+        << "the player plays each card taught, once";
+    EXPECT_EQ(greyedWhileTaught, (std::vector<bool>{false, true, true}))
+        << "only a dragged card greys the HUD while it is taught";
+    EXPECT_FALSE(GreyedNow()) << "the HUD has its colour back";
     const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);
+    for (const char* lesson : {"FTUE_DoublerComplete", "FTUE_FirstPowerUsed", "FTUE_SecondCapture_Complete"})
+        EXPECT_EQ(std::count(events.begin(), events.end(), lesson), 1) << lesson;
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstDiceButtonClick"), 1)
         << "only the first turn's throw is counted";
+}
+
+// The opening: the names are hidden while the track rises, and the sage speaks once it stands.
+TEST_F(ScriptedMatchTest, TheTrackRisesAndTheNamesComeUpBeforeTheSageSpeaks) {
+    ASSERT_TRUE(EnterTutorial());
+    GameController* match = GameController::instance();
+    ASSERT_TRUE(game.StepUntil([&] { return match->isGameStarted; }, 30));
+    game.Step(0.05);
+    PlayerController* you = match->GetNonBotPlayer();
+    CellHandler* cell = you->warriorControllers.front()->paths.front().at(5);
+    const engine::Node3D node(cell->node());
+    const float sunk = node.localPosition().y();
+    auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(Shows(panel->shownName())) << "the name waits for the warriors' drop";
+    const QString firstLine = "_dialogueText";  // the sage's line, seen once his box shows
+    EXPECT_FALSE(Shows(firstLine));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return Shows(firstLine) || GameController::instance()->isFirstTurnPlayed; }, 6));
+    EXPECT_GT(node.localPosition().y(), sunk + 0.5f) << "the cell has risen to its place";
+    EXPECT_TRUE(Shows(panel->shownName()));
 }
 
 // The die wears the player's dice skin from the collections (a new player's is Marble).

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kPulse = 0.6f, kPulseScale = 1.2f, kFadeIn = 0.5f;
+constexpr float kPulse = 0.6f, kPulseScale = 1.2f, kFadeIn = 0.5f, kStroke = 1.2f;
 // The finger's tip lies at its upper left: its middle rests below and to the right of what it points at.
 const QVector2D kFingerOffset(50, -80);
 
@@ -84,4 +84,35 @@ void PowerSlot::StartFtueAnimation(bool doAnimate) {
 
 void PowerSlot::StopFtueAnimation() {
     isFtueRunning = false;
+}
+
+// The scripted match's teaching of a card that is dragged: the same darkening behind the hand, and the
+// finger stroking from the card to the play box.
+void GameHUD::FadeCardTint(float alpha) {
+    if (!powerFtueBG) return;
+    powerFtueBG.KillTweens();
+    if (alpha > 0) powerFtueBG.SetActive(true);
+    powerFtueBG.TweenAlpha(alpha, kFadeIn).OnComplete([bg = powerFtueBG, alpha] {
+        if (alpha <= 0) bg.SetActive(false);
+    });
+}
+
+void GameHUD::StrokeFinger(const engine::Widget& card) {
+    if (!cardFinger || !card) return;
+    cardFinger.KillTweens();
+    cardFinger.node().SetAsLastSibling();
+    cardFinger.SetActive(true);
+    cardFinger.SetLocalScale(1);
+    cardFinger.SetAlpha(0);
+    cardFinger.TweenAlpha(1, kFadeIn);
+    cardFinger.SetPosition(card.position() + kFingerOffset);
+    cardFinger.TweenPosition(PlayBox.position() + kFingerOffset, kStroke)
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Restart);
+}
+
+void GameHUD::StopStroke() {
+    if (!cardFinger || powerTipShown) return;
+    cardFinger.KillTweens();
+    cardFinger.SetActive(false);
 }

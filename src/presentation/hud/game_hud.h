@@ -61,6 +61,11 @@ public:
     // A booster's tip: the board darkened behind the booster buttons and the finger on `button`; or neither.
     void PointAtBooster(const engine::Widget& button, bool shown);
     bool powerFtueRunning() const { return powerTipShown; }
+    // The scripted match's teaching of a dragged card: the board dimmed behind the hand (to `alpha`), and
+    // a finger that strokes from the card to the play box until the card is played.
+    void FadeCardTint(float alpha);
+    void StrokeFinger(const engine::Widget& card);
+    void StopStroke();
 
     GameHUD();
     ~GameHUD() override;

@@ -297,6 +297,19 @@ void PlayerUI::EnableDisablePowers(const std::vector<PowerType>& currentpowers) 
     seat.isPowerUsedThisTurn = false;
 }
 
+void PlayerUI::ShowIdentity(bool shown, float seconds) {
+    std::vector<engine::Widget> parts{avatarImageParent, playerName};
+    if (botSlot) parts.push_back(botSlot->rect());
+    for (const engine::Widget& part : parts) {
+        part.KillTweens();
+        if (seconds > 0)
+            part.TweenAlpha(shown ? 1 : 0, seconds);
+        else
+            part.SetAlpha(shown ? 1 : 0);
+        part.Set("enabled", shown);
+    }
+}
+
 void PlayerUI::DisablePowers() {
     for (PowerSlot* slot : playerPowers) slot->DisablePowerState(false);
 }

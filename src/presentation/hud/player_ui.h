@@ -99,6 +99,12 @@ public:
     void HideTargetButton();
     bool targetButtonShown() const;
 
+    // The scripted match's hooks: the seat's portrait, its hand, and its frame, name and card slot shown or
+    // hidden, at once or faded over `seconds`.
+    engine::Picture portrait() const { return avatarImage; }
+    engine::Widget handArea() const { return playerPowersParent; }
+    void ShowIdentity(bool shown, float seconds = 0);
+
     // What a bot's count slot reads ("x 2").
     QString cardCountText() const;
     int playerProgress = 0;

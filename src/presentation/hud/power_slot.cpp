@@ -107,6 +107,7 @@ void PowerSlot::EnableDisablePowerState(PlayerController* player, bool isEnable,
         SetUpBotPower(player, int(player->availablePowers.size()), false);
         return;
     }
+    if (InTutorialMatch()) return TutorialPowerState(isEnable);
     if (isEnable && !isLastSibling) {
         rect().SetAsLastSibling();
         EventManager::PlayerTurnEventCaller();
@@ -137,10 +138,14 @@ void PowerSlot::PowerCardClicked() {
         return;
     }
     if (isPlayable()) {
-        if (!_isSelected) SelectCard();
+        if (!_isSelected && !DraggedInTutorial()) SelectCard();
         return;
     }
     if (PlayerUI* panel = Panel()) panel->PlayInvalidSound();
+    if (InTutorialMatch()) {
+        EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserUnavailableCard, QString(), -1);
+        return;
+    }
     const GameController* match = GameController::instance();
     const bool botTurn = match && match->GetCurrentPlayer() && match->GetCurrentPlayer()->isBot(true);
     if (std::optional<DialougeType> line = RefusalLine(botTurn))
@@ -172,7 +177,10 @@ void PowerSlot::SelectCard() {
     }
     ShowOtherFaces(false);
     if (PlayerUI* panel = Panel(); panel && !isChoice()) panel->EnableDisabledDice(false, false);
-    if (InTutorialMatch() && powerType == PowerType::Revive) LogEvent("FTUE_FirstPowerCardFanClick");
+    if (InTutorialMatch()) {
+        if (GameHUD* hud = GameHUD::instance) hud->StopStroke();
+        if (powerType == PowerType::Revive) LogEvent("FTUE_FirstPowerCardFanClick");
+    }
     // The first card's tip moves its finger on to Use.
     if (GameHUD* hud = GameHUD::instance; hud && hud->powerFtueRunning()) hud->PointAt(UseButton(), 0.8f);
 }
@@ -206,6 +214,7 @@ void PowerSlot::ShowCardInfo() {
 }
 
 void PowerSlot::PlaySelectedCard() {
+    if (InTutorialMatch()) EndTutorialGreyScale();
     EventManager::PlayerReminderTimerRestartEventCaller();
     _isSelected = false;
     if (cardInfoGroup) {

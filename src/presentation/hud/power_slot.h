@@ -90,6 +90,12 @@ private:
     void OnAnimationComplete();
     engine::Widget UseButton() const;
     static bool InTutorialMatch();
+    // The scripted match's hand: only the taught card shows; Arrows and Revive are taught by dragging.
+    void TutorialPowerState(bool isEnable);
+    bool DraggedInTutorial() const;
+    // The tutorial has Doubler and Release tapped, and no card dragged before its cards are shown.
+    bool TutorialRefusesDrag() const;
+    static void EndTutorialGreyScale();
     static void LogEvent(const char* event);
 
     PowerCard* powerCard = nullptr;

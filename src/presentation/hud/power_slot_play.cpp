@@ -51,6 +51,7 @@ void PowerSlot::HidePlayBox() {
 }
 
 void PowerSlot::PowerCardDragStart() {
+    if (TutorialRefusesDrag()) return;
     EventManager::PlayerReminderTimerStopEventCaller();
     if (GameController* match = GameController::instance()) match->EnableSwipe(false);
     if (!isPlayable()) {
@@ -72,6 +73,7 @@ void PowerSlot::PowerCardDragStart() {
 }
 
 void PowerSlot::PowerCardPlaying(QVector2D canvasPoint) {
+    if (TutorialRefusesDrag()) return;
     isBeingDragged = true;
     if (!isPlayable() || _isSelected) return;
     rect().SetPosition(canvasPoint);
@@ -79,6 +81,7 @@ void PowerSlot::PowerCardPlaying(QVector2D canvasPoint) {
 }
 
 void PowerSlot::PowerCardDropped() {
+    if (TutorialRefusesDrag()) return;
     const bool wasDragged = isBeingDragged;
     isBeingDragged = false;
     if (GameController* match = GameController::instance()) match->EnableSwipe(true);

@@ -119,6 +119,10 @@ bool PauseHud::StartHelpButtonFtue() {
     if (!helpButton) return false;
     helpTipRunning = true;
     if (!open) OnHamburgerPressed();
+    // The tip's own tint dims the board; the menu's would darken it twice over.
+    blackTint.KillTweens();
+    blackTint.SetAlpha(0);
+    blackTint.SetActive(false);
     engine::Widget(node()).Set("z", kAboveTips);
     // Only Help answers: the menu stays open and the settings wait.
     pauseButton.SetInteractable(false);

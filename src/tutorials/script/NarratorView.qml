@@ -14,7 +14,7 @@ Item {
         property string dialogueHolder: "tutorials/narrator_lines.json"
         property var defaultPos: [300, -250]
         property var centerBoxDefaultPos: [300, -250]
-        property var fingerOnDicePos: [20, -560]
+        property var fingerOnDicePos: [404, -1090]
         property real fingerOnDiceRot: 0
         property real fingerScaleAinmSpeed: 0.68
         property real fingerEndScale: 1.2

@@ -17,6 +17,7 @@ Item {
         anchors.fill: parent
         objectName: "arena"
         name: "Thar"
+        matchCamera: cameras.live
 
         Node {
             objectName: "match"
@@ -25,7 +26,14 @@ Item {
                 kind: "LevelMatch"
                 property string arena: "Thar"
                 property bool botsOnly: false
+                property var cameraRig: cameras.rig
+                property var topCamera: cameras.top
             }
+        }
+        MatchCameras {
+            id: cameras
+
+            arena: arenaView
         }
     }
     // Taps on the board, in window pixels; the match picks what lies under them.
@@ -44,6 +52,20 @@ Item {
             }
         }
     }
+    BoardSwipeArea {
+        cameraController: cameras.rig
+    }
+    GameHud {
+        camera: arenaView.camera
+        arena: arenaView
+    }
+    CoinCounter {
+        mainCamera: arenaView.camera
+        counterX: 40
+        counterY: level.height - 600
+    }
+    MatchBanners {}
+    HamburgerMenu {}
     Item {
         anchors.fill: parent
 

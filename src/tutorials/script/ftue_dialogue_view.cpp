@@ -31,6 +31,17 @@ void FTUEDialogueView::Awake() {
     fingerHome = Point(defaultPos);
 }
 
+// The tutorial's bus: the match's opening asks for the first line, and every throw stops the finger.
+void FTUEDialogueView::OnEnable() {
+    FtueEventManager::ShowDialogueEvent.Subscribe(this, &FTUEDialogueView::ShowDialogue);
+    FtueEventManager::StopFingerAnimationEvent.Subscribe(this, &FTUEDialogueView::StopFingerAnimation);
+}
+
+void FTUEDialogueView::OnDisable() {
+    FtueEventManager::ShowDialogueEvent.Unsubscribe(this, &FTUEDialogueView::ShowDialogue);
+    FtueEventManager::StopFingerAnimationEvent.Unsubscribe(this, &FTUEDialogueView::StopFingerAnimation);
+}
+
 void FTUEDialogueView::Start() {
     _continueDialogueButton.AddListener([this] { ShowWorld(); }, watch());
     _continueButton.AddListener([this] { MoveToNextTurn(); }, watch());
@@ -77,9 +88,10 @@ void FTUEDialogueView::ShowDialogue(int dialogueIndex) {
                   {.owner = watch(), .clock = engine::Timing::Game});
 }
 
+// A line brings the sage and his box back, which a finger shown alone had cleared.
 void FTUEDialogueView::ShowLine(int index) {
     engine::KillTweensOf(_dialogueText.object());
-    _dialogueText.SetAlpha(1);
+    FadeInOutVuvuvavAndDialogue(false);
     _dialogueText.SetText(dialogues[size_t(index)].dialogueText);
 }
 

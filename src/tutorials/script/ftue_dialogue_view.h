@@ -45,7 +45,9 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
 
 private:
     engine::Picture _narratorFace{this, "_narratorFace"};

@@ -8,12 +8,27 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
+#include "powers/handler/powerup_handler.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
 #include "tutorials/script/ftue_dialogue_view.h"
 
 namespace {
 
-constexpr float kTint = 0.7f, kDiceDelay = 0.2f, kUnderFive = 300, kUnderSix = 360;
+constexpr float kTint = 0.7f, kUnderFive = 300, kUnderSix = 360;
+constexpr float kCardsFade = 0.5f, kDiceOff = 0.01f;
 constexpr int kLastTurn = 12;
+
+PlayerUI* PanelOf(const PlayerController* seat) {
+    return seat ? dynamic_cast<PlayerUI*>(seat->playerUI) : nullptr;
+}
+
+// The scripted opponent sits in scene seat 2 (the last seat of a two-player scene here).
+PlayerController* Opponent(const GameController& match) {
+    for (PlayerController* seat : match.ActiveSeats())
+        if (seat->isPlayerBot()) return seat;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -39,12 +54,13 @@ void FtueManager::Update() {
             OnFtueTurnComplete(seat);
         };
     }
-    if (opened || !match->isGameStarted) return;
+    if (opened) return;
+    HideCards();
+    if (!match->isGameStarted) return;
     opened = true;
     matchStart = engine::clock().RealTime();
-    view->ShowDialogue(0);
-    FadeViewTini(kTint);
-    engine::Delay(kDiceDelay, [this] { ShowDice(); }, {.owner = watch()});
+    DealTaughtCards();
+    OpenTutorial();
 }
 
 const TurnDetails* FtueManager::Entry(int index) const {
@@ -77,8 +93,10 @@ void FtueManager::ShowDice() {
 }
 
 void FtueManager::CheckTurnStartForEvents() {
+    startingTurn = true;
     if (const TurnDetails* next = Entry(currentTurn + 1))
         for (const QString& op : next->turnStartEvent) Run(op);
+    startingTurn = false;
 }
 
 // The seat reports before the driver turns its queue: the turn's end event runs once the queue has turned.
@@ -110,6 +128,7 @@ void FtueManager::MoveToNextTurn(float /*nextTurnDelay*/) {
     CheckTurnStartForEvents();
     ++currentTurn;
     RigDiceEvent(turns[size_t(currentTurn)].DiceValue);
+    if (std::exchange(choiceAtStart, false)) ChoosePowerCard();
     if (currentTurn == kLastTurn) EnableDisableDice(true);
     if (currentTurn >= 2 && currentTurn <= 6 && !turns[size_t(currentTurn)].isBotTurn)
         view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), true);
@@ -125,22 +144,72 @@ void FtueManager::EnableDisableDice(bool isActive) {
     EventManager::PlayerReminderTimerStartEventCaller(PromptType::UsePower);
 }
 
-// Without a card hand on the HUD the turn goes on by the dice alone.
+// Only the card the script plays this turn is offered; a turn without one offers the dice alone.
 void FtueManager::ChoosePowerCard() {
     currentPlayer = match->GetCurrentPlayer();
-    EnableDisableDice(true);
+    std::vector<PowerType> cards;
+    const TurnDetails* next = Entry(currentTurn + 1);
+    if (next && next->isPowerUpUsed) {
+        EnableDisableDice(false);
+        engine::Delay(kDiceOff, [this] { EnableDisableDice(false); }, {.owner = watch()});
+        cards.push_back(next->powerUsed);
+        if (next->powerUsed == PowerType::Revive || next->powerUsed == PowerType::Arrows)
+            EnableUIGreyScale(true);
+    } else {
+        EnableDisableDice(true);
+    }
+    auto* handler = dynamic_cast<PowerupHandler*>(match->powerupHandle);
+    if (handler && currentPlayer) handler->InitPowersFTUE(*currentPlayer, cards);
+}
+
+void FtueManager::EnableUIGreyScale(bool isGreyScale) {
+    for (const engine::Picture& image : hudElementsForGreyScale) image.Set("grey", isGreyScale ? 1.0 : 0.0);
+    // The tint's own colour carries its strength.
+    if (GameHUD* hud = GameHUD::instance) hud->FadeCardTint(isGreyScale ? 1 : 0);
+    if (isGreyScale) return;
+    view->Fadeftue();
+    HideEnemyWarrior(false);
+}
+
+void FtueManager::HideEnemyWarrior(bool dofade) {
+    if (PlayerUI* panel = match ? PanelOf(Opponent(*match)) : nullptr) panel->ShowIdentity(!dofade);
 }
 
 void FtueManager::ShowDialogue(int dialogueIndex) {
     view->ShowDialogue(dialogueIndex);
 }
 
-void FtueManager::ShowPlayerWarrior() {}
-void FtueManager::ShowEnemyWarrior() {}
-void FtueManager::ShowSteps() {}
+// The player's hand holds the cards the script has the player play, in the order they are taught, then
+// the rest of the warrior's deck.
+void FtueManager::DealTaughtCards() {
+    PlayerController* you = match->GetNonBotPlayer();
+    if (!you) return;
+    std::vector<PowerType> hand;
+    for (size_t k = 0; k + 1 < turns.size(); ++k)
+        if (!turns[k].isBotTurn && turns[k + 1].isPowerUpUsed) hand.push_back(turns[k + 1].powerUsed);
+    const size_t size = std::max(you->availablePowers.size(), hand.size());
+    for (PowerType card : you->availablePowers)
+        if (hand.size() < size && std::ranges::find(hand, card) == hand.end()) hand.push_back(card);
+    you->availablePowers = hand;
+    if (PlayerUI* panel = PanelOf(you)) panel->Redeal();
+}
+
+// The hand stays out of sight and out of reach until the sage introduces the cards.
+void FtueManager::HideCards() {
+    PlayerUI* panel = PanelOf(match->GetNonBotPlayer());
+    if (!panel || !panel->handArea()) return;
+    panel->handArea().SetAlpha(0);
+    panel->handArea().Set("enabled", false);
+}
 
 void FtueManager::DisplayCards() {
     CardsShown = true;
+    match->isFtueSwipeEnabled = true;
+    PlayerUI* panel = PanelOf(match->GetNonBotPlayer());
+    if (!panel || !panel->handArea()) return;
+    const engine::Widget hand = panel->handArea();
+    hand.SetActive(true);
+    hand.TweenAlpha(1, kCardsFade).OnComplete([hand] { hand.Set("enabled", true); });
 }
 
 void FtueManager::RunDialogueStep(int dialogue) {
@@ -155,6 +224,7 @@ void FtueManager::RunDialogueStep(int dialogue) {
         case 3:
         case 4:
             Log(dialogue == 3 ? "FTUE_FirstCardAvailable" : "FTUE_SecondCardAvailable");
+            HideEnemyWarrior(true);
             DisplayCards();
             engine::Delay(1, [] { EventManager::PlayerReminderTimerStopEventCaller(); }, {.owner = watch()});
             return;
@@ -180,7 +250,15 @@ void FtueManager::Run(const QString& operation) {
     if (name == "ShowDialogue") return ShowDialogue(arg.toInt());
     if (name == "ShowNextDialogueInView") return view->ShowNextDialogue();
     if (name == "StopFingerAnimation") return view->StopFingerAnimation();
-    if (name == "ChoosePowerCard") return ChoosePowerCard();
+    // Bound to a turn's start, it runs once the turn's entry is the running one.
+    if (name == "ChoosePowerCard") {
+        if (startingTurn)
+            choiceAtStart = true;
+        else
+            ChoosePowerCard();
+        return;
+    }
+    if (name == "HideEnemyWarrior") return HideEnemyWarrior(arg == "true");
     if (name == "EnableDisableDice") return EnableDisableDice(arg == "true");
     if (name == "PlayFingerOnDiceAnim")
         return view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);

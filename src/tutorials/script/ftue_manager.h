@@ -13,6 +13,7 @@
 
 #include "core/shared_enums.h"
 #include "engine/runtime/behaviour.h"
+#include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
 
 class FTUEDialogueView;
@@ -52,6 +53,10 @@ public:
     void ShowEnemyWarrior();
     void ShowSteps();
     void DisplayCards();
+    // Teaching a dragged card: the HUD's portraits greyed and the board dimmed behind the hand, or back.
+    void EnableUIGreyScale(bool isGreyScale);
+    // The opponent's frame, name and card slot hidden (true) or shown again.
+    void HideEnemyWarrior(bool dofade);
     void CompleteFtue();
     // The narrator's step after line `dialogue` has been set up.
     void RunDialogueStep(int dialogue);
@@ -76,9 +81,16 @@ private:
     std::vector<TurnDetails> turns;
     GameController* match = nullptr;
     bool opened = false;
+    bool startingTurn = false, choiceAtStart = false;
     double matchStart = 0;
 
+    std::vector<engine::Picture> hudElementsForGreyScale;
+
     MatchDice* Dice() const;
+    void HideCards();
+    void DealTaughtCards();
+    void OpenTutorial();
+    void DropWarriors(PlayerController* seat);
     void RigDiceEvent(int diceValue);
     void Log(const QString& event) const;
     void StartUpTimeEvent();

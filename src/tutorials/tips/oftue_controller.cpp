@@ -166,13 +166,12 @@ void OFTUEController::OnContiueButtonPressed() {
     ftueCanvas->dialogueCanvasGroup.SetAlpha(0);
     ftueCanvas->timerSlider.SetActive(false);
     const QString dismissed = currentFtue.ftueName;
-    if (currentFtues.size() > 1) {
+    // The finger points at what the tip spoke of: it goes with the tip, and the next tip shows its own.
+    ftueCanvas->HideFinger();
+    if (currentFtues.size() > 1)
         ShowNextFtue();
-    } else {
-        // The finger points at what the tip spoke of: it goes with the tip, and the next tip shows its own.
-        ftueCanvas->HideFinger();
+    else
         CompleteCurrentFtue();
-    }
     LogTip("OFTUE_UserClick", dismissed);
 }
 
