@@ -142,10 +142,10 @@ bool SoakTest::ReachMap(double maxSeconds) {
     game->SetMinimised(false);
     // The controls that lead on or close what covers the way, in the order a player would try them.
     static const char* const leadOn[] = {
-        "resultsContinue",  "rewardContinue",   "saveButton",      "btnContinue",
-        "continueButton",   "helpGotIt",        "reconnectButton", "levelContinue",
-        "narratorContinue", "midGameContinue",  "claimButton",     "closeButton",
-        "backButton",       "guestLoginButton", "playBox",         "menuHelp"};
+        "resultsContinue", "rewardContinue",  "saveButton",    "btnContinue",      "continueButton",
+        "helpGotIt",       "reconnectButton", "levelContinue", "narratorContinue", "midGameContinue",
+        "claimButton",     "closeButton",     "backButton",    "guestLoginButton", "playBox",
+        "menuHelp",        "giveUpButton"};
     int frame = 0;
     size_t cursor = 0;
     return game->StepUntil(
