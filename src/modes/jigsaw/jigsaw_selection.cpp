@@ -62,7 +62,13 @@ void JigsawLevelSelectionScreen::StartMusic() {
 void JigsawLevelSelectionScreen::Update() {
     if (isBuilt) return;
     auto* loader = AsyncScreenLoader::instance();
-    if (!loader || !loader->jigsawAssetsLoaded()) return;
+    if (!loader) return;
+    // A start that resumed a match loads no pictures; the list asks for them itself (a second asking while
+    // they arrive is ignored).
+    if (!loader->jigsawAssetsLoaded()) {
+        loader->LoadJigsawAssets();
+        return;
+    }
     JigsawCsvReader::Shared().StartReading();
     Build();
 }

@@ -394,17 +394,25 @@ TEST_F(JigsawScreenTest, TheListLeavesTheRecordsAloneUntilThePuzzlesAreLoaded) {
     loader.ReleaseJigsawAssets();
     EXPECT_TRUE(JigsawCsvReader::Shared().runtimeJigSawSOs.empty());
 
-    JigsawLevelSelectionScreen* list = OpenList();
-    ASSERT_NE(list, nullptr);
-    EXPECT_FALSE(list->built());
+    // The list, opened without its pictures (as after a start that resumed a match), asks for them itself.
+    UserInterface::instance()->SwitchScreen(ScreenNames::JigSawLevelSelectionScreen);
+    JigsawLevelSelectionScreen* list = nullptr;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            list = dynamic_cast<JigsawLevelSelectionScreen*>(Shown(ScreenNames::JigSawLevelSelectionScreen));
+            return list != nullptr;
+        },
+        2));
+    if (!list->built()) Shot("jigsaw-list-loading");
     EXPECT_EQ(Model()._jigsawLevelData.size(), 1u);
     EXPECT_EQ(Model()._jigsawLevelData[0].PiecesSet.size(), 4u);
-    Shot("jigsaw-list-loading");
+    game.Step(1.5);
+    EXPECT_TRUE(list->built()) << "nothing else loads the pictures after a resumed start";
 
     // A second load while the first is under way adds nothing twice.
     loader.LoadJigsawAssets();
     loader.LoadJigsawAssets();
-    game.Step(0.5);
+    game.Step(1.5);
     EXPECT_EQ(JigsawCsvReader::Shared().jigSawSOs.size(), 10u);
     EXPECT_EQ(JigsawCsvReader::Shared().runtimeJigSawSOs.size(), 10u);
     EXPECT_TRUE(list->built());
