@@ -20,6 +20,7 @@
 namespace {
 
 constexpr float kShakeSeconds = 1;
+constexpr float kTitleBand = 240, kWholePage = 1560;
 const QVector2D kLockShake(10, 0);
 
 }  // namespace
@@ -318,7 +319,13 @@ void StoryScreenController::SetupPuzzle() {
     const PlayerSaveData model = Model();
     const int completed = model.storyPuzzlesProgress.completedPuzzles;
     const PageView view = PageViewOf(p, n, completed, Page(p).winsReq, model.totalWins);
-    if (view == PageView::OpeningText || view == PageView::ClosingText) {
+    // A text page turns by a swipe anywhere on it; elsewhere only the band over the title takes swipes, so
+    // that the lines below can be dragged.
+    const bool textPage = view == PageView::OpeningText || view == PageView::ClosingText;
+    swipeLayer.SetSize(QVector2D(swipeLayer.size().x(), textPage ? kWholePage : kTitleBand));
+    if (textPage) {
+        // No chest on a text page, also when the book has just been opened on one.
+        SetRewardChest();
         chapterText.TweenAlpha(0, 0.5f).RealTime();
         ShowTextPage(view == PageView::OpeningText ? firstPageText : LastPageText);
         return;

@@ -220,6 +220,7 @@ private:
     engine::Widget fingerImage{this, "fingerImage"};
     engine::Tuned<QVariantList> ftueStepList{this, "ftueSteps", {}};
     engine::Widget swipeArea{this, "swipeArea"};
+    engine::Widget swipeLayer{this, "swipeLayer"};
 
     // Authored values.
     engine::Tuned<QString> storyFont{this, "asulFontAsset", "display"};

@@ -406,7 +406,9 @@ TEST_F(StoryScreenTest, ANewReaderSeesTheBooksTwoTipsInTurnAndNeverAgain) {
     game.Step(2.5);
     ASSERT_EQ(screen->currentStoryIndex, 0);
     EXPECT_TRUE(tipText().isEmpty());
-    ASSERT_TRUE(game.Drag("swipeArea", QVector2D(-500, 0), 8));
+    EXPECT_FALSE(game.Find("rewardChestButton")) << "no chest on the opening page";
+    // The opening page turns by a swipe across its middle, not only across its title.
+    ASSERT_TRUE(game.Drag("firstPageText", QVector2D(-500, 0), 8));
     game.Step(3);
     ASSERT_EQ(screen->currentStoryIndex, 1);
     EXPECT_TRUE(tipText().contains("empty place"));
