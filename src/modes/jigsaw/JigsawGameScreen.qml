@@ -272,23 +272,45 @@ Group {
         id: unlockText
 
         x: (parent.width - width) / 2
-        y: 1420
+        y: 1460
         width: 940
-        height: 240
-        size: "heading"
+        height: 160
+        size: "body"
         color: Theme.parchment
         outline: true
-        horizontalAlignment: Text.AlignLeft
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.NoWrap
         visible: false
 
+        // The words before the line's gap, the gap and the whole line, measured to set the swords in the gap.
+        TextMetrics {
+            id: beforeGap
+
+            font.family: Theme.textFamily
+            font.weight: Theme.textWeight
+            font.pixelSize: unlockText.pixelSize
+            text: unlockText.text.split(/ {4,}/)[0].replace(/<[^>]*>/g, "")
+        }
+        TextMetrics {
+            id: gap
+
+            font: beforeGap.font
+            text: (unlockText.text.match(/ {4,}/) || [""])[0]
+        }
+        TextMetrics {
+            id: wholeLine
+
+            font: beforeGap.font
+            text: unlockText.text.replace(/<[^>]*>/g, "")
+        }
         // Swords in the line's gap after the number of wins, with a shine that crosses them now and then.
         Effects {
             id: shineMatSword
 
-            x: 190
-            y: 40
-            width: 84
-            height: 84
+            x: (unlockText.width - wholeLine.advanceWidth) / 2 + beforeGap.advanceWidth + (gap.advanceWidth - width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 64
+            height: 64
             Picture {
                 id: unlockIcon
 
