@@ -23,17 +23,10 @@ const QDateTime evening = QDateTime::fromString("2026-03-31T22:30:00Z", Qt::ISOD
 class DailyReward : public LiveOpsTest {
 protected:
     void SetUp() override {
-        engine::clock().PinDate(evening);
-        StorePlayer(Veteran());
-        Open();
-        FetchDate(evening.toString(Qt::ISODate));
+        OpenAsVeteranOn(evening);
         wallet().boosterCounts = {0, 0, 0, 0};
     }
-    DailyRewardPopup* Popup() {
-        for (BaseScreen* popup : hub().OpenPopups())
-            if (auto* piggy = dynamic_cast<DailyRewardPopup*>(popup)) return piggy;
-        return nullptr;
-    }
+    DailyRewardPopup* Popup() { return ShownPopup<DailyRewardPopup>(); }
     DailyRewardPopup* OpenPopup() {
         hub().ShowPopup(ScreenNames::DailyRewardPopup, {}, true);
         game.Step(1);

@@ -69,6 +69,19 @@ void LiveOpsTest::FetchDate(const QString& isoUtc) {
     DataManager::instance()->SetServerDate(QDateTime::fromString(isoUtc, Qt::ISODate));
 }
 
+void LiveOpsTest::OpenAsVeteranOn(const QDateTime& date) {
+    engine::clock().PinDate(date);
+    StorePlayer(Veteran());
+    Open();
+    FetchDate(date.toString(Qt::ISODate));
+}
+
+bool LiveOpsTest::PopupOpen(ScreenNames name) const {
+    for (BaseScreen* popup : hub().OpenPopups())
+        if (popup->screenName() == name) return true;
+    return false;
+}
+
 std::vector<std::string> LiveOpsTest::Events() const {
     std::vector<std::string> events;
     for (const QByteArray& line : services->analyticsLog().Lines()) {

@@ -18,6 +18,9 @@ class LiveFeatures;
 class GoogleAdManger;
 class UserInterface;
 
+#include "shell/base_screen.h"
+#include "shell/user_interface.h"
+
 namespace liveops_test {
 
 class LiveOpsTest : public testing::Test {
@@ -32,6 +35,16 @@ protected:
     void Open(bool withAds = false, const QString& hubTemplate = "LiveOpsHubFixture");
     // Sets the server date as a successful read would.
     void FetchDate(const QString& isoUtc);
+    // A veteran opens the hub on a pinned date, which the server's clock also reads.
+    void OpenAsVeteranOn(const QDateTime& date);
+    // The open popup of that kind, or null.
+    template <class Popup>
+    Popup* ShownPopup() const {
+        for (BaseScreen* popup : hub().OpenPopups())
+            if (auto* found = dynamic_cast<Popup*>(popup)) return found;
+        return nullptr;
+    }
+    bool PopupOpen(ScreenNames name) const;
 
     std::vector<std::string> Events() const;
     size_t CountOf(const std::string& event) const;

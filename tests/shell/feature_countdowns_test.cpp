@@ -15,17 +15,7 @@ const QDateTime evening = QDateTime::fromString("2026-03-31T22:30:00Z", Qt::ISOD
 
 class FeatureCountdowns : public LiveOpsTest {
 protected:
-    void SetUp() override {
-        engine::clock().PinDate(evening);
-        StorePlayer(Veteran());
-        Open();
-        FetchDate(evening.toString(Qt::ISODate));
-    }
-    bool PopupOpen(ScreenNames name) const {
-        for (BaseScreen* popup : hub().OpenPopups())
-            if (popup->screenName() == name) return true;
-        return false;
-    }
+    void SetUp() override { OpenAsVeteranOn(evening); }
     // The reward claimed, with its wait ending `seconds` from now.
     void ClaimFor(TimedReward reward, double seconds) {
         liveops::ChangePlayer([&](PlayerSaveData& m) {
