@@ -90,9 +90,9 @@ public:
     void AddOpening(int ms, std::function<void(Begin)> start) { queue.emplace_back(ms, std::move(start)); }
     void Next() {
         if (queue.empty()) return QCoreApplication::quit();
-        auto [ms, start] = std::move(queue.front());
+        auto [wait, start] = std::move(queue.front());
         queue.pop_front();
-        start([this, ms] { QTimer::singleShot(ms, [this] { Next(); }); });
+        start([this, ms = wait] { QTimer::singleShot(ms, [this] { Next(); }); });
     }
 
 private:

@@ -163,6 +163,7 @@ public:
     virtual void OnWarriorHome(PlayerController& /*seat*/) {}
     // The wild-card button is live at a turn start: its tip shows once the first card's and the first
     // roll's tips have been seen. The tip's continue calls `pointAtButton`.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback.
     virtual void OfferRecardTip(std::function<void()> /*pointAtButton*/) {}
     // The tip's box fades away; its tint too when `withTint`.
     virtual void FadeTip(bool /*withTint*/) {}
