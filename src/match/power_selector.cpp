@@ -43,9 +43,14 @@ void PowerSelector::AddBotUsablePowers() {
 
 PowerType PowerSelector::GetBotChosenPower() {
     GameController& match = *GameController::instance();
-    // The scripted tutorial fixes the bot's card of every turn.
-    if (match.ftueManager) return match.ftueManager->PlayBotCard();
     PlayerController& seat = *match.GetCurrentPlayer();
+    // The scripted tutorial fixes the bot's card of every turn. A script that play has put out of step
+    // may name a card the bot does not hold: it rolls instead, since a refused card would end the turn
+    // nowhere.
+    if (match.ftueManager) {
+        const PowerType scripted = match.ftueManager->PlayBotCard();
+        return Holds(seat.availablePowers, scripted) ? scripted : PowerType::NA;
+    }
     const DevFlags& flags = MatchFlags();
     AddBotUsablePowers();
     if (seat.numberOfTurnsPlayed != seat.prevTurn) seat.prevTurn = seat.numberOfTurnsPlayed;

@@ -14,6 +14,9 @@
 #include "match/user_data.h"
 #include "platform/embedded/device.h"
 #include "platform/services.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
 #include "warriors/warrior_controller.h"
@@ -27,9 +30,28 @@ int EnvInt(const char* name, int fallback) {
     return ok && value > 0 ? value : fallback;
 }
 
+// The scripted tutorial's lessons hold the die back until their card is played: the card is played as
+// the lesson teaches it, the Doubler lifted by a tap and played with Use, the others dragged onto the
+// play box.
+bool PlayLessonCard(test::Game& game) {
+    GameHUD* hud = GameHUD::instance;
+    PlayerUI* hand = hud ? hud->humanPanel() : nullptr;
+    if (!GameController::instance()->ftueManager || !hand) return false;
+    for (PowerSlot* card : hand->playerPowers) {
+        if (!card->isPlayable() || card->isPlayed()) continue;
+        const QString name = card->node().name();
+        if (card->powerType == PowerType::Doubler) {
+            if (!card->isSelected()) return game.Tap(name);
+            return game.Tap("Use");
+        }
+        return game.Drag(name, hud->playBox().position() - card->rect().position(), 10);
+    }
+    return false;
+}
+
 // The player's part of a turn in a match: the die when it may be thrown, else the first warrior that may
-// move. Nothing when it is not the player's turn.
-void PlayTurn() {
+// move, else the tutorial lesson's card. Nothing when it is not the player's turn.
+void PlayTurn(test::Game& game) {
     GameController* match = GameController::instance();
     PlayerController* you = match ? match->GetNonBotPlayer() : nullptr;
     if (!you || match->GetCurrentPlayer() != you) return;
@@ -37,6 +59,7 @@ void PlayTurn() {
         return dice->Tap();
     for (WarriorController* w : you->warriorControllers)
         if (w->canMove) return w->OnWarriorClicked();
+    PlayLessonCard(game);
 }
 
 bool MatchRunning() {
@@ -157,7 +180,7 @@ bool SoakTest::ReachMap(double maxSeconds) {
             if (Shows(ScreenNames::LevelSelectionScreen)) return true;
             const bool playing = MatchRunning() && UserData::gamestate == UserData::GameState::NA;
             ++frame;
-            if (playing && frame % 3 == 0) PlayTurn();
+            if (playing && frame % 3 == 0) PlayTurn(*game);
             if (frame % 90 != 0) return false;
             // A name field left empty is typed into, as the player would.
             if (QQuickItem* name = game->Find("inputName");

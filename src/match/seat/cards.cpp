@@ -199,7 +199,8 @@ void PlayerController::PlayRevive(bool byBot) {
     std::vector<WarriorController*> candidates;
     for (WarriorController* w : warriorControllers)
         if (w->captureData.isCapture && !w->isFrozen) candidates.push_back(w);
-    if (candidates.empty()) return;
+    // Only the tutorial's lesson offers the card with no warrior to bring back: the turn goes on.
+    if (candidates.empty()) return OnWarriorMoveComplete(false);
     if (candidates.size() == 1 && !byBot) {
         candidates.front()->ReviveWarrior();
         return;
