@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/runtime/templates.h"
+#include "menus_shots.h"
 #include "shell/base_screen.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
@@ -34,9 +35,11 @@ protected:
 TEST_F(MapSignInOffers, TheLeaderboardOfferHidesTheMarkUntilItsSignInStartsOrItCloses) {
     UserInterface& hub = Open();
     ASSERT_TRUE(SleepMarkShown());
+    menus_test::Shot(game, "map-claimed-reward-sleeps");
     hub.ShowPopup(ScreenNames::LeaderboardLoginPopup);
     game.Step(1);
     EXPECT_FALSE(SleepMarkShown());
+    menus_test::Shot(game, "leaderboard-offer-over-map");
     ASSERT_TRUE(game.Tap("offerClose"));
     game.Step(1);
     EXPECT_EQ(OpenPopup(ScreenNames::LeaderboardLoginPopup), nullptr);
@@ -56,6 +59,7 @@ TEST_F(MapSignInOffers, TheMapsOwnOfferHidesTheMarkAndSignInLaterHandsBackTheCha
     UserInterface& hub = Open([](PlayerSaveData& model) { model.totalWins = 2; });
     ASSERT_NE(OpenPopup(ScreenNames::AutoLoginPopup), nullptr);
     EXPECT_FALSE(SleepMarkShown());
+    menus_test::Shot(game, "map-sign-in-offer");
     EXPECT_EQ(hub.menuVisitCount, 0);
     ASSERT_TRUE(game.Tap("offerClose"));
     game.Step(1);
