@@ -37,7 +37,15 @@ void GoogleAdManger::Awake() {
     if (!IsInstance()) return;
     jigsawBanner = {.unitId = Units().bannerJigsaw, .screen = ScreenNames::JigSawGameScreen};
     storyBanner = {.unitId = Units().bannerStory, .screen = ScreenNames::StoryPuzzleScreen};
-    if (auto* hub = Hub()) hub->appOpenAdShower = [this] { ShowAppOpenAd(); };
+    auto* hub = Hub();
+    if (!hub) return;
+    hub->appOpenAdShower = [this] { ShowAppOpenAd(); };
+    hub->adLoader = [this] {
+        Run(LoadAppOpenAds());
+        Run(LoadInterAD());
+    };
+    hub->rewardAd1Loaded = [this] { return _adRewardOne != 0 && Sdk().CanShow(_adRewardOne); };
+    hub->rewardAd2Loaded = [this] { return _adRewardTwo != 0 && Sdk().CanShow(_adRewardTwo); };
 }
 
 void GoogleAdManger::Start() {
@@ -46,7 +54,10 @@ void GoogleAdManger::Start() {
 
 void GoogleAdManger::OnDestroy() {
     if (!IsInstance()) return;
-    if (auto* hub = Hub()) hub->appOpenAdShower = {};
+    if (auto* hub = Hub()) {
+        hub->appOpenAdShower = hub->adLoader = {};
+        hub->rewardAd1Loaded = hub->rewardAd2Loaded = {};
+    }
 }
 
 void GoogleAdManger::Run(engine::Routine routine) {

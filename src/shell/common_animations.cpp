@@ -3,6 +3,7 @@
 #include "core/event_manager.h"
 #include "engine/core/clock.h"
 #include "engine/data/random.h"
+#include "engine/runtime/node3d.h"
 #include "engine/time/tween.h"
 #include "engine/time/tween_kinds.h"
 #include "shell/ui_tweens.h"
@@ -19,6 +20,8 @@ void CommonAnimations::OnEnable() {
     EventManager::BounceAnimationEvent.Subscribe(this, &CommonAnimations::BounceAnimation);
     EventManager::FadeUIElementsEvent.Subscribe(this, &CommonAnimations::FadeUIElements);
     EventManager::FlagAnimEvent.Subscribe(this, &CommonAnimations::RotateAnimation);
+    EventManager::HitOverlayEvent.Subscribe(this, &CommonAnimations::AnimateOverlay);
+    EventManager::TurnOutlineEvent.Subscribe(this, &CommonAnimations::AnimateOutline);
 }
 
 void CommonAnimations::OnDisable() {
@@ -29,6 +32,8 @@ void CommonAnimations::OnDisable() {
     EventManager::BounceAnimationEvent.Unsubscribe(this, &CommonAnimations::BounceAnimation);
     EventManager::FadeUIElementsEvent.Unsubscribe(this, &CommonAnimations::FadeUIElements);
     EventManager::FlagAnimEvent.Unsubscribe(this, &CommonAnimations::RotateAnimation);
+    EventManager::HitOverlayEvent.Unsubscribe(this, &CommonAnimations::AnimateOverlay);
+    EventManager::TurnOutlineEvent.Unsubscribe(this, &CommonAnimations::AnimateOutline);
 }
 
 void CommonShineAnimation::OnEnable() {
@@ -42,6 +47,20 @@ void CommonShineAnimation::OnDisable() {
 void CommonAnimations::OnDestroy() {
     engine::KillTweens(this);
 }
+
+void CommonAnimations::AnimateOverlay(const Material& mat, int loops, QColor hitColor, float duration) {
+    if (!mat) return;
+    const engine::Property<QColor> emission{
+        watch(), mat.object(), [mat] { return mat ? mat.value("_EmissionColor").value<QColor>() : QColor(); },
+        [mat](const QColor& colour) {
+            if (mat) mat.SetValue("_EmissionColor", colour);
+        }};
+    engine::To(emission, hitColor, duration).Ease(Ease::Linear).Loops(loops, Loop::Yoyo).OnComplete([mat] {
+        if (mat) engine::KillTweensOf(mat.object());
+    });
+}
+
+void CommonAnimations::AnimateOutline(const SkinnedMesh&, const Material&, bool, float) {}
 
 void CommonAnimations::PlayGlowAnimation(const UIImage& image, QColor color, float duration) {
     image.TweenColor(color, duration).Loops(kForever, Loop::Yoyo);

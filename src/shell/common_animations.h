@@ -23,6 +23,10 @@ public:
     void FadeUIElements(const std::vector<UIGroup>& groups, float target, float duration, bool interactable);
     void RotateAnimation(const SceneTransform& transform, QVector3D minRotation, QVector3D maxRotation,
                          float duration);
+    // Flashes the material's emission towards the colour and back, `loops` legs, then stops its tweens.
+    void AnimateOverlay(const Material& mat, int loops, QColor hitColor, float duration);
+    // The turn outline draws nothing.
+    void AnimateOutline(const SkinnedMesh& renderer, const Material& mat, bool isEnable, float endSize);
 
 protected:
     void OnEnable() override;

@@ -23,9 +23,10 @@ void Log(const QString& event) {
     if (auto* engagement = EngagementManager::instance()) engagement->LogFirebaseAnalytics(event);
 }
 
+// Every share of the game (home, results, profile, settings) goes through the hub with this one text.
 constexpr const char* kShareText =
-    "I am playing Vintrel Saga, a game where epic warriors play on a board game battlefield with power "
-    "cards.\n\nGet it on Android: ";
+    "I am playing Tolvane, a game where Mahabharat warriors play on a Cross Ludo battlefield with Power "
+    "Cards\n\nGet it on Android: ";
 
 }  // namespace
 
@@ -177,6 +178,10 @@ void UserInterface::SaveDataOnServer(const QString& json, const PlayerSaveData& 
 void UserInterface::ShowAppOpenAds() {
     if (CurrentMatch() || IsScreenShown(ScreenNames::Loading)) return;
     if (appOpenAdShower) appOpenAdShower();
+}
+
+void UserInterface::LoadAds() {
+    if (adLoader) adLoader();
 }
 
 void UserInterface::OnApplicationFocus(bool focus) {

@@ -8,9 +8,6 @@ struct MatchLink {
     std::function<void()> resetResult;
     // Sets up the onboarding match, which the pre-match screen then starts.
     std::function<void()> setupOnboardingMatch;
-    // The sign-in manager's check of the allowed absence against the recorded turn start, made after a
-    // reconnect; when the time has not run out it renews the turn start.
-    std::function<bool()> isTimePassed;
     // Ends the running match as quit.
     std::function<void()> forfeit;
     // Marks the running match's result as quit, without ending it.

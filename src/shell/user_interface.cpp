@@ -103,6 +103,7 @@ void UserInterface::OnDestroy() {
     PlayerLink::Install({}, {});
     ShellLink::Get().showPopup = {};
     ShellLink::Get().showGameLost = {};
+    ShellLink::Get().isTurnTimePassed = {};
     if (auto* clock = TimedRewardClock::instance())
         clock->becameReady.Unsubscribe(this, &UserInterface::OnTimedRewardReady);
 }
@@ -125,6 +126,14 @@ void UserInterface::InstallLinks() {
         });
     ShellLink::Get().showPopup = [this](ScreenNames popup) { ShowPopup(popup, {}, true); };
     ShellLink::Get().offlineSound = [] { return QString("sound/ui/denied"); };
+    // The turn clock of the device, against the recorded turn start.
+    ShellLink::Get().isTurnTimePassed = [this] {
+        auto* login = LoginManager::instance();
+        if (!login) return false;
+        login->GetTimeFromServerMultiplayer(runTime->userId);
+        login->CheckFetchSucess();
+        return login->IsTimePassed();
+    };
     ShellLink::Get().showGameLost = [this] {
         for (BaseScreen* popup : OpenPopups()) {
             if (auto* lost = dynamic_cast<InternetUnavailablePopup*>(popup)) {

@@ -86,6 +86,8 @@ public:
     void ShowRewardAd1Status(bool isPassed, bool isUsed);
     void ShowRewardAd2Status(bool isPassed, bool isUsed);
     void ShowAppOpenAds();
+    // Starts loading the app-open and interstitial advertisements (the arena map's start, a resumed match).
+    void LoadAds();
     // Writes a raw save document as the player's whole cloud node, online and for a games-account player
     // only.
     void SaveDataOnServer(const QString& json, const PlayerSaveData& playerData);
@@ -139,6 +141,8 @@ public:
     bool canShowAppOpenAds = true;
     // Shows an app-open advertisement; set by the advertising manager when it wakes.
     std::function<void()> appOpenAdShower;
+    // Starts the advertising manager's app-open and interstitial loaders; set by the manager.
+    std::function<void()> adLoader;
     // Whether the first and second rewarded units are loaded; set by the advertising manager.
     std::function<bool()> rewardAd1Loaded, rewardAd2Loaded;
     int menuVisitCount = 0;

@@ -295,6 +295,22 @@ TEST_F(Ads, ABannerArrivingAfterThePlayerLeftIsPutAwayAndReshownLater) {
     EXPECT_EQ(presenter().banners.size(), 1u);
 }
 
+// The hub's loading call (the arena map's start, a resumed match) fills both full-screen kinds, and its
+// status labels learn from the manager whether each rewarded unit is loaded.
+TEST_F(Ads, TheHubLoadsBothFullScreenKindsAndAsksTheRewardedUnits) {
+    OpenWith();
+    ASSERT_TRUE(hub().rewardAd1Loaded && hub().rewardAd2Loaded);
+    EXPECT_TRUE(hub().rewardAd1Loaded());
+    EXPECT_TRUE(hub().rewardAd2Loaded());
+    EXPECT_EQ(ads()._interstitialAd, 0);
+    hub().LoadAds();
+    game.Step(4);
+    for (platform::AdId slot :
+         {ads()._interstitialAd, ads()._interstitialAdTwo, ads().appOpenAd, ads().appOpenAd2})
+        EXPECT_NE(slot, 0);
+    EXPECT_EQ(CountOf("Interstitial_Loading_Successful"), 2u);
+}
+
 TEST_F(Ads, AnAppOpenAdvertisementKeepsTheMatchPausedBehindTheMidMatchOffer) {
     OpenWith();
     ads().Run(ads().LoadAppOpenAds());

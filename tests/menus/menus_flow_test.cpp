@@ -267,6 +267,31 @@ TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) 
     EXPECT_EQ(engine::clock().TimeScale(), 1);
 }
 
+// A connection lost during the search holds the match back behind its popup, with the bots' cards hidden;
+// the popup's way back unloads the level and returns to the warrior choice.
+TEST_F(MenusFlow, ALostConnectionDuringTheSearchHoldsTheMatchUntilItsWayBack) {
+    StorePlayer(ReturningPlayer(0));
+    Open();
+    EnterTharMatch();
+    auto* versus = dynamic_cast<VersusScreen*>(Shown(ScreenNames::Loading));
+    ASSERT_NE(versus, nullptr);
+    services->SetReachable(false);
+    ASSERT_TRUE(game.StepUntil([&] { return OpenPopup(ScreenNames::InternetUnavailable) != nullptr; }, 10));
+    game.Step(1);
+    for (size_t card = 1; card < versus->cards().size(); ++card)
+        EXPECT_FALSE(versus->cards()[card]->root().activeSelf()) << "card " << card;
+    services->SetReachable(true);
+    engine::clock().SetTimeScale(1);  // even with time running the match may not start
+    game.Step(20);
+    EXPECT_NE(Shown(ScreenNames::Loading), nullptr) << "no hand-over to the match";
+    EXPECT_NE(OpenPopup(ScreenNames::InternetUnavailable), nullptr);
+    ASSERT_TRUE(game.Tap("goBackButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ChooseWarrior) != nullptr; }, 5));
+    EXPECT_FALSE(LevelLoaded(7));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::InternetUnavailable), nullptr);
+}
+
 // A player who has not seen the map's welcome gets it over an empty map, then the starting gold in the
 // chest, and from then on the whole map without a tip.
 TEST_F(MenusFlow, TheMapsWelcomeShowsOnceAndEndsInTheStartingGold) {

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/shell_link.h"
+
 #include "engine/core/clock.h"
 #include "hub_fixture.h"
 #include "shell/match_link.h"
@@ -64,7 +66,7 @@ TEST_F(ConnectionPopupTest, AReconnectWithinTheTurnTimeClosesThePopupAndRestores
     OpenHub();
     game.Step(0.5);
     int checks = 0;
-    MatchLink::Get().isTimePassed = [&] { return ++checks, false; };
+    ShellLink::Get().isTurnTimePassed = [&] { return ++checks, false; };
     ASSERT_NE(Open(), nullptr);
 
     services->SetReachable(false);
@@ -87,7 +89,7 @@ TEST_F(ConnectionPopupTest, AReconnectAfterTheTurnTimeTurnsToTheGameLostFace) {
     OpenHub();
     game.Step(0.5);
     bool quit = false, forfeited = false;
-    MatchLink::Get().isTimePassed = [] { return true; };
+    ShellLink::Get().isTurnTimePassed = [] { return true; };
     MatchLink::Get().markQuit = [&] { quit = true; };
     MatchLink::Get().forfeit = [&] { forfeited = true; };
     InternetUnavailablePopup* popup = Open();

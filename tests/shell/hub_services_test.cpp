@@ -168,8 +168,10 @@ TEST_F(HubServicesTest, AScreenshotIsSharedWithTheStoreLink) {
     QFile text(shared.filePath(texts.front()));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const QString body = QString::fromUtf8(text.readAll());
-    EXPECT_TRUE(body.startsWith("I am playing Vintrel Saga, a game where epic warriors"));
-    EXPECT_TRUE(body.contains("\n\nGet it on Android: " + services->settings().links.store));
+    EXPECT_TRUE(
+        body.startsWith("I am playing Tolvane, a game where Mahabharat warriors play on a Cross Ludo "
+                        "battlefield with Power Cards\n\nGet it on Android: " +
+                        services->settings().links.store));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The animations any part asks for on the event bus, by stepped time.
 #include "core/event_manager.h"
 #include "engine/runtime/controls.h"
+#include "engine/runtime/node3d.h"
 #include "engine/runtime/templates.h"
+#include "engine/time/tween.h"
 #include "hub_fixture.h"
 
 namespace shell_test {
@@ -39,6 +41,17 @@ TEST_F(SharedAnimationsTest, ABounceGoesOutAndBackThenCallsBack) {
     game.Step(0.27);
     EXPECT_TRUE(done);
     EXPECT_NEAR(mover.localPosition().y(), start.y(), 0.01);
+}
+
+TEST_F(SharedAnimationsTest, AHitFlashesTheEmissionOutAndBackForItsLoopsThenStops) {
+    const engine::Material flash(page.Find("flashMaterial"));
+    const auto emission = [&] { return flash.value("_EmissionColor").value<QColor>(); };
+    EventManager::HitOverlayEventCaller(flash, 2, QColor("red"), 0.4f);
+    game.Step(0.4);
+    EXPECT_GT(emission().redF(), 0.95);
+    game.Step(0.45);
+    EXPECT_LT(emission().redF(), 0.05) << "back after the second leg";
+    EXPECT_EQ(engine::KillTweensOf(flash.object()), 0) << "its tweens are gone";
 }
 
 TEST_F(SharedAnimationsTest, TheCrossFadeSwapsTheTwoGroupsAndBack) {

@@ -19,6 +19,7 @@
 #include "match/player_data.h"
 #include "match/rules/match_result.h"
 #include "platform/services.h"
+#include "shell/user_interface.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -209,6 +210,8 @@ void GameController::ResumeStart() {
     const int count = isReload ? ResumedTurnCount(snapshots) : RewoundTurnCount(snapshots, rewindTurns);
     for (PlayerController* seat : ActiveSeats()) seat->numberOfTurnsPlayed = std::max(0, count);
     if (isRewind) RewindSeats(snapshots);
+    // A match resumed after a restart loads the advertisements the arena map would have.
+    if (auto* hub = isReload ? UserInterface::instance() : nullptr) hub->LoadAds();
     isReload = isRewind = false;
     engine::Delay(kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED()) + kFadeIn,
                   [this] {

@@ -95,9 +95,13 @@ void HomeScreen::ShowLevelChest() {
     rewardButton.Set("alert", open);
 }
 
-void HomeScreen::ShowSleepMarks(bool shown) {
+void HomeScreen::ShowSleepMarks(bool shown, const void* by) {
+    if (shown)
+        sleepMarkHolders.erase(by);
+    else
+        sleepMarkHolders.insert(by);
     for (const engine::Button* button : {&_dailyRewardButton, &_zuzuvidRouletteButton})
-        button->Set("sleepMarkShown", shown);
+        button->Set("sleepMarkShown", sleepMarkHolders.empty());
 }
 
 // A claimed reward sleeps with its countdown; a ready one calls with its alert.

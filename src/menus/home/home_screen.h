@@ -4,6 +4,8 @@
 // left: the level-up chest, the daily reward, the roulette, the offer zone and the removal of
 // advertisements, with the two timed challenges on the right. Their alerts, sleep marks and countdowns are
 // refreshed once a second of real time.
+#include <set>
+
 #include "core/shared_enums.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
@@ -32,8 +34,9 @@ public:
     void MuteMusic();
     // The alerts, sleep marks, countdowns and which live buttons show, from the model and the clocks now.
     void RefreshLiveButtons();
-    // The claimed daily reward's and roulette's sleep marks, hidden while a popup covers the map.
-    void ShowSleepMarks(bool shown);
+    // The claimed daily reward's and roulette's sleep marks, hidden while a popup covers the map: `by` hides
+    // them (false) or releases them (true), and they show once nothing holds them hidden.
+    void ShowSleepMarks(bool shown, const void* by);
 
 protected:
     void Awake() override;
@@ -84,6 +87,7 @@ private:
     engine::Tuned<QString> rewardClip{this, "rewardClip", "sound/ui/popup"};
     engine::Tuned<QString> missionSfx{this, "missionSfx", "sound/ui/popup"};
     engine::Tuned<QString> closeDrawer{this, "closeDrawer", "sound/ui/slide"};
+    std::set<const void*> sleepMarkHolders;
     double lastSettingsTap = -10;
     bool socialMenuOpened = false;
 };

@@ -19,15 +19,15 @@ const PlayerSaveData& Model() {
 }
 
 // The claimed rewards' sleep marks on the map would show through the popup.
-void ShowMapSleepMarks(bool shown) {
-    if (auto* home = engine::FindFirst<HomeScreen>()) home->ShowSleepMarks(shown);
+void ShowMapSleepMarks(bool shown, const void* by) {
+    if (auto* home = engine::FindFirst<HomeScreen>()) home->ShowSleepMarks(shown, by);
 }
 
 }  // namespace
 
 void SettingPopUp::Awake() {
     BaseScreen::Awake();
-    ShowMapSleepMarks(false);
+    ShowMapSleepMarks(false, this);
     backButton.AddListener([this] { ClosePopup(); }, watch());
     // The popup goes first, so the picture shows the map; the hub runs the share, which outlives the popup.
     shareButton.AddListener(
@@ -88,7 +88,7 @@ void SettingPopUp::Awake() {
 }
 
 void SettingPopUp::OnDestroy() {
-    ShowMapSleepMarks(true);
+    ShowMapSleepMarks(true, this);
 }
 
 void SettingPopUp::OnEnable() {

@@ -17,6 +17,7 @@
 #include "menus/map/arena_popup.h"
 #include "menus/map/map_tip_link.h"
 #include "platform/services.h"
+#include "shell/arena_map_link.h"
 #include "shell/model/data_manager.h"
 #include "shell/signin/login_manager.h"
 #include "shell/ui_tweens.h"
@@ -51,6 +52,13 @@ QString Short(int count) {
 
 void LevelSelectionScreen::Awake() {
     BaseScreen::Awake();
+    ArenaMapLink& link = ArenaMapLink::Get();
+    link.showSleepMarks = [](bool shown, const void* by) {
+        if (auto* map = engine::FindFirst<LevelSelectionScreen>()) map->ShowSleepMarks(shown, by);
+    };
+    link.showChallengePopups = [] {
+        if (auto* map = engine::FindFirst<LevelSelectionScreen>()) map->ShowChallengePopups();
+    };
     const std::vector<ArenaEntry> entries = LoadArenaEntries();
     for (const engine::Widget& marker : arenaMarkers) {
         const QString name = marker.Get("battlefield").toString();
@@ -97,6 +105,7 @@ void LevelSelectionScreen::Start() {
     if (auto* login = LoginManager::instance()) login->InitiateGooglePlayGames();
     hub->StartDailyResetTime();
     hub->StartFeatureCountdowns();
+    hub->LoadAds();
     const auto model = hub->runTimeData();
     DeleteResumeFiles();
     SetBoosterLocks();
@@ -256,8 +265,8 @@ void LevelSelectionScreen::ShowLevelPopUp(int levelIndex, const engine::Button& 
 }
 
 // The claimed rewards' sleep marks would show through the dimmed map over the popup.
-void LevelSelectionScreen::ShowSleepMarks(bool shown) {
-    if (auto* home = GetInChildren<HomeScreen>(true)) home->ShowSleepMarks(shown);
+void LevelSelectionScreen::ShowSleepMarks(bool shown, const void* by) {
+    if (auto* home = GetInChildren<HomeScreen>(true)) home->ShowSleepMarks(shown, by ? by : this);
 }
 
 void LevelSelectionScreen::DofadeOnSelection(bool Dofade) {

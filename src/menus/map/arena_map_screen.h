@@ -30,7 +30,8 @@ public:
 
     void ShowLevelPopUp(int levelIndex, const engine::Button& button);
     void DofadeOnSelection(bool Dofade);
-    void ShowSleepMarks(bool shown);
+    // Hides or releases the home screen's sleep marks, for `by` (the map itself when none).
+    void ShowSleepMarks(bool shown, const void* by = nullptr);
     void UpdateResourceHUD();
     void ShowBoosterBuyPopup(RewardName rewardName);
     void ShowShopPopup();

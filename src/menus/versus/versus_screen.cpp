@@ -20,6 +20,7 @@
 #include "obstacles/resume/rewind_data.h"
 #include "platform/services.h"
 #include "shell/async_screen_loader.h"
+#include "shell/match_link.h"
 #include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/signin/login_manager.h"
@@ -29,6 +30,18 @@
 ENGINE_BEHAVIOUR(VersusScreen);
 
 namespace {
+
+// The connection-loss popup holds or aborts the load of the versus screen shown.
+const bool linked = [] {
+    MatchLink& link = MatchLink::Get();
+    link.holdVersusLoad = [] {
+        if (auto* versus = engine::FindFirst<VersusScreen>()) versus->HoldLoadScene();
+    };
+    link.abortVersusLoad = [] {
+        if (auto* versus = engine::FindFirst<VersusScreen>()) versus->AbortLoadScene();
+    };
+    return true;
+}();
 
 constexpr const char* kDefaultPlayerName = "QRVX Player";
 constexpr const char* kShineId = "SHINEANIM_VERSUS";
@@ -265,6 +278,7 @@ engine::Routine VersusScreen::LoadGameScene() {
         UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
         co_return;
     }
+    co_await engine::Until([this] { return !held; });  // only a way back ends a hold
     async->SetAllowActivation(true);
     co_await engine::Until([this] { return async->isDone(); });
     levelScene = async->scene();
@@ -294,6 +308,13 @@ engine::Routine VersusScreen::CheckServerDate() {
         [hub, deadline] { return hub->dateFetched || engine::clock().RealTime() >= deadline; });
     hub->dateFetched = false;
     if (auto* live = LiveFeatures::instance()) live->RunDailyReset();
+}
+
+void VersusScreen::HoldLoadScene() {
+    held = true;
+    if (async) async->SetAllowActivation(false);
+    for (size_t card = 1; card <= 2 && card < cardList.size(); ++card)
+        cardList[card]->root().SetActive(false);
 }
 
 void VersusScreen::AbortLoadScene() {

@@ -39,6 +39,8 @@ class VersusScreen : public BaseScreen {
 public:
     // Aborts a match that is still loading and returns to the warrior choice.
     void AbortLoadScene();
+    // Over a lost connection: the level scene may not appear, and the two bots' cards hide.
+    void HoldLoadScene();
 
     bool isStartingGame() const { return startingGame; }
     int bots() const { return botCount; }
@@ -85,6 +87,7 @@ private:
 
     bool startingGame = true;
     bool aborting = false;
+    bool held = false;
     int GAMESCENEINDEX = 0;
     int botCount = 1;
     std::optional<engine::SceneLoad> async;

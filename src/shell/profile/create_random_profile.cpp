@@ -1,5 +1,6 @@
 #include "shell/profile/create_random_profile.h"
 
+#include "core/event_manager.h"
 #include "core/shared_enums.h"
 #include "shell/match_link.h"
 #include "shell/model/save_store.h"
@@ -19,6 +20,9 @@ void CreateRandomProfile::CreateProfile() {
     model.UpdateProfile(_randomName(), DefaultAvatar);
     signin::ResetWallet(saves);
     hub->SetPlayerSaveData(model);
+    // The home tab bar's puzzle and story dots follow the new profile.
+    EventManager::InitializeJigsawNotiEventCaller();
+    EventManager::InitializStoryNotiEventCaller();
 
     if (hub->runTimeData()->oftueGameCompleted) {
         hub->SwitchScreen(ScreenNames::ProfileEdit);

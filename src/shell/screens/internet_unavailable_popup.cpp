@@ -5,6 +5,7 @@
 
 #include "core/audio_controller.h"
 #include "core/common_utilities.h"
+#include "core/shell_link.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
 #include "engine/time/delay.h"
@@ -99,7 +100,7 @@ void InternetUnavailablePopup::TryReconnect() {
     PlayGold();
     engine::Delay(5,
                   [this] {
-                      const auto& isTimePassed = MatchLink::Get().isTimePassed;
+                      const auto& isTimePassed = ShellLink::Get().isTurnTimePassed;
                       if (isTimePassed && isTimePassed()) {
                           Call(MatchLink::Get().markQuit);
                           SetTimeScale(1);

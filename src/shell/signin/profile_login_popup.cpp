@@ -3,9 +3,19 @@
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
 #include "platform/services.h"
+#include "shell/arena_map_link.h"
 #include "shell/profile/profile_screen.h"
 #include "shell/signin/login_manager.h"
 #include "shell/user_interface.h"
+
+void ProfileLoginPopUp::Awake() {
+    BaseScreen::Awake();
+    ShowMapSleepMarks(false, this);
+}
+
+void ProfileLoginPopUp::OnDestroy() {
+    ShowMapSleepMarks(true, this);
+}
 
 void ProfileLoginPopUp::Start() {
     _closeButton.AddListener([this] { OnSignInLaterButtonPressed(); }, watch());
@@ -31,10 +41,11 @@ void ProfileLoginPopUp::OnSignInButtonPressed() {
         }))
         .AppendInterval(0.25f)
         .Append(text.TweenAlpha(1, 0.25f));
-    auto* manager = LoginManager::instance();
-    if (!manager) return;
-    manager->SetRequester(this);
-    manager->OnGooglePlayServiceLogin();
+    if (auto* manager = LoginManager::instance()) {
+        manager->SetRequester(this);
+        manager->OnGooglePlayServiceLogin();
+    }
+    ShowMapSleepMarks(true, this);
 }
 
 // The signed-in look of the profile screen comes with the outcome, and only with a success (the sign-in
@@ -45,6 +56,7 @@ void ProfileLoginPopUp::OnLogoutButtonPressed() {
 }
 
 void ProfileLoginPopUp::OnSignInLaterButtonPressed() {
+    ShowMapSleepMarks(true, this);
     ClosePopup(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sign-in and sign-out offer of the profile screen and the settings: sign in with the games account,
-// sign out, or later. While it is open the home screen's rest markers stay hidden.
+// sign out, or later. The arena map's sleep marks stay hidden from its opening until the sign-in starts or
+// the player leaves it.
 #include "engine/runtime/controls.h"
 #include "shell/base_screen.h"
 
@@ -11,7 +12,9 @@ public:
     void OnSignInLaterButtonPressed();
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     engine::Button _closeButton{this, "closeButton"};

@@ -6,8 +6,18 @@
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
 #include "platform/services.h"
+#include "shell/arena_map_link.h"
 #include "shell/signin/login_manager.h"
 #include "shell/user_interface.h"
+
+void SignInOfferPopup::Awake() {
+    BaseScreen::Awake();
+    if (HidesSleepMarks()) ShowMapSleepMarks(false, this);
+}
+
+void SignInOfferPopup::OnDestroy() {
+    ShowMapSleepMarks(true, this);
+}
 
 void SignInOfferPopup::Start() {
     currentTimeScale = engine::clock().TimeScale();
@@ -47,16 +57,26 @@ void SignInOfferPopup::StartSignIn() {
         .AppendInterval(0.25f)
         .Append(_signingInText.TweenAlpha(1, 0.25f))
         .Join(vuvuvavImage.TweenAlpha(1, 0.25f));
-    auto* manager = LoginManager::instance();
-    if (!manager) return;
-    manager->SetRequester(this);
-    manager->OnGooglePlayServiceLogin();
+    if (auto* manager = LoginManager::instance()) {
+        manager->SetRequester(this);
+        manager->OnGooglePlayServiceLogin();
+    }
+    if (HidesSleepMarks()) ShowMapSleepMarks(true, this);
 }
 
 void SignInOfferPopup::OnMissionSignInExit() {
     engine::clock().SetTimeScale(currentTimeScale);
     if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, true, false, true);
     backButton.SetAlpha(0);
+    if (HidesSleepMarks()) ShowMapSleepMarks(true, this);
+}
+
+void SignInPopUp::Awake() {
+    BaseScreen::Awake();
+    const auto* hub = UserInterface::instance();
+    if (!hub || !hub->IsScreenShown(ScreenNames::LevelSelectionScreen)) return;
+    engine::Delay(0.2f, [this] { ShowMapSleepMarks(false, this); },
+                  {.owner = watch(), .clock = engine::Timing::Real});
 }
 
 void SignInPopUp::Start() {
@@ -77,11 +97,16 @@ void SignInPopUp::OnSignInButtonPressed() {
 void SignInPopUp::OnLogoutButtonPressed() {
     if (!platform::services().games().IsAuthenticated()) return;
     if (auto* manager = LoginManager::instance()) manager->SignOut();
+    ShowMapSleepMarks(true, this);
     ClosePopup(false);
 }
 
 void SignInPopUp::OnSignInLaterButtonPressed() {
     backButton.SetAlpha(0);
+    if (const auto& offers = ArenaMapLink::Get().showChallengePopups;
+        offers && UserInterface::instance()->IsScreenShown(ScreenNames::LevelSelectionScreen))
+        offers();
+    ShowMapSleepMarks(true, this);
     ClosePopup(false);
 }
 

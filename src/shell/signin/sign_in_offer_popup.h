@@ -12,8 +12,13 @@ public:
     void OnMissionSignInExit();
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void StartBackButtonAndShine();
+    // Whether the popup hides the arena map's sleep marks from its creation until the sign-in starts.
+    virtual bool HidesSleepMarks() const { return false; }
+
     // Fades the offer out and the signing-in line in, and hands the sign-in to the manager.
     void StartSignIn();
 
@@ -32,10 +37,14 @@ protected:
 
 class ChallengeLoginPopup : public SignInOfferPopup {};
 class DailySignInPopup : public SignInOfferPopup {};
-class LeaderboardLoginPopup : public SignInOfferPopup {};
+class LeaderboardLoginPopup : public SignInOfferPopup {
+protected:
+    bool HidesSleepMarks() const override { return true; }
+};
 
 // The arena map's offer: it closes at once for a player already signed in, offers sign-out to one who is,
-// and keeps its close button's own wiring.
+// and keeps its close button's own wiring. It hides the map's sleep marks a moment after it opens, and a
+// later sign-in hands the map back its challenge offers.
 class SignInPopUp : public SignInOfferPopup {
 public:
     void OnSignInButtonPressed();
@@ -43,5 +52,6 @@ public:
     void OnSignInLaterButtonPressed();
 
 protected:
+    void Awake() override;
     void Start() override;
 };

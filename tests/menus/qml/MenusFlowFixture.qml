@@ -46,7 +46,8 @@ Item {
             "LevelSelectionScreen:ArenaMapScreen", "LevelRoadScreen:LevelRoadScreen",
             "ChooseWarrior:ChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
             "Reward:RewardScreen", "JigSawLevelSelectionScreen:JigsawSelectionScreen"]
-        property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView"]
+        property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView",
+            "InternetUnavailable:InternetUnavailablePopup"]
         property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks"]
         property var lineUps: [
             {

@@ -61,7 +61,8 @@ Item {
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup",
             "ZuzuvidRoulette:ZuzuvidRoulettePopup", "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
             "RudidChallengeFailPopup:RudidChallengeFailPopup",
-            "StreakChallengeFailPopup:StreakChallengeFailPopup", "LeaderboardLoginPopup:LeaderboardLoginPopupView"]
+            "StreakChallengeFailPopup:StreakChallengeFailPopup", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
+            "ProfileLoginScreen:ProfileLoginPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

@@ -2,7 +2,7 @@ import QtQuick
 import Tolvane
 import Tolvane.Engine
 
-// Two cards and a mover for the shared animations.
+// Two cards, a mover and a material to flash for the shared animations.
 Item {
     anchors.fill: parent
 
@@ -32,5 +32,9 @@ Item {
         y: 100
         width: 50
         height: 50
+    }
+    Item {
+        objectName: "flashMaterial"
+        property color emissionColor: "black"
     }
 }

@@ -1,8 +1,10 @@
 // The login screen and the sign-in manager, driven by taps and stepped time on the embedded services: the
 // way in for a guest and a games account, every step of the sign-in failing, cancelled or offline, and one
 // games account on two devices.
+#include "core/dev_settings.h"
 #include "engine/runtime/controls.h"
 #include "liveops/booster_manager.h"
+#include "liveops/live_ops_context.h"
 #include "platform/embedded/account.h"
 #include "shell/base_screen.h"
 #include "shell/model/cloud_paths.h"
@@ -203,6 +205,37 @@ TEST_F(SigninTest, SignOutWipesThePreferencesAndReturnsToTheLogin) {
     EXPECT_FALSE(services->games().IsAuthenticated());
     EXPECT_FALSE(services->preferences().HasKey("DataManager"));
     EXPECT_NE(Shown(ScreenNames::Login), nullptr);
+}
+
+// Experience reaches the games service's board as the player's whole total: the table's experience of the
+// level reached plus the points within it, on the edition's own board.
+TEST_F(SigninTest, EarnedExperienceReportsTheTotalToTheEditionsLeaderboard) {
+    UserInterface& hub = OpenSignin();
+    ASSERT_TRUE(game.Tap("googlePlayLoginButton"));
+    game.Step(1.5);
+    ASSERT_TRUE(services->games().IsAuthenticated());
+    auto& games = dynamic_cast<platform::EmbeddedGames&>(services->games());
+    const auto& boards = services->settings().leaderboards;
+    const auto earn = [&](int level, int points, int gained) {
+        PlayerSaveData model = hub.playerSaveData();
+        model._levelNumber = level;
+        model._xpScore = points;
+        model.AddXP(gained, false, liveops::MenuRulesContext());
+        game.Step(0.5);
+        return model;
+    };
+    // Level 2 starts at 150 and level 3 at 320: 160 + 15 points cross into level 3 with 5 to spare.
+    const PlayerSaveData raised = earn(2, 160, 15);
+    ASSERT_EQ(raised._levelNumber, 3);
+    using Board = std::vector<std::pair<QString, int64_t>>;
+    EXPECT_EQ(games.Leaderboard(boards.experience), (Board{{games.DeviceAccount(), 325}}));
+    EXPECT_TRUE(games.Leaderboard(boards.experiencePremium).empty());
+
+    DevSettings::instance()->premiumVersion = true;
+    earn(4, 30, 10);
+    DevSettings::instance()->premiumVersion = false;
+    EXPECT_EQ(games.Leaderboard(boards.experiencePremium), (Board{{games.DeviceAccount(), 550}}));
+    EXPECT_EQ(games.Leaderboard(boards.experience), (Board{{games.DeviceAccount(), 325}}));
 }
 
 TEST_F(SigninTest, TheServerTimeStampBecomesTheDateAndABadOneIsTheEpoch) {
