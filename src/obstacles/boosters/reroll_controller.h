@@ -24,6 +24,10 @@ public:
     void ReRollDice();  // the mace has struck: throw again
     void UpdateReRollCount();
     void UpdateReRollText(bool isUsed);
+    // The one-time tip's hand-off: the finger on the button, whose countdown starts only now.
+    void PlayFtue();
+
+    bool isFtueRunning = false;
 
     bool offering() const { return offerRunning; }
     bool reRollLocked = false;
@@ -44,10 +48,14 @@ private:
     void Complete();
     void StartOffer();
     void EndOffer();
+    void RunCountdown();
+    bool RaiseTip();
+    void StopFtue();
 
     MatchDice* dice = nullptr;
     GameController* match = nullptr;
     bool offerRunning = false;
+    bool tipHeld = false;  // the tip's box is up: the countdown waits for its continue
     float fill = 0;
     ReRollView silent;
 };
