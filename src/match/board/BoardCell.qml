@@ -200,6 +200,7 @@ Node {
         readonly property real size: cell.cellType === 6 ? 0.3 : 0.2
         visible: cell.special === 7 || (cell.cellType === 6 && cell.castleCoinShown)
         y: coin.size * 0.5 + (cell.cellType === 6 ? 0.12 : 0.04) + cell.coinDrop
+        scale: Qt.vector3d(coin.size, coin.size, coin.size)
         NumberAnimation on eulerRotation.y {
             running: cell.coinSpinning || cell.special === 7
             from: 0
@@ -209,7 +210,6 @@ Node {
         }
         Model {
             eulerRotation.x: 90
-            scale: Qt.vector3d(coin.size, coin.size, coin.size)
             // Half a coin's profile, radius against height, from one face's centre round the milled edge
             // to the other's: each face a sunk field inside a rim, with a boss in the middle.
             geometry: LatheMesh {
@@ -234,12 +234,11 @@ Node {
                 readonly property real angle: (index % 12) * Math.PI / 6
                 readonly property real face: index < 12 ? 1 : -1
                 source: "#Cube"
-                x: Math.cos(angle) * 0.28 * coin.size
-                y: Math.sin(angle) * 0.28 * coin.size
-                z: face * 0.055 * coin.size
+                x: Math.cos(angle) * 0.28
+                y: Math.sin(angle) * 0.28
+                z: face * 0.055
                 eulerRotation.z: angle * 180 / Math.PI
-                scale: Qt.vector3d(0.09 * coin.size * cell.unit, 0.025 * coin.size * cell.unit,
-                                   0.02 * coin.size * cell.unit)
+                scale: Qt.vector3d(0.0009, 0.00025, 0.0002)  // primitives are 100 units across
                 materials: PrincipledMaterial {
                     baseColor: "#D9A21E"
                     metalness: 0.55
