@@ -465,6 +465,8 @@ TEST_F(MatchTipsTest, TheReRollsTipHoldsTheFirstOfferAndItsContinuePointsAtTheBu
     const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
     EXPECT_TRUE(sceneRect(finger).intersects(sceneRect(ring)));
     EXPECT_TRUE(Flags().rerollFtue);
+    game.Step(reroll->fadeOutDuration + 0.5);
+    EXPECT_TRUE(reroll->offering()) << "the offer it points at gives the player time to read it";
 
     const int throws = Dice()->throws;
     ASSERT_TRUE(game.Tap("reRollButton"));

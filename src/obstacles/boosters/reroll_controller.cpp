@@ -102,11 +102,11 @@ void ReRollController::StartOffer() {
     view->ShowButton(true, true);
     view->ShowGlow(true);
     if (RaiseTip()) return;
-    RunCountdown();
+    RunCountdown(fadeOutDuration);
 }
 
-void ReRollController::RunCountdown() {
-    engine::To(engine::Field(watch(), &fill), 0.0f, fadeOutDuration)
+void ReRollController::RunCountdown(float seconds) {
+    engine::To(engine::Field(watch(), &fill), 0.0f, seconds)
         .Ease(engine::Ease::Linear)
         .OnUpdate([this] { view->SetFill(fill); })
         .OnComplete([this] { EndOffer(); })
@@ -133,7 +133,7 @@ void ReRollController::PlayFtue() {
     if (AudioController* audio = AudioController::con())
         audio->PlayFtueGameSFX(engine::LoadClip("sound/ui/shimmer"), false, 1);
     isFtueRunning = true;
-    RunCountdown();
+    RunCountdown(tipOfferDuration);
 }
 
 // The tip goes with the offer it spoke of, and the turn timer runs on.

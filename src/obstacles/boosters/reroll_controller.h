@@ -36,6 +36,8 @@ public:
 
     // The offer's length; shorter than a move and a throw, so the next throw never meets an old offer.
     engine::Tuned<float> fadeOutDuration{this, "fadeOutDuration", 2.5f};
+    // The offer that the one-time tip points at runs longer, so that the player can read the finger first.
+    engine::Tuned<float> tipOfferDuration{this, "tipOfferDuration", 8.0f};
     static constexpr const char* kTimerId = "REROLLTIMER";
 
 protected:
@@ -48,7 +50,7 @@ private:
     void Complete();
     void StartOffer();
     void EndOffer();
-    void RunCountdown();
+    void RunCountdown(float seconds);
     bool RaiseTip();
     void StopFtue();
 
