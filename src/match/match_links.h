@@ -173,4 +173,9 @@ public:
     virtual bool boosterTipRunning() const { return false; }
     // The opening has put the board on screen: a wild card's tip asked for before shows now.
     virtual void OnGameStarted() {}
+    // The re-roll is offered to the player: its tip shows once, after the first roll's tip, and returns
+    // true when it did. The tip's continue calls `pointAtButton`.
+    virtual bool OfferRerollTip(std::function<void()> /*pointAtButton*/) { return false; }
+    // The re-roll's tip is over (its button was pressed, or its offer ended).
+    virtual void EndRerollTip() {}
 };

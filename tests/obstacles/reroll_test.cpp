@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <set>
 
 #include "app/scenes.h"
 #include "core/player_link.h"
@@ -117,6 +118,26 @@ TEST_F(ReRoll, APlayerWithoutAWinNeverSeesTheOffer) {
     EXPECT_TRUE(reroll->reRollLocked);
     EXPECT_FALSE(ThrowForHuman());
     EXPECT_NE(dice->lastHandedFace, kNotHanded) << "the roll reached the seat as the die landed";
+}
+
+// With several warriors to choose from the roll reaches the seat at once, so that one may be picked while the
+// offer runs; with one or none, nothing is to be chosen and the roll waits for the offer to end.
+TEST_F(ReRoll, TheRollWaitsForTheOfferOnlyWhenThereIsNothingToChoose) {
+    Open(3, 2);
+    std::set<bool> seen;
+    for (int roll = 0; roll < 4; ++roll) {
+        ASSERT_TRUE(ThrowForHuman());
+        const bool choice = human->CheckValidMoves(dice->dice().diceValue) > 1;
+        seen.insert(choice);
+        if (choice)
+            EXPECT_NE(dice->lastHandedFace, kNotHanded) << "a choice is handed on at once";
+        else
+            EXPECT_EQ(dice->lastHandedFace, kNotHanded) << "nothing to choose waits for the offer";
+        ASSERT_TRUE(game.StepUntil([&] { return !reroll->offering(); }, reroll->fadeOutDuration + 1.0));
+        EXPECT_TRUE(game.StepUntil([&] { return dice->lastHandedFace != kNotHanded; }, 1));
+    }
+    EXPECT_EQ(wallet->GetReRollCount(), 2);
+    EXPECT_TRUE(seen.contains(false));
 }
 
 }  // namespace

@@ -242,6 +242,7 @@ TEST_F(ResumeStart, ADamagedResumeOpensTheArenaMapWithTheProgressWhole) {
 #include "match/match_watch.h"
 #include "match/player_controller.h"
 #include "obstacles/resume/rewind_controller.h"
+#include "presentation/hud/player_ui.h"
 #include "warriors/warrior_controller.h"
 
 namespace liveops_test {
@@ -317,6 +318,16 @@ TEST_F(ResumeStart, AKilledMatchResumesFromItsLastSnapshotAndPlaysToItsEnd) {
     LevelMatch& resumed = *LoadedLevel();
     EXPECT_EQ(WarriorCells(*resumed.driver()), SnapshotCells(last));
     EXPECT_EQ(TurnHistory::Instance().entries.size(), snapshots) << "the history goes on from the file";
+    // Once the board has faded in, each panel shows the steps its seat had made.
+    ASSERT_TRUE(game.StepUntil([&] { return resumed.driver()->GameStarted; }, 10));
+    for (PlayerController* seat : resumed.driver()->ActiveSeats()) {
+        auto* panel = dynamic_cast<PlayerUI*>(seat->playerUI);
+        ASSERT_NE(panel, nullptr);
+        const ProgressCalculator& steps = seat->progressCalculator;
+        EXPECT_EQ(panel->progressShown(),
+                  QString("%1/%2").arg(steps.GetPlayerProgress()).arg(steps.totalCellCount()))
+            << seat->userId.toStdString();
+    }
 
     // The rest is the match's own: it goes on without the menus' screens.
     scene.Destroy();

@@ -11,6 +11,7 @@
 #include "match/player_controller.h"
 #include "match/user_data.h"
 #include "obstacles/boosters/recard_controller.h"
+#include "obstacles/boosters/reroll_controller.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
 #include "shell/user_interface.h"
@@ -415,6 +416,73 @@ TEST_F(MatchTipsTest, TheWildCardsTipPointsAtItsButtonOnceAndThePressOpensTheOff
     wildCard->EnableRecard();
     game.Step(1);
     EXPECT_TRUE(TipText().isEmpty()) << "once per player";
+}
+
+// The re-roll's tip, once the first roll's tip is behind the player: it shows when the first offer comes up,
+// holds the offer's countdown and the turn timer, and its continue puts the finger on the button; the press
+// ends it and throws again. It shows once.
+TEST_F(MatchTipsTest, TheReRollsTipHoldsTheFirstOfferAndItsContinuePointsAtTheButton) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    UserInterface* hub = UserInterface::instance();
+    PlayerSaveData model = hub->playerSaveData();
+    model.totalWins = 3;
+    // Every other tip seen, so that none holds a turn.
+    PlayerSaveData::FtueClass& seen = model.ftueClass;
+    for (bool* flag : {&seen.firstMatchStartFtue, &seen.firstDiceFtue, &seen.firstPowerFtue,
+                       &seen.firstCaptureFtue, &seen.firstTolvane, &seen.first6Roll, &seen.firstgoHeaven,
+                       &seen.firstGTHWin, &seen.firstFinalRound, &seen.firstHelpButtonFtue, &seen.safeFtue,
+                       &seen.spikeFtue, &seen.springFtue, &seen.jailFtue, &seen.skullFtue, &seen.recardFtue})
+        *flag = true;
+    ASSERT_TRUE(hub->SetPlayerSaveData(model));
+    BoosterManager::instance()->ModifyBoosterCounts(2, 0, 0, 0, false);
+    auto* reroll = Dice()->node().Get<ReRollController>();
+    ASSERT_NE(reroll, nullptr);
+    reroll->reRollLocked = false;
+    reroll->UpdateReRollCount();
+    const auto yourDice = [&] {
+        return GameController::instance()->GetCurrentPlayer() == you && Dice()->interactable &&
+               TipText().isEmpty();
+    };
+    ASSERT_TRUE(game.StepUntil(yourDice, 90));
+    Dice()->Tap();
+    ASSERT_TRUE(WaitForTip("Re-roll", 6));
+    EXPECT_TRUE(reroll->offering());
+    const int count = BoosterManager::instance()->GetReRollCount();
+    QQuickItem* ring = game.Find("reRollButton");
+    ASSERT_TRUE(ring);
+    game.Step(reroll->fadeOutDuration + 1);
+    EXPECT_TRUE(reroll->offering()) << "the offer waits for the tip";
+    EXPECT_TRUE(GameController::instance()->tips->boosterTipRunning()) << "and so does the turn timer";
+
+    ASSERT_TRUE(game.Tap("continueButton"));
+    game.Step(0.6);
+    EXPECT_TRUE(reroll->isFtueRunning);
+    EXPECT_TRUE(BoxHidden());
+    QQuickItem* finger = game.Find("cardFinger");
+    ASSERT_TRUE(finger) << "the finger points at the button";
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    EXPECT_TRUE(sceneRect(finger).intersects(sceneRect(ring)));
+    EXPECT_TRUE(Flags().rerollFtue);
+    game.Step(reroll->fadeOutDuration + 0.5);
+    EXPECT_TRUE(reroll->offering()) << "the offer it points at gives the player time to read it";
+
+    const int throws = Dice()->throws;
+    ASSERT_TRUE(game.Tap("reRollButton"));
+    EXPECT_FALSE(reroll->isFtueRunning);
+    EXPECT_FALSE(game.Find("cardFinger"));
+    ASSERT_TRUE(game.StepUntil([&] { return Dice()->throws == throws + 1; }, 6)) << "the press throws again";
+    EXPECT_EQ(BoosterManager::instance()->GetReRollCount(), count - 1);
+    EXPECT_FALSE(GameController::instance()->tips->boosterTipRunning());
+
+    // The next offer comes without it, and times out by itself.
+    ASSERT_TRUE(game.StepUntil([&] { return !yourDice(); }, 30));
+    ASSERT_TRUE(game.StepUntil(yourDice, 120));
+    Dice()->Tap();
+    ASSERT_TRUE(game.StepUntil([&] { return reroll->offering(); }, 6));
+    EXPECT_TRUE(TipText().isEmpty()) << "once per player";
+    EXPECT_TRUE(game.StepUntil([&] { return !reroll->offering(); }, reroll->fadeOutDuration + 1));
 }
 
 }  // namespace

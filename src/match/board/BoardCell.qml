@@ -193,27 +193,58 @@ Node {
             emissiveFactor: Qt.vector3d(0.15, 0.1, 0.05)
         }
     }
-    // Coin: a standing gold disc; the castle's coin spins above it.
-    Model {
+    // Coin: a standing gold coin, minted with a raised rim and a sun boss on both faces; the castle's coin,
+    // larger, turns slowly above its court as the prize of the raid.
+    Node {
         id: coin
         readonly property real size: cell.cellType === 6 ? 0.3 : 0.2
         visible: cell.special === 7 || (cell.cellType === 6 && cell.castleCoinShown)
-        source: "#Cylinder"
-        y: coin.size * 0.5 + 0.04 + cell.coinDrop
-        eulerRotation.x: 90
-        scale: Qt.vector3d(coin.size * cell.unit, 0.03 * cell.unit, coin.size * cell.unit)
-        materials: PrincipledMaterial {
-            baseColor: "#F6D06F"
-            emissiveFactor: Qt.vector3d(0.25, 0.18, 0.04)
-            metalness: 0.3
-            roughness: 0.35
-        }
+        y: coin.size * 0.5 + (cell.cellType === 6 ? 0.12 : 0.04) + cell.coinDrop
+        scale: Qt.vector3d(coin.size, coin.size, coin.size)
         NumberAnimation on eulerRotation.y {
             running: cell.coinSpinning || cell.special === 7
             from: 0
             to: 360
             duration: 8000
             loops: Animation.Infinite
+        }
+        Model {
+            eulerRotation.x: 90
+            // Half a coin's profile, radius against height, from one face's centre round the milled edge
+            // to the other's: each face a sunk field inside a rim, with a boss in the middle.
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(0, -0.085), Qt.vector2d(0.16, -0.08), Qt.vector2d(0.19, -0.05),
+                    Qt.vector2d(0.36, -0.05), Qt.vector2d(0.4, -0.09), Qt.vector2d(0.5, -0.09),
+                    Qt.vector2d(0.5, 0.09), Qt.vector2d(0.4, 0.09), Qt.vector2d(0.36, 0.05),
+                    Qt.vector2d(0.19, 0.05), Qt.vector2d(0.16, 0.08), Qt.vector2d(0, 0.085)]
+                segments: 28
+            }
+            materials: PrincipledMaterial {
+                baseColor: "#F6D06F"
+                emissiveFactor: Qt.vector3d(0.25, 0.18, 0.04)
+                metalness: 0.55
+                roughness: 0.3
+            }
+        }
+        // Twelve rays of the sun stamped on each face.
+        Repeater3D {
+            model: 24
+            delegate: Model {
+                required property int index
+                readonly property real angle: (index % 12) * Math.PI / 6
+                readonly property real face: index < 12 ? 1 : -1
+                source: "#Cube"
+                x: Math.cos(angle) * 0.28
+                y: Math.sin(angle) * 0.28
+                z: face * 0.055
+                eulerRotation.z: angle * 180 / Math.PI
+                scale: Qt.vector3d(0.0009, 0.00025, 0.0002)  // primitives are 100 units across
+                materials: PrincipledMaterial {
+                    baseColor: "#D9A21E"
+                    metalness: 0.55
+                    roughness: 0.35
+                }
+            }
         }
     }
     // Fork branch: an arrowhead on the cell, saffron for left and peacock for right.

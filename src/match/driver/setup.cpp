@@ -217,6 +217,9 @@ void GameController::ResumeStart() {
                   [this] {
                       GameStarted = canCollectCoin = true;
                       if (tips) tips->OnGameStarted();
+                      // The panels show the restored steps at once, not only after the next move.
+                      for (PlayerController* seat : ActiveSeats())
+                          seat->progressCalculator.CalculateWarriorProgress(*seat);
                       OnAnimationseqComplete();
                   },
                   {.owner = watch()});

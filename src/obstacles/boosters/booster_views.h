@@ -20,6 +20,8 @@ public:
     virtual void ShowBuy(bool /*shown*/) {}
     // The panel's reaction to a press with nothing left: the purchase opens.
     virtual void Unavailable() {}
+    // The tip's finger pulsing on the button, which stands out of a darkened HUD; or neither.
+    virtual void PointAtButton(bool /*shown*/) {}
     // The press of the button; the view calls it.
     std::function<void()> pressed;
 };

@@ -1,10 +1,12 @@
 #include "obstacles/boosters/reroll_controller.h"
 
+#include "core/audio_controller.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
 #include "core/player_link.h"
 #include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
 #include "match/game_controller.h"
@@ -99,17 +101,56 @@ void ReRollController::StartOffer() {
     view->SetFill(1);
     view->ShowButton(true, true);
     view->ShowGlow(true);
-    engine::To(engine::Field(watch(), &fill), 0.0f, fadeOutDuration)
+    if (RaiseTip()) return;
+    RunCountdown(fadeOutDuration);
+}
+
+void ReRollController::RunCountdown(float seconds) {
+    engine::To(engine::Field(watch(), &fill), 0.0f, seconds)
         .Ease(engine::Ease::Linear)
         .OnUpdate([this] { view->SetFill(fill); })
         .OnComplete([this] { EndOffer(); })
         .Id(kTimerId);
 }
 
+// The first offer after the first roll's tip explains itself; the turn timer waits while it does.
+bool ReRollController::RaiseTip() {
+    MatchTips* tips = match ? match->tips : nullptr;
+    tipHeld = tips && tips->OfferRerollTip([this, alive = watch()] {
+        if (alive) PlayFtue();
+    });
+    if (tipHeld)
+        if (PlayerController* seat = Current(); seat && seat->playerUI) seat->playerUI->PauseTimer();
+    return tipHeld;
+}
+
+void ReRollController::PlayFtue() {
+    if (!tipHeld) return;
+    tipHeld = false;
+    if (MatchTips* tips = match ? match->tips : nullptr) tips->FadeTip(true);
+    if (!offerRunning) return StopFtue();
+    view->PointAtButton(true);
+    if (AudioController* audio = AudioController::con())
+        audio->PlayFtueGameSFX(engine::LoadClip("sound/ui/shimmer"), false, 1);
+    isFtueRunning = true;
+    RunCountdown(tipOfferDuration);
+}
+
+// The tip goes with the offer it spoke of, and the turn timer runs on.
+void ReRollController::StopFtue() {
+    if (!tipHeld && !isFtueRunning) return;
+    if (isFtueRunning) view->PointAtButton(false);
+    isFtueRunning = false;
+    tipHeld = false;
+    if (MatchTips* tips = match ? match->tips : nullptr) tips->EndRerollTip();
+    if (PlayerController* seat = Current(); seat && seat->playerUI) seat->playerUI->ResumeTimer();
+}
+
 // The countdown ran out: the offer closes, and a held result goes on.
 void ReRollController::EndOffer() {
     if (!offerRunning) return;
     offerRunning = false;
+    StopFtue();
     DisableReRoll();
     ReRollState& state = dice->reRoll;
     if (state.noOptionsMove) Complete();
@@ -119,6 +160,7 @@ void ReRollController::EndOffer() {
 
 void ReRollController::SetReRollToUnavail() {
     if (!offerRunning) return;
+    StopFtue();
     DisableReRoll();
     isCheatReRollActive = false;
 }
@@ -136,6 +178,7 @@ void ReRollController::OnReRollButtonPressed(int cheat) {
         view->Unavailable();
         return;
     }
+    StopFtue();
     state.isReRollUsed = true;
     engine::KillTweens(kTimerId);
     offerRunning = false;

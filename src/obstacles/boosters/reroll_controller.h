@@ -24,6 +24,10 @@ public:
     void ReRollDice();  // the mace has struck: throw again
     void UpdateReRollCount();
     void UpdateReRollText(bool isUsed);
+    // The one-time tip's hand-off: the finger on the button, whose countdown starts only now.
+    void PlayFtue();
+
+    bool isFtueRunning = false;
 
     bool offering() const { return offerRunning; }
     bool reRollLocked = false;
@@ -32,6 +36,8 @@ public:
 
     // The offer's length; shorter than a move and a throw, so the next throw never meets an old offer.
     engine::Tuned<float> fadeOutDuration{this, "fadeOutDuration", 2.5f};
+    // The offer that the one-time tip points at runs longer, so that the player can read the finger first.
+    engine::Tuned<float> tipOfferDuration{this, "tipOfferDuration", 8.0f};
     static constexpr const char* kTimerId = "REROLLTIMER";
 
 protected:
@@ -44,10 +50,14 @@ private:
     void Complete();
     void StartOffer();
     void EndOffer();
+    void RunCountdown(float seconds);
+    bool RaiseTip();
+    void StopFtue();
 
     MatchDice* dice = nullptr;
     GameController* match = nullptr;
     bool offerRunning = false;
+    bool tipHeld = false;  // the tip's box is up: the countdown waits for its continue
     float fill = 0;
     ReRollView silent;
 };

@@ -57,6 +57,9 @@ public:
     void SetCount(int count) override { hud.reRollCount.SetText(Times(count)); }
     void ShowBuy(bool shown) override { hud.reRollBuy.SetActive(shown); }
     void Unavailable() override { OpenPurchase(RewardName::REROLL); }
+    void PointAtButton(bool shown) override {
+        if (GameHUD* game = GameHUD::instance) game->PointAtBooster(hud.reRollButton, shown);
+    }
 
 private:
     HudBoosters& hud;

@@ -238,6 +238,10 @@ void PlayerUI::UpdateProgressBar(int denominator, int numerator) {
     if (changed && numerator > 0) AnimateProgress();
 }
 
+QString PlayerUI::progressShown() const {
+    return progressCanvas.activeSelf() ? progressText.text() : QString();
+}
+
 void PlayerUI::AnimateProgress() {
     progressText.KillTweens();
     progressText.SetLocalScale(1);

@@ -41,6 +41,8 @@ public:
     void StopBoundryAnim();
     void StopTimer() override;
     float timerFill() const;
+    // The progress the panel shows ("steps/total"), empty while it shows none.
+    QString progressShown() const;
     bool resetTimer = false;
 
     // The rest of the panel the match calls (SeatPanel).

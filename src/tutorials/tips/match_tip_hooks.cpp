@@ -125,3 +125,19 @@ bool MatchTipHooks::boosterTipRunning() const {
 void MatchTipHooks::OnGameStarted() {
     if (enabled() && tips.recardFtueRunning) tips.TriggerFtue(MatchTip::Recard, true);
 }
+
+// Not while another tip is up: the wild card's, or one that holds the turn.
+bool MatchTipHooks::OfferRerollTip(std::function<void()> pointAtButton) {
+    if (!enabled() || done(MatchTip::Reroll) || !done(MatchTip::FirstDice) || tips.recardFtueRunning ||
+        pending())
+        return false;
+    tips.rerollHandOff = std::move(pointAtButton);
+    tips.TriggerFtue(MatchTip::Reroll, true);
+    return tips.reRollFtueRunning;
+}
+
+void MatchTipHooks::EndRerollTip() {
+    if (!tips.reRollFtueRunning) return;
+    tips.reRollFtueRunning = false;
+    FadeTip(true);
+}

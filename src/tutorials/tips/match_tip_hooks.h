@@ -22,6 +22,8 @@ public:
     void EndRecardTip() override;
     bool boosterTipRunning() const override;
     void OnGameStarted() override;
+    bool OfferRerollTip(std::function<void()> pointAtButton) override;
+    void EndRerollTip() override;
 
 private:
     OFTUEController& tips;
