@@ -29,6 +29,7 @@
 #include "presentation/cameras/camera_position_finder.h"
 #include "presentation/cameras/camera_zoom_controller.h"
 #include "presentation/cameras/swipe_manager.h"
+#include "presentation/scenery/sky_manager.h"
 #include "shell/user_interface.h"
 #include "tools/csv_manager.h"
 #include "tools/internal_testing_script.h"
@@ -88,8 +89,16 @@ void LevelMatch::Awake() {
     // match are the hub's, and its game screen lets every touch through to the board.
     if (UserInterface* hub = UserInterface::instance())
         hub->SetCanvasRenderMode(UserInterface::CanvasRenderMode::ScreenSpaceOverlay);
-    if (arenaView)
-        arenaView.object()->setProperty("night", UserData::selectedLightSettings == DayNight::Night);
+    if (!arenaView) return;
+    arenaView.object()->setProperty("night", UserData::selectedLightSettings == DayNight::Night);
+    if (SkyManager* sky = engine::Node(arenaView.object()).Get<SkyManager>())
+        sky->setHomeDirectionArrowColor = [this](QColor colour) { PaintHomeArrows(colour); };
+}
+
+// Every seat of the match takes the arena's arrow colour for the light it is played in.
+void LevelMatch::PaintHomeArrows(const QColor& colour) {
+    if (!match) return;
+    for (PlayerController* seat : match->players) seat->SetHomeDirectionArrowColor(colour);
 }
 
 void LevelMatch::Start() {
@@ -204,6 +213,9 @@ void LevelMatch::Update() {
     if (setUp || !match || match->ActiveSeats().empty()) return;
     setUp = true;
     for (PlayerController* seat : match->ActiveSeats()) DressWarriors(*seat);
+    // The sky manager may have dressed the arena before the seats were there.
+    if (SkyManager* sky = arenaView ? engine::Node(arenaView.object()).Get<SkyManager>() : nullptr)
+        PaintHomeArrows(sky->arrowsColor());
     // The arena's scenery is in place now: the top view comes down to just fit its board between the HUD's
     // rows, standing off towards the player's side (the game's world has z forward, away from the player).
     if (CameraController2d* top = topCamera.get()) {

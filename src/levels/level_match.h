@@ -5,6 +5,7 @@
 // opened without a match chosen for its arena (by the tools, say) plays a practice match of its own. When
 // the hub marks the match's load as cancelled, nothing is set up. Taps on the board go to the player's die
 // and warriors; the match's end opens the results screen.
+#include <QColor>
 #include <QString>
 #include <QVector2D>
 #include <QVector3D>
@@ -68,6 +69,7 @@ private:
     void SetUpMatch();
     void TakeHubFlags();
     void DressWarriors(const PlayerController& seat);
+    void PaintHomeArrows(const QColor& colour);
     void OnTap();
     void LendCameras();
     void ReRunTestMatch();

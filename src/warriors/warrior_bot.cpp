@@ -73,31 +73,42 @@ void AddEntry(const WarriorController& w, const CellHandler* cell, std::vector<W
     dirs.push_back(DirectionValue(cell));
 }
 
-// Walks the followed paths with the sticky fence flag; `visit` gets each path that is neither skipped
-// nor stopped, and the target cell's index. Returns false when a target fell outside a path.
+// A castle the bots may not pass: on Sprint any active seat's Fence shuts every castle; elsewhere the Fence
+// of the seat that owns it, among the other seats (a warrior's own castle is never in its way).
+bool FencedCastle(const WarriorController& w, const CellHandler* castle) {
+    const WarriorMatch& m = *WarriorMatch::instance;
+    if (m.layout == LayoutType::Sprint)
+        return std::ranges::any_of(
+            m.activePlayers, [](const WarriorSeat* s) { return s && s->IsPowerRunning(PowerType::Fence); });
+    const WarriorSeat* owner = OwnerSeat(w, castle);
+    return owner && owner->IsPowerRunning(PowerType::Fence);
+}
+
+// Walks the followed paths with the sticky fence flag. A path whose target `skip` refuses is passed over
+// before its castle is looked at, so it never raises the flag; `visit` gets each remaining path and its
+// target index and ends the walk by returning true. A target outside a path ends the walk.
 template <class Visit>
-bool WalkFollowed(WarriorController& w, const std::function<bool(const CellHandler*)>& fencedCastle,
+void WalkFollowed(const WarriorController& w, const std::function<bool(const CellHandler*)>& skip,
                   const std::function<void()>& onFollowed, Visit visit) {
     bool fenced = false;
     for (const CellPath& path : w.paths) {
         if (!Followed(w, path)) continue;
         if (onFollowed) onFollowed();
         const int t = TargetIndex(w);
-        if (t < 0 || t >= int(path.size())) return false;
+        if (t < 0 || t >= int(path.size())) return;
+        if (skip && skip(path[size_t(t)])) continue;
         if (CrossesCastle(path, w.warCurrentIndex, t)) {
-            const CellHandler* castle = path[size_t(FirstIndexOfType(path, CellType::TOLVANE))];
-            if (fencedCastle(castle)) fenced = true;
+            if (FencedCastle(w, path[size_t(FirstIndexOfType(path, CellType::TOLVANE))])) fenced = true;
             if (fenced) continue;
         }
-        if (visit(path, t)) return true;
+        if (visit(path, t)) return;
     }
-    return true;
 }
 
 }  // namespace
 
 bool WarriorController::StandsOnFencedCastle() const {
-    return Is(currentCell, CellType::TOLVANE) && IsCastleLocked(currentCell);
+    return Is(currentCell, CellType::TOLVANE) && FencedCastle(*this, currentCell);
 }
 
 bool WarriorController::CheckWarriorCanCapture() {
@@ -105,16 +116,14 @@ bool WarriorController::CheckWarriorCanCapture() {
     if (state == WarriorState::None && !Dev().autoRelease) return false;
     if (StandsOnFencedCastle()) return false;
     bool found = false;
-    WalkFollowed(
-        *this, [this](const CellHandler* c) { return IsCastleLocked(c); }, {},
-        [&](const CellPath& path, int t) {
-            const CellHandler* cell = path[size_t(t)];
-            if (Is(cell, CellType::HOME_SAFE) || Is(cell, SpecialCellType::IMPRISION) ||
-                Is(cell, SpecialCellType::SAFECELL))
-                return false;
-            found = Capturable(*this, cell);
-            return found;
-        });
+    auto safe = [](const CellHandler* c) {
+        return Is(c, CellType::HOME_SAFE) || Is(c, SpecialCellType::IMPRISION) ||
+               Is(c, SpecialCellType::SAFECELL);
+    };
+    WalkFollowed(*this, safe, {}, [&](const CellPath& path, int t) {
+        found = Capturable(*this, path[size_t(t)]);
+        return found;
+    });
     return found;
 }
 
@@ -133,13 +142,11 @@ bool WarriorController::CheckWarriorToPositiveObstacle() {
     const int landing = ClippedLanding(*this);
     possiblePositiveCells.clear();
     if (OutOfPlay(*this) || StandsOnFencedCastle()) return false;
-    WalkFollowed(
-        *this, [this](const CellHandler* c) { return IsCastleLocked(c); }, {},
-        [&](const CellPath& path, int) {
-            const CellHandler* cell = CellAt(path, landing);
-            if (cell && IsGood(cell->specialCellType)) possiblePositiveCells.push_back(cell->specialCellType);
-            return false;
-        });
+    WalkFollowed(*this, {}, {}, [&](const CellPath& path, int) {
+        const CellHandler* cell = CellAt(path, landing);
+        if (cell && IsGood(cell->specialCellType)) possiblePositiveCells.push_back(cell->specialCellType);
+        return false;
+    });
     return !possiblePositiveCells.empty();
 }
 
@@ -150,7 +157,7 @@ bool WarriorController::CheckWarriorAwayNegativeObstacle() {
     if (StandsOnFencedCastle()) return false;
     int followed = 0, bad = 0;
     WalkFollowed(
-        *this, [this](const CellHandler* c) { return IsCastleLocked(c); }, [&followed] { ++followed; },
+        *this, {}, [&followed] { ++followed; },
         [&](const CellPath& path, int) {
             const CellHandler* cell = CellAt(path, landing);
             if (cell && IsBad(cell->specialCellType)) {

@@ -5,6 +5,7 @@
 #include "engine/runtime/input.h"
 #include "liveops/booster_manager.h"
 #include "liveops/live_ops_fixture.h"
+#include "liveops/roulette/zuzuvid_roulette_popup.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -51,6 +52,31 @@ TEST_F(HomeKeys, AddCoinsAndFlipTheClaims) {
     EXPECT_EQ(Saved().dailyRewardClaimed, before.dailyRewardClaimed);
     Press(Qt::Key_R);
     EXPECT_NE(Saved().zuzuvidRouletteClaimed, before.zuzuvidRouletteClaimed);
+    DevSettings::instance()->KeyboardMapping = false;
+}
+
+// A digit spins the open prize wheel onto the first slot of its reward; with the wheel closed it does
+// nothing.
+TEST_F(HomeKeys, DigitsSpinTheOpenWheelOntoTheirReward) {
+    using R = RouletteWheelRewards;
+    DevSettings::instance()->KeyboardMapping = true;
+    const PlayerSaveData before = Saved();
+    Press(Qt::Key_7);
+    EXPECT_TRUE(hub().OpenPopups().empty());
+    EXPECT_EQ(Saved().zuzuvidRouletteSpinCount, before.zuzuvidRouletteSpinCount);
+    for (const auto& [key, reward] : {std::pair{Qt::Key_7, R::coin1}, std::pair{Qt::Key_5, R::Rewind}}) {
+        SCOPED_TRACE(key);
+        hub().ShowPopup(ScreenNames::ZuzuvidRoulette, {}, true);
+        game.Step(1);
+        ASSERT_FALSE(hub().OpenPopups().empty());
+        auto* wheel = dynamic_cast<ZuzuvidRoulettePopup*>(hub().OpenPopups().front());
+        ASSERT_TRUE(wheel);
+        Press(key);
+        ASSERT_TRUE(wheel->Spinning());
+        ASSERT_TRUE(game.StepUntil([&] { return !wheel->Spinning(); }, 30));
+        EXPECT_EQ(wheel->SlotUnderPointer(), reward);
+        game.StepUntil([&] { return hub().OpenPopups().empty(); }, 10);
+    }
     DevSettings::instance()->KeyboardMapping = false;
 }
 

@@ -15,6 +15,9 @@
 #include "match/player_controller.h"
 #include "match/user_data.h"
 #include "platform/services.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_card.h"
+#include "presentation/hud/power_slot.h"
 #include "support/game.h"
 #include "tools/internal_testing_script.h"
 
@@ -123,6 +126,42 @@ TEST_F(MatchTools, ANumberKeyThrowsItsFaceForThePlayer) {
         scene = {};
         game.Step(0.1);
     }
+}
+
+// Q to Y lift a playable card of the hand (the first of them down in a frame); Space plays the lifted one.
+TEST_F(MatchTools, CardKeysLiftAPlayableCardAndSpacePlaysIt) {
+    constexpr int keys[] = {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T, Qt::Key_Y};
+    Flags().KeyboardMapping = true;
+    Open();
+    PlayerController* you = level->driver()->GetNonBotPlayer();
+    auto* dice = dynamic_cast<MatchDice*>(level->driver()->activeDice);
+    ASSERT_TRUE(
+        game.StepUntil([&] { return level->driver()->GetCurrentPlayer() == you && dice->interactable; }, 30));
+    auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
+    ASSERT_NE(panel, nullptr);
+    const auto& hand = panel->playerPowers;
+    const auto playable = std::ranges::find_if(hand, [](PowerSlot* s) { return s->face().isPlayable(); });
+    ASSERT_NE(playable, hand.end()) << "the practice hand holds a card to play at the first turn";
+    const int p = int(playable - hand.begin());
+    PowerSlot* greyed = nullptr;
+    for (PowerSlot* s : hand)
+        if (!s->face().isPlayable()) greyed = s;
+    if (greyed) {
+        engine::PressKey(keys[std::ranges::find(hand, greyed) - hand.begin()]);
+        game.Step(0.1);
+        EXPECT_FALSE(greyed->isSelected());
+        engine::PressKey(Qt::Key_Space);
+        game.Step(0.5);
+        EXPECT_FALSE(greyed->isPlayed()) << "Space plays only a lifted card";
+    }
+    engine::PressKey(keys[p]);
+    for (int k = p + 1; k < 6; ++k) engine::PressKey(keys[k]);
+    game.Step(0.1);
+    EXPECT_EQ(panel->selectedCard, p);
+    for (int k = 0; k < int(hand.size()); ++k) EXPECT_EQ(hand[size_t(k)]->isSelected(), k == p) << k;
+    PowerSlot* lifted = hand[size_t(p)];
+    engine::PressKey(Qt::Key_Space);
+    ASSERT_TRUE(game.StepUntil([&] { return lifted->isPlayed(); }, 5));
 }
 
 TEST_F(MatchTools, TheLKeyLosesTheMatchWithTheOverlayHidden) {

@@ -110,6 +110,12 @@ public:
     engine::Widget handArea() const { return playerPowersParent; }
     void ShowIdentity(bool shown, float seconds = 0);
 
+    // The developer's card keys, while their setting is on: Q to Y lift the hand's slot 0 to 5 (the first
+    // of them down this frame) when it may be played, else sound the refusal; Space plays the slot of
+    // `selectedCard` while it is lifted.
+    void KeyboardMapping();
+    int selectedCard = 0;
+
     // What a bot's count slot reads ("x 2").
     QString cardCountText() const;
     int playerProgress = 0;

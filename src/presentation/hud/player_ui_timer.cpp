@@ -5,6 +5,7 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
+#include "match/match_flags.h"
 #include "match/player_controller.h"
 #include "obstacles/boosters/recard_controller.h"
 #include "presentation/hud/game_hud.h"
@@ -194,6 +195,7 @@ void PlayerUI::StopDiceAnimation() {
 
 // The dice decide when a roll is offered; the button follows each change of their state.
 void PlayerUI::Update() {
+    if (MatchFlags().KeyboardMapping) KeyboardMapping();
     if (!diceButton || !_playerController) return;
     FollowMovers();
     const MatchDice* dice = GameHUD::Dice();

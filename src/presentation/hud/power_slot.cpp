@@ -128,6 +128,10 @@ void PowerSlot::DealDrawn(PlayerController& seat, PowerType kind) {
     if (GameHUD* hud = GameHUD::instance; hud && hud->fan()) hud->fan()->CheckCards();
 }
 
+void PowerSlot::SetInfoAlpha(float alpha) const {
+    if (cardInfoGroup) cardInfoGroup.SetGroupAlpha(alpha);
+}
+
 void PowerSlot::PowerCardClicked() {
     EventManager::PlayerReminderTimerRestartEventCaller();
     if (!interactable || played) return;

@@ -36,6 +36,8 @@ public:
     void PlaySelectedCard();
     void UnSelectCard();
     void PowerCardPlayed();
+    // Shows or hides the lifted card's text and buttons at once.
+    void SetInfoAlpha(float alpha) const;
 
     // The drag, forwarded by the card's drag control; the point is on the canvas.
     void PowerCardDragStart();

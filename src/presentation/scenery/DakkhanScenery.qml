@@ -18,6 +18,9 @@ Node {
     readonly property real cameraDistance: 13
     readonly property size daisSize: Qt.size(4.4, 8)
     readonly property var daisColours: ["#2E2A30", "#5A4A44"]
+    // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
+    readonly property color arrowsColorDay: "#F29E1F"
+    readonly property color arrowsColorNight: "#F7EBCF"
 
     function ground(x, z) {
         const r = Terrain.beyond(x, z, 4, 5)

@@ -21,6 +21,9 @@ Node {
     readonly property real cameraDistance: 15.5
     readonly property size daisSize: Qt.size(10.8, 10.8)
     readonly property var daisColours: ["#5A3A22", "#3A5A2A"]
+    // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
+    readonly property color arrowsColorDay: "#6E1423"
+    readonly property color arrowsColorNight: "#F6D06F"
 
     function ground(x, z) {
         const r = Terrain.beyond(x, z, 7, 7)

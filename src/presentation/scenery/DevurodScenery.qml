@@ -18,6 +18,9 @@ Node {
     readonly property real cameraDistance: 13
     readonly property size daisSize: Qt.size(4.4, 8)
     readonly property var daisColours: ["#F7EBCF", "#0E8C8C"]
+    // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
+    readonly property color arrowsColorDay: "#6E1423"
+    readonly property color arrowsColorNight: "#F6D06F"
 
     // The terrace: a tiled stone platform with a gold edge.
     Model {

@@ -18,6 +18,9 @@ Node {
     readonly property real cameraDistance: 13
     readonly property size daisSize: Qt.size(5, 7.4)
     readonly property var daisColours: ["#8A5A3A", "#0E8C8C"]
+    // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
+    readonly property color arrowsColorDay: "#6E1423"
+    readonly property color arrowsColorNight: "#F7EBCF"
 
     // The sea with its swell.
     function sea(x, z) {

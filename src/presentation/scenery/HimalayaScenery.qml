@@ -18,6 +18,9 @@ Node {
     readonly property real cameraDistance: 14
     readonly property size daisSize: Qt.size(3.2, 10.8)
     readonly property var daisColours: ["#4A4F66", "#7E8AA8"]
+    // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
+    readonly property color arrowsColorDay: "#1B1440"
+    readonly property color arrowsColorNight: "#F6D06F"
 
     function ground(x, z) {
         const r = Terrain.beyond(x, z, 3, 6.5)

@@ -18,6 +18,9 @@ Node {
     readonly property real cameraDistance: 13.5
     readonly property size daisSize: Qt.size(6.6, 6.4)
     readonly property var daisColours: ["#6E1423", "#8A5A2A"]
+    // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
+    readonly property color arrowsColorDay: "#1B1440"
+    readonly property color arrowsColorNight: "#F29E1F"
 
     function ground(x, z) {
         const r = Terrain.beyond(x, z, 4.5, 4.5)

@@ -18,6 +18,9 @@ Node {
     readonly property real cameraDistance: 13
     readonly property size daisSize: Qt.size(4.4, 8)
     readonly property var daisColours: ["#8A4A22", "#C98A4A"]
+    // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
+    readonly property color arrowsColorDay: "#1B1440"
+    readonly property color arrowsColorNight: "#F6D06F"
 
     function ground(x, z) {
         const r = Terrain.beyond(x, z, 4, 5)

@@ -19,6 +19,9 @@ Node {
     readonly property real cameraDistance: 16
     readonly property size daisSize: Qt.size(10.8, 10.8)
     readonly property var daisColours: ["#7A3A22", "#A8683E"]
+    // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
+    readonly property color arrowsColorDay: "#0E8C8C"
+    readonly property color arrowsColorNight: "#F7EBCF"
 
     function ground(x, z) {
         const ax = Math.abs(x)

@@ -1,5 +1,8 @@
 #include "presentation/scenery/sky_manager.h"
 
+#include <QObject>
+#include <QVariant>
+
 ENGINE_BEHAVIOUR(SkyManager);
 
 void SkyManager::Configure(LightSetting chosen, bool inTutorial) {
@@ -12,6 +15,15 @@ void SkyManager::Start() {
     if (!configured) setting = arena.Get("night").toBool() ? LightSetting::Night : LightSetting::Day;
     if (!tutorial) AnimateSkyBox();
     MakeEnviromentMatChanges();
+}
+
+QColor SkyManager::arrowsColor() const {
+    const char* name = night() ? "arrowsColorNight" : "arrowsColorDay";
+    if (const auto* scenery = arena.Get("scenery").value<QObject*>()) {
+        const QColor authored = scenery->property(name).value<QColor>();
+        if (authored.isValid()) return authored;
+    }
+    return night() ? arrowsColorNight : arrowsColorDay;
 }
 
 // The sky's backcloth follows the setting; the clouds stay in both, the sun's beam only by day.

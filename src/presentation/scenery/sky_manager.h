@@ -23,7 +23,9 @@ public:
     void MakeEnviromentMatChanges();
 
     LightSetting lightSetting() const { return setting; }
-    QColor arrowsColor() const { return setting == LightSetting::Night ? arrowsColorNight : arrowsColorDay; }
+    // The arrows' colour for the setting: the arena's scenery authors its own pair; these fields are the
+    // fallback for a view without scenery.
+    QColor arrowsColor() const;
 
 protected:
     void Start() override;

@@ -45,7 +45,7 @@ TEST_F(SkyManagerTest, ANightMatchShowsTheMoonStarsAndTorches) {
     EXPECT_TRUE(d.arena.get()->property("night").toBool());
     EXPECT_TRUE(d.arena.get()->property("scenery").value<QObject*>()->property("night").toBool());
     EXPECT_FLOAT_EQ(Arena(d, "keyBrightness"), 0.6f);
-    EXPECT_EQ(d.arrows, QColor("#F6D06F"));
+    EXPECT_EQ(d.arrows, QColor("#F6D06F"));  // Dandak's night colour
 }
 
 TEST_F(SkyManagerTest, ADayMatchHidesTheStarsAndTorchesAndBrightensTheKey) {
@@ -56,7 +56,7 @@ TEST_F(SkyManagerTest, ADayMatchHidesTheStarsAndTorchesAndBrightensTheKey) {
     EXPECT_FALSE(d.arena.get()->property("night").toBool());
     EXPECT_FLOAT_EQ(Arena(d, "keyBrightness"), 1.35f);
     EXPECT_FLOAT_EQ(Arena(d, "nightLightBrightness"), 1.35f);
-    EXPECT_EQ(d.arrows, QColor("#6E1423"));
+    EXPECT_EQ(d.arrows, QColor("#1B1440"));  // Thar's own day colour, dark on its sand
 }
 
 TEST_F(SkyManagerTest, ByDayInATutorialTheLightsKeepTheirStrength) {
