@@ -46,6 +46,8 @@ public:
 
     // Backgrounds.
     void SetCommonBG(bool isEnable);
+    // The menus' falling petals, shown and played again from the start.
+    void PlayStartFall();
     void SetBottomBGImage();
     void FadeBottomBGImage(ScreenNames screenName);
     void FadeinOutForgeground(float endVal, float duration);
