@@ -241,6 +241,13 @@ void UserInterface::PlayStartFall() {
     if (!startFall) return;
     startFall.SetActive(true);
     startFall.Play();
+    engine::KillTweens("StartFall");
+    engine::Delay(startFallTime,
+                  [fall = startFall] {
+                      if (fall) fall.Stop();
+                  },
+                  {.owner = watch()})
+        .Id("StartFall");
 }
 
 void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParams,

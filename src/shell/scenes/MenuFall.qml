@@ -2,25 +2,15 @@ import QtQuick
 import QtQuick.Particles
 import Tolvane
 
-// The menus' falling petals: marigold petals drift down from above the screen for a few seconds each time
-// they are played, and the last of them settle out of sight. It takes no touches.
+// The menus' falling petals: marigold petals drift down from above the screen while `emitting` (the hub lets
+// them go for a few seconds at a time), and the last of them settle out of sight. It takes no touches.
 Item {
     id: fall
 
+    objectName: "startFall"
     property bool emitting: false
-    property int count: 26
-    // How long one play lets petals go.
-    property int playTime: 3200
-
-    onEmittingChanged: if (emitting)
-        stopTimer.restart()
-
-    Timer {
-        id: stopTimer
-
-        interval: fall.playTime
-        onTriggered: fall.emitting = false
-    }
+    // Petals let go in a second.
+    property real count: 8
     ParticleSystem {
         id: system
 
@@ -42,7 +32,7 @@ Item {
         width: parent.width
         height: 20
         enabled: fall.emitting
-        emitRate: fall.count * 1000 / fall.playTime
+        emitRate: fall.count
         lifeSpan: 5200
         lifeSpanVariation: 800
         size: 46
