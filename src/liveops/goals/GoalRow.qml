@@ -14,7 +14,7 @@ Item {
     property real progress: 0
     property string state: "locked"  // "locked", "unclaimed" or "claimed"
     // The screen's shine, shared by its rows; none on a screen without one.
-    property Item shineSource: null
+    property var shineSource: null
     readonly property bool waiting: state === "unclaimed"
 
     // A sideways swipe over the row: -1 to the left, 1 to the right. Upward drags scroll the list instead.

@@ -123,37 +123,6 @@ Item {
                         }
                     }
                     // Two rings of lamps on the wheel's frame, blinking in turn while a spin waits.
-                    component LampRing: Item {
-                        id: ring
-
-                        property int first: 0
-
-                        anchors.fill: parent
-                        Repeater {
-                            model: 8
-
-                            Rectangle {
-                                required property int index
-                                readonly property real angle: (ring.first + 2 * index) * Math.PI / 8
-
-                                x: ring.width / 2 + 352 * Math.sin(angle) - width / 2
-                                y: ring.height / 2 - 352 * Math.cos(angle) - height / 2
-                                width: 34
-                                height: 34
-                                radius: 17
-                                color: Theme.goldLight
-                                border.color: Theme.saffronDark
-                                border.width: 4
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 14
-                                    height: 14
-                                    radius: 7
-                                    color: Theme.white
-                                }
-                            }
-                        }
-                    }
                     LampRing {
                         id: blinker1
 
