@@ -37,8 +37,7 @@ void MainMenuPanel::OnEnable() {
     EventManager::MapFtueEvent.Subscribe(this, &MainMenuPanel::MapButtonFtueAnimation);
     inAlreadySelectedAnim = false;  // a hop cut short by hiding the bar
     HoldTabs(0.3f);
-    InitNotification();
-    InitNotificationStory();
+    ResetTabs();
     if (!started) {
         started = true;
         StartLook();
@@ -88,8 +87,44 @@ bool MainMenuPanel::Locked(Tabs kind) const {
 }
 
 void MainMenuPanel::Press(Tabs kind) {
-    auto* hub = UserInterface::instance();
     if (Locked(kind)) return Shake(kind);
+    switch (kind) {
+        case Tabs::Battle: return SwitchToLevelSelectionScreen(false);
+        case Tabs::jigsaw: return SwitchToJigSawLevelSelectionScreen(false);
+        case Tabs::Story: return SwitchToStoryScreen();
+        case Tabs::Collections: return SwitchToCollectionScreen();
+        case Tabs::LeaderBoard: return SwitchToLeaderBoardScreen();
+    }
+}
+
+void MainMenuPanel::SwitchToLevelSelectionScreen(bool overRide) {
+    Switch(Tabs::Battle, overRide);
+}
+void MainMenuPanel::SwitchToJigSawLevelSelectionScreen(bool overRide) {
+    Switch(Tabs::jigsaw, overRide);
+}
+void MainMenuPanel::SwitchToStoryScreen() {
+    Switch(Tabs::Story, false);
+}
+void MainMenuPanel::SwitchToCollectionScreen() {
+    Switch(Tabs::Collections, false);
+}
+void MainMenuPanel::SwitchToLeaderBoardScreen() {
+    Switch(Tabs::LeaderBoard, false);
+}
+
+void MainMenuPanel::ResetTabs() {
+    InitNotification();
+    InitNotificationStory();
+}
+
+// A tab's press; with `overRide` the tab is only selected, for a screen already switched to.
+void MainMenuPanel::Switch(Tabs kind, bool overRide) {
+    auto* hub = UserInterface::instance();
+    if (overRide) {
+        if (current != kind) SelectTab(kind);
+        return;
+    }
     // The Battle tab is where a player has learnt the menus.
     if (kind == Tabs::Battle) CompleteMenuTutorial();
     if (current == kind) return Hop(kind);

@@ -19,6 +19,15 @@ public:
     // The screen of the selected tab; the leaderboard tab has none.
     ScreenNames selected() const;
     void OnMainMenuSwipe(ScreenNames screen);
+    // The tabs' presses. With `overRide` the tab is only selected, for a screen already switched to. The
+    // leaderboard tab's press opens the board, or its sign-in offer, which selects the tab while open.
+    void SwitchToLevelSelectionScreen(bool overRide);
+    void SwitchToJigSawLevelSelectionScreen(bool overRide);
+    void SwitchToStoryScreen();
+    void SwitchToCollectionScreen();
+    void SwitchToLeaderBoardScreen();
+    // Both dots looked at again, as for a new profile.
+    void ResetTabs();
     // The dots on the puzzle and story tabs: pieces unlocked and not yet placed, pages open and not yet
     // solved. The puzzles' tab is locked while no piece at all is open.
     void InitNotification();
@@ -51,6 +60,7 @@ private:
     const Tab& TabOf(Tabs kind) const { return tabs[size_t(kind)]; }
     Tabs TabShown() const;
     void Press(Tabs kind);
+    void Switch(Tabs kind, bool overRide);
     bool Locked(Tabs kind) const;
     void LeaveMapForTheFirstTime();
     void CompleteMenuTutorial();

@@ -32,10 +32,7 @@ void MainMenuPanel::SelectTab(Tabs kind) {
     // The tab taken hides its own dot; coming back to the map looks at both again.
     if (kind == Tabs::jigsaw) notificationJigsaw.SetActive(false);
     if (kind == Tabs::Story) notificationStory.SetActive(false);
-    if (kind == Tabs::Battle) {
-        InitNotification();
-        InitNotificationStory();
-    }
+    if (kind == Tabs::Battle) ResetTabs();
     inAlreadySelectedAnim = false;
     for (const Tab& tab : tabs) {
         tab.button.Set("selected", tab.kind == kind);
