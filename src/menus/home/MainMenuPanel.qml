@@ -76,10 +76,9 @@ Item {
             font: "display"
             color: Theme.ink
         }
+        // The bar plays its own sounds: the tab's, the hop's or the lock's.
         TouchArea {
             control: tab
-            onPressed: if (live)
-                Theme.playSound(Theme.tapSound)
             onClicked: if (live)
                 tab.clicked()
         }
