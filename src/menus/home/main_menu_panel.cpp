@@ -163,6 +163,7 @@ void MainMenuPanel::LeaderboardClick() {
 // However a screen came up (a tab, a button of another screen, the way home), its tab is the selected one.
 void MainMenuPanel::Update() {
     UpdateTabs();
+    KeepPlacesOnResize();
 }
 
 MainMenuPanel::Tabs MainMenuPanel::TabShown() const {

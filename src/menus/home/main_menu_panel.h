@@ -73,6 +73,7 @@ private:
     void Hop(Tabs kind);
     void Shake(Tabs kind);
     void PlaceSelectionBar(Tabs kind);
+    void KeepPlacesOnResize();
     void SlideSelectionBar(Tabs kind);
     // All five tabs refuse presses for that long.
     void HoldTabs(float seconds);
@@ -103,4 +104,5 @@ private:
     bool isBattleMusicPlaying = true;
     bool animStarted = false;
     bool interactable = true;
+    float barWidth = 0;
 };

@@ -58,6 +58,15 @@ void MainMenuPanel::SelectTab(Tabs kind) {
     if (kind != Tabs::Battle && kind != Tabs::LeaderBoard) LeaveMapForTheFirstTime();
 }
 
+// A wider or narrower window moves the tabs: the arch and the icons follow them.
+void MainMenuPanel::KeepPlacesOnResize() {
+    const float width = engine::Widget(node()).size().x();
+    if (width == barWidth) return;
+    barWidth = width;
+    PlaceSelectionBar(current);
+    for (const Tab& tab : tabs) tab.icon.SetAnchoredPosition({0, tab.icon.anchoredPosition().y()});
+}
+
 void MainMenuPanel::PlaceSelectionBar(Tabs kind) {
     selectionBar.KillTweens();
     selectionBar.SetPosition(TabOf(kind).button.position() + selectionBarStartPos);
