@@ -184,7 +184,11 @@ void LootManager::PlayMessageAnimation() {
 
 void RewardScreen::Start() {
     auto* rewards = RewardManager::instance();
-    if (rewards && rewards->hideBG) background.SetAlpha(0);
+    // Over the menus the chest has no backdrop of its own: the menus and their falling petals show through.
+    if (rewards && rewards->hideBG) {
+        if (auto* hub = UserInterface::instance()) hub->PlayStartFall();
+        background.SetAlpha(0);
+    }
     const QStringList& lines = dialogues;
     if (rewards && rewards->islastRewardOfGameStart) {
         rewards->islastRewardOfGameStart = false;

@@ -179,9 +179,15 @@ Group {
         padding: 40
         z: 11
 
+        MenuHeader {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 180
+            height: 180
+        }
         Column {
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: 50
+            anchors.horizontalCenterOffset: 0
             spacing: 4
             Label {
                 id: arenaTitle

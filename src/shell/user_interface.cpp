@@ -235,22 +235,28 @@ void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParam
     if (screen == ScreenNames::Login || screen == ScreenNames::LevelSelectionScreen ||
         screen == ScreenNames::JigSawLevelSelectionScreen) {
         if (MatchLink::Get().resetResult) MatchLink::Get().resetResult();
-        if (startFall) {
-            auto play = [fall = startFall] {
-                if (!fall) return;
-                fall.SetActive(true);
-                fall.Play();
-            };
-            if (screen == ScreenNames::Login)
-                play();
-            else
-                engine::Delay(1.5f, play, {.owner = watch()});
-        }
+        if (screen == ScreenNames::Login)
+            PlayStartFall();
+        else
+            engine::Delay(1.5f, [this] { PlayStartFall(); }, {.owner = watch()});
     }
     EnableDisableTouchInput(false, true);
     screenData.GetScreen(screen, screenParams, screenParent.node(),
                          [this](BaseScreen*) { EnableDisableTouchInput(true, true); });
     if (OnScreenSwitched) OnScreenSwitched(screen);
+}
+
+void UserInterface::PlayStartFall() {
+    if (!startFall) return;
+    startFall.SetActive(true);
+    startFall.Play();
+    engine::KillTweens("StartFall");
+    engine::Delay(startFallTime,
+                  [fall = startFall] {
+                      if (fall) fall.Stop();
+                  },
+                  {.owner = watch()})
+        .Id("StartFall");
 }
 
 void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParams,

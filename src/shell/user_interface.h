@@ -46,6 +46,8 @@ public:
 
     // Backgrounds.
     void SetCommonBG(bool isEnable);
+    // The menus' falling petals, shown and let go for a few seconds.
+    void PlayStartFall();
     void SetBottomBGImage();
     void FadeBottomBGImage(ScreenNames screenName);
     void FadeinOutForgeground(float endVal, float duration);
@@ -213,6 +215,7 @@ private:
     engine::Picture bottomBG{this, "bottomBG", engine::optional};
     engine::Widget foreGround_overlay{this, "foreGround_overlay", engine::optional};
     engine::Particles startFall{this, "startFall", engine::optional};
+    engine::Tuned<float> startFallTime{this, "startFallTime", 3};
     engine::Label lastTimeSave{this, "lastTimeSave", engine::optional};
     engine::Label firstAddLoaded{this, "firstAddLoaded", engine::optional};
     engine::Label secondAddLoaded{this, "secondAddLoaded", engine::optional};

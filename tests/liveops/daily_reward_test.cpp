@@ -75,6 +75,12 @@ TEST_F(DailyReward, TheClaimButtonShinesWhenReadyAndShakesWhileTheWaitRuns) {
     const double location = shine->property("shineLocation").toDouble();
     EXPECT_GT(location, 0.2);
     EXPECT_LT(location, 0.8);
+    // The coin label has a sweep of its own, the other way, once its pause is over.
+    QObject* label = qmlContext(game.Find("piggyClaim"))->objectForName("piggyCoinShineMat");
+    ASSERT_TRUE(label);
+    const auto swept = [&] { return label->property("shineLocation").toDouble(); };
+    EXPECT_TRUE(game.StepUntil([&] { return swept() > 0.3 && swept() < 0.7; }, 3));
+    EXPECT_TRUE(game.StepUntil([&] { return swept() == 1; }, 3)) << "the sweep starts over";
     hub().DestryPopup(Popup(), false, false, false);
     game.Step(1);
 

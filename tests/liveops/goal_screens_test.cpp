@@ -167,13 +167,19 @@ TEST_F(GoalScreens, TheMissionsOpenAtTheLastRowThatMatters) {
     EXPECT_LT(view->property("normalizedPosition").toDouble(), 0.5);
 }
 
-TEST_F(GoalScreens, AnAdvertisementMissionsPlayButtonBobs) {
+TEST_F(GoalScreens, AnAdvertisementMissionsPlayButtonBobsUnderASweepOfLight) {
     Show(ScreenNames::DailyMissions);
     QQuickItem* play = game.Find("goalAd_DailyRV1");
     ASSERT_TRUE(play);
     const double y = play->y();
     game.Step(0.5);
     EXPECT_NE(play->y(), y);
+    // One sweep for every advertisement row, a second after a second's pause, and again.
+    QObject* sweep = play->parentItem()->parentItem();
+    ASSERT_TRUE(sweep->property("shineLocation").isValid());
+    const auto shine = [&] { return sweep->property("shineLocation").toDouble(); };
+    EXPECT_TRUE(game.StepUntil([&] { return shine() > 0.3 && shine() < 0.7; }, 2.5));
+    EXPECT_TRUE(game.StepUntil([&] { return shine() < 0.1; }, 2.5)) << "the sweep starts over";
 }
 
 class GoalScreensNoServer : public GoalScreens {

@@ -58,6 +58,10 @@ TEST_F(Chest, DealsOneCardPerKindAndLeadsOnOnceAfterTheCards) {
     game.Step(0.6);
     ASSERT_EQ(switches, std::vector<ScreenNames>{ScreenNames::Reward});
     switches.clear();
+    // The chest has no backdrop over the menus: their petals fall behind it.
+    QQuickItem* petals = game.Find("startFall");
+    ASSERT_TRUE(petals);
+    EXPECT_TRUE(petals->property("emitting").toBool());
     EXPECT_EQ(Cards(), rewards().activeRewards.size());
     EXPECT_EQ(Cards(), 2u);  // row 4 of the missions: coins and experience
     EXPECT_FALSE(game.Tap("rewardContinue") && !switches.empty()) << "no way on before the cards are out";

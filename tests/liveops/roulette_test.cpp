@@ -146,16 +146,27 @@ TEST_F(Roulette, EachKindOfSlotIsWhereTheWheelStopsAndPaysWhatItShows) {
     }
 }
 
-TEST_F(Roulette, ATappedSpinPaysTheSlotUnderThePointer) {
+TEST_F(Roulette, ATappedSpinPaysTheSlotUnderThePointerAndPutsTheLampsOut) {
     engine::rules().Seed(7);
     ZuzuvidRoulettePopup* popup = OpenPopup();
     ASSERT_TRUE(popup);
+    // While the spin waits the two rings of lamps blink in turn.
+    QQuickItem* first = game.Find("blinker1");
+    QQuickItem* second = game.Find("blinker2");
+    ASSERT_TRUE(first && second);
+    game.Step(0.3);
+    EXPECT_LT(first->opacity(), 0.8);
+    EXPECT_GT(second->opacity(), 0.4);
+    EXPECT_GT(second->opacity(), first->opacity());
     ASSERT_TRUE(game.Tap("rouletteSpin"));
     const R under = SpinToTheEnd(popup);
     EXPECT_NE(under, R::Redo);
     EXPECT_EQ(wallet().boosterCounts, WalletPayout(under));
     EXPECT_TRUE(model().zuzuvidRouletteClaimed);
     EXPECT_EQ(CountOf("ZuzuvidRouletteClaimed"), size_t(model().zuzuvidRouletteSpinCount));
+    ASSERT_TRUE(OpenPopup());
+    EXPECT_FALSE(game.Find("blinker1"));
+    EXPECT_FALSE(game.Find("blinker2"));
 }
 
 TEST_F(Roulette, SpinAgainCountsTheResultLeavesTheSpinFreeAndSpinsAtOnce) {

@@ -145,6 +145,10 @@ TEST_F(ArenaPurchase, ABoughtNightLeadsStraightToTheRoadByNight) {
     EXPECT_EQ(UserData::selectedLightSettings, DayNight::Night);
     EXPECT_EQ(UserData::LevelSelected, 7);
     EXPECT_EQ(Coins(), 0);
+    // The road's header carries the emblem of the arena chosen.
+    QQuickItem* emblem = game.Find("arenaHeaderImage");
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_EQ(emblem->property("source").toString(), "art/menus/arena_thar");
     menus_test::Shot(game, "road-by-night");
 }
 

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 
+#include "core/event_manager.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
@@ -407,14 +408,20 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     auto* bar = engine::FindFirst<MainMenuPanel>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
+    // Leaving the map by the bar before the menu tutorial is done: a finger points at the Battle tab.
+    EXPECT_FALSE(game.Find("tabFinger"));
     ASSERT_TRUE(game.Tap("tabPuzzles"));
     game.Step(1);
     ASSERT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
     EXPECT_EQ(bar->selected(), ScreenNames::JigSawLevelSelectionScreen);
     EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    QQuickItem* finger = game.Find("tabFinger");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_DOUBLE_EQ(finger->opacity(), 1);
+    menus_test::Shot(game, "tab-bar-menu-tutorial");
     // Another screen's button leads back to the map: the Battle tab comes up with it and leads on.
     UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
-    game.Step(1);
+    game.Step(1.5);
     EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
     ASSERT_TRUE(game.Tap("tabPuzzles"));
     game.Step(1);
@@ -424,6 +431,12 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     game.Step(1);
     EXPECT_NE(Map(), nullptr);
     EXPECT_TRUE(Saved().isMenuFtueComplete) << "the Battle tab completes the menu tutorial";
+    EXPECT_FALSE(game.Find("tabFinger"));
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(1);
+    EXPECT_FALSE(game.Find("tabFinger")) << "the tutorial is over";
+    ASSERT_TRUE(game.Tap("tabBattle"));
+    game.Step(1);
     // A press of the tab already selected hops its icon and leads nowhere.
     QQuickItem* icon = game.Find("tabBattleIcon");
     ASSERT_NE(icon, nullptr);
@@ -436,6 +449,69 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     EXPECT_NE(Map(), nullptr);
     Restart();
     EXPECT_TRUE(Saved().isMenuFtueComplete);
+}
+
+// The centre of an item on the window, where a tap would land.
+QPointF CentreOf(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+TEST_F(MenusFlow, TheArchSlidesUnderTheTabTakenAndNoTabAnswersUntilItRests) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    auto* bar = engine::FindFirst<MainMenuPanel>();
+    QQuickItem* arch = game.Find("selectionBar");
+    ASSERT_NE(arch, nullptr);
+    const auto archX = [&] { return CentreOf(arch).x(); };
+    const double battleX = CentreOf(game.Find("tabBattle")).x();
+    const double puzzlesX = CentreOf(game.Find("tabPuzzles")).x();
+    EXPECT_NEAR(archX(), battleX, 1);
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(0.2);
+    EXPECT_GT(archX(), battleX + 10);
+    EXPECT_LT(archX(), puzzlesX - 10) << "the arch is on its way";
+    // A press during the slide is refused, not kept for later.
+    EXPECT_FALSE(bar->tabsInteractable());
+    ASSERT_TRUE(game.Tap("tabStory"));
+    game.Step(0.3);
+    EXPECT_NEAR(archX(), puzzlesX, 1);
+    EXPECT_FALSE(bar->tabsInteractable()) << "the tabs wait a moment after the arch has stopped";
+    game.Step(0.3);
+    EXPECT_TRUE(bar->tabsInteractable());
+    EXPECT_EQ(bar->selectedTab(), MainMenuPanel::Tabs::jigsaw);
+    EXPECT_EQ(Shown(ScreenNames::StoryPuzzleScreen), nullptr);
+    // The icon of the tab taken stands above the others.
+    EXPECT_LT(game.Find("tabPuzzlesIcon")->y(), game.Find("tabBattleIcon")->y() - 30);
+    menus_test::Shot(game, "tab-bar-puzzles");
+}
+
+TEST_F(MenusFlow, ALockedTabRattlesItsIconAndLeadsNowhere) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    JigsawCsvReader& jigsaws = JigsawCsvReader::Shared();
+    const int unlocked = std::exchange(jigsaws.TotalUnlockedPieces, 0);
+    EventManager::InitializeJigsawNotiEventCaller();
+    QQuickItem* icon = game.Find("tabPuzzlesIcon");
+    ASSERT_NE(icon, nullptr);
+    const double rest = icon->x();
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    double furthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step(1.0 / 60);
+        furthest = std::max(furthest, std::abs(icon->x() - rest));
+    }
+    EXPECT_GT(furthest, 0.5);
+    menus_test::Shot(game, "tab-bar-locked");
+    game.Step(1);
+    EXPECT_DOUBLE_EQ(icon->x(), rest);
+    EXPECT_NE(Map(), nullptr);
+    EXPECT_EQ(engine::FindFirst<MainMenuPanel>()->selectedTab(), MainMenuPanel::Tabs::Battle);
+    // Pieces to place open the tab again.
+    jigsaws.TotalUnlockedPieces = unlocked;
+    EventManager::InitializeJigsawNotiEventCaller();
+    ASSERT_TRUE(game.Tap("tabPuzzles"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
 }
 
 TEST_F(MenusFlow, ASidewaysSwipeGoesBetweenTheMapAndTheJigsawsAndLeavesTapsAndUpAndDownAlone) {
@@ -622,6 +698,40 @@ TEST_F(MenusLive, TheLeaderboardButtonOffersASignInFirstAndThenShowsTheBoard) {
     game.Step(0.5);
     EXPECT_EQ(boards(), 1);
     EXPECT_EQ(OpenPopup(ScreenNames::LeaderboardLoginPopup), nullptr);
+}
+
+TEST_F(MenusLive, TheLeaderboardTabIsSelectedWhileItsSignInOfferIsOpen) {
+    StorePlayer(Challenger(1));
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    auto* bar = engine::FindFirst<MainMenuPanel>();
+    using Tabs = MainMenuPanel::Tabs;
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("tabLeaderboard"));
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::LeaderboardLoginPopup), nullptr) << "offline: only a sound";
+    EXPECT_EQ(bar->selectedTab(), Tabs::Battle);
+    services->SetReachable(true);
+    ASSERT_TRUE(game.Tap("tabLeaderboard"));
+    game.Step(1);
+    ASSERT_NE(OpenPopup(ScreenNames::LeaderboardLoginPopup), nullptr);
+    EXPECT_EQ(bar->selectedTab(), Tabs::LeaderBoard);
+    menus_test::Shot(game, "tab-bar-leaderboard-offer");
+    // The offer's close gives the tab back to the screen shown.
+    ASSERT_TRUE(game.Tap("offerClose"));
+    game.Step(1.5);
+    EXPECT_EQ(bar->selectedTab(), Tabs::Battle);
+    // Signed in with the games account: the board at once, and the map stays.
+    auto* data = DataManager::instance();
+    SaveData document = data->_saveData();
+    document.isGooglePlayAuthValid = true;
+    data->_saveData(document);
+    ASSERT_TRUE(game.Tap("tabLeaderboard"));
+    game.Step(0.5);
+    EXPECT_EQ(std::ranges::count(services->headlessPresenter().sheets, QString("Leaderboard"),
+                                 &platform::Sheet::title),
+              1);
+    EXPECT_NE(Map(), nullptr);
 }
 
 TEST_F(MenusLive, TheBadgeShowsTheExperienceLeftAndTheDrawerOpensOnTheMailAddress) {

@@ -18,6 +18,15 @@ Item {
         property Item backButton: backdrop.backButton
     }
 
+    // The shine of the advertisement rows: one value that every such row draws.
+    Item {
+        id: _shineMaterial
+
+        property real shineLocation: 0
+
+        visible: false
+    }
+
     Group {
         id: root
 

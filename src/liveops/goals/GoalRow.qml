@@ -13,6 +13,8 @@ Item {
     property string description
     property real progress: 0
     property string state: "locked"  // "locked", "unclaimed" or "claimed"
+    // The screen's shine, shared by its rows; none on a screen without one.
+    property var shineSource: null
     readonly property bool waiting: state === "unclaimed"
 
     // A sideways swipe over the row: -1 to the left, 1 to the right. Upward drags scroll the list instead.
@@ -186,17 +188,24 @@ Item {
                 style: "icon"
                 opacity: 0.01
             }
-            KitButton {
-                id: adPlayButton
+            // The sweep of light that the screen runs over every advertisement row at once.
+            Effects {
+                anchors.fill: parent
+                shineLocation: row.shineSource ? row.shineSource.shineLocation : 0
+                shineWidth: 0.2
 
-                // Placed, not anchored, so that it can bob.
-                x: (parent.width - width) / 2
-                y: (parent.height - height) / 2
-                width: 170
-                height: 150
-                style: "secondary"
-                icon: "art/ui/icons/play"
-                visible: false
+                KitButton {
+                    id: adPlayButton
+
+                    // Placed, not anchored, so that it can bob.
+                    x: (parent.width - width) / 2
+                    y: (parent.height - height) / 2
+                    width: 170
+                    height: 150
+                    style: "secondary"
+                    icon: "art/ui/icons/play"
+                    visible: false
+                }
             }
         }
     }

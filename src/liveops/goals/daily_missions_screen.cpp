@@ -9,6 +9,7 @@
 #include "liveops/timed/timed_reward.h"
 #include "platform/services.h"
 #include "shell/model/data_manager.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(DailyMissionsScreen);
@@ -35,6 +36,7 @@ void DailyMissionsScreen::Start() {
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { GoBackScreen(); }, watch());
     if (auto* ads = GoogleAdManger::instance()) ads->Run(ads->LoadRewardAD());
+    StartAdShine();
     dailyMissionCanvas.SetGroupAlpha(0);
     if (platform::services().reachability().IsReachable() && SignedInOrGuest()) {
         StartRoutine(ResetData());
@@ -63,10 +65,19 @@ engine::Routine DailyMissionsScreen::ShowRows() {
     if (auto* features = LiveFeatures::instance()) features->UpdateMissions();
     const auto entries = Entries();
     list.Fill(entries);
+    for (const engine::Node& row : contentColumn.node().children())
+        engine::Widget(row).Set("shineSource", QVariant::fromValue(_shineMaterial.object()));
     const auto done = std::ranges::count_if(entries, [](const GoalEntry& e) { return e.view.Complete(); });
     countText.SetText(QStringLiteral("%1/%2").arg(done).arg(entries.size()));
     co_await engine::RealTime(0.5f);
     dailyMissionCanvas.SetGroupAlpha(1);
+}
+
+// A sweep of light over the advertisement rows' play buttons, a second apart, for as long as the screen
+// shows.
+void DailyMissionsScreen::StartAdShine() {
+    engine::KillTweens("DailyAdShine");
+    signin::StartShine(watch(), _shineMaterial, 1, 1, "DailyAdShine");
 }
 
 std::vector<GoalEntry> DailyMissionsScreen::Entries() const {

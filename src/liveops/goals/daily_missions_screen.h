@@ -19,10 +19,13 @@ private:
     engine::Routine ResetData();
     engine::Routine ShowRows();
     std::vector<GoalEntry> Entries() const;
+    void StartAdShine();
 
     engine::Group dailyMissionCanvas{this, "dailyMissionCanvas"};
     engine::Button backButton{this, "backButton"};
     engine::Label countText{this, "countText"};
+    engine::ShaderValues _shineMaterial{this, "_shineMaterial"};
+    engine::Widget contentColumn{this, "contentColumn"};
     engine::Tuned<QString> internetUnavailableSound{this, "internetUnavailableSound", "sound/ui/back"};
     GoalList list{this, "scrollRect", "contentColumn", "rowTemplate"};
     bool dailyDataSet = false;

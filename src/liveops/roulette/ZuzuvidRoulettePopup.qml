@@ -122,6 +122,20 @@ Item {
                             opacity: wheel.asleep ? 0.35 : 0
                         }
                     }
+                    // Two rings of lamps on the wheel's frame, blinking in turn while a spin waits.
+                    LampRing {
+                        id: blinker1
+
+                        objectName: "blinker1"
+                        first: 0
+                    }
+                    LampRing {
+                        id: blinker2
+
+                        objectName: "blinker2"
+                        first: 1
+                        opacity: 0.2
+                    }
                     Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: -70

@@ -72,6 +72,8 @@ void ZuzuvidRoulettePopup::Start() {
 }
 
 void ZuzuvidRoulettePopup::OnDestroy() {
+    engine::KillTweens("blinker1_Anim");
+    engine::KillTweens("blinker2_Anim");
     if (auto* clock = TimedRewardClock::instance()) {
         clock->ticked.Unsubscribe(this, &ZuzuvidRoulettePopup::ShowTime);
         clock->becameReady.Unsubscribe(this, &ZuzuvidRoulettePopup::OnBecameReady);
@@ -92,9 +94,32 @@ void ZuzuvidRoulettePopup::ShowState() {
     liveops::ShowClaimShine(watch(), claimShine, !claimed);
     sleepVFX.SetActive(claimed);
     wheel.Set("asleep", claimed);
+    ShowBlinkers(!claimed);
     if (claimed) return ShowTime();
     const bool endWritten = !liveops::RunTimeData().rouletteEndDate.isEmpty();
     tapText.SetText(endWritten ? "Tap to spin" : "Ready");
+}
+
+// The lamps of the two rings fade to their values and back, in turn, while a spin waits.
+void ZuzuvidRoulettePopup::ShowBlinkers(bool shown) {
+    engine::KillTweens("blinker1_Anim");
+    engine::KillTweens("blinker2_Anim");
+    blinker1.SetActive(shown);
+    blinker2.SetActive(shown);
+    if (!shown) return;
+    // The second ring starts dim, where the first one's fade ends.
+    blinker1.SetAlpha(1);
+    blinker2.SetAlpha(blinker1Value);
+    blinker1.TweenAlpha(blinker1Value, blinker1Duration)
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .RealTime()
+        .Id("blinker1_Anim");
+    blinker2.TweenAlpha(blinker2Value, blinker2Duration)
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .RealTime()
+        .Id("blinker2_Anim");
 }
 
 void ZuzuvidRoulettePopup::PlayAd() {

@@ -42,6 +42,7 @@ private:
     void ShowTime();
     void OnBecameReady(TimedReward reward);
     void ShowButtons(bool shown);
+    void ShowBlinkers(bool shown);
     void PayOut(RouletteWheelRewards result);
     void PlayClip(const engine::Tuned<QString>& clip) const;
 
@@ -56,6 +57,11 @@ private:
     engine::Widget redoImage{this, "redoImage"};
     engine::Widget sleepVFX{this, "sleepVFX"};
     engine::Particles crackers{this, "crackers"};
+    engine::Widget blinker1{this, "blinker1"}, blinker2{this, "blinker2"};
+    engine::Tuned<float> blinker1Value{this, "blinker1Value", 0.2f};
+    engine::Tuned<float> blinker1Duration{this, "blinker1Duration", 0.45f};
+    engine::Tuned<float> blinker2Value{this, "blinker2Value", 1};
+    engine::Tuned<float> blinker2Duration{this, "blinker2Duration", 0.45f};
     engine::Tuned<float> rewardAnimDelay{this, "rewardAnimDelay", 0.12f};
     engine::Tuned<float> rewardAnimDuration{this, "rewardAnimDuration", 0.6f};
     engine::Tuned<float> crackerDelay{this, "crackerDelay", 0.2f};

@@ -93,31 +93,38 @@ Item {
                             width: 300
                             height: 96
 
-                            Rectangle {
+                            // The sweep of light over the amount, again and again.
+                            Effects {
+                                id: piggyCoinShineMat
+
                                 anchors.fill: parent
-                                radius: height / 2
-                                color: Theme.indigo
-                                border.color: Theme.gold
-                                border.width: 5
-                            }
-                            Row {
-                                anchors.centerIn: parent
-                                spacing: 8
 
-                                Picture {
-                                    width: 66
-                                    height: 66
-                                    source: "art/ui/icons/coin"
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: height / 2
+                                    color: Theme.indigo
+                                    border.color: Theme.gold
+                                    border.width: 5
                                 }
-                                Label {
-                                    id: piggyCoinText
+                                Row {
+                                    anchors.centerIn: parent
+                                    spacing: 8
 
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: "500"
-                                    font: "display"
-                                    size: "heading"
-                                    color: Theme.gold
-                                    outline: true
+                                    Picture {
+                                        width: 66
+                                        height: 66
+                                        source: "art/ui/icons/coin"
+                                    }
+                                    Label {
+                                        id: piggyCoinText
+
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: "500"
+                                        font: "display"
+                                        size: "heading"
+                                        color: Theme.gold
+                                        outline: true
+                                    }
                                 }
                             }
                         }

@@ -13,6 +13,7 @@
 #include "liveops/timed/timed_reward_clock.h"
 #include "platform/services.h"
 #include "shell/model/countdown.h"
+#include "shell/signin/shine.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
@@ -53,6 +54,7 @@ void DailyRewardPopup::Start() {
                              .arg(coins)
                              .arg(QString::number(Settings().resetHours)));
     liveops::FadeInPopup(*this, popupCanvas);
+    PlayPiggyCoinShine();
     hammerImage.TweenRotation(-hammerIdleAnimAngle, hammerIdleAnimDuration)
         .Loops(engine::kForever, engine::Loop::Yoyo)
         .Ease(engine::Ease::Linear)
@@ -65,6 +67,12 @@ void DailyRewardPopup::Start() {
     ShowState();
     if (auto* hub = UserInterface::instance(); hub && std::exchange(hub->piggyRewardAdSuccess, false))
         ClaimReward(true);
+}
+
+void DailyRewardPopup::PlayPiggyCoinShine() {
+    engine::KillTweens("PiggyShine");
+    signin::StartShine(watch(), piggyCoinShineMat, piggyCoinShineDelay, piggyCoinShineDur, "PiggyShine", 1,
+                       0);
 }
 
 void DailyRewardPopup::OnDestroy() {

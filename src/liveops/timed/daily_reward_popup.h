@@ -15,6 +15,8 @@ public:
     // Asks for the pot's rewarded advertisement through the loading popup, which closes this one.
     void PlayAd();
     void ExitDailyRewardPopup();
+    // The sweep of light over the coin label, for as long as the popup shows.
+    void PlayPiggyCoinShine();
     int rewardCoins() const { return coins; }
 
 protected:
@@ -44,6 +46,9 @@ private:
     engine::Widget piggyShine{this, "piggyShine"};
     engine::Widget sleepVFX{this, "sleepVFX"};
     engine::Widget coinLabel{this, "coinLabel"};
+    engine::ShaderValues piggyCoinShineMat{this, "piggyCoinShineMat"};
+    engine::Tuned<float> piggyCoinShineDur{this, "piggyCoinShineDur", 1.2f};
+    engine::Tuned<float> piggyCoinShineDelay{this, "piggyCoinShineDelay", 1.5f};
     engine::Tuned<float> hammerIdleAnimAngle{this, "hammerIdleAnimAngle", 12};
     engine::Tuned<float> hammerIdleAnimDuration{this, "hammerIdleAnimDuration", 0.8f};
     engine::Tuned<float> hammerClaimAnimAngle{this, "hammerClaimAnimAngle", 50};

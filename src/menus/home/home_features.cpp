@@ -6,11 +6,10 @@
 #include "engine/audio/audio_clip.h"
 #include "liveops/live_features.h"
 #include "menus/home/home_screen.h"
+#include "menus/home/leaderboard_entry.h"
 #include "menus/home/sound_switches.h"
 #include "platform/services.h"
-#include "shell/model/data_manager.h"
 #include "shell/profile/profile_tables.h"
-#include "shell/signin/login_manager.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -83,10 +82,7 @@ void HomeScreen::OnDailyMissionsButtonPressed() {
 }
 
 void HomeScreen::LeaderboardClick() {
-    if (!CommonUtilities::CheckInternetConnection()) return Play(snoozeClip);
-    auto* data = DataManager::instance();
-    if (data && data->_saveData().isGooglePlayAuthValid) return LoginManager::ShowLeaderboard();
-    UserInterface::instance()->ShowPopup(ScreenNames::LeaderboardLoginPopup, {}, true);
+    if (!menus::OpenLeaderboard()) Play(snoozeClip);
 }
 
 void HomeScreen::SocialClicked() {

@@ -117,6 +117,12 @@ Item {
         anchors.fill: parent
     }
 
+    MenuFall {
+        id: startFall
+
+        anchors.fill: parent
+    }
+
     MainMenuPanel {
         id: homePanel
     }

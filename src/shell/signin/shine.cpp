@@ -7,10 +7,10 @@
 namespace signin {
 
 void StartShine(const engine::Watch& owner, const engine::ShaderValues& effect, float delay, float duration,
-                const QString& id) {
+                const QString& id, float from, float to) {
     if (!effect) return;
     engine::KillTweensOf(effect.object());
-    effect.Set("_ShineLocation", 0.0f);
+    effect.Set("_ShineLocation", from);
     engine::Property<float> location{owner, effect.object(),
                                      [effect] { return effect ? effect.GetFloat("_ShineLocation") : 0; },
                                      [effect](const float& v) {
@@ -18,7 +18,7 @@ void StartShine(const engine::Watch& owner, const engine::ShaderValues& effect, 
                                      }};
     engine::Sequence sequence(owner);
     if (delay > 0) sequence.AppendInterval(delay);
-    sequence.Append(engine::To(location, 1.0f, duration).Ease(engine::Ease::Linear)).Loops(engine::kForever);
+    sequence.Append(engine::To(location, to, duration).Ease(engine::Ease::Linear)).Loops(engine::kForever);
     if (!id.isEmpty()) sequence.Id(id);
 }
 

@@ -33,6 +33,10 @@ Item {
         id: screenParent
         anchors.fill: parent
     }
+    MenuFall {
+        id: startFall
+        anchors.fill: parent
+    }
     Rectangle {
         id: blackPopupBlocker
         anchors.fill: parent
