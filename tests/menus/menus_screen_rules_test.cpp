@@ -53,7 +53,7 @@ TEST(ResultsExitRules, ContinueByResultProfileAndAdvertisements) {
         {{State::QUIT, true, false, false, 3}, ResultsExit::Home, 1},
         {{State::QUIT, true, false, false, 4}, ResultsExit::Interstitial, 1},
         {{State::QUIT, true, false, true, 9}, ResultsExit::Home, 1},
-        {{State::QUIT, true, true, false, 9}, ResultsExit::Stay, 1},
+        {{State::QUIT, true, true, false, 9}, ResultsExit::Home, 1},  // a forfeited tutorial
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ContinueExit(c.facts), c.exit) << int(c.facts.gamestate) << " wins " << c.facts.totalWins;

@@ -4,7 +4,8 @@ ResultsExit ContinueExit(const ResultsExitFacts& facts) {
     using State = UserData::GameState;
     if (facts.gamestate == State::LOST) return facts.profileExists ? ResultsExit::Rewind : ResultsExit::Home;
     if (facts.gamestate == State::WIN) return facts.profileExists ? ResultsExit::Reward : ResultsExit::Home;
-    if (facts.tutorialMatch) return ResultsExit::Stay;
+    // A tutorial match left by Forfeit goes home without an advertisement: staying would leave no way on.
+    if (facts.tutorialMatch) return ResultsExit::Home;
     if (facts.removeAdsBought) return ResultsExit::Home;
     return facts.totalWins > 3 ? ResultsExit::Interstitial : ResultsExit::Home;
 }

@@ -13,7 +13,6 @@ enum class ResultsExit {
     Reward,        // the reward chest, after a win with a profile
     Home,          // the versus screen's way home
     Interstitial,  // an advertisement, which then goes home
-    Stay,          // the scripted tutorial goes on by itself
 };
 struct ResultsExitFacts {
     UserData::GameState gamestate = UserData::GameState::NA;

@@ -343,7 +343,6 @@ void ResultsScreen::ContinueButton() {
     const ResultsExitFacts facts{match.gamestate, profileExisted, tutorial,
                                  hub->runTimeData()->removeAdsBought, hub->runTimeData()->totalWins};
     const ResultsExit exit = ContinueExit(facts);
-    if (exit == ResultsExit::Stay) return;
     leaving = true;
     if (auto* audio = AudioController::con())
         audio->PlayUISFX(engine::LoadClip(buttonClickSFX.get().toStdString()), false);
@@ -368,7 +367,6 @@ void ResultsScreen::ContinueButton() {
             else
                 hub->SwitchScreen(ScreenNames::Loading, false);
             break;
-        case ResultsExit::Stay: break;
     }
 }
 
