@@ -50,8 +50,7 @@ Node {
             dissolve: effect.dissolve
         }
         // Fire: three tongues of flame round the feet, flickering.
-        Model {
-            visible: effect.weapon === 3
+        Loader3D { active: effect.weapon === 3; sourceComponent: Model {
             y: -0.25
             scale: Qt.vector3d(1.6, 1.6, 1.6)
             SequentialAnimation on scale.y {
@@ -67,10 +66,9 @@ Node {
                             copies: [Qt.vector3d(-0.12, 0, 0), Qt.vector3d(0.12, 0, 0.04), Qt.vector3d(0, 0, -0.12)] }
             }
             materials: ToyMaterial { emissionColor: "#8A3A0A" }
-        }
+        } }
         // Blast: a star of shards, turning as it bursts.
-        Model {
-            visible: effect.weapon === 4
+        Loader3D { active: effect.weapon === 4; sourceComponent: Model {
             y: 0.1
             NumberAnimation on eulerRotation.z {
                 running: effect.visible && effect.weapon === 4
@@ -86,7 +84,7 @@ Node {
                 topColour: "#F6D06F"
             }
             materials: ToyMaterial { emissionColor: "#6A3808" }
-        }
+        } }
     }
 
     // The flash the weapon burns in from: a golden ring and a hot core that open and fade.
