@@ -43,14 +43,16 @@ Node {
         x: effect.weapon === 2 ? 0 : 0.26
         y: effect.weapon === 2 ? 1.05 : 0.3
         eulerRotation.x: effect.weapon === 2 ? 180 : 0
-        WarriorWeapon {
-            visible: !effect.burns
-            kind: [0, 8, 2, 0, 0, 9][Math.min(effect.weapon, 5)]
-            scale: Qt.vector3d(2.4, 2.4, 2.4)
-            dissolve: effect.dissolve
+        MadeWhenShown {
+            shown: effect.visible && !effect.burns
+            WarriorWeapon {
+                kind: [0, 8, 2, 0, 0, 9][Math.min(effect.weapon, 5)]
+                scale: Qt.vector3d(2.4, 2.4, 2.4)
+                dissolve: effect.dissolve
+            }
         }
         // Fire: three tongues of flame round the feet, flickering.
-        Loader3D { active: effect.weapon === 3; sourceComponent: Model {
+        MadeWhenShown { shown: effect.visible && effect.weapon === 3; Model {
             y: -0.25
             scale: Qt.vector3d(1.6, 1.6, 1.6)
             SequentialAnimation on scale.y {
@@ -68,7 +70,7 @@ Node {
             materials: ToyMaterial { emissionColor: "#8A3A0A" }
         } }
         // Blast: a star of shards, turning as it bursts.
-        Loader3D { active: effect.weapon === 4; sourceComponent: Model {
+        MadeWhenShown { shown: effect.visible && effect.weapon === 4; Model {
             y: 0.1
             NumberAnimation on eulerRotation.z {
                 running: effect.visible && effect.weapon === 4
@@ -93,23 +95,28 @@ Node {
         property real fade: 0
         x: strike.x
         y: effect.burns ? 0.1 : 0.55
-        Model {
-            eulerRotation.x: -90
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0.16, 0), Qt.vector2d(0.22, 0), Qt.vector2d(0.22, 0.02), Qt.vector2d(0.16, 0.02)]
-                colours: ["#F6D06F", "#F7EBCF"]
-                segments: 20
+        MadeWhenShown {
+            shown: effect.visible
+            Node {
+                Model {
+                    eulerRotation.x: -90
+                    geometry: LatheMesh {
+                        profile: [Qt.vector2d(0.16, 0), Qt.vector2d(0.22, 0), Qt.vector2d(0.22, 0.02), Qt.vector2d(0.16, 0.02)]
+                        colours: ["#F6D06F", "#F7EBCF"]
+                        segments: 20
+                    }
+                    materials: ToyMaterial { emissionColor: "#F29E1F"; alpha: flash.fade }
+                }
+                Model {
+                    geometry: LatheMesh {
+                        profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.06, -0.05), Qt.vector2d(0.08, 0),
+                                  Qt.vector2d(0.06, 0.05), Qt.vector2d(0, 0.08)]
+                        colours: ["#F7EBCF"]
+                        segments: 10
+                    }
+                    materials: ToyMaterial { emissionColor: "#F6D06F"; alpha: flash.fade * 0.8 }
+                }
             }
-            materials: ToyMaterial { emissionColor: "#F29E1F"; alpha: flash.fade }
-        }
-        Model {
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.06, -0.05), Qt.vector2d(0.08, 0),
-                          Qt.vector2d(0.06, 0.05), Qt.vector2d(0, 0.08)]
-                colours: ["#F7EBCF"]
-                segments: 10
-            }
-            materials: ToyMaterial { emissionColor: "#F6D06F"; alpha: flash.fade * 0.8 }
         }
     }
 }
