@@ -37,6 +37,9 @@ Node {
         property real endDelay: effect.weapon === 4 ? 0.9 : 1.4
     }
 
+    // What is made on the first capture reads the effect's values from the file's scope, where the
+    // loaders make it.
+    // qmllint disable unqualified
     // The swinging weapons and the trident, on their pivot.
     Node {
         id: strike
@@ -119,4 +122,5 @@ Node {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -39,6 +39,8 @@ Node {
         segments: 12
     }
 
+    // The kinds read the headgear's values from the file's scope, as the loader makes them in it.
+    // qmllint disable unqualified
     Component { id: gear0; Model { materials: ToyMaterial { fade: gear.fade } geometry: MergedMesh {
         LatheMesh { profile: [Qt.vector2d(0, -0.03), Qt.vector2d(0.064, -0.03), Qt.vector2d(0.066, 0.0),
                               Qt.vector2d(0.05, 0.02), Qt.vector2d(0.03, 0.07), Qt.vector2d(0.015, 0.085),
@@ -145,4 +147,5 @@ Node {
         Horn { side: 1; colours: [gear.gold] }
         Horn { side: -1; colours: [gear.gold] }
     } } }
+    // qmllint enable unqualified
 }

@@ -22,6 +22,8 @@ Node {
                           weapon10, weapon11][weapon.shown]
     }
 
+    // The kinds read the weapon's values from the file's scope, as the loader makes them in it.
+    // qmllint disable unqualified
     Component { id: weapon0; Model { materials: ToyMaterial { fade: weapon.fade; dissolve: weapon.dissolve } geometry: MergedMesh {
         LatheMesh { profile: [Qt.vector2d(0, -0.1), Qt.vector2d(0.01, -0.1), Qt.vector2d(0.009, 0.16),
                               Qt.vector2d(0.035, 0.18), Qt.vector2d(0.048, 0.215), Qt.vector2d(0.035, 0.25),
@@ -121,4 +123,5 @@ Node {
                     colours: [weapon.gold, weapon.gold, "#E0A82E", "#4C9A3F", "#4C9A3F", weapon.gold, weapon.gold]
                     segments: 10 }
     } } }
+    // qmllint enable unqualified
 }

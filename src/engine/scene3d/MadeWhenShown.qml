@@ -7,7 +7,8 @@ import QtQuick3D
 Loader3D {
     id: loader
     default property Component content
-    property bool shown: parent !== null && parent.visible  // what makes the content, once true
+    readonly property Node holder: parent as Node
+    property bool shown: holder !== null && holder.visible  // what makes the content, once true
     // Made only when `shown` turns true after the start: for content in a node that shows until its
     // behaviour hides it on waking.
     property bool waitsForAChange: false

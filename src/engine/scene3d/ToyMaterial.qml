@@ -45,16 +45,19 @@ CustomMaterial {
     component MapTexture: Texture {
         id: map
         property string address
-        textureData: AssetTexture { address: map.address; drawnSize: material.mapSize }
+        property int drawnSize
+        textureData: AssetTexture { address: map.address; drawnSize: map.drawnSize }
         generateMipmaps: true
         mipFilter: Texture.Linear
     }
     property Component mapMaker: Component { MapTexture {} }
     function makeMaps() {
         if (baseMapped && !baseMapTexture)
-            baseMapTexture = mapMaker.createObject(material, { address: Qt.binding(() => material.baseMap) });
+            baseMapTexture = mapMaker.createObject(material, { address: Qt.binding(() => material.baseMap),
+                                                               drawnSize: Qt.binding(() => material.mapSize) });
         if (emissionMapped && !emissionMapTexture)
-            emissionMapTexture = mapMaker.createObject(material, { address: Qt.binding(() => material.emissionMap) });
+            emissionMapTexture = mapMaker.createObject(material, { address: Qt.binding(() => material.emissionMap),
+                                                                   drawnSize: Qt.binding(() => material.mapSize) });
     }
     onBaseMappedChanged: makeMaps()
     onEmissionMappedChanged: makeMaps()

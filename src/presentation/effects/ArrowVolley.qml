@@ -23,7 +23,7 @@ Node {
         // An arrow along its own forward axis: a fletched shaft and a steel head.
         // Made the first time the volley flies: most warriors never meet one.
         MadeWhenShown {
-            shown: volley.visible
+            shown: volley.visible  // qmllint disable unqualified
             waitsForAChange: true  // the volley is shown until its behaviour wakes and hides it
             Model {
                 eulerRotation.x: -90  // the head leads along the forward axis
