@@ -1,5 +1,6 @@
 // The arena bench: what a player's phone must do on the heaviest scene, measured in the shown window.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTimer>
@@ -82,6 +83,14 @@ double Milliseconds(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// What the window shows at the end of a phase, into the folder that TOLVANE_SHOTS names (if it is set), to
+// compare the drawing before and after a change.
+void SaveShot(engine::Runtime& runtime, const QString& arena, const char* level) {
+    const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
+    if (!dir.isEmpty())
+        runtime.window()->grabWindow().save(QDir(dir).filePath(QString("arena_%1_%2.png").arg(arena, level)));
+}
+
 // The game step of a bot match on Thar's level scene, without drawing.
 void TimeGameStep(engine::Runtime& runtime) {
     LevelMatch* level = nullptr;
@@ -141,12 +150,14 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
         QTimer::singleShot(kPhaseMs, [&] {
             low = count.PerSecond();
             lowCost = count.ProcessorMsPerFrame();
+            SaveShot(runtime, arena, "low");
             GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kHigh);
         });
         QTimer::singleShot(kPhaseMs + kWarmUpMs, [&] { count.Restart(); });
         QTimer::singleShot(2 * kPhaseMs, [&] {
             high = count.PerSecond();
             highCost = count.ProcessorMsPerFrame();
+            SaveShot(runtime, arena, "high");
             QCoreApplication::quit();
         });
         runtime.Exec();

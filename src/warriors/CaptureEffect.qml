@@ -37,21 +37,25 @@ Node {
         property real endDelay: effect.weapon === 4 ? 0.9 : 1.4
     }
 
+    // What is made on the first capture reads the effect's values from the file's scope, where the
+    // loaders make it.
+    // qmllint disable unqualified
     // The swinging weapons and the trident, on their pivot.
     Node {
         id: strike
         x: effect.weapon === 2 ? 0 : 0.26
         y: effect.weapon === 2 ? 1.05 : 0.3
         eulerRotation.x: effect.weapon === 2 ? 180 : 0
-        WarriorWeapon {
-            visible: !effect.burns
-            kind: [0, 8, 2, 0, 0, 9][Math.min(effect.weapon, 5)]
-            scale: Qt.vector3d(2.4, 2.4, 2.4)
-            dissolve: effect.dissolve
+        MadeWhenShown {
+            shown: effect.visible && !effect.burns
+            WarriorWeapon {
+                kind: [0, 8, 2, 0, 0, 9][Math.min(effect.weapon, 5)]
+                scale: Qt.vector3d(2.4, 2.4, 2.4)
+                dissolve: effect.dissolve
+            }
         }
         // Fire: three tongues of flame round the feet, flickering.
-        Model {
-            visible: effect.weapon === 3
+        MadeWhenShown { shown: effect.visible && effect.weapon === 3; Model {
             y: -0.25
             scale: Qt.vector3d(1.6, 1.6, 1.6)
             SequentialAnimation on scale.y {
@@ -67,10 +71,9 @@ Node {
                             copies: [Qt.vector3d(-0.12, 0, 0), Qt.vector3d(0.12, 0, 0.04), Qt.vector3d(0, 0, -0.12)] }
             }
             materials: ToyMaterial { emissionColor: "#8A3A0A" }
-        }
+        } }
         // Blast: a star of shards, turning as it bursts.
-        Model {
-            visible: effect.weapon === 4
+        MadeWhenShown { shown: effect.visible && effect.weapon === 4; Model {
             y: 0.1
             NumberAnimation on eulerRotation.z {
                 running: effect.visible && effect.weapon === 4
@@ -86,7 +89,7 @@ Node {
                 topColour: "#F6D06F"
             }
             materials: ToyMaterial { emissionColor: "#6A3808" }
-        }
+        } }
     }
 
     // The flash the weapon burns in from: a golden ring and a hot core that open and fade.
@@ -95,23 +98,29 @@ Node {
         property real fade: 0
         x: strike.x
         y: effect.burns ? 0.1 : 0.55
-        Model {
-            eulerRotation.x: -90
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0.16, 0), Qt.vector2d(0.22, 0), Qt.vector2d(0.22, 0.02), Qt.vector2d(0.16, 0.02)]
-                colours: ["#F6D06F", "#F7EBCF"]
-                segments: 20
+        MadeWhenShown {
+            shown: effect.visible
+            Node {
+                Model {
+                    eulerRotation.x: -90
+                    geometry: LatheMesh {
+                        profile: [Qt.vector2d(0.16, 0), Qt.vector2d(0.22, 0), Qt.vector2d(0.22, 0.02), Qt.vector2d(0.16, 0.02)]
+                        colours: ["#F6D06F", "#F7EBCF"]
+                        segments: 20
+                    }
+                    materials: ToyMaterial { emissionColor: "#F29E1F"; alpha: flash.fade }
+                }
+                Model {
+                    geometry: LatheMesh {
+                        profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.06, -0.05), Qt.vector2d(0.08, 0),
+                                  Qt.vector2d(0.06, 0.05), Qt.vector2d(0, 0.08)]
+                        colours: ["#F7EBCF"]
+                        segments: 10
+                    }
+                    materials: ToyMaterial { emissionColor: "#F6D06F"; alpha: flash.fade * 0.8 }
+                }
             }
-            materials: ToyMaterial { emissionColor: "#F29E1F"; alpha: flash.fade }
-        }
-        Model {
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.06, -0.05), Qt.vector2d(0.08, 0),
-                          Qt.vector2d(0.06, 0.05), Qt.vector2d(0, 0.08)]
-                colours: ["#F7EBCF"]
-                segments: 10
-            }
-            materials: ToyMaterial { emissionColor: "#F6D06F"; alpha: flash.fade * 0.8 }
         }
     }
+    // qmllint enable unqualified
 }

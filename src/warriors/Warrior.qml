@@ -87,22 +87,24 @@ Node {
         visible: false
         x: -1.2 * 0.2
         y: 0.5
-        Repeater3D {
-            model: 3
-            Model {
-                required property int index
-                y: index * 0.09
-                x: -index * 0.04
-                scale: Qt.vector3d(0.7 + index * 0.25, 0.7 + index * 0.25, 1)
-                geometry: ExtrusionMesh {
-                    outline: [Qt.vector2d(-0.04, 0.04), Qt.vector2d(0.04, 0.04), Qt.vector2d(0.04, 0.025),
-                              Qt.vector2d(-0.015, -0.025), Qt.vector2d(0.04, -0.025), Qt.vector2d(0.04, -0.04),
-                              Qt.vector2d(-0.04, -0.04), Qt.vector2d(-0.04, -0.025), Qt.vector2d(0.015, 0.025),
-                              Qt.vector2d(-0.04, 0.025)]
-                    height: 0.015; bevel: 0.004; sideColour: "#1B1440"; topColour: "#F7EBCF"
-                    eulerRotation.x: 90
+        MadeWhenShown {
+            Repeater3D {
+                model: 3
+                Model {
+                    required property int index
+                    y: index * 0.09
+                    x: -index * 0.04
+                    scale: Qt.vector3d(0.7 + index * 0.25, 0.7 + index * 0.25, 1)
+                    geometry: ExtrusionMesh {
+                        outline: [Qt.vector2d(-0.04, 0.04), Qt.vector2d(0.04, 0.04), Qt.vector2d(0.04, 0.025),
+                                  Qt.vector2d(-0.015, -0.025), Qt.vector2d(0.04, -0.025), Qt.vector2d(0.04, -0.04),
+                                  Qt.vector2d(-0.04, -0.04), Qt.vector2d(-0.04, -0.025), Qt.vector2d(0.015, 0.025),
+                                  Qt.vector2d(-0.04, 0.025)]
+                        height: 0.015; bevel: 0.004; sideColour: "#1B1440"; topColour: "#F7EBCF"
+                        eulerRotation.x: 90
+                    }
+                    materials: ToyMaterial {}
                 }
-                materials: ToyMaterial {}
             }
         }
     }
@@ -111,13 +113,15 @@ Node {
         id: exclamVfx
         visible: false
         y: 0.7
-        Model {
-            geometry: MergedMesh {
-                RoundedBoxMesh { size: Qt.vector3d(0.05, 0.14, 0.03); radius: 0.015; steps: 1; colour: "#C0262D"
-                                 offset: Qt.vector3d(0, 0.09, 0) }
-                RoundedBoxMesh { size: Qt.vector3d(0.05, 0.05, 0.03); radius: 0.02; steps: 1; colour: "#C0262D" }
+        MadeWhenShown {
+            Model {
+                geometry: MergedMesh {
+                    RoundedBoxMesh { size: Qt.vector3d(0.05, 0.14, 0.03); radius: 0.015; steps: 1; colour: "#C0262D"
+                                     offset: Qt.vector3d(0, 0.09, 0) }
+                    RoundedBoxMesh { size: Qt.vector3d(0.05, 0.05, 0.03); radius: 0.02; steps: 1; colour: "#C0262D" }
+                }
+                materials: ToyMaterial { emissionColor: "#400808" }
             }
-            materials: ToyMaterial { emissionColor: "#400808" }
         }
     }
     // At a fork: a gold question mark.
@@ -125,18 +129,20 @@ Node {
         id: questionVfx
         visible: false
         y: 0.72
-        Model {
-            geometry: MergedMesh {
-                ExtrusionMesh { outline: [Qt.vector2d(-0.06, 0.08), Qt.vector2d(-0.03, 0.13), Qt.vector2d(0.03, 0.13),
-                                          Qt.vector2d(0.06, 0.08), Qt.vector2d(0.06, 0.04), Qt.vector2d(0.015, 0.0),
-                                          Qt.vector2d(0.015, -0.03), Qt.vector2d(-0.015, -0.03), Qt.vector2d(-0.015, 0.015),
-                                          Qt.vector2d(0.03, 0.055), Qt.vector2d(0.03, 0.08), Qt.vector2d(0.0, 0.1),
-                                          Qt.vector2d(-0.03, 0.08)]
-                                height: 0.03; bevel: 0.008; sideColour: "#6E1423"; topColour: "#F6D06F"; eulerRotation.x: 90 }
-                RoundedBoxMesh { size: Qt.vector3d(0.035, 0.035, 0.03); radius: 0.012; steps: 1; colour: "#F6D06F"
-                                 offset: Qt.vector3d(0, -0.07, 0) }
+        MadeWhenShown {
+            Model {
+                geometry: MergedMesh {
+                    ExtrusionMesh { outline: [Qt.vector2d(-0.06, 0.08), Qt.vector2d(-0.03, 0.13), Qt.vector2d(0.03, 0.13),
+                                              Qt.vector2d(0.06, 0.08), Qt.vector2d(0.06, 0.04), Qt.vector2d(0.015, 0.0),
+                                              Qt.vector2d(0.015, -0.03), Qt.vector2d(-0.015, -0.03), Qt.vector2d(-0.015, 0.015),
+                                              Qt.vector2d(0.03, 0.055), Qt.vector2d(0.03, 0.08), Qt.vector2d(0.0, 0.1),
+                                              Qt.vector2d(-0.03, 0.08)]
+                                    height: 0.03; bevel: 0.008; sideColour: "#6E1423"; topColour: "#F6D06F"; eulerRotation.x: 90 }
+                    RoundedBoxMesh { size: Qt.vector3d(0.035, 0.035, 0.03); radius: 0.012; steps: 1; colour: "#F6D06F"
+                                     offset: Qt.vector3d(0, -0.07, 0) }
+                }
+                materials: ToyMaterial {}
             }
-            materials: ToyMaterial {}
         }
     }
     // Dizzy: gold stars circling the head.
@@ -145,16 +151,18 @@ Node {
         visible: false
         y: 0.55
         NumberAnimation on eulerRotation.y { from: 0; to: 360; duration: 1200; loops: Animation.Infinite }
-        Model {
-            geometry: ExtrusionMesh {
-                outline: [Qt.vector2d(0, 0.05), Qt.vector2d(0.012, 0.015), Qt.vector2d(0.048, 0.015), Qt.vector2d(0.019, -0.007),
-                          Qt.vector2d(0.03, -0.042), Qt.vector2d(0, -0.02), Qt.vector2d(-0.03, -0.042),
-                          Qt.vector2d(-0.019, -0.007), Qt.vector2d(-0.048, 0.015), Qt.vector2d(-0.012, 0.015)]
-                height: 0.015; bevel: 0.005; sideColour: "#E0A82E"; topColour: "#F6D06F"
-                eulerRotation.x: 90
-                copies: [Qt.vector3d(0.16, 0, 0), Qt.vector3d(-0.08, 0, 0.14), Qt.vector3d(-0.08, 0, -0.14)]
+        MadeWhenShown {
+            Model {
+                geometry: ExtrusionMesh {
+                    outline: [Qt.vector2d(0, 0.05), Qt.vector2d(0.012, 0.015), Qt.vector2d(0.048, 0.015), Qt.vector2d(0.019, -0.007),
+                              Qt.vector2d(0.03, -0.042), Qt.vector2d(0, -0.02), Qt.vector2d(-0.03, -0.042),
+                              Qt.vector2d(-0.019, -0.007), Qt.vector2d(-0.048, 0.015), Qt.vector2d(-0.012, 0.015)]
+                    height: 0.015; bevel: 0.005; sideColour: "#E0A82E"; topColour: "#F6D06F"
+                    eulerRotation.x: 90
+                    copies: [Qt.vector3d(0.16, 0, 0), Qt.vector3d(-0.08, 0, 0.14), Qt.vector3d(-0.08, 0, -0.14)]
+                }
+                materials: ToyMaterial { emissionColor: "#503A08" }
             }
-            materials: ToyMaterial { emissionColor: "#503A08" }
         }
     }
     // Gold sparkles trailing a warrior that is pushed back.
@@ -173,26 +181,30 @@ Node {
         id: coinShowerVfx
         visible: false
         NumberAnimation on y { from: 0.95; to: 0.55; duration: 700; loops: Animation.Infinite }
-        Model {
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0, 0), Qt.vector2d(0.04, 0), Qt.vector2d(0.042, 0.012), Qt.vector2d(0, 0.014)]
-                colours: ["#E0A82E", "#F6D06F", "#F6D06F"]; segments: 10
-                copies: [Qt.vector3d(0.1, 0, 0), Qt.vector3d(-0.1, 0.08, 0.05), Qt.vector3d(0, 0.15, -0.1),
-                         Qt.vector3d(0.05, 0.22, 0.1), Qt.vector3d(-0.12, 0.3, -0.04)]
+        MadeWhenShown {
+            Model {
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.04, 0), Qt.vector2d(0.042, 0.012), Qt.vector2d(0, 0.014)]
+                    colours: ["#E0A82E", "#F6D06F", "#F6D06F"]; segments: 10
+                    copies: [Qt.vector3d(0.1, 0, 0), Qt.vector3d(-0.1, 0.08, 0.05), Qt.vector3d(0, 0.15, -0.1),
+                             Qt.vector3d(0.05, 0.22, 0.1), Qt.vector3d(-0.12, 0.3, -0.04)]
+                }
+                materials: ToyMaterial { emissionColor: "#5A4010" }
             }
-            materials: ToyMaterial { emissionColor: "#5A4010" }
         }
     }
     // Healing and safe ground: a leaf-green ring.
     Node {
         id: healVfx
         visible: false
-        Model {
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0.2, 0), Qt.vector2d(0.24, 0.0), Qt.vector2d(0.22, 0.12), Qt.vector2d(0.2, 0.12)]
-                colours: ["#4C9A3F", "#9BD67E", "#9BD67E"]; segments: 20
+        MadeWhenShown {
+            Model {
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0.2, 0), Qt.vector2d(0.24, 0.0), Qt.vector2d(0.22, 0.12), Qt.vector2d(0.2, 0.12)]
+                    colours: ["#4C9A3F", "#9BD67E", "#9BD67E"]; segments: 20
+                }
+                materials: ToyMaterial { emissionColor: "#1F4A14"; alpha: 0.6 }
             }
-            materials: ToyMaterial { emissionColor: "#1F4A14"; alpha: 0.6 }
         }
     }
     // After a raid: a gold halo over the head.
@@ -200,12 +212,14 @@ Node {
         id: levelUpVfx
         visible: false
         y: 0.6
-        Model {
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0.08, 0), Qt.vector2d(0.11, 0), Qt.vector2d(0.11, 0.02), Qt.vector2d(0.08, 0.02)]
-                colours: ["#F6D06F"]; segments: 18
+        MadeWhenShown {
+            Model {
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0.08, 0), Qt.vector2d(0.11, 0), Qt.vector2d(0.11, 0.02), Qt.vector2d(0.08, 0.02)]
+                    colours: ["#F6D06F"]; segments: 18
+                }
+                materials: ToyMaterial { emissionColor: "#806020" }
             }
-            materials: ToyMaterial { emissionColor: "#806020" }
         }
     }
     // The raid celebration: a saffron sunburst behind the warrior.
@@ -214,17 +228,19 @@ Node {
         visible: false
         y: 0.35
         NumberAnimation on eulerRotation.z { from: 0; to: 360; duration: 3000; loops: Animation.Infinite }
-        Model {
-            geometry: ExtrusionMesh {
-                outline: [Qt.vector2d(0, 0.42), Qt.vector2d(0.06, 0.12), Qt.vector2d(0.3, 0.3), Qt.vector2d(0.12, 0.06),
-                          Qt.vector2d(0.42, 0), Qt.vector2d(0.12, -0.06), Qt.vector2d(0.3, -0.3), Qt.vector2d(0.06, -0.12),
-                          Qt.vector2d(0, -0.42), Qt.vector2d(-0.06, -0.12), Qt.vector2d(-0.3, -0.3), Qt.vector2d(-0.12, -0.06),
-                          Qt.vector2d(-0.42, 0), Qt.vector2d(-0.12, 0.06), Qt.vector2d(-0.3, 0.3), Qt.vector2d(-0.06, 0.12)]
-                height: 0.01; bevel: 0.004; sideColour: "#F29E1F"; topColour: "#F6D06F"
-                eulerRotation.x: 90
-                offset: Qt.vector3d(0, 0, 0.12)
+        MadeWhenShown {
+            Model {
+                geometry: ExtrusionMesh {
+                    outline: [Qt.vector2d(0, 0.42), Qt.vector2d(0.06, 0.12), Qt.vector2d(0.3, 0.3), Qt.vector2d(0.12, 0.06),
+                              Qt.vector2d(0.42, 0), Qt.vector2d(0.12, -0.06), Qt.vector2d(0.3, -0.3), Qt.vector2d(0.06, -0.12),
+                              Qt.vector2d(0, -0.42), Qt.vector2d(-0.06, -0.12), Qt.vector2d(-0.3, -0.3), Qt.vector2d(-0.12, -0.06),
+                              Qt.vector2d(-0.42, 0), Qt.vector2d(-0.12, 0.06), Qt.vector2d(-0.3, 0.3), Qt.vector2d(-0.06, 0.12)]
+                    height: 0.01; bevel: 0.004; sideColour: "#F29E1F"; topColour: "#F6D06F"
+                    eulerRotation.x: 90
+                    offset: Qt.vector3d(0, 0, 0.12)
+                }
+                materials: ToyMaterial { emissionColor: "#7A4A10"; alpha: 0.85 }
             }
-            materials: ToyMaterial { emissionColor: "#7A4A10"; alpha: 0.85 }
         }
     }
     // After a capture: a soap bubble round the warrior.
@@ -232,12 +248,14 @@ Node {
         id: bubbleVfx
         visible: false
         y: 0.3
-        Model {
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0, -0.3), Qt.vector2d(0.21, -0.21), Qt.vector2d(0.3, 0), Qt.vector2d(0.21, 0.21), Qt.vector2d(0, 0.3)]
-                colours: ["#BFE8F0"]; segments: 14
+        MadeWhenShown {
+            Model {
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0, -0.3), Qt.vector2d(0.21, -0.21), Qt.vector2d(0.3, 0), Qt.vector2d(0.21, 0.21), Qt.vector2d(0, 0.3)]
+                    colours: ["#BFE8F0"]; segments: 14
+                }
+                materials: ToyMaterial { alpha: 0.35 }
             }
-            materials: ToyMaterial { alpha: 0.35 }
         }
     }
     // Frozen: a block of ice.
@@ -245,9 +263,11 @@ Node {
         id: freezeIce
         visible: false
         y: 0.28
-        Model {
-            geometry: RoundedBoxMesh { size: Qt.vector3d(0.38, 0.56, 0.38); radius: 0.05; steps: 2; colour: "#BFE8F0" }
-            materials: ToyMaterial { alpha: 0.55; sheen: 0.5 }
+        MadeWhenShown {
+            Model {
+                geometry: RoundedBoxMesh { size: Qt.vector3d(0.38, 0.56, 0.38); radius: 0.05; steps: 2; colour: "#BFE8F0" }
+                materials: ToyMaterial { alpha: 0.55; sheen: 0.5 }
+            }
         }
     }
     // Lightning and confusion of the Backwards card.
@@ -255,13 +275,15 @@ Node {
         id: lightningVfx
         visible: false
         y: 0.75
-        Model {
-            geometry: ExtrusionMesh {
-                outline: [Qt.vector2d(0.02, 0.16), Qt.vector2d(0.06, 0.16), Qt.vector2d(0.02, 0.03), Qt.vector2d(0.06, 0.03),
-                          Qt.vector2d(-0.04, -0.16), Qt.vector2d(-0.01, -0.01), Qt.vector2d(-0.05, -0.01)]
-                height: 0.02; bevel: 0.006; sideColour: "#E0A82E"; topColour: "#F6D06F"; eulerRotation.x: 90
+        MadeWhenShown {
+            Model {
+                geometry: ExtrusionMesh {
+                    outline: [Qt.vector2d(0.02, 0.16), Qt.vector2d(0.06, 0.16), Qt.vector2d(0.02, 0.03), Qt.vector2d(0.06, 0.03),
+                              Qt.vector2d(-0.04, -0.16), Qt.vector2d(-0.01, -0.01), Qt.vector2d(-0.05, -0.01)]
+                    height: 0.02; bevel: 0.006; sideColour: "#E0A82E"; topColour: "#F6D06F"; eulerRotation.x: 90
+                }
+                materials: ToyMaterial { emissionColor: "#806020" }
             }
-            materials: ToyMaterial { emissionColor: "#806020" }
         }
     }
     Node {
@@ -269,10 +291,12 @@ Node {
         visible: false
         y: 0.58
         NumberAnimation on eulerRotation.y { from: 360; to: 0; duration: 1500; loops: Animation.Infinite }
-        Model {
-            geometry: RoundedBoxMesh { size: Qt.vector3d(0.04, 0.04, 0.04); radius: 0.015; steps: 1; colour: "#6A2C91"
-                                       copies: [Qt.vector3d(0.14, 0, 0), Qt.vector3d(-0.14, 0, 0), Qt.vector3d(0, 0.04, 0.14)] }
-            materials: ToyMaterial { emissionColor: "#2A0A40" }
+        MadeWhenShown {
+            Model {
+                geometry: RoundedBoxMesh { size: Qt.vector3d(0.04, 0.04, 0.04); radius: 0.015; steps: 1; colour: "#6A2C91"
+                                           copies: [Qt.vector3d(0.14, 0, 0), Qt.vector3d(-0.14, 0, 0), Qt.vector3d(0, 0.04, 0.14)] }
+                materials: ToyMaterial { emissionColor: "#2A0A40" }
+            }
         }
     }
     // Shield: a gold-rimmed round shield floating in front, and its flat form for the top-down camera.
@@ -280,27 +304,31 @@ Node {
         id: shieldParent
         visible: false
         y: 0.3
-        Model {
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0, 0), Qt.vector2d(0.16, 0), Qt.vector2d(0.17, 0.02), Qt.vector2d(0.12, 0.035),
-                          Qt.vector2d(0.03, 0.045), Qt.vector2d(0, 0.06)]
-                colours: ["#F6D06F", "#E0A82E", "#0E8C8C", "#0E8C8C", "#F6D06F"]; segments: 16
-                eulerRotation.x: 90
-                offset: Qt.vector3d(0, 0, 0.24)
+        MadeWhenShown {
+            Model {
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.16, 0), Qt.vector2d(0.17, 0.02), Qt.vector2d(0.12, 0.035),
+                              Qt.vector2d(0.03, 0.045), Qt.vector2d(0, 0.06)]
+                    colours: ["#F6D06F", "#E0A82E", "#0E8C8C", "#0E8C8C", "#F6D06F"]; segments: 16
+                    eulerRotation.x: 90
+                    offset: Qt.vector3d(0, 0, 0.24)
+                }
+                materials: ToyMaterial {}
             }
-            materials: ToyMaterial {}
         }
     }
     Node {
         id: shield2dParent
         visible: false
         y: 0.02
-        Model {
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0.24, 0), Qt.vector2d(0.28, 0), Qt.vector2d(0.28, 0.01), Qt.vector2d(0.24, 0.01)]
-                colours: ["#0E8C8C"]; segments: 6
+        MadeWhenShown {
+            Model {
+                geometry: LatheMesh {
+                    profile: [Qt.vector2d(0.24, 0), Qt.vector2d(0.28, 0), Qt.vector2d(0.28, 0.01), Qt.vector2d(0.24, 0.01)]
+                    colours: ["#0E8C8C"]; segments: 6
+                }
+                materials: ToyMaterial { emissionColor: "#083A3A" }
             }
-            materials: ToyMaterial { emissionColor: "#083A3A" }
         }
     }
     // Immune: a pearl bubble that forms from the ground up.

@@ -27,7 +27,7 @@ Node {
         brightness: rig.keyBrightness
         ambientColor: rig.ambientColor
         castsShadow: true
-        shadowMapQuality: Light.ShadowMapQualityHigh
+        shadowMapQuality: Light.ShadowMapQualityMedium
         shadowFactor: rig.night ? 60 : 80
         shadowFilter: 6
         shadowBias: 0.02

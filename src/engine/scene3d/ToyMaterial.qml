@@ -31,23 +31,37 @@ CustomMaterial {
     // Set to 0 on scenery whose model takes no shadows: the renderer leaves its shadow term undefined then.
     property real shadowed: 1
 
-    // A texture that dies while its input still holds it calls back into the dying material.
+    // A map's texture is made only once the map is laid on: most forms have none, and a scene holds
+    // hundreds of them. A texture that dies while its input still holds it calls back into the dying
+    // material.
     Component.onDestruction: {
         material.baseTexture.texture = null;
         material.emissionTexture.texture = null;
     }
     property TextureInput baseTexture: TextureInput { texture: material.baseMapTexture }
     property TextureInput emissionTexture: TextureInput { texture: material.emissionMapTexture }
-    property Texture baseMapTexture: Texture {
-        textureData: AssetTexture { address: material.baseMap; drawnSize: material.mapSize }
+    property Texture baseMapTexture: null
+    property Texture emissionMapTexture: null
+    component MapTexture: Texture {
+        id: map
+        property string address
+        property int drawnSize
+        textureData: AssetTexture { address: map.address; drawnSize: map.drawnSize }
         generateMipmaps: true
         mipFilter: Texture.Linear
     }
-    property Texture emissionMapTexture: Texture {
-        textureData: AssetTexture { address: material.emissionMap; drawnSize: material.mapSize }
-        generateMipmaps: true
-        mipFilter: Texture.Linear
+    property Component mapMaker: Component { MapTexture {} }
+    function makeMaps() {
+        if (baseMapped && !baseMapTexture)
+            baseMapTexture = mapMaker.createObject(material, { address: Qt.binding(() => material.baseMap),
+                                                               drawnSize: Qt.binding(() => material.mapSize) });
+        if (emissionMapped && !emissionMapTexture)
+            emissionMapTexture = mapMaker.createObject(material, { address: Qt.binding(() => material.emissionMap),
+                                                                   drawnSize: Qt.binding(() => material.mapSize) });
     }
+    onBaseMappedChanged: makeMaps()
+    onEmissionMappedChanged: makeMaps()
+    Component.onCompleted: makeMaps()
 
     readonly property real netOpacity: alpha * fade * (1 - fadeAmount)
 

@@ -21,31 +21,36 @@ Node {
 
     component Arrow: Node {
         // An arrow along its own forward axis: a fletched shaft and a steel head.
-        Model {
-            eulerRotation.x: -90  // the head leads along the forward axis
-            scale: Qt.vector3d(1.6, 1.6, 1.6)
-            geometry: MergedMesh {
-                LatheMesh {
-                    profile: [Qt.vector2d(0, -0.22), Qt.vector2d(0.008, -0.22), Qt.vector2d(0.008, 0.16),
-                              Qt.vector2d(0, 0.16)]
-                    colours: ["#6B3A1A", "#8A5A2A"]
-                    segments: 5
+        // Made the first time the volley flies: most warriors never meet one.
+        MadeWhenShown {
+            shown: volley.visible  // qmllint disable unqualified
+            waitsForAChange: true  // the volley is shown until its behaviour wakes and hides it
+            Model {
+                eulerRotation.x: -90  // the head leads along the forward axis
+                scale: Qt.vector3d(1.6, 1.6, 1.6)
+                geometry: MergedMesh {
+                    LatheMesh {
+                        profile: [Qt.vector2d(0, -0.22), Qt.vector2d(0.008, -0.22), Qt.vector2d(0.008, 0.16),
+                                  Qt.vector2d(0, 0.16)]
+                        colours: ["#6B3A1A", "#8A5A2A"]
+                        segments: 5
+                    }
+                    LatheMesh {
+                        profile: [Qt.vector2d(0, 0.15), Qt.vector2d(0.024, 0.16), Qt.vector2d(0.0, 0.23)]
+                        colours: ["#B9BCC6", "#F7EBCF"]
+                        segments: 6
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(0.05, 0.08, 0.004); radius: 0.002; steps: 1; colour: "#C0262D"
+                        offset: Qt.vector3d(0, -0.18, 0)
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(0.004, 0.08, 0.05); radius: 0.002; steps: 1; colour: "#F7EBCF"
+                        offset: Qt.vector3d(0, -0.18, 0)
+                    }
                 }
-                LatheMesh {
-                    profile: [Qt.vector2d(0, 0.15), Qt.vector2d(0.024, 0.16), Qt.vector2d(0.0, 0.23)]
-                    colours: ["#B9BCC6", "#F7EBCF"]
-                    segments: 6
-                }
-                RoundedBoxMesh {
-                    size: Qt.vector3d(0.05, 0.08, 0.004); radius: 0.002; steps: 1; colour: "#C0262D"
-                    offset: Qt.vector3d(0, -0.18, 0)
-                }
-                RoundedBoxMesh {
-                    size: Qt.vector3d(0.004, 0.08, 0.05); radius: 0.002; steps: 1; colour: "#F7EBCF"
-                    offset: Qt.vector3d(0, -0.18, 0)
-                }
+                materials: ToyMaterial { emissionColor: "#1A0E06" }
             }
-            materials: ToyMaterial { emissionColor: "#1A0E06" }
         }
     }
 

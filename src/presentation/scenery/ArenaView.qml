@@ -82,7 +82,9 @@ Item {
             camera: arena.camera
             environment: SceneEnvironment {
                 backgroundMode: SceneEnvironment.Transparent
-                antialiasingMode: arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+                // The finishing pass smooths the edges at the high level: multisampled, a software renderer
+                // would draw the scene at twice the cost.
+                antialiasingMode: arena.finished ? SceneEnvironment.NoAA : arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
                 antialiasingQuality: SceneEnvironment.High
                 // The depth of the whole scene goes first, so that each pixel is shaded once: a software
                 // renderer pays for every shaded pixel that a nearer one then covers. It stays on at both
@@ -199,6 +201,8 @@ Item {
         property vector4d vignetteColor: grade.vignette
         property real vignetteStrength: grade.strength
         property real aspect: arena.height / Math.max(1, arena.width)
+        property vector2d texel: Qt.vector2d(1 / Math.max(1, graded.textureSize.width),
+                                             1 / Math.max(1, graded.textureSize.height))
 
         anchors.fill: parent
         visible: arena.finished
