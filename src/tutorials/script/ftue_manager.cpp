@@ -11,12 +11,16 @@
 #include "powers/handler/powerup_handler.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
+#include "presentation/pause/pause_hud.h"
+#include "presentation/scenery/sky_manager.h"
 #include "tutorials/script/ftue_dialogue_view.h"
+#include "warriors/warrior_animation.h"
+#include "warriors/warrior_controller.h"
 
 namespace {
 
 constexpr float kTint = 0.7f, kUnderFive = 300, kUnderSix = 360;
-constexpr float kCardsFade = 0.5f, kDiceOff = 0.01f;
+constexpr float kCardsFade = 0.5f, kDiceOff = 0.01f, kMenuFade = 1, kBoxMoveAfter = 1.5f;
 constexpr int kLastTurn = 12;
 
 PlayerUI* PanelOf(const PlayerController* seat) {
@@ -54,6 +58,7 @@ void FtueManager::Update() {
             OnFtueTurnComplete(seat);
         };
     }
+    if (!std::exchange(animated, true)) StartSceneAimations();
     if (opened) return;
     HideCards();
     if (!match->isGameStarted) return;
@@ -88,6 +93,7 @@ void FtueManager::ShowDice() {
     view->EnableDisableDialogueBox(true);
     view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
     currentPlayer = match->GetCurrentPlayer();
+    EnableDisableUI(false);
     RigDiceEvent(turns[size_t(currentTurn)].DiceValue);
     CheckTurnStartForEvents();
 }
@@ -227,6 +233,7 @@ void FtueManager::RunDialogueStep(int dialogue) {
             HideEnemyWarrior(true);
             DisplayCards();
             engine::Delay(1, [] { EventManager::PlayerReminderTimerStopEventCaller(); }, {.owner = watch()});
+            EnableDisableUI(false);
             return;
         case 7: engine::Delay(0.5f, [this] { view->ShowNextDialogue(); }, {.owner = watch()}); return;
         case 11:
@@ -264,6 +271,12 @@ void FtueManager::Run(const QString& operation) {
         return view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
     if (name == "DisplayCards") return DisplayCards();
     if (name == "CompleteFtue") return CompleteFtue();
+    if (name == "EnableDisableUI") return EnableDisableUI(arg == "true");
+    if (name == "MoveBoxInView") return MoveBoxInView();
+    if (name == "MoveBoxInViewTop") return MoveBoxInViewTop();
+    if (name == "MoveBoxInViewBottom") return MoveBoxInViewBottom();
+    if (name == "FingerSwipeAnimation") return view->FingerSwipeAnimation(arg == "right");
+    if (name == "FingerSwipeToCenterAnimation") return view->FingerSwipeToCenterAnimation();
     static const std::pair<const char*, const char*> kAnalytics[] = {
         {"FirstCapture", "FTUE_FirstCapture"},
         {"PostTolvaneDiceEvent", "FTUE_DiceButtonAfterWINBanner"},
@@ -286,6 +299,51 @@ void FtueManager::CompleteFtue() {
     if (!match->players.empty()) match->winner = match->players.front();
     StartUpTimeEvent();
     match->GameOver(false, true);
+}
+
+void FtueManager::PostTolvaneDiceAvailEvent() const {
+    Log("FTUE_WINBannerGodRays");
+}
+
+void FtueManager::ShowNextDialogueInViewDelay(float dialoguedelay) {
+    engine::Delay(dialoguedelay,
+                  [this] {
+                      if (!GameController::isGameRunning()) return;
+                      MoveToNextTurn(0);
+                      view->ShowNextDialogue();
+                      ChoosePowerCard();
+                  },
+                  {.owner = watch()});
+}
+
+void FtueManager::EnableDisableUI(bool isActive) {
+    if (PauseHud* menu = engine::FindFirst<PauseHud>()) menu->EnableForTutorial(isActive, kMenuFade);
+}
+
+void FtueManager::StartSceneAimations() {
+    for (const engine::Handle& prop : animatedObjects) prop.Set("running", true);
+    if (match)
+        for (PlayerController* seat : match->ActiveSeats())
+            if (seat->isPlayerBot())
+                for (WarriorController* warrior : seat->warriorControllers)
+                    if (warrior->warriorAnimation) warrior->warriorAnimation->ResetToIdleAnimation();
+    if (SkyManager* sky = engine::FindFirst<SkyManager>()) sky->AnimateSkyBox();
+}
+
+void FtueManager::MoveBoxLater(void (FTUEDialogueView::*move)()) {
+    engine::Delay(kBoxMoveAfter, [this, move] { (view->*move)(); }, {.owner = watch()});
+}
+
+void FtueManager::MoveBoxInView() {
+    MoveBoxLater(&FTUEDialogueView::MoveDialogueBoxToCenter);
+}
+
+void FtueManager::MoveBoxInViewTop() {
+    MoveBoxLater(&FTUEDialogueView::MoveDialogueBoxToTop);
+}
+
+void FtueManager::MoveBoxInViewBottom() {
+    MoveBoxLater(&FTUEDialogueView::MoveDialogueBoxToBottom);
 }
 
 void FtueManager::StartUpTimeEvent() {
