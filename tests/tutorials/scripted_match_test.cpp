@@ -17,6 +17,7 @@
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
+#include "presentation/scenery/chariot_animation.h"
 #include "roster/collection_directory.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
@@ -203,6 +204,13 @@ TEST_F(ScriptedMatchTest, TheTrackRisesAndTheNamesComeUpBeforeTheSageSpeaks) {
         game.StepUntil([&] { return Shows(firstLine) || GameController::instance()->isFirstTurnPlayed; }, 6));
     EXPECT_GT(node.localPosition().y(), sunk + 0.5f) << "the cell has risen to its place";
     EXPECT_TRUE(Shows(panel->shownName()));
+    // The scene comes alive: the chariot, which a tutorial does not start by itself, rides the dunes.
+    auto* chariot = engine::FindFirst<ChariotAnimation>();
+    ASSERT_NE(chariot, nullptr);
+    EXPECT_TRUE(chariot->playing());
+    const engine::Node3D prop(chariot->node());
+    EXPECT_TRUE(game.StepUntil([&] { return prop.Get("riding").toBool(); }, 90)) << "a ride every 83 s";
+    EXPECT_TRUE(game.StepUntil([&] { return prop.Get("ride").toFloat() > 0.5f; }, 10));
 }
 
 // The die wears the player's dice skin from the collections (a new player's is Marble).

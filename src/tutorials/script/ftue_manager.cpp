@@ -12,6 +12,7 @@
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/pause/pause_hud.h"
+#include "presentation/scenery/chariot_animation.h"
 #include "presentation/scenery/sky_manager.h"
 #include "tutorials/script/ftue_dialogue_view.h"
 #include "warriors/warrior_animation.h"
@@ -327,6 +328,7 @@ void FtueManager::StartSceneAimations() {
             if (seat->isPlayerBot())
                 for (WarriorController* warrior : seat->warriorControllers)
                     if (warrior->warriorAnimation) warrior->warriorAnimation->ResetToIdleAnimation();
+    if (ChariotAnimation* chariot = engine::FindFirst<ChariotAnimation>()) chariot->PlayAnimation();
     if (SkyManager* sky = engine::FindFirst<SkyManager>()) sky->AnimateSkyBox();
 }
 
