@@ -247,6 +247,25 @@ TEST_F(ScriptedMatchTest, TapsAnywhereElseNeitherBreakNorStallIt) {
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
 }
 
+// A new player reads the sage before he rolls, and may take his time choosing a warrior: no turn of the
+// script runs out while he does.
+TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return Dice()->interactable; }, 30));
+    game.Step(40);
+    Dice()->Tap();
+    game.Step(40);
+    const bool won = game.StepUntil(
+        [&] {
+            PlayTurn();
+            return UserData::gamestate != UserData::GameState::NA;
+        },
+        900);
+    ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
+}
+
 TEST_F(ScriptedMatchTest, ItsTimeIsCountedFromTheMatchStartAndNotLeftAtZero) {
     FtueManager* script = EnterTutorial();
     ASSERT_TRUE(script);

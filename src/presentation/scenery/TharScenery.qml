@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import Tolvane
@@ -105,7 +107,7 @@ Node {
         property real ride: 0
         property bool riding: false
         readonly property real course: -24 + 48 * ride
-        readonly property real lane: -11
+        readonly property real lane: -8
         readonly property real gallop: Math.sin(ride * 260)
 
         Behaviour {
