@@ -89,6 +89,7 @@ public:
     // The tutorial's win banners, raised once from every castle after the first raid (driver/win_banner.cpp).
     void ShowWinBanner() override;
     bool winBannerShown = false;
+    bool winBannerRaised() const { return winBannerShown || bannerRising; }
     bool isTestRun = false;
 
     // Queries. `activePlayers` (the base's list) holds the active seats in scene order.

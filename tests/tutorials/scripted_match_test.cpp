@@ -243,12 +243,34 @@ TEST_F(ScriptedMatchTest, TapsAnywhereElseNeitherBreakNorStallIt) {
             return false;
         },
         900);
-    ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
+    ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn << " banner "
+                     << GameController::instance()->winBannerShown << " runner " << Runner() << " line "
+                     << script->view->currentDialogue;
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
 }
 
 // A new player reads the sage before he rolls, and may take his time choosing a warrior: no turn of the
 // script runs out while he does.
+TEST_F(ScriptedMatchTest, TheRollWaitsForTheSageAndThenThrowsTheScriptsSix) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return GameController::instance()->isGameStarted; }, 30));
+    bool early = false;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (!Shows("_dialogueText")) early = early || Dice()->interactable;
+            Dice()->Tap();  // a player impatient from the start
+            PlayTurn();
+            return script->view->currentDialogue == 1;
+        },
+        40));
+    EXPECT_FALSE(early) << "the dice answered before the sage had spoken";
+    const auto& warriors = GameController::instance()->GetNonBotPlayer()->warriorControllers;
+    EXPECT_TRUE(std::ranges::any_of(warriors, [](const WarriorController* w) {
+        return w->warriorReleasedOnlyOnce;
+    })) << "the first throw is the script's six, which sends a warrior out";
+}
+
 TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {
     FtueManager* script = EnterTutorial();
     ASSERT_TRUE(script);

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr float kTint = 0.7f, kUnderFive = 300, kUnderSix = 360;
-constexpr float kCardsFade = 0.5f, kDiceOff = 0.01f, kMenuFade = 1, kBoxMoveAfter = 1.5f;
+constexpr float kCardsFade = 0.5f, kDiceOff = 0.01f, kMenuFade = 1, kBoxMoveAfter = 1.5f, kBannerDue = 4;
 constexpr int kLastTurn = 12;
 
 PlayerUI* PanelOf(const PlayerController* seat) {
@@ -65,6 +65,10 @@ void FtueManager::Update() {
     if (!match->isGameStarted) return;
     opened = true;
     matchStart = engine::clock().RealTime();
+    // The first turn is already the player's, but his roll waits for the sage: a throw before would not
+    // be the script's.
+    RigDiceEvent(turns.front().DiceValue);
+    if (MatchDice* dice = Dice()) dice->EnableDice(false);
     DealTaughtCards();
     OpenTutorial();
 }
@@ -94,6 +98,9 @@ void FtueManager::ShowDice() {
     view->EnableDisableDialogueBox(true);
     view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
     currentPlayer = match->GetCurrentPlayer();
+    handedOver = true;
+    if (MatchDice* dice = Dice(); dice && currentPlayer && !currentPlayer->isPlayerBot())
+        dice->EnableDice(true);
     EnableDisableUI(false);
     RigDiceEvent(turns[size_t(currentTurn)].DiceValue);
     CheckTurnStartForEvents();
@@ -272,6 +279,7 @@ void FtueManager::Run(const QString& operation) {
         return view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
     if (name == "DisplayCards") return DisplayCards();
     if (name == "CompleteFtue") return CompleteFtue();
+    if (name == "AwaitWinBanner") return AwaitWinBanner();
     if (name == "EnableDisableUI") return EnableDisableUI(arg == "true");
     if (name == "MoveBoxInView") return MoveBoxInView();
     if (name == "MoveBoxInViewTop") return MoveBoxInViewTop();
@@ -307,12 +315,21 @@ void FtueManager::PostTolvaneDiceAvailEvent() const {
 }
 
 void FtueManager::ShowNextDialogueInViewDelay(float dialoguedelay) {
+    if (std::exchange(winLineTaken, true)) return;
     engine::Delay(dialoguedelay,
                   [this] {
                       if (!GameController::isGameRunning()) return;
                       MoveToNextTurn(0);
                       view->ShowNextDialogue();
                       ChoosePowerCard();
+                  },
+                  {.owner = watch()});
+}
+
+void FtueManager::AwaitWinBanner() {
+    engine::Delay(kBannerDue,
+                  [this] {
+                      if (match && !match->winBannerRaised()) ShowNextDialogueInViewDelay(0);
                   },
                   {.owner = watch()});
 }

@@ -61,6 +61,9 @@ public:
     // The win banners have risen: logged, and a second later the turn moves on with the sage's next line.
     void PostTolvaneDiceAvailEvent() const;
     void ShowNextDialogueInViewDelay(float dialoguedelay);
+    // Bound to the raid's turn: should its banners not rise (the player moved another way), the sage's
+    // line and the next turn come all the same.
+    void AwaitWinBanner();
     // The menu dimmed and shut while a lesson asks for the player's whole attention, or back.
     void EnableDisableUI(bool isActive);
     // The scene's ambient life: its animated props, the warriors' idle faces, the chariot and the sky.
@@ -75,6 +78,8 @@ public:
     void Run(const QString& operation);
 
     int currentTurn = 0;
+    // Whether the sage has handed the player the dice (the first turn waits for it).
+    bool rollHandedOver() const { return handedOver; }
     bool CardsShown = false, stepsFtueCompleted = false;
     PlayerController* currentPlayer = nullptr;
     const std::vector<TurnDetails>& turnDetails() const { return turns; }
@@ -93,7 +98,7 @@ private:
     engine::List<engine::Handle> animatedObjects{this, "animatedObjects", engine::optional};
     std::vector<TurnDetails> turns;
     GameController* match = nullptr;
-    bool opened = false, animated = false;
+    bool opened = false, animated = false, handedOver = false, winLineTaken = false;
     bool startingTurn = false, choiceAtStart = false;
     double matchStart = 0;
 
