@@ -91,6 +91,7 @@ Node {
         visible: castle.banner > 0.01
         y: -0.85 * (1 - castle.banner)
         eulerRotation.y: castle.model === 2 ? -45 : -90
+        scale: Qt.vector3d(1.6, 1.6, 1.6)
 
         Model {
             geometry: MergedMesh {
@@ -152,7 +153,7 @@ Node {
                 baseColor: "#FFF4C8"
                 emissiveFactor: Qt.vector3d(1, 0.9, 0.6)
                 lighting: PrincipledMaterial.NoLighting
-                opacity: 0.28
+                opacity: 0.2
                 alphaMode: PrincipledMaterial.Blend
                 cullMode: Material.NoCulling
                 depthDrawMode: Material.NeverDepthDraw

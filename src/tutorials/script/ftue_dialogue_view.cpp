@@ -184,6 +184,11 @@ void FTUEDialogueView::FingerSwipeToCenterAnimation() {
     Swipe(Point(maxCenterPos), Point(maxLeftPos).x());
 }
 
+void FTUEDialogueView::HideFinger() {
+    engine::KillTweensOf(fingerPointer.object());
+    fingerPointer.TweenAlpha(0, kBoxFade);
+}
+
 void FTUEDialogueView::StopFingerAnimation() {
     engine::KillTweensOf(fingerPointer.object());
     fingerPointer.TweenAlpha(0, kBoxFade).OnComplete([this] { Fadeftue(); });
@@ -208,6 +213,7 @@ void FTUEDialogueView::FadeInOutVuvuvavAndDialogue(bool doFade) {
     _narratorFace.SetAlpha(alpha);
     _dialogueBox.SetAlpha(alpha);
     _dialogueText.SetAlpha(alpha);
+    _dialogueFill.SetAlpha(alpha);  // the bar belongs to the box's picture
 }
 
 void FTUEDialogueView::FadeBlueTint(float v) {

@@ -23,6 +23,8 @@ public:
     void MoveToNextTurn();
     void ShowWorld();
     void StopFingerAnimation();
+    // The finger alone goes, the sage and his box stay (the HUD points at a card instead).
+    void HideFinger();
     void EnableContinueButton();
     void ContiuneToNextMoveButton();
     void TapToContinueToNextMoveButton();

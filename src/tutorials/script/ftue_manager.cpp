@@ -261,6 +261,12 @@ void FtueManager::RunDialogueStep(int dialogue) {
 void FtueManager::Run(const QString& operation) {
     const QString name = operation.section(':', 0, 0);
     const QString arg = operation.section(':', 1);
+    // "Later:2.5:ShowDialogue:7" runs the operation after so many seconds: a line left time to be read.
+    if (name == "Later") {
+        const QString rest = arg.section(':', 1);
+        engine::Delay(arg.section(':', 0, 0).toFloat(), [this, rest] { Run(rest); }, {.owner = watch()});
+        return;
+    }
     if (name == "MoveToNextTurn") return MoveToNextTurn(0);
     if (name == "ShowDialogue") return ShowDialogue(arg.toInt());
     if (name == "ShowNextDialogueInView") return view->ShowNextDialogue();
