@@ -16,6 +16,7 @@
 #include "match/game_controller.h"
 #include "match/match_flags.h"
 #include "match/player_controller.h"
+#include "tutorials/script/ftue_manager.h"
 #include "warriors/warrior_controller.h"
 
 ENGINE_BEHAVIOUR(MatchDice);
@@ -274,6 +275,8 @@ void MatchDice::OnRollDisable() {
 }
 
 void MatchDice::EnableDice(bool enable) {
+    // The tutorial's first roll waits until the sage hands the dice over.
+    if (enable && Tutorial() && !Match().ftueManager->rollHandedOver()) enable = false;
     const PlayerController* seat = _currentplayerController;
     interactable = enable && !(seat && (seat->swapPowerEnable || seat->stealPowerEnable));
     turnArrowShown = interactable;

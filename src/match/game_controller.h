@@ -86,6 +86,10 @@ public:
     // The scripted tutorial match; its presence makes the match the tutorial.
     FtueManager* ftueManager = nullptr;
     bool isFtueSwipeEnabled = false;  // the tutorial's cards may be dragged
+    // The tutorial's win banners, raised once from every castle after the first raid (driver/win_banner.cpp).
+    void ShowWinBanner() override;
+    bool winBannerShown = false;
+    bool winBannerRaised() const { return winBannerShown || bannerRising; }
     bool isTestRun = false;
 
     // Queries. `activePlayers` (the base's list) holds the active seats in scene order.
@@ -207,6 +211,7 @@ private:
     void RefreshBoardMatch() const;
 
     PlayerController* current = nullptr;
+    bool bannerRising = false;
     std::unique_ptr<BoardViews> boardViews;
     std::vector<PlayerController*> SeatList(int levelMode) const;
     std::vector<UserData::OpponentData> Occupants() const;

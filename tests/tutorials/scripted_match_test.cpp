@@ -17,10 +17,12 @@
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
+#include "presentation/scenery/chariot_animation.h"
 #include "roster/collection_directory.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 #include "tutorials/entry/tutorial_entry.h"
+#include "tutorials/script/ftue_dialogue_view.h"
 #include "tutorials/script/ftue_manager.h"
 #include "warriors/warrior_controller.h"
 
@@ -30,9 +32,15 @@ namespace {
 class ScriptedMatchTest : public FirstRunTest {
 protected:
     // From the start screen's button into the tutorial's level.
-    FtueManager* EnterTutorial() {
+    // A player who replays it from the home screen has met the help button, and has the match's menu.
+    FtueManager* EnterTutorial(bool metHelp = false) {
         Launch();
         EXPECT_TRUE(WaitForScreen(ScreenNames::Login));
+        if (metHelp) {
+            PlayerSaveData model = UserInterface::instance()->playerSaveData();
+            model.ftueClass.firstHelpButtonFtue = true;
+            UserInterface::instance()->SetPlayerSaveData(model);
+        }
         UserInterface::instance()->SwitchScreen(ScreenNames::FtueScreen);
         EXPECT_TRUE(WaitForScreen(ScreenNames::FtueScreen, 3));
         EXPECT_TRUE(game.WaitUntil([&] { return game.Find("tutorialStart") != nullptr; }, 40));
@@ -53,6 +61,12 @@ protected:
         return hand && hand->portrait().Get("grey").toDouble() > 0;
     }
     int cardWait = 0;
+    static std::vector<CellHandler*> Castles() {
+        std::vector<CellHandler*> cells;
+        for (PlayerController* seat : GameController::instance()->ActiveSeats())
+            cells.push_back(seat->tolvaneCell);
+        return cells;
+    }
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
     static PlayerUI* Hand() { return GameHUD::instance ? GameHUD::instance->humanPanel() : nullptr; }
     static PowerSlot* PlayableCard() {
@@ -106,15 +120,26 @@ protected:
 };
 
 TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromTheTable) {
-    FtueManager* script = EnterTutorial();
+    FtueManager* script = EnterTutorial(true);
     ASSERT_TRUE(script);
     std::map<int, int> thrown;  // the face rigged last in each turn
     std::set<PowerType> botCards;
     int doubledTo = -1;
+    int bannerTurn = -1;              // the turn in which the castles' banners first fly
+    std::vector<int> lines;           // the sage's lines, in the order they are spoken
+    std::map<int, bool> menuAnswers;  // whether the menu answered, last seen in each turn
+    const std::vector<CellHandler*> castles = Castles();
     const bool won = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
             thrown[script->currentTurn] = Dice()->FtueRollValue + 1;
+            if (bannerTurn < 0 && engine::Node3D(castles.front()->node()).Get("bannerRise").toFloat() >= 1)
+                bannerTurn = script->currentTurn;
+            if (lines.empty() || lines.back() != script->view->currentDialogue)
+                lines.push_back(script->view->currentDialogue);
+            if (QQuickItem* menu = game.Find("hamburger"))
+                menuAnswers[script->currentTurn] =
+                    menu->property("interactable").toBool() && menu->opacity() >= 1;
             // The roll after the Doubler's play moves twice its face.
             if (doublerTurn >= 0 && script->currentTurn == doublerTurn + 2 && doubledTo < 0)
                 doubledTo = Runner();
@@ -141,8 +166,18 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     EXPECT_EQ(greyedWhileTaught, (std::vector<bool>{false, true, true}))
         << "only a dragged card greys the HUD while it is taught";
     EXPECT_FALSE(GreyedNow()) << "the HUD has its colour back";
+    EXPECT_EQ(bannerTurn, doublerTurn + 1) << "the banners rise in the doubled raid's turn";
+    for (CellHandler* castle : castles) {
+        EXPECT_FLOAT_EQ(engine::Node3D(castle->node()).Get("bannerRise").toFloat(), 1);
+        EXPECT_TRUE(engine::Node3D(castle->node()).Get("bannerBeam").toBool());
+    }
+    EXPECT_EQ(lines, (std::vector<int>{0, 1, 2, 3, 4, 7, 8, 10, 11, 12}))
+        << "the banner's line follows the card's, and the sage never reaches a line that replays the opening";
+    EXPECT_FALSE(menuAnswers[1]) << "the menu is dimmed while the first lessons run";
+    EXPECT_TRUE(menuAnswers[int(script->turnDetails().size()) - 2]) << "and answers again once they are over";
     const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_WINBannerGodRays"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);
     for (const char* lesson : {"FTUE_DoublerComplete", "FTUE_FirstPowerUsed", "FTUE_SecondCapture_Complete"})
         EXPECT_EQ(std::count(events.begin(), events.end(), lesson), 1) << lesson;
@@ -169,6 +204,13 @@ TEST_F(ScriptedMatchTest, TheTrackRisesAndTheNamesComeUpBeforeTheSageSpeaks) {
         game.StepUntil([&] { return Shows(firstLine) || GameController::instance()->isFirstTurnPlayed; }, 6));
     EXPECT_GT(node.localPosition().y(), sunk + 0.5f) << "the cell has risen to its place";
     EXPECT_TRUE(Shows(panel->shownName()));
+    // The scene comes alive: the chariot, which a tutorial does not start by itself, rides the dunes.
+    auto* chariot = engine::FindFirst<ChariotAnimation>();
+    ASSERT_NE(chariot, nullptr);
+    EXPECT_TRUE(chariot->playing());
+    const engine::Node3D prop(chariot->node());
+    EXPECT_TRUE(game.StepUntil([&] { return prop.Get("riding").toBool(); }, 90)) << "a ride every 83 s";
+    EXPECT_TRUE(game.StepUntil([&] { return prop.Get("ride").toFloat() > 0.5f; }, 10));
 }
 
 // The die wears the player's dice skin from the collections (a new player's is Marble).
@@ -199,6 +241,47 @@ TEST_F(ScriptedMatchTest, TapsAnywhereElseNeitherBreakNorStallIt) {
             if (++frame % 7 == 0) game.TapAt({float(taps.Range(0, 1080)), float(taps.Range(0, 2340))});
             if (frame % 3 == 0) PlayTurn();
             return false;
+        },
+        900);
+    ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn << " banner "
+                     << GameController::instance()->winBannerShown << " runner " << Runner() << " line "
+                     << script->view->currentDialogue;
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
+}
+
+// A new player reads the sage before he rolls, and may take his time choosing a warrior: no turn of the
+// script runs out while he does.
+TEST_F(ScriptedMatchTest, TheRollWaitsForTheSageAndThenThrowsTheScriptsSix) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return GameController::instance()->isGameStarted; }, 30));
+    bool early = false;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (!Shows("_dialogueText")) early = early || Dice()->interactable;
+            Dice()->Tap();  // a player impatient from the start
+            PlayTurn();
+            return script->view->currentDialogue == 1;
+        },
+        40));
+    EXPECT_FALSE(early) << "the dice answered before the sage had spoken";
+    const auto& warriors = GameController::instance()->GetNonBotPlayer()->warriorControllers;
+    EXPECT_TRUE(std::ranges::any_of(warriors, [](const WarriorController* w) {
+        return w->warriorReleasedOnlyOnce;
+    })) << "the first throw is the script's six, which sends a warrior out";
+}
+
+TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return Dice()->interactable; }, 30));
+    game.Step(40);
+    Dice()->Tap();
+    game.Step(40);
+    const bool won = game.StepUntil(
+        [&] {
+            PlayTurn();
+            return UserData::gamestate != UserData::GameState::NA;
         },
         900);
     ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;

@@ -28,6 +28,8 @@ Node {
     property int castleModel: -1   // CastleType of the castle standing here; -1 for none
     property color castleStone: "#C9B89A"
     property color castleRoof: "#B8322F"
+    property real bannerRise: 0     // the castle's win banner, 0 sunk to 1 flying
+    property bool bannerBeam: false // the light on the flying banner
 
     // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
     // red castle, deep peacock castle centre.
@@ -94,6 +96,8 @@ Node {
             castleLoader.item.roof = Qt.binding(() => cell.castleRoof);
             castleLoader.item.glowing = Qt.binding(() => cell.glowing);
             castleLoader.item.glowColor = Qt.binding(() => cell.glowColor);
+            castleLoader.item.banner = Qt.binding(() => cell.bannerRise);
+            castleLoader.item.beam = Qt.binding(() => cell.bannerBeam);
         }
     }
     // A base: a maroon drum with a gold lip, where a waiting warrior stands.

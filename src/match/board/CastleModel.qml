@@ -14,6 +14,9 @@ Node {
     property color roof: "#B8322F"
     property bool glowing: false
     property color glowColor: "black"
+    // The tutorial's win banner: 0 sunk in the court, 1 flying above the towers; the beam of light on it.
+    property real banner: 0
+    property bool beam: false
 
     readonly property int sides: [5, 8, 4][Math.max(0, Math.min(2, model))]
     readonly property real wallRadius: 0.3
@@ -76,6 +79,84 @@ Node {
                     baseColor: castle.roof
                     sheen: 0.3
                 }
+            }
+        }
+    }
+
+    // The win banner: a gilt pole with a swallow-tailed pennant in the seat's colour, rising out of the
+    // court, and a shaft of warm light over it once it flies.
+    Node {
+        id: winBanner
+        objectName: "winBanner"
+        visible: castle.banner > 0.01
+        y: -0.85 * (1 - castle.banner)
+        eulerRotation.y: castle.model === 2 ? -45 : -90
+        scale: Qt.vector3d(1.6, 1.6, 1.6)
+
+        Model {
+            geometry: MergedMesh {
+                LatheMesh {
+                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.016, 0), Qt.vector2d(0.012, 0.8),
+                        Qt.vector2d(0, 0.8)]
+                    colours: ["#B8862B", "#B8862B", "#F6D06F"]
+                    segments: 8
+                }
+                LatheMesh {
+                    offset.y: 0.8
+                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.035, 0.02), Qt.vector2d(0.04, 0.05),
+                        Qt.vector2d(0.02, 0.09), Qt.vector2d(0, 0.12)]
+                    colours: ["#F6D06F", "#F6D06F", "#F6D06F", "#F6D06F"]
+                    segments: 10
+                }
+            }
+            materials: ToyMaterial {
+                emissionColor: castle.beam ? "#3A2A08" : "black"
+            }
+        }
+        // The pennant: two tails in the seat's colour, banded in gold at the pole.
+        Model {
+            x: 0.012
+            y: 0.56
+            geometry: MergedMesh {
+                ExtrusionMesh {
+                    outline: [Qt.vector2d(0, 0), Qt.vector2d(0.34, 0.02), Qt.vector2d(0.26, 0.11),
+                        Qt.vector2d(0.34, 0.2), Qt.vector2d(0, 0.22)]
+                    height: 0.012
+                    bevel: 0.004
+                    sideColour: Qt.darker(castle.roof, 1.3)
+                    topColour: castle.roof
+                    eulerRotation.x: 90
+                }
+                RoundedBoxMesh {
+                    size: Qt.vector3d(0.04, 0.22, 0.018)
+                    offset: Qt.vector3d(0.02, 0.11, 0)
+                    radius: 0.005
+                    colour: "#F6D06F"
+                }
+            }
+            materials: ToyMaterial {
+                emissionColor: castle.beam ? Qt.darker(castle.roof, 4) : "black"
+            }
+        }
+        // The beam: a soft cone of light from above, wide at its foot.
+        Model {
+            visible: castle.beam
+            y: 0.2
+            castsShadows: false
+            receivesShadows: false
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(0, 0), Qt.vector2d(0.32, 0), Qt.vector2d(0.06, 1.6), Qt.vector2d(0, 1.6)]
+                colours: ["#FFF4C8", "#FFF4C8", "#FFF4C8"]
+                segments: 16
+            }
+            materials: PrincipledMaterial {
+                baseColor: "#FFF4C8"
+                emissiveFactor: Qt.vector3d(1, 0.9, 0.6)
+                lighting: PrincipledMaterial.NoLighting
+                opacity: 0.2
+                alphaMode: PrincipledMaterial.Blend
+                cullMode: Material.NoCulling
+                depthDrawMode: Material.NeverDepthDraw
             }
         }
     }

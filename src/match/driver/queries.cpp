@@ -10,6 +10,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
+#include "tutorials/script/ftue_manager.h"
 
 ENGINE_BEHAVIOUR(GameController);
 
@@ -45,6 +46,8 @@ void GameController::Register() {
 
 void GameController::Awake() {
     Register();
+    // The tutorial's script wakes with its level, before the board: the set-up must know it is the tutorial.
+    if (!ftueManager) ftueManager = engine::FindFirst<FtueManager>();
     // The cells take their obstacles from the level as they start, which is after this wake-up.
     if (cellsManager && UserData::leveldetails) cellsManager->levelDetails = &*UserData::leveldetails;
 }

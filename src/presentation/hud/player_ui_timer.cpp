@@ -43,6 +43,9 @@ void PlayerUI::StartTimer() {
     activeBorderGlowImage.SetColor(kCalm);
     activeBorderImage.SetActive(true);
     activeBorderGlowImage.SetFillAmount(1);
+    // The tutorial waits for the player, who reads the sage first: a turn skipped there would leave the
+    // script's board behind.
+    if (const GameController* match = GameController::instance(); match && match->ftueManager) return;
     activeBorderGlowImage.TweenFill(0, turnTime)
         .Ease(engine::Ease::Linear)
         .RealTime()

@@ -215,6 +215,9 @@ void PowerSlot::ShowCardInfo() {
     cardInfoGroup.SetGroupAlpha(0);
     cardInfoGroup.SetInteractable(true);
     cardInfoGroup.TweenAlpha(1, kInfoFade);
+    // The tutorial's finger follows a tapped card to its Use.
+    if (InTutorialMatch() && !DraggedInTutorial())
+        if (GameHUD* hud = GameHUD::instance) hud->PointAt(use, 1);
 }
 
 void PowerSlot::PlaySelectedCard() {

@@ -6,6 +6,7 @@
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/power_card.h"
 #include "presentation/hud/power_slot.h"
+#include "tutorials/script/ftue_dialogue_view.h"
 #include "tutorials/script/ftue_manager.h"
 
 namespace {
@@ -40,7 +41,19 @@ void PowerSlot::TutorialPowerState(bool isEnable) {
     if (!isEnable) return;
     if (powerType == PowerType::Arrows) rect().SetAsLastSibling();
     EventManager::PlayerTurnEventCaller();
-    if (!DraggedInTutorial()) return;
+    if (!DraggedInTutorial()) {
+        // A tapped card: the finger leaves the dice for the card once the fan has laid it out.
+        engine::Delay(kLiftSeconds,
+                      [this] {
+                          if (played || !isPlayable() || isSelected()) return;
+                          if (GameHUD* hud = GameHUD::instance) hud->PointAt(rect(), 1);
+                          if (const GameController* match = GameController::instance();
+                              match && match->ftueManager)
+                              match->ftueManager->view->HideFinger();
+                      },
+                      {.owner = watch()});
+        return;
+    }
     // Once the fan has laid the card out: it rises and grows, and the finger shows the way to the box.
     engine::Delay(kLiftSeconds,
                   [this] {

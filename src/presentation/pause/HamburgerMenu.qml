@@ -77,6 +77,7 @@ Item {
     }
     KitButton {
         id: hamburgerButton
+        objectName: "hamburger"
 
         x: 40
         y: 420

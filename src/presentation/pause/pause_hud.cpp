@@ -15,9 +15,10 @@ ENGINE_BEHAVIOUR(PauseHud);
 
 namespace {
 constexpr const char* kHamAnim = "HamAnim";
+constexpr const char* kDimId = "tutorialMenuDim";
 // Over the tips' canvas, which the level draws at 100.
 constexpr int kAboveTips = 150;
-constexpr float kFingerPulse = 0.5f, kFingerScale = 1.2f;
+constexpr float kFingerPulse = 0.5f, kFingerScale = 1.2f, kDimmed = 0.5f;
 }  // namespace
 
 void PauseHud::Start() {
@@ -98,6 +99,15 @@ void PauseHud::OnHamburgerReset() {
     blackTint.SetAlpha(0);
     blackTint.SetActive(false);
     open = false;
+}
+
+void PauseHud::EnableForTutorial(bool active, float seconds) {
+    if (!active && open) OnHamburgerResetAnim(false);
+    const engine::Button ham = hamburgerButton;
+    engine::KillTweens(kDimId);
+    ham.TweenAlpha(active ? 1 : kDimmed, seconds).Id(kDimId).OnComplete([ham, active] {
+        ham.SetInteractable(active);
+    });
 }
 
 namespace {

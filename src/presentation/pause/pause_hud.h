@@ -22,6 +22,9 @@ public:
     bool StartHelpButtonFtue();
     void EndHelpButtonFtue();
     bool helpTipShown() const { return helpTipRunning; }
+    // The tutorial's lessons dim the menu to half and keep it shut (false), or bring it back (true); the
+    // fade takes `seconds`, and the menu answers again once it has ended.
+    void EnableForTutorial(bool active, float seconds);
     static constexpr const char* kHelpTipId = "helpFtue";
 
 protected:

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import Tolvane
@@ -98,6 +100,111 @@ Node {
     Torches {
         night: scenery.night
         points: [Qt.vector3d(-3.4, 0, -4.8), Qt.vector3d(3.4, 0, -4.8), Qt.vector3d(-3.4, 0, 4.8), Qt.vector3d(3.4, 0, 4.8)]
+    }
+
+    // A war chariot that now and then races along the dune behind the board: a galloping horse, a gilded car
+    // on two spoked wheels, a charioteer and a pennant. ChariotAnimation moves `ride` from 0 to 1.
+    Node {
+        id: chariot
+        objectName: "chariot"
+        property real ride: 0
+        property bool riding: false
+        readonly property real course: -24 + 48 * ride
+        readonly property real lane: -8
+        readonly property real gallop: Math.sin(ride * 260)
+
+        Behaviour {
+            kind: "ChariotAnimation"
+            property var prop: chariot
+        }
+
+        // Out of sight between rides; the behaviour above stays awake.
+        Node {
+            visible: chariot.riding
+            x: chariot.course
+            z: chariot.lane
+            y: scenery.ground(chariot.course, chariot.lane) + Math.abs(chariot.gallop) * 0.06
+            eulerRotation.y: 90
+            scale: Qt.vector3d(1.3, 1.3, 1.3)
+
+            Model {
+                castsShadows: false
+                geometry: MergedMesh {
+                    // The horse: barrel, chest, neck, head and mane, in bay brown.
+                    RoundedBoxMesh { size: Qt.vector3d(0.34, 0.34, 0.9); radius: 0.15; offset: Qt.vector3d(0, 0.78, 0.95); colour: "#7A3E1A" }
+                    RoundedBoxMesh { size: Qt.vector3d(0.24, 0.42, 0.24); radius: 0.1; offset: Qt.vector3d(0, 1.05, 1.38); eulerRotation.x: -35; colour: "#7A3E1A" }
+                    RoundedBoxMesh { size: Qt.vector3d(0.2, 0.2, 0.42); radius: 0.08; offset: Qt.vector3d(0, 1.28, 1.6); eulerRotation.x: 30; colour: "#6A3414" }
+                    RoundedBoxMesh { size: Qt.vector3d(0.06, 0.3, 0.3); radius: 0.03; offset: Qt.vector3d(0, 1.32, 1.36); eulerRotation.x: -35; colour: "#2A1608" }
+                    RoundedBoxMesh { size: Qt.vector3d(0.36, 0.05, 0.4); radius: 0.02; offset: Qt.vector3d(0, 0.97, 0.9); colour: "#C0262D" }
+                    // The car: a gilded shell on its axle, the pole to the horse.
+                    RoundedBoxMesh { size: Qt.vector3d(0.7, 0.36, 0.5); radius: 0.08; offset: Qt.vector3d(0, 0.62, 0); colour: "#F6D06F" }
+                    RoundedBoxMesh { size: Qt.vector3d(0.74, 0.08, 0.54); radius: 0.03; offset: Qt.vector3d(0, 0.82, 0); colour: "#6E1423" }
+                    RoundedBoxMesh { size: Qt.vector3d(0.06, 0.06, 1.0); radius: 0.02; offset: Qt.vector3d(0, 0.55, 0.6); colour: "#4A2810" }
+                    // The charioteer: a saffron robe, a face and a turban, the pennant's staff behind.
+                    LatheMesh {
+                        offset: Qt.vector3d(0, 0.8, -0.05)
+                        profile: [Qt.vector2d(0, 0), Qt.vector2d(0.16, 0), Qt.vector2d(0.12, 0.36), Qt.vector2d(0, 0.4)]
+                        colours: ["#F29E1F", "#F29E1F", "#D8801A"]
+                        segments: 8
+                    }
+                    LatheMesh {
+                        offset: Qt.vector3d(0, 1.2, -0.05)
+                        profile: [Qt.vector2d(0, 0), Qt.vector2d(0.09, 0.02), Qt.vector2d(0.1, 0.1), Qt.vector2d(0.07, 0.18), Qt.vector2d(0, 0.19)]
+                        colours: ["#B87A4A", "#B87A4A", "#B87A4A", "#B87A4A"]
+                        segments: 8
+                    }
+                    LatheMesh {
+                        offset: Qt.vector3d(0, 1.33, -0.05)
+                        profile: [Qt.vector2d(0, 0), Qt.vector2d(0.12, 0.0), Qt.vector2d(0.11, 0.08), Qt.vector2d(0, 0.14)]
+                        colours: ["#F7EBCF", "#F7EBCF", "#F6D06F"]
+                        segments: 8
+                    }
+                    RoundedBoxMesh { size: Qt.vector3d(0.03, 0.9, 0.03); radius: 0.01; offset: Qt.vector3d(0.25, 1.2, -0.2); colour: "#4A2810" }
+                    RoundedBoxMesh { size: Qt.vector3d(0.02, 0.2, 0.32); radius: 0.01; offset: Qt.vector3d(0.25, 1.52, -0.36); colour: "#C0262D" }
+                }
+                materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+            }
+            // The horse's legs, striding in pairs.
+            Repeater3D {
+                model: 4
+                delegate: Model {
+                    required property int index
+                    castsShadows: false
+                    x: index % 2 === 0 ? -0.1 : 0.1
+                    y: 0.62
+                    z: index < 2 ? 1.3 : 0.62
+                    eulerRotation.x: (index === 0 || index === 3 ? 1 : -1) * chariot.gallop * 28
+                    geometry: RoundedBoxMesh { size: Qt.vector3d(0.08, 0.62, 0.08); radius: 0.03; offset.y: -0.31; colour: "#5A2A10" }
+                    materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+                }
+            }
+            // Two spoked wheels on the axle, turning with the ride.
+            Repeater3D {
+                model: 2
+                delegate: Node {
+                    required property int index
+                    x: index === 0 ? -0.42 : 0.42
+                    y: 0.34
+                    eulerRotation.z: 90
+                    Model {
+                        castsShadows: false
+                        eulerRotation.y: chariot.ride * 4200
+                        geometry: MergedMesh {
+                            LatheMesh {
+                                profile: [Qt.vector2d(0.3, -0.04), Qt.vector2d(0.34, -0.03), Qt.vector2d(0.34, 0.03), Qt.vector2d(0.3, 0.04), Qt.vector2d(0.26, 0)]
+                                colours: ["#4A2810", "#6B3A1A", "#4A2810", "#4A2810"]
+                                segments: 16
+                            }
+                            RoundedBoxMesh { size: Qt.vector3d(0.6, 0.04, 0.04); radius: 0.01; colour: "#F6D06F" }
+                            RoundedBoxMesh { size: Qt.vector3d(0.04, 0.04, 0.6); radius: 0.01; colour: "#F6D06F" }
+                            RoundedBoxMesh { size: Qt.vector3d(0.44, 0.04, 0.04); radius: 0.01; eulerRotation.y: 45; colour: "#F6D06F" }
+                            RoundedBoxMesh { size: Qt.vector3d(0.44, 0.04, 0.04); radius: 0.01; eulerRotation.y: -45; colour: "#F6D06F" }
+                        }
+                        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+                    }
+                }
+            }
+        }
     }
 
     // A thorn tree: a leaning trunk and flat crowns of grey-green.

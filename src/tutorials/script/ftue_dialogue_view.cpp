@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kFillStart = 0.35f, kBoxFade = 0.5f, kSecondLinePause = 2;
+constexpr float kFillStart = 0.35f, kBoxFade = 0.5f, kSecondLinePause = 2, kSwipe = 1.2f;
 const char* const kShineId = "narratorShine";
 const char* const kTextScaleId = "TextScale";
 
@@ -158,6 +158,37 @@ void FTUEDialogueView::ShowFingerOnPosiiton(QVector2D pos, float rot, bool onlyF
     if (onlyFinger) engine::Delay(0.1f, [this] { _dialogueBoxCanvas.SetAlpha(1); }, {.owner = watch()});
 }
 
+void FTUEDialogueView::Swipe(QVector2D from, float toX) {
+    fingerPointer.SetLocalRotation(fingerSwipeRot);
+    fingerPointer.SetLocalScale(1);
+    fingerPointer.SetAnchoredPosition(from);
+    fingerPointer.TweenAlpha(1, kBoxFade);
+    fingerPointer.TweenAnchoredPosition({toX, from.y()}, kSwipe)
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Restart);
+}
+
+void FTUEDialogueView::FingerSwipeAnimation(bool isSwipeRight) {
+    const QVector2D left = Point(maxLeftPos), right = Point(maxRightPos);
+    fingerPointer.TweenAlpha(0, kBoxFade).OnComplete([this, isSwipeRight, left, right] {
+        engine::KillTweensOf(fingerPointer.object());
+        if (isSwipeRight)
+            Swipe(right, left.x());
+        else
+            Swipe(left, right.x());
+    });
+}
+
+void FTUEDialogueView::FingerSwipeToCenterAnimation() {
+    engine::KillTweensOf(fingerPointer.object());
+    Swipe(Point(maxCenterPos), Point(maxLeftPos).x());
+}
+
+void FTUEDialogueView::HideFinger() {
+    engine::KillTweensOf(fingerPointer.object());
+    fingerPointer.TweenAlpha(0, kBoxFade);
+}
+
 void FTUEDialogueView::StopFingerAnimation() {
     engine::KillTweensOf(fingerPointer.object());
     fingerPointer.TweenAlpha(0, kBoxFade).OnComplete([this] { Fadeftue(); });
@@ -182,6 +213,7 @@ void FTUEDialogueView::FadeInOutVuvuvavAndDialogue(bool doFade) {
     _narratorFace.SetAlpha(alpha);
     _dialogueBox.SetAlpha(alpha);
     _dialogueText.SetAlpha(alpha);
+    _dialogueFill.SetAlpha(alpha);  // the bar belongs to the box's picture
 }
 
 void FTUEDialogueView::FadeBlueTint(float v) {
@@ -237,6 +269,7 @@ void FTUEDialogueView::MoveDialogueBoxToCenter() {
     boxArea.SetAnchors({0, 0.5f}, {1, 0.5f});
     boxArea.SetAnchoredPosition({0, 50});
     fingerHome = Point(centerBoxDefaultPos);
+    fingerRot = fingerOnDiceRotation;
 }
 
 void FTUEDialogueView::MoveDialogueBoxToTop() {

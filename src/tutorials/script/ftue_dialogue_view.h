@@ -23,11 +23,17 @@ public:
     void MoveToNextTurn();
     void ShowWorld();
     void StopFingerAnimation();
+    // The finger alone goes, the sage and his box stay (the HUD points at a card instead).
+    void HideFinger();
     void EnableContinueButton();
     void ContiuneToNextMoveButton();
     void TapToContinueToNextMoveButton();
     void ShowFingerOnPosiiton(QVector2D pos, float rot, bool onlyFinger);
     void AnimateFingerPointer();
+    // The finger strokes across the board, from the right end to the left (isSwipeRight) or back, or from
+    // the centre to the left, again and again.
+    void FingerSwipeAnimation(bool isSwipeRight);
+    void FingerSwipeToCenterAnimation();
     void Fadeftue();
     void EnableDisableDialogueBox(bool isEnable);
     void FadeBox(bool doFadeIn);
@@ -68,6 +74,10 @@ private:
     engine::Tuned<std::vector<float>> centerBoxDefaultPos{this, "centerBoxDefaultPos", {0, 0}};
     engine::Tuned<std::vector<float>> fingerOnDice{this, "fingerOnDicePos", {0, -500}};
     engine::Tuned<float> fingerOnDiceRotation{this, "fingerOnDiceRot", 0};
+    engine::Tuned<std::vector<float>> maxLeftPos{this, "maxLeftPos", {-300, 0}};
+    engine::Tuned<std::vector<float>> maxRightPos{this, "maxRightPos", {300, 0}};
+    engine::Tuned<std::vector<float>> maxCenterPos{this, "maxCenterPos", {0, 0}};
+    engine::Tuned<float> fingerSwipeRot{this, "fingerSwipeRot", 0};
     engine::Tuned<float> fingerScaleAinmSpeed{this, "fingerScaleAinmSpeed", 0.68f};
     engine::Tuned<float> fingerEndScale{this, "fingerEndScale", 1.2f};
     engine::Tuned<float> endSize{this, "endSize", 1.1f};
@@ -80,6 +90,7 @@ private:
     void PlayVuvuvavDialogue();
     void RunNextAction();
     void PulseFinger();
+    void Swipe(QVector2D from, float toX);
     void ResetShineMat();
     void PlayShineEffect();
     void SetReminder(bool running) const;

@@ -11,12 +11,17 @@
 #include "powers/handler/powerup_handler.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
+#include "presentation/pause/pause_hud.h"
+#include "presentation/scenery/chariot_animation.h"
+#include "presentation/scenery/sky_manager.h"
 #include "tutorials/script/ftue_dialogue_view.h"
+#include "warriors/warrior_animation.h"
+#include "warriors/warrior_controller.h"
 
 namespace {
 
 constexpr float kTint = 0.7f, kUnderFive = 300, kUnderSix = 360;
-constexpr float kCardsFade = 0.5f, kDiceOff = 0.01f;
+constexpr float kCardsFade = 0.5f, kDiceOff = 0.01f, kMenuFade = 1, kBoxMoveAfter = 1.5f, kBannerDue = 4;
 constexpr int kLastTurn = 12;
 
 PlayerUI* PanelOf(const PlayerController* seat) {
@@ -54,11 +59,16 @@ void FtueManager::Update() {
             OnFtueTurnComplete(seat);
         };
     }
+    if (!std::exchange(animated, true)) StartSceneAimations();
     if (opened) return;
     HideCards();
     if (!match->isGameStarted) return;
     opened = true;
     matchStart = engine::clock().RealTime();
+    // The first turn is already the player's, but his roll waits for the sage: a throw before would not
+    // be the script's.
+    RigDiceEvent(turns.front().DiceValue);
+    if (MatchDice* dice = Dice()) dice->EnableDice(false);
     DealTaughtCards();
     OpenTutorial();
 }
@@ -88,6 +98,10 @@ void FtueManager::ShowDice() {
     view->EnableDisableDialogueBox(true);
     view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
     currentPlayer = match->GetCurrentPlayer();
+    handedOver = true;
+    if (MatchDice* dice = Dice(); dice && currentPlayer && !currentPlayer->isPlayerBot())
+        dice->EnableDice(true);
+    EnableDisableUI(false);
     RigDiceEvent(turns[size_t(currentTurn)].DiceValue);
     CheckTurnStartForEvents();
 }
@@ -227,6 +241,7 @@ void FtueManager::RunDialogueStep(int dialogue) {
             HideEnemyWarrior(true);
             DisplayCards();
             engine::Delay(1, [] { EventManager::PlayerReminderTimerStopEventCaller(); }, {.owner = watch()});
+            EnableDisableUI(false);
             return;
         case 7: engine::Delay(0.5f, [this] { view->ShowNextDialogue(); }, {.owner = watch()}); return;
         case 11:
@@ -246,6 +261,12 @@ void FtueManager::RunDialogueStep(int dialogue) {
 void FtueManager::Run(const QString& operation) {
     const QString name = operation.section(':', 0, 0);
     const QString arg = operation.section(':', 1);
+    // "Later:2.5:ShowDialogue:7" runs the operation after so many seconds: a line left time to be read.
+    if (name == "Later") {
+        const QString rest = arg.section(':', 1);
+        engine::Delay(arg.section(':', 0, 0).toFloat(), [this, rest] { Run(rest); }, {.owner = watch()});
+        return;
+    }
     if (name == "MoveToNextTurn") return MoveToNextTurn(0);
     if (name == "ShowDialogue") return ShowDialogue(arg.toInt());
     if (name == "ShowNextDialogueInView") return view->ShowNextDialogue();
@@ -264,6 +285,13 @@ void FtueManager::Run(const QString& operation) {
         return view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
     if (name == "DisplayCards") return DisplayCards();
     if (name == "CompleteFtue") return CompleteFtue();
+    if (name == "AwaitWinBanner") return AwaitWinBanner();
+    if (name == "EnableDisableUI") return EnableDisableUI(arg == "true");
+    if (name == "MoveBoxInView") return MoveBoxInView();
+    if (name == "MoveBoxInViewTop") return MoveBoxInViewTop();
+    if (name == "MoveBoxInViewBottom") return MoveBoxInViewBottom();
+    if (name == "FingerSwipeAnimation") return view->FingerSwipeAnimation(arg == "right");
+    if (name == "FingerSwipeToCenterAnimation") return view->FingerSwipeToCenterAnimation();
     static const std::pair<const char*, const char*> kAnalytics[] = {
         {"FirstCapture", "FTUE_FirstCapture"},
         {"PostTolvaneDiceEvent", "FTUE_DiceButtonAfterWINBanner"},
@@ -286,6 +314,61 @@ void FtueManager::CompleteFtue() {
     if (!match->players.empty()) match->winner = match->players.front();
     StartUpTimeEvent();
     match->GameOver(false, true);
+}
+
+void FtueManager::PostTolvaneDiceAvailEvent() const {
+    Log("FTUE_WINBannerGodRays");
+}
+
+void FtueManager::ShowNextDialogueInViewDelay(float dialoguedelay) {
+    if (std::exchange(winLineTaken, true)) return;
+    engine::Delay(dialoguedelay,
+                  [this] {
+                      if (!GameController::isGameRunning()) return;
+                      MoveToNextTurn(0);
+                      view->ShowNextDialogue();
+                      ChoosePowerCard();
+                  },
+                  {.owner = watch()});
+}
+
+void FtueManager::AwaitWinBanner() {
+    engine::Delay(kBannerDue,
+                  [this] {
+                      if (match && !match->winBannerRaised()) ShowNextDialogueInViewDelay(0);
+                  },
+                  {.owner = watch()});
+}
+
+void FtueManager::EnableDisableUI(bool isActive) {
+    if (PauseHud* menu = engine::FindFirst<PauseHud>()) menu->EnableForTutorial(isActive, kMenuFade);
+}
+
+void FtueManager::StartSceneAimations() {
+    for (const engine::Handle& prop : animatedObjects) prop.Set("running", true);
+    if (match)
+        for (PlayerController* seat : match->ActiveSeats())
+            if (seat->isPlayerBot())
+                for (WarriorController* warrior : seat->warriorControllers)
+                    if (warrior->warriorAnimation) warrior->warriorAnimation->ResetToIdleAnimation();
+    if (ChariotAnimation* chariot = engine::FindFirst<ChariotAnimation>()) chariot->PlayAnimation();
+    if (SkyManager* sky = engine::FindFirst<SkyManager>()) sky->AnimateSkyBox();
+}
+
+void FtueManager::MoveBoxLater(void (FTUEDialogueView::*move)()) {
+    engine::Delay(kBoxMoveAfter, [this, move] { (view->*move)(); }, {.owner = watch()});
+}
+
+void FtueManager::MoveBoxInView() {
+    MoveBoxLater(&FTUEDialogueView::MoveDialogueBoxToCenter);
+}
+
+void FtueManager::MoveBoxInViewTop() {
+    MoveBoxLater(&FTUEDialogueView::MoveDialogueBoxToTop);
+}
+
+void FtueManager::MoveBoxInViewBottom() {
+    MoveBoxLater(&FTUEDialogueView::MoveDialogueBoxToBottom);
 }
 
 void FtueManager::StartUpTimeEvent() {

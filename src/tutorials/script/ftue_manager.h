@@ -58,12 +58,28 @@ public:
     // The opponent's frame, name and card slot hidden (true) or shown again.
     void HideEnemyWarrior(bool dofade);
     void CompleteFtue();
+    // The win banners have risen: logged, and a second later the turn moves on with the sage's next line.
+    void PostTolvaneDiceAvailEvent() const;
+    void ShowNextDialogueInViewDelay(float dialoguedelay);
+    // Bound to the raid's turn: should its banners not rise (the player moved another way), the sage's
+    // line and the next turn come all the same.
+    void AwaitWinBanner();
+    // The menu dimmed and shut while a lesson asks for the player's whole attention, or back.
+    void EnableDisableUI(bool isActive);
+    // The scene's ambient life: its animated props, the warriors' idle faces, the chariot and the sky.
+    void StartSceneAimations();
+    // The sage's box goes to the centre, the top or the bottom of the screen 1.5 s later.
+    void MoveBoxInView();
+    void MoveBoxInViewTop();
+    void MoveBoxInViewBottom();
     // The narrator's step after line `dialogue` has been set up.
     void RunDialogueStep(int dialogue);
     // Runs one bound operation ("MoveToNextTurn", "ShowDialogue:3").
     void Run(const QString& operation);
 
     int currentTurn = 0;
+    // Whether the sage has handed the player the dice (the first turn waits for it).
+    bool rollHandedOver() const { return handedOver; }
     bool CardsShown = false, stepsFtueCompleted = false;
     PlayerController* currentPlayer = nullptr;
     const std::vector<TurnDetails>& turnDetails() const { return turns; }
@@ -78,9 +94,11 @@ protected:
 
 private:
     engine::Tuned<QString> turnTable{this, "turnTable", QString("tutorials/tutorial_turns.json")};
+    // Scene props with motion of their own, started by their "running" property.
+    engine::List<engine::Handle> animatedObjects{this, "animatedObjects", engine::optional};
     std::vector<TurnDetails> turns;
     GameController* match = nullptr;
-    bool opened = false;
+    bool opened = false, animated = false, handedOver = false, winLineTaken = false;
     bool startingTurn = false, choiceAtStart = false;
     double matchStart = 0;
 
@@ -95,4 +113,5 @@ private:
     void Log(const QString& event) const;
     void StartUpTimeEvent();
     const TurnDetails* Entry(int index) const;
+    void MoveBoxLater(void (FTUEDialogueView::*move)());
 };
