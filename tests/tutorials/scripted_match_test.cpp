@@ -288,38 +288,6 @@ TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
 }
 
-// A player who reads on at the first card's lesson, far past the turn's 25 seconds, keeps the turn: the
-// script stays in step, the bot never plays the lesson's card, and the match reaches its win.
-TEST_F(ScriptedMatchTest, ALessonLeftWaitingLongKeepsThePlayersTurnAndTheScriptInStep) {
-    FtueManager* script = EnterTutorial();
-    ASSERT_TRUE(script);
-    GameController* match = GameController::instance();
-    const auto lessonTurn = [&] {
-        return script->currentTurn == 4 && match->GetCurrentPlayer() == match->GetNonBotPlayer();
-    };
-    ASSERT_TRUE(game.StepUntil(
-        [&] {
-            if (lessonTurn() || UserData::gamestate != UserData::GameState::NA) return true;
-            PlayTurn();
-            return false;
-        },
-        900));
-    ASSERT_TRUE(lessonTurn());
-    game.Step(60);
-    EXPECT_TRUE(lessonTurn()) << "the lesson's turn ran out";
-    const bool won = game.StepUntil(
-        [&] {
-            if (UserData::gamestate != UserData::GameState::NA) return true;
-            PlayTurn();
-            return false;
-        },
-        900);
-    ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
-    EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
-    EXPECT_EQ(cardsPlayed,
-              (std::vector<PowerType>{PowerType::Doubler, PowerType::Arrows, PowerType::Revive}));
-}
-
 // Played otherwise than the script expects, the board may hold no captured warrior when the Revive lesson
 // comes. Its card then brings nobody back, and the turn goes on to the win.
 TEST_F(ScriptedMatchTest, ARevivePlayedWithNobodyToBringBackLetsTheTurnGoOn) {

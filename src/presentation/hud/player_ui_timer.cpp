@@ -121,13 +121,6 @@ void PlayerUI::OnPlayerSkipTurn() {
     GameController* match = GameController::instance();
     PlayerController* seat = _playerController;
     if (!match || !seat) return;
-    // The scripted tutorial waits on the player: a skipped lesson would hand its card's turn to the bot
-    // and leave the script a turn behind. The ring starts over instead.
-    if (match->ftueManager && isHuman()) {
-        if (Audio()) Audio()->StopTickTockSound();
-        StartTimer();
-        return;
-    }
     resetTimer = true;
     StopBoundryAnim();
     if (Audio()) Audio()->StopTickTockSound();
