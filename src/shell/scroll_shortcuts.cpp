@@ -11,7 +11,7 @@ constexpr const char* kButtonTimer = "BUTTONTIMER";
 
 ScrollShortcuts::ScrollShortcuts(engine::Watch owner, Parts parts, std::function<void()> reset,
                                  std::function<void()> sound)
-    : owner(std::move(owner)), parts(std::move(parts)), reset(std::move(reset)), sound(std::move(sound)) {}
+    : owner(std::move(owner)), parts(parts), reset(std::move(reset)), sound(std::move(sound)) {}
 
 void ScrollShortcuts::Bind() {
     BindBoth([this] { TopButtonPressed(); }, [this] { BottomButtonPressed(); });

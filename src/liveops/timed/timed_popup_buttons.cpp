@@ -9,9 +9,9 @@
 
 namespace liveops {
 
-void ShowClaimShine(engine::Watch owner, const engine::ShaderValues& shine, bool ready) {
+void ShowClaimShine(const engine::Watch& owner, const engine::ShaderValues& shine, bool ready) {
     constexpr float wait = 1, sweep = 1;
-    if (ready) return signin::StartShine(std::move(owner), shine, wait, sweep, "ClaimShine");
+    if (ready) return signin::StartShine(owner, shine, wait, sweep, "ClaimShine");
     engine::KillTweensOf(shine.object());
     shine.Set("_ShineLocation", 0.0f);
 }

@@ -20,7 +20,7 @@ void BindTimedPopupButtons(BaseScreen& popup, const engine::Button& claimButton,
                            const engine::Button& adButton, TimedPopupButtons actions);
 
 // The claim button's sweeping shine while the reward is ready; still while it is not.
-void ShowClaimShine(engine::Watch owner, const engine::ShaderValues& shine, bool ready);
+void ShowClaimShine(const engine::Watch& owner, const engine::ShaderValues& shine, bool ready);
 
 // Raises the hub's request flag and opens the loading popup, which closes the asking popup; offline only
 // `offlineClip` plays.
