@@ -3,6 +3,7 @@
 #include "core/event_manager.h"
 #include "engine/core/clock.h"
 #include "engine/data/random.h"
+#include "engine/runtime/node3d.h"
 #include "engine/time/tween.h"
 #include "engine/time/tween_kinds.h"
 #include "shell/ui_tweens.h"
@@ -19,6 +20,7 @@ void CommonAnimations::OnEnable() {
     EventManager::BounceAnimationEvent.Subscribe(this, &CommonAnimations::BounceAnimation);
     EventManager::FadeUIElementsEvent.Subscribe(this, &CommonAnimations::FadeUIElements);
     EventManager::FlagAnimEvent.Subscribe(this, &CommonAnimations::RotateAnimation);
+    EventManager::HitOverlayEvent.Subscribe(this, &CommonAnimations::HitOverlay);
 }
 
 void CommonAnimations::OnDisable() {
@@ -29,6 +31,7 @@ void CommonAnimations::OnDisable() {
     EventManager::BounceAnimationEvent.Unsubscribe(this, &CommonAnimations::BounceAnimation);
     EventManager::FadeUIElementsEvent.Unsubscribe(this, &CommonAnimations::FadeUIElements);
     EventManager::FlagAnimEvent.Unsubscribe(this, &CommonAnimations::RotateAnimation);
+    EventManager::HitOverlayEvent.Unsubscribe(this, &CommonAnimations::HitOverlay);
 }
 
 void CommonShineAnimation::OnEnable() {
@@ -92,6 +95,29 @@ void CommonAnimations::RotateAnimation(const SceneTransform& transform, QVector3
                   .Append(engine::To(rotation, start, duration).Ease(Ease::Linear))
                   .Loops(kForever)
                   .Id(this);
+}
+
+// The flash of a hit: the material's added light goes to the hit colour and back, `loops` times. A hit
+// during a flash starts again from the colour the material had before the first one.
+void CommonAnimations::HitOverlay(const Material& mat, int loops, QColor hitColor, float duration) {
+    QObject* object = mat.object();
+    if (!object || loops < 1) return;
+    static constexpr const char* kRest = "hitRestEmission";
+    if (engine::KillTweensOf(object) == 0 || !object->property(kRest).isValid())
+        object->setProperty(kRest, mat.value("_EmissionColor"));
+    const QColor rest = object->property(kRest).value<QColor>();
+    mat.SetValue("_EmissionColor", rest);
+    engine::Property<QColor> emission{mat.node().watch(), object,
+                                      [mat] { return mat.value("_EmissionColor").value<QColor>(); },
+                                      [mat](const QColor& c) {
+                                          if (mat) mat.SetValue("_EmissionColor", c);
+                                      }};
+    engine::To(std::move(emission), hitColor, duration)
+        .Ease(Ease::Linear)
+        .Loops(2 * loops, Loop::Yoyo)
+        .OnComplete([mat, rest] {
+            if (mat) mat.SetValue("_EmissionColor", rest);
+        });
 }
 
 void CommonFadeInOutAnimation::OnEnable() {

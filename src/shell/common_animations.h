@@ -1,6 +1,6 @@
 #pragma once
-// Small animations that every screen shares. The first two answer requests on the event bus while enabled;
-// the others animate the item they sit on.
+// Small animations that every screen shares. The first two answer requests on the event bus while enabled
+// (as does the flash of a hit warrior); the others animate the item they sit on.
 #include <QColor>
 #include <QVector3D>
 #include <functional>
@@ -23,6 +23,7 @@ public:
     void FadeUIElements(const std::vector<UIGroup>& groups, float target, float duration, bool interactable);
     void RotateAnimation(const SceneTransform& transform, QVector3D minRotation, QVector3D maxRotation,
                          float duration);
+    void HitOverlay(const Material& mat, int loops, QColor hitColor, float duration);
 
 protected:
     void OnEnable() override;

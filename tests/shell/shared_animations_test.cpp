@@ -1,6 +1,7 @@
 // The animations any part asks for on the event bus, by stepped time.
 #include "core/event_manager.h"
 #include "engine/runtime/controls.h"
+#include "engine/runtime/node3d.h"
 #include "engine/runtime/templates.h"
 #include "hub_fixture.h"
 
@@ -39,6 +40,25 @@ TEST_F(SharedAnimationsTest, ABounceGoesOutAndBackThenCallsBack) {
     game.Step(0.27);
     EXPECT_TRUE(done);
     EXPECT_NEAR(mover.localPosition().y(), start.y(), 0.01);
+}
+
+// Three flashes of 0.1 s each way; a second hit during them starts again from the figure's own colour.
+TEST_F(SharedAnimationsTest, AHitFlashesTheMaterialToItsColourAndBackLoopsTimes) {
+    engine::Node object(page.Find("figureMaterial"));
+    ASSERT_TRUE(object);
+    engine::Material mat(object);
+    auto emission = [&] { return mat.value("_EmissionColor").value<QColor>(); };
+    const QColor rest("#102030");
+    EventManager::HitOverlayEventCaller(mat, 3, Qt::white, 0.1f);
+    game.Step(0.1);
+    EXPECT_GT(emission().valueF(), 0.9);
+    game.Step(0.1);
+    EXPECT_LT(emission().valueF(), 0.3);
+    EventManager::HitOverlayEventCaller(mat, 3, Qt::white, 0.1f);
+    game.Step(0.55);
+    EXPECT_NE(emission(), rest);  // the last flash is still on its way back
+    game.Step(0.1);
+    EXPECT_EQ(emission(), rest);
 }
 
 TEST_F(SharedAnimationsTest, TheCrossFadeSwapsTheTwoGroupsAndBack) {
