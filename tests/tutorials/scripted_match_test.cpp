@@ -53,6 +53,15 @@ protected:
         return hand && hand->portrait().Get("grey").toDouble() > 0;
     }
     int cardWait = 0;
+    std::vector<bool> boxHints;  // the play box stood open with its line pulsing while a card was taught
+    static QColor LabelColour() {
+        return engine::Label(engine::Node(GameHUD::instance->playBox().node().Find("playBoxLabel"))).color();
+    }
+    bool PlayBoxHinting() {
+        const QColor now = LabelColour();
+        game.Step(0.3);
+        return GameHUD::instance->playBox().alpha() > 0.99f && LabelColour() != now;
+    }
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
     static PlayerUI* Hand() { return GameHUD::instance ? GameHUD::instance->humanPanel() : nullptr; }
     static PowerSlot* PlayableCard() {
@@ -77,6 +86,7 @@ protected:
             EXPECT_TRUE(game.Tap(name));
             game.Step(0.5);
             EXPECT_FALSE(card.isSelected()) << "a dragged card is not lifted by a tap";
+            boxHints.push_back(PlayBoxHinting());
             EXPECT_TRUE(
                 game.Drag(name, GameHUD::instance->playBox().position() - card.rect().position(), 10));
         }
@@ -108,6 +118,8 @@ protected:
 TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromTheTable) {
     FtueManager* script = EnterTutorial();
     ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return GameHUD::instance != nullptr; }, 10));
+    const QColor labelColour = LabelColour();
     std::map<int, int> thrown;  // the face rigged last in each turn
     std::set<PowerType> botCards;
     int doubledTo = -1;
@@ -141,6 +153,10 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     EXPECT_EQ(greyedWhileTaught, (std::vector<bool>{false, true, true}))
         << "only a dragged card greys the HUD while it is taught";
     EXPECT_FALSE(GreyedNow()) << "the HUD has its colour back";
+    EXPECT_EQ(boxHints, (std::vector<bool>{true, true}));
+    if (GameHUD::instance) {
+        EXPECT_EQ(LabelColour(), labelColour) << "the play box's line has its own colour back";
+    }
     const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_FirstCapture"), 1);

@@ -3,6 +3,7 @@
 // and dice at the bottom, the play box, the prompt banner and the target arrows. It is the handle through
 // which the rest of the match reaches these pieces, and it binds each panel to its seat once the match
 // driver has set the match up.
+#include <QColor>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     void FadeCardTint(float alpha);
     void StrokeFinger(const engine::Widget& card);
     void StopStroke();
+    // The open play box of that teaching, also shown again when the card was dropped elsewhere.
+    void ShowPlayBoxHint();
 
     GameHUD();
     ~GameHUD() override;
@@ -80,6 +83,7 @@ private:
     void StartBenchmark() const;
     void HostMidGameOffer();
     void PlaceForView(bool topView) const;
+    engine::Label playBoxLabel() const;
 
     engine::Group PlayBox{this, "playBox"};
     engine::Widget usedCardsHolder{this, "usedCards"};
@@ -107,4 +111,5 @@ private:
     bool seatsBound = false;
     liveops::MidGameOfferSchedule midGameOffer;
     bool powerTipShown = false;
+    QColor playBoxLabelColour;  // the label's own colour, put back when the hint ends
 };

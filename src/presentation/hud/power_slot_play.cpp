@@ -90,6 +90,11 @@ void PowerSlot::PowerCardDropped() {
     } else {
         if (isPlayable()) UnSelectCard();
         EventManager::PlayerReminderTimerRestartEventCaller();
+        // The scripted match keeps showing where the taught card goes.
+        if (DraggedInTutorial() && isPlayable()) {
+            if (GameHUD* hud = GameHUD::instance) hud->ShowPlayBoxHint();
+            return;
+        }
     }
     if (_playBox) _playBox.TweenAlpha(0, kBoxFade);
 }
