@@ -97,11 +97,6 @@ private:
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::Widget humanPanelNode{this, "humanPanel"};
     engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};
-    // The opponents' row sits this far below the top in the 3D view, and rises in the top view, where the
-    // board reaches higher up the screen.
-    engine::Widget opponentsArea{this, "opponentsArea"};
-    engine::Tuned<float> opponentsTop3d{this, "opponentsTop3d"};
-    engine::Tuned<float> opponentsTop2d{this, "opponentsTop2d"};
     FanLayoutGroup* fanLayoutGroup = nullptr;
     SelectionManager* _selection = nullptr;
     PlayerUI* human = nullptr;

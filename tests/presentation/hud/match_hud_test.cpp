@@ -126,6 +126,12 @@ TEST_F(MatchHud, TheCameraButtonSwitchesBetweenTheRigAndTheTopView) {
     EXPECT_FALSE(topView());
     EXPECT_FLOAT_EQ(height("opponentLeft"), opponents3d);
     EXPECT_FLOAT_EQ(height("coinPill"), coins3d);
+    // The row follows the view itself, whoever switches it: never at the top-view place in the 3D view.
+    for (bool top : {true, false}) {
+        scene.root().Find("arena").get()->setProperty("topView", top);
+        game.Step(0.02);
+        EXPECT_NEAR(height("opponentLeft") - opponents3d, top ? 131 : 0, 1) << top;
+    }
 }
 
 // On a tall phone, a short one and a tablet, in either view, no panel of the HUD lies over a cell of the
