@@ -13,7 +13,7 @@ Item {
     // The camera that shows the board, for placing arrows over warriors.
     property var camera
     // The arena, whose view the camera button switches between the 3D rig and the top view.
-    property Item arena
+    property ArenaView arena
 
     Behaviour {
         id: gameHud

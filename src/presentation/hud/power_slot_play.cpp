@@ -126,6 +126,7 @@ void PowerSlot::PowerCardPlayed() {
         drag->SetEnabled(false);
     }
     if (MatchDice* dice = Dice()) dice->OnRollDisable();
+    if (!IsBot() && !InTutorialMatch()) LogEvent("Power_Card_UsedByUser");
     if (_playerController && (powerType == PowerType::Even || powerType == PowerType::High ||
                               powerType == PowerType::Low || powerType == PowerType::Odd))
         _playerController->specialDicePowerEnable = true;
