@@ -134,6 +134,31 @@ TEST_F(MatchHud, TheCameraButtonSwitchesBetweenTheRigAndTheTopView) {
     }
 }
 
+// At a fork the panels' controls say what a tap on each does: the castle to raid where the arms lead to
+// different castles, the arm to take where they split the way to one.
+TEST_F(MatchHud, TheForkControlsNameTheCastleOrTheArm) {
+    struct Board {
+        const char* arena;
+        std::vector<QString> texts;  // the player's panel first
+    };
+    for (const Board& board :
+         {Board{"Thar", {"Raid here", "Raid here"}}, Board{"Himalaya", {"Go left", "Go right"}}}) {
+        SCOPED_TRACE(board.arena);
+        Load({}, board.arena);
+        std::vector<PlayerUI*> panels{&Panel()};
+        for (PlayerUI* panel : hud->opponentPanels())
+            if (panel->GetPlayerController()) panels.push_back(panel);
+        ASSERT_EQ(panels.size(), board.texts.size());
+        std::vector<QString> texts;
+        for (PlayerUI* panel : panels) {
+            panel->ShowDirection(true);
+            texts.push_back(panel->directionText());
+            panel->ShowDirection(false);
+        }
+        EXPECT_EQ(texts, board.texts);
+    }
+}
+
 // On a tall phone, a short one and a tablet, in either view, no panel of the HUD lies over a cell of the
 // board.
 TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
