@@ -35,6 +35,9 @@ public:
     // Until the player has met the help button, the first match keeps the hamburger and the camera button
     // away: its tips come up over the whole screen and would take the taps meant for them.
     static bool MenuButtonsHidden();
+    void ShowMenuButtons() const {
+        if (cameraToggleButton) cameraToggleButton.SetActive(true);
+    }
 
     // Applies the stored view (the top view or the 3D rig); with doToggle it flips the view and stores it.
     void ToggleCam(bool doToggle);
