@@ -49,15 +49,24 @@ void CommonAnimations::OnDestroy() {
 }
 
 void CommonAnimations::AnimateOverlay(const Material& mat, int loops, QColor hitColor, float duration) {
-    if (!mat) return;
-    const engine::Property<QColor> emission{
-        watch(), mat.object(), [mat] { return mat ? mat.value("_EmissionColor").value<QColor>() : QColor(); },
-        [mat](const QColor& colour) {
-            if (mat) mat.SetValue("_EmissionColor", colour);
-        }};
-    engine::To(emission, hitColor, duration).Ease(Ease::Linear).Loops(loops, Loop::Yoyo).OnComplete([mat] {
-        if (mat) engine::KillTweensOf(mat.object());
-    });
+    QObject* object = mat.object();
+    if (!object || loops < 1) return;
+    static constexpr const char* kRest = "hitRestEmission";
+    if (engine::KillTweensOf(object) == 0 || !object->property(kRest).isValid())
+        object->setProperty(kRest, mat.value("_EmissionColor"));
+    const QColor rest = object->property(kRest).value<QColor>();
+    mat.SetValue("_EmissionColor", rest);
+    engine::Property<QColor> emission{mat.node().watch(), object,
+                                      [mat] { return mat.value("_EmissionColor").value<QColor>(); },
+                                      [mat](const QColor& c) {
+                                          if (mat) mat.SetValue("_EmissionColor", c);
+                                      }};
+    engine::To(std::move(emission), hitColor, duration)
+        .Ease(Ease::Linear)
+        .Loops(2 * loops, Loop::Yoyo)
+        .OnComplete([mat, rest] {
+            if (mat) mat.SetValue("_EmissionColor", rest);
+        });
 }
 
 void CommonAnimations::AnimateOutline(const SkinnedMesh&, const Material&, bool, float) {}
@@ -112,6 +121,9 @@ void CommonAnimations::RotateAnimation(const SceneTransform& transform, QVector3
                   .Loops(kForever)
                   .Id(this);
 }
+
+// The flash of a hit: the material's added light goes to the hit colour and back, `loops` times. A hit
+// during a flash starts again from the colour the material had before the first one.
 
 void CommonFadeInOutAnimation::OnEnable() {
     EventManager::FadeinOutAnimationEvent.Subscribe(this, &CommonFadeInOutAnimation::FadeInOut);

@@ -1,6 +1,6 @@
 #pragma once
-// Small animations that every screen shares. The first two answer requests on the event bus while enabled;
-// the others animate the item they sit on.
+// Small animations that every screen shares. The first two answer requests on the event bus while enabled
+// (as does the flash of a hit warrior); the others animate the item they sit on.
 #include <QColor>
 #include <QVector3D>
 #include <functional>
@@ -23,7 +23,7 @@ public:
     void FadeUIElements(const std::vector<UIGroup>& groups, float target, float duration, bool interactable);
     void RotateAnimation(const SceneTransform& transform, QVector3D minRotation, QVector3D maxRotation,
                          float duration);
-    // Flashes the material's emission towards the colour and back, `loops` legs, then stops its tweens.
+    // Flashes the material's emission to the colour and back `loops` times, from the colour it rests at.
     void AnimateOverlay(const Material& mat, int loops, QColor hitColor, float duration);
     // The turn outline draws nothing.
     void AnimateOutline(const SkinnedMesh& renderer, const Material& mat, bool isEnable, float endSize);

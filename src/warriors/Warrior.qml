@@ -46,6 +46,12 @@ Node {
         }
     }
 
+    // The figure's shared material values: a hit flashes its "_EmissionColor" and back.
+    QtObject {
+        id: warriorMesh
+        property color emissionColor: "black"
+    }
+
     Node {
         id: warriorTransform
         Node {
@@ -56,6 +62,7 @@ Node {
                 scale: Qt.vector3d(1.3, 1.3, 1.3)  // the rest scale that every squash returns to
                 WarriorFigure {
                     warriorType: piece.warriorType
+                    glow: warriorMesh.emissionColor
                     scale: Qt.vector3d(0.8, 0.8, 0.8)
                     Behaviour {
                         kind: "WarriorAnimation"

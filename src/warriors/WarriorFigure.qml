@@ -19,6 +19,7 @@ Node {
     property real laugh: 0
     property real blink: 0
     property real fade: 1  // "_Fade"
+    property color glow: "black"  // light added over the whole figure: the white flash of a hit
 
     // By WarriorType: robe, trim, hair, skin, headgear kind, weapon kind.
     readonly property var looks: [
@@ -88,7 +89,7 @@ Node {
                 offset: Qt.vector3d(0.09, 0.21, -0.01)
             }
         }
-        materials: ToyMaterial { fade: figure.fade }
+        materials: ToyMaterial { fade: figure.fade; emissionColor: figure.glow }
     }
 
     // The face: eyes (shut when squeezing or blinking), brows that slant in anger, a mouth that laughs.
@@ -102,31 +103,31 @@ Node {
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.014, face.shut ? 0.004 : 0.016, 0.008); radius: 0.003
                                        steps: 1; colour: figure.ink; copies: [Qt.vector3d(-0.02, 0, 0), Qt.vector3d(0.02, 0, 0)] }
-            materials: ToyMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade; emissionColor: figure.glow }
         }
         Model {
             visible: face.cross
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.022, 0.005, 0.008); radius: 0.002; steps: 1; colour: figure.ink
                                        offset: Qt.vector3d(-0.02, 0.016, 0); eulerRotation.z: -20 }
-            materials: ToyMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade; emissionColor: figure.glow }
         }
         Model {
             visible: face.cross
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.022, 0.005, 0.008); radius: 0.002; steps: 1; colour: figure.ink
                                        offset: Qt.vector3d(0.02, 0.016, 0); eulerRotation.z: 20 }
-            materials: ToyMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade; emissionColor: figure.glow }
         }
         Model {
             geometry: RoundedBoxMesh { size: face.glad ? Qt.vector3d(0.03, 0.016, 0.008) : Qt.vector3d(0.022, 0.005, 0.008)
                                        radius: face.glad ? 0.006 : 0.002; steps: 1
                                        colour: face.glad ? "#6E1423" : "#8A3A2A"; offset: Qt.vector3d(0, -0.025, 0) }
-            materials: ToyMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade; emissionColor: figure.glow }
         }
         // A tilak on the brow.
         Model {
             geometry: RoundedBoxMesh { size: Qt.vector3d(0.006, 0.014, 0.008); radius: 0.002; steps: 1; colour: "#C0262D"
                                        offset: Qt.vector3d(0, 0.022, 0.002) }
-            materials: ToyMaterial { fade: figure.fade }
+            materials: ToyMaterial { fade: figure.fade; emissionColor: figure.glow }
         }
     }
 
@@ -136,6 +137,7 @@ Node {
         colour: figure.look.trim
         hair: figure.look.hair
         fade: figure.fade
+        glow: figure.glow
     }
     WarriorWeapon {
         x: 0.125

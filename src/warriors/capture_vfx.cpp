@@ -79,12 +79,14 @@ void CaptureVfx::Appear() const {
         });
 }
 
-// The blow's sound and the enemy's cry, on real time from the start of the strike.
+// The blow's sound, the enemy's cry and its flash, on real time from the start of the strike.
 void CaptureVfx::CryLater(WarriorController* enemy, float seconds, const QString& sound) {
     engine::Delay(seconds,
                   [alive = enemy ? enemy->watch() : engine::Watch(), enemy, sound] {
                       PlayOn(&AudioController::backupAudioSource1, sound);
-                      if (enemy && alive) enemy->PlayScreamSFX(enemy->player);
+                      if (!enemy || !alive) return;
+                      enemy->PlayScreamSFX(enemy->player);
+                      enemy->PlayHitOverlay();
                   },
                   {.owner = watch()});
 }

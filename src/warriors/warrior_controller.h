@@ -120,8 +120,9 @@ public:
     engine::AudioSource* warriorAudioSource = nullptr;  // its voice, assigned by the seat
 
     // Authored with the template.
-    engine::Node3D warriorTransform{this, "warriorTransform"};  // the model node that turns
-    engine::Node3D warriorModel{this, "warriorModel"};          // its first child: flips and spins
+    engine::Node3D warriorTransform{this, "warriorTransform"};            // the model node that turns
+    engine::Node3D warriorModel{this, "warriorModel"};                    // its first child: flips and spins
+    engine::Material warriorMesh{this, "warriorMesh", engine::optional};  // the figure's shared values
     engine::Node3D infoPosition{this, "infoPosition"};
     engine::Node3D stepPosition{this, "stepPosition"};
     engine::Node3D selectionIndicatorParent{this, "selectionIndicatorParent"};
@@ -260,6 +261,10 @@ public:
     void CellExpandSFX(const CellHandler* cell);
     void PlayLaughSFX(WarriorSeat* seat);
     void PlayScreamSFX(WarriorSeat* seat);
+    // The white flash of a warrior that a hazard or a weapon hit.
+    void PlayHitOverlay() {
+        if (player) player->PlayHitOverlay(*this);
+    }
     void PlayOnVoice(const QString& clip, float volume = 1);
     // The seat's character voice for a cry ("question", "wee", "yes").
     QString VoiceClip(const char* cry) const;

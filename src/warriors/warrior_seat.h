@@ -74,6 +74,8 @@ public:
                                  QVector2D /*offset*/, float /*seconds*/) {}
     virtual void ShowDialogue(bool /*isPositive*/, const QString& /*text*/, float /*seconds*/) {}
     virtual void PlayPortrait(const QString& /*animation*/) {}
+    // Flashes a warrior of this seat that was hit, in the seat's hit colour.
+    virtual void PlayHitOverlay(WarriorController& /*warrior*/) {}
     virtual void FadeUIDetails(bool /*fade*/) {}
     virtual void PauseTimer() {}
     virtual void ResetTimer() {}

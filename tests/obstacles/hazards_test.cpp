@@ -2,11 +2,16 @@
 // landed on a cell of its route and the cell's kind takes the move over.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <utility>
+
+#include "core/event_manager.h"
 #include "engine/runtime/node.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cell_obstacles.h"
 #include "match/board/cells_manager.h"
 #include "match/match_fixture.h"
+#include "match/player_data.h"
 #include "obstacles/obstacle_kinds.h"
 #include "warriors/warrior_controller.h"
 
@@ -77,6 +82,24 @@ TEST_F(Hazards, EachHazardSendsTheWarriorOnAndEndsTheMove) {
         warrior->isImprisoned = false;
         warrior->warriorTransform.SetLocalScale(warrior->originalScale);
     }
+}
+
+// The spikes ask for the hit flash of the warrior's figure in its seat's colour and count.
+TEST_F(Hazards, TheSpikesFlashTheWarriorInItsSeatsHitColour) {
+    std::vector<std::pair<QObject*, int>> flashes;
+    int tag = 0;
+    EventManager::HitOverlayEvent.Subscribe(&tag, &tag,
+                                            [&](const engine::Material& mat, int loops, QColor c, float) {
+                                                flashes.emplace_back(mat.object(), loops);
+                                                EXPECT_EQ(c, seat->playerData->hitColor);
+                                            });
+    Dress(At(kLanding), SpecialCellType::SPIKE);
+    Land(warrior, kLanding);
+    EXPECT_TRUE(match.game().StepUntil([&] { return MoveEnded(); }, 10));
+    EventManager::HitOverlayEvent.Unsubscribe(&tag, &tag);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].first, warrior->warriorMesh.object());
+    EXPECT_EQ(flashes[0].second, seat->playerData->hitLoops);
 }
 
 // A Bulldoze charge that ends on a spring hops on as a plain move; a jail where the hop lands ends that

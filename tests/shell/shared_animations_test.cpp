@@ -43,15 +43,23 @@ TEST_F(SharedAnimationsTest, ABounceGoesOutAndBackThenCallsBack) {
     EXPECT_NEAR(mover.localPosition().y(), start.y(), 0.01);
 }
 
-TEST_F(SharedAnimationsTest, AHitFlashesTheEmissionOutAndBackForItsLoopsThenStops) {
-    const engine::Material flash(page.Find("flashMaterial"));
-    const auto emission = [&] { return flash.value("_EmissionColor").value<QColor>(); };
-    EventManager::HitOverlayEventCaller(flash, 2, QColor("red"), 0.4f);
-    game.Step(0.4);
-    EXPECT_GT(emission().redF(), 0.95);
-    game.Step(0.45);
-    EXPECT_LT(emission().redF(), 0.05) << "back after the second leg";
-    EXPECT_EQ(engine::KillTweensOf(flash.object()), 0) << "its tweens are gone";
+// Three flashes of 0.1 s each way; a second hit during them starts again from the figure's own colour.
+TEST_F(SharedAnimationsTest, AHitFlashesTheMaterialToItsColourAndBackLoopsTimes) {
+    engine::Node object(page.Find("figureMaterial"));
+    ASSERT_TRUE(object);
+    engine::Material mat(object);
+    auto emission = [&] { return mat.value("_EmissionColor").value<QColor>(); };
+    const QColor rest("#102030");
+    EventManager::HitOverlayEventCaller(mat, 3, Qt::white, 0.1f);
+    game.Step(0.1);
+    EXPECT_GT(emission().valueF(), 0.9);
+    game.Step(0.1);
+    EXPECT_LT(emission().valueF(), 0.3);
+    EventManager::HitOverlayEventCaller(mat, 3, Qt::white, 0.1f);
+    game.Step(0.55);
+    EXPECT_NE(emission(), rest);  // the last flash is still on its way back
+    game.Step(0.1);
+    EXPECT_EQ(emission(), rest);
 }
 
 TEST_F(SharedAnimationsTest, TheCrossFadeSwapsTheTwoGroupsAndBack) {

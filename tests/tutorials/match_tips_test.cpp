@@ -315,6 +315,8 @@ TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTur
     EXPECT_TRUE(
         game.StepUntil([] { return UserInterface::instance()->IsScreenShown(ScreenNames::GameScreen); }, 5));
     EXPECT_TRUE(Flags().firstHelpButtonFtue);
+    EXPECT_TRUE(Shows("hamburgerButton")) << "the menu stays for the rest of the first match";
+    EXPECT_TRUE(Shows("cameraToggleButton"));
     EXPECT_TRUE(game.StepUntil(
         [&] {
             if (!TipText().isEmpty()) game.Tap("continueButton");

@@ -67,6 +67,15 @@ protected:
             cells.push_back(seat->tolvaneCell);
         return cells;
     }
+    std::vector<bool> boxHints;  // the play box stood open with its line pulsing while a card was taught
+    static QColor LabelColour() {
+        return engine::Label(engine::Node(GameHUD::instance->playBox().node().Find("playBoxLabel"))).color();
+    }
+    bool PlayBoxHinting() {
+        const QColor now = LabelColour();
+        game.Step(0.3);
+        return GameHUD::instance->playBox().alpha() > 0.99f && LabelColour() != now;
+    }
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
     static PlayerUI* Hand() { return GameHUD::instance ? GameHUD::instance->humanPanel() : nullptr; }
     static PowerSlot* PlayableCard() {
@@ -91,6 +100,7 @@ protected:
             EXPECT_TRUE(game.Tap(name));
             game.Step(0.5);
             EXPECT_FALSE(card.isSelected()) << "a dragged card is not lifted by a tap";
+            boxHints.push_back(PlayBoxHinting());
             EXPECT_TRUE(
                 game.Drag(name, GameHUD::instance->playBox().position() - card.rect().position(), 10));
         }
@@ -122,6 +132,8 @@ protected:
 TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromTheTable) {
     FtueManager* script = EnterTutorial(true);
     ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return GameHUD::instance != nullptr; }, 10));
+    const QColor labelColour = LabelColour();
     std::map<int, int> thrown;  // the face rigged last in each turn
     std::set<PowerType> botCards;
     int doubledTo = -1;
@@ -175,6 +187,10 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
         << "the banner's line follows the card's, and the sage never reaches a line that replays the opening";
     EXPECT_FALSE(menuAnswers[1]) << "the menu is dimmed while the first lessons run";
     EXPECT_TRUE(menuAnswers[int(script->turnDetails().size()) - 2]) << "and answers again once they are over";
+    EXPECT_EQ(boxHints, (std::vector<bool>{true, true}));
+    if (GameHUD::instance) {
+        EXPECT_EQ(LabelColour(), labelColour) << "the play box's line has its own colour back";
+    }
     const auto events = shell_test::AnalyticsEvents(*start.services);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_Complete_Under5Min"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "FTUE_WINBannerGodRays"), 1);

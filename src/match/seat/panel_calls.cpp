@@ -1,6 +1,9 @@
 // What the warriors ask of their seat's panel, passed on when the seat has one.
+#include "core/event_manager.h"
 #include "match/match_links.h"
 #include "match/player_controller.h"
+#include "match/player_data.h"
+#include "warriors/warrior_controller.h"
 
 void PlayerController::PauseTimer() {
     if (playerUI) playerUI->PauseTimer();
@@ -16,6 +19,12 @@ void PlayerController::StopTimer() {
 
 void PlayerController::ShowDialogue(bool /*isPositive*/, const QString& text, float seconds) {
     if (playerUI && !text.isEmpty()) playerUI->ShowMessage(text, 0, seconds);
+}
+
+void PlayerController::PlayHitOverlay(WarriorController& warrior) {
+    if (playerData && warrior.warriorMesh)
+        EventManager::HitOverlayEventCaller(warrior.warriorMesh, playerData->hitLoops, playerData->hitColor,
+                                            0.1f);
 }
 
 void PlayerController::SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) {

@@ -38,6 +38,7 @@ void SpikeCellObstacle::InCell(CellOccupant& occupant, CellHandler& cell) {
         if (!warrior.isHitByArrow) ZoomOn(cell, warrior, CamZoomInDelay);
         engine::Watch alive = warrior.watch();
         WarriorController* w = &warrior;
+        w->PlayHitOverlay();
         After(cell, WarriorScreamDelay, [w, alive] {
             if (alive.Alive()) w->PlayScreamSFX(w->player);
         });

@@ -158,6 +158,8 @@ Item {
             width: 122
             height: 122
             source: ""
+            // A greyed card shows its emblem without colour, as a playable one shows it in full.
+            grey: powerCardEnable.isOn ? 0 : 1
         }
         Row {
             id: starsRow

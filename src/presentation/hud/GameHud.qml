@@ -13,15 +13,15 @@ Item {
     // The camera that shows the board, for placing arrows over warriors.
     property var camera
     // The arena, whose view the camera button switches between the 3D rig and the top view.
-    property Item arena
+    property ArenaView arena
 
     Behaviour {
+        id: gameHud
         kind: "GameHUD"
         property Item arena: hud.arena
         property Item cameraToggleButton: cameraToggleButton
         property Item humanPanel: playerPanel
         property list<Item> opponentPanels: [opponentLeft, opponentRight]
-        property Item opponentsArea: opponents
         property real opponentsTop3d: 167
         property real opponentsTop2d: 36
         property list<Item> cardSelectionFadeList: [opponents]
@@ -46,8 +46,10 @@ Item {
     Group {
         id: opponents
 
-        // Set by the view: lower in the 3D view, at the top in the top view.
-        property real topY: 167
+        // Lower in the 3D view, at the top in the top view: bound to the arena's own view, so that the row
+        // is where the board leaves room for it from the first frame on, whoever switches the view.
+        readonly property bool topView: hud.arena ? hud.arena.topView : false
+        readonly property real topY: topView ? gameHud.opponentsTop2d : gameHud.opponentsTop3d
 
         anchors.top: parent.top
         anchors.topMargin: topY

@@ -230,6 +230,8 @@ Item {
         id: directionButton
 
         property bool interactable: true
+        // The castle to raid, or on a board whose arms split the way to one castle, the arm to take.
+        property string text: "Raid here"
         signal clicked
 
         x: 100
@@ -254,7 +256,7 @@ Item {
         }
         Label {
             anchors.centerIn: parent
-            text: "Raid here"
+            text: directionButton.text
             font: "display"
             size: 44
             color: Theme.white

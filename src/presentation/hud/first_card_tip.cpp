@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kPulse = 0.6f, kPulseScale = 1.2f, kFadeIn = 0.5f, kStroke = 1.2f;
+constexpr float kBoxFade = 0.25f, kLabelPulse = 0.65f;
 // The finger's tip lies at its upper left: its middle rests below and to the right of what it points at.
 const QVector2D kFingerOffset(50, -80);
 
@@ -109,9 +110,33 @@ void GameHUD::StrokeFinger(const engine::Widget& card) {
     cardFinger.TweenPosition(PlayBox.position() + kFingerOffset, kStroke)
         .Ease(engine::Ease::Linear)
         .Loops(engine::kForever, engine::Loop::Restart);
+    ShowPlayBoxHint();
+}
+
+// The play box waits open for the taught card, its line pulsing from white to cyan and back.
+void GameHUD::ShowPlayBoxHint() {
+    if (!PlayBox) return;
+    PlayBox.SetActive(true);
+    PlayBox.KillTweens();
+    PlayBox.TweenAlpha(1, kBoxFade);
+    const engine::Label label = playBoxLabel();
+    if (!label) return;
+    label.SetActive(true);
+    engine::KillTweens("colorAnim");
+    if (!playBoxLabelColour.isValid()) playBoxLabelColour = label.color();
+    label.SetColor(Qt::white);
+    label.TweenColor(QColor::fromRgbF(0, 1, 1, 1), kLabelPulse)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .Id("colorAnim");
+}
+
+engine::Label GameHUD::playBoxLabel() const {
+    return PlayBox ? engine::Label(engine::Node(PlayBox.node().Find("playBoxLabel"))) : engine::Label();
 }
 
 void GameHUD::StopStroke() {
+    if (engine::KillTweens("colorAnim") > 0 && playBoxLabelColour.isValid())
+        if (const engine::Label label = playBoxLabel()) label.SetColor(playBoxLabelColour);
     if (!cardFinger || powerTipShown) return;
     cardFinger.KillTweens();
     cardFinger.SetActive(false);

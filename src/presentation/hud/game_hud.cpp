@@ -86,9 +86,8 @@ void GameHUD::ToggleCam(bool doToggle) {
     EventManager::SetIndicatorPositionEventCaller();
 }
 
-// The opponents' row and the coin counter move at once with the view.
+// The coin counter moves at once with the view; the opponents' row follows the arena's view by itself.
 void GameHUD::PlaceForView(bool topView) const {
-    opponentsArea.Set("topY", topView ? opponentsTop2d.get() : opponentsTop3d.get());
     if (CoinCounter* coins = node().top().GetInChildren<CoinCounter>(true)) coins->PlaceForView(topView);
 }
 

@@ -3,6 +3,7 @@
 // and dice at the bottom, the play box, the prompt banner and the target arrows. It is the handle through
 // which the rest of the match reaches these pieces, and it binds each panel to its seat once the match
 // driver has set the match up.
+#include <QColor>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // Until the player has met the help button, the first match keeps the hamburger and the camera button
     // away: its tips come up over the whole screen and would take the taps meant for them.
     static bool MenuButtonsHidden();
+    void ShowMenuButtons() const {
+        if (cameraToggleButton) cameraToggleButton.SetActive(true);
+    }
 
     // Applies the stored view (the top view or the 3D rig); with doToggle it flips the view and stores it.
     void ToggleCam(bool doToggle);
@@ -66,6 +70,8 @@ public:
     void FadeCardTint(float alpha);
     void StrokeFinger(const engine::Widget& card);
     void StopStroke();
+    // The open play box of that teaching, also shown again when the card was dropped elsewhere.
+    void ShowPlayBoxHint();
 
     GameHUD();
     ~GameHUD() override;
@@ -80,6 +86,7 @@ private:
     void StartBenchmark() const;
     void HostMidGameOffer();
     void PlaceForView(bool topView) const;
+    engine::Label playBoxLabel() const;
 
     engine::Group PlayBox{this, "playBox"};
     engine::Widget usedCardsHolder{this, "usedCards"};
@@ -93,11 +100,6 @@ private:
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::Widget humanPanelNode{this, "humanPanel"};
     engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};
-    // The opponents' row sits this far below the top in the 3D view, and rises in the top view, where the
-    // board reaches higher up the screen.
-    engine::Widget opponentsArea{this, "opponentsArea"};
-    engine::Tuned<float> opponentsTop3d{this, "opponentsTop3d"};
-    engine::Tuned<float> opponentsTop2d{this, "opponentsTop2d"};
     FanLayoutGroup* fanLayoutGroup = nullptr;
     SelectionManager* _selection = nullptr;
     PlayerUI* human = nullptr;
@@ -107,4 +109,5 @@ private:
     bool seatsBound = false;
     liveops::MidGameOfferSchedule midGameOffer;
     bool powerTipShown = false;
+    QColor playBoxLabelColour;  // the label's own colour, put back when the hint ends
 };

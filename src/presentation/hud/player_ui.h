@@ -98,6 +98,9 @@ public:
     int shownMarkers() const;
     // The fork prompt's control on this seat's panel: a tap answers with this seat's direction.
     void ShowDirection(bool shown) override;
+    QString directionText() const {
+        return directionButton ? directionButton.Get("text").toString() : QString();
+    }
 
     // The target button of a seat choice (Backwards), and hiding it.
     void ShowTargetButton(std::function<void()> pick);
@@ -127,6 +130,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    QString DirectionText() const;
     void InitPower();
     void TurnOverWildCards();
     std::vector<const PlayerData*> DealtArt() const;

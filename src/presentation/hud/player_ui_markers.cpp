@@ -98,6 +98,7 @@ void PlayerUI::ShowDirection(bool shown) {
     directionButton.RemoveAllListeners();
     directionButton.SetActive(shown);
     if (!shown) return;
+    directionButton.Set("text", DirectionText());
     directionButton.AddListener(
         [this] {
             if (_playerController) _playerController->OnDirectionClicked();
@@ -107,6 +108,16 @@ void PlayerUI::ShowDirection(bool shown) {
     const PlayerController* chooser = match ? match->GetCurrentPlayer() : nullptr;
     if (chooser && !chooser->isBot(true))
         EventManager::PlayerReminderTimerStartEventCaller(PromptType::SelectDirection);
+}
+
+// Where the board's arms split the way to one castle, a seat's control names its arm as the player sees
+// it from the near side; elsewhere it names the seat's castle as the target.
+QString PlayerUI::DirectionText() const {
+    const GameController* match = GameController::instance();
+    const bool arms =
+        match && (match->layout == LayoutType::Sprint || match->layout == LayoutType::Collision2P);
+    if (!arms || !_playerController) return "Raid here";
+    return _playerController->direction == 0 ? "Go left" : "Go right";
 }
 
 // The player's warriors that may move carry a marker while they may; a warrior that gains or loses the

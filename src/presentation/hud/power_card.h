@@ -22,6 +22,7 @@ public:
     // The playable look on (alpha 1, bright rim) or the greyed one (alpha 0.4) outside the tutorial.
     void ToggleCard(bool state);
     bool isPlayable() const { return powerCardEnable.isOn(); }
+    bool emblemGreyed() const { return cardIconImage.Get("grey").toDouble() > 0; }
     int shownStars() const;
     float spacing() const;
 

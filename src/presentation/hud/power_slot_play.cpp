@@ -90,6 +90,11 @@ void PowerSlot::PowerCardDropped() {
     } else {
         if (isPlayable()) UnSelectCard();
         EventManager::PlayerReminderTimerRestartEventCaller();
+        // The scripted match keeps showing where the taught card goes.
+        if (DraggedInTutorial() && isPlayable()) {
+            if (GameHUD* hud = GameHUD::instance) hud->ShowPlayBoxHint();
+            return;
+        }
     }
     if (_playBox) _playBox.TweenAlpha(0, kBoxFade);
 }
@@ -121,6 +126,7 @@ void PowerSlot::PowerCardPlayed() {
         drag->SetEnabled(false);
     }
     if (MatchDice* dice = Dice()) dice->OnRollDisable();
+    if (!IsBot() && !InTutorialMatch()) LogEvent("Power_Card_UsedByUser");
     if (_playerController && (powerType == PowerType::Even || powerType == PowerType::High ||
                               powerType == PowerType::Low || powerType == PowerType::Odd))
         _playerController->specialDicePowerEnable = true;

@@ -155,6 +155,9 @@ void PauseHud::EndHelpButtonFtue() {
     if (helpFinger) helpFinger.SetActive(false);
     engine::Widget(node()).Set("z", 0);
     pauseButton.SetInteractable(true);
+    // The tip has happened: the menu and the view switch are the player's from now on, in this match too.
+    if (hamburgerButton) hamburgerButton.SetActive(true);
+    if (GameHUD* hud = GameHUD::instance) hud->ShowMenuButtons();
 }
 
 void PauseHud::OpenHelpScreen() {

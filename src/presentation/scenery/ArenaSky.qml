@@ -16,7 +16,17 @@ Item {
     property bool moonShown: night
     property bool starsShown: night
     property bool cloudsShown: true
+    // "_Rotation": how far, in degrees, the backcloth has turned; a whole turn carries the stars and the
+    // clouds once across the frame, and they come round again from the other side.
+    property real rotation: 0
+    readonly property real turned: (rotation / 360 - Math.floor(rotation / 360)) * width
     readonly property var colours: night ? nightColours : dayColours
+    // A place across the frame moved on by the turn, wrapping round with room for something `size` wide.
+    function carried(x, size) {
+        const span = width + size
+        const moved = x + turned + size
+        return moved - Math.floor(moved / span) * span - size
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -65,7 +75,7 @@ Item {
         Rectangle {
             required property int index
             readonly property var modelData: sky.stars[index]
-            x: modelData.x
+            x: sky.carried(modelData.x, modelData.size)
             y: modelData.y
             width: modelData.size
             height: modelData.size
@@ -104,7 +114,7 @@ Item {
             id: bank
             required property int index
             readonly property var modelData: sky.cloudBanks[index]
-            x: modelData.x
+            x: sky.carried(modelData.x, modelData.width)
             y: modelData.y
             width: modelData.width
             height: width * 0.28

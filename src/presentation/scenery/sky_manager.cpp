@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include "engine/time/tween.h"
+
 ENGINE_BEHAVIOUR(SkyManager);
 
 void SkyManager::Configure(LightSetting chosen, bool inTutorial) {
@@ -31,7 +33,26 @@ void SkyManager::AnimateSkyBox() {
     sky.Set("night", night());
     sky.Set("cloudsShown", true);
     sky.Set("moonShown", night());
-    if (night()) sky.Set("sunBeamShown", false);
+    engine::KillTweensOf(sky.object());
+    if (night()) {
+        sky.Set("sunBeamShown", false);
+        TurnSky();
+    } else {
+        sky.Set(_skyBoxParam, double(_skyBoxStartValue));
+    }
+}
+
+// A whole turn after another, each going on from where the last ended.
+void SkyManager::TurnSky() {
+    if (!sky || skyTurnSeconds <= 0) return;
+    QObject* object = sky.object();
+    engine::Property<float> turn{
+        sky.node().watch(), object, [object] { return object->property(_skyBoxParam).toFloat(); },
+        [object](const float& degrees) { object->setProperty(_skyBoxParam, double(degrees)); }};
+    engine::To(std::move(turn), 360, skyTurnSeconds)
+        .Relative()
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Incremental);
 }
 
 // The scenery's torches and the light rig's colours follow the arena's night flag; the key light's

@@ -20,6 +20,7 @@ public:
     std::function<void(QColor)> setHomeDirectionArrowColor;
 
     void AnimateSkyBox();
+    float skyRotation() const { return sky.Get(_skyBoxParam).toFloat(); }
     void MakeEnviromentMatChanges();
 
     LightSetting lightSetting() const { return setting; }
@@ -31,6 +32,7 @@ protected:
     void Start() override;
 
 private:
+    void TurnSky();
     bool night() const { return setting == LightSetting::Night; }
 
     engine::Handle arena{this, "arena"};
@@ -38,6 +40,10 @@ private:
     engine::Tuned<float> dayLightIntensityReduction{this, "dayLightIntensityReduction", 0};
     engine::Tuned<QColor> arrowsColorDay{this, "arrowsColorDay", QColor("#F6D06F")};
     engine::Tuned<QColor> arrowsColorNight{this, "arrowsColorNight", QColor("#F7EBCF")};
+    // The night sky turns slowly, a whole turn in this many seconds; by day it rests at its start value.
+    engine::Tuned<float> skyTurnSeconds{this, "skyTurnSeconds", 480};
+    engine::Tuned<float> _skyBoxStartValue{this, "skyBoxStartValue", 0};
+    static constexpr const char* _skyBoxParam = "rotation";  // the sky's "_Rotation"
 
     LightSetting setting = LightSetting::Day;
     bool tutorial = false;

@@ -71,7 +71,9 @@ TEST_F(MatchHud, TheCardFacesLookTheirPart) {
     game.Step(0.6);
     EXPECT_TRUE(Card(0).face().showsWildFace());
     EXPECT_FLOAT_EQ(Card(1).face().cardCanvasGroup().groupAlpha(), 0.4f) << "Odd is greyed";
+    EXPECT_TRUE(Card(1).face().emblemGreyed());
     EXPECT_TRUE(Card(4).face().isPlayable());
+    EXPECT_FALSE(Card(4).face().emblemGreyed());
     const PlayerController& foe = *driver->ActiveSeats().at(1);
     EXPECT_EQ(hud->opponentPanels().front()->cardCountText(),
               "x " + QString::number(foe.availablePowers.size()));

@@ -30,8 +30,8 @@ void MatchHud::TearDown() {
     UserData::leveldetails.reset();
 }
 
-void MatchHud::Load(const std::vector<PowerType>& hand) {
-    scene = engine::LoadScene("Thar");
+void MatchHud::Load(const std::vector<PowerType>& hand, const char* arena) {
+    scene = engine::LoadScene(arena);
     level = scene.root().Find("match").Get<LevelMatch>();
     ASSERT_NE(level, nullptr);
     game.Step(0.05);

@@ -1,6 +1,6 @@
 #pragma once
-// Thar's level with its HUD, as the program loads it, the player's seat played by taps: the player holds
-// the cards a test deals, and the test steps the clock to the player's turn.
+// Thar's level (or another arena's) with its HUD, as the program loads it, the player's seat played by taps:
+// the player holds the cards a test deals, and the test steps the clock to the player's turn.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,7 +25,7 @@ protected:
     void TearDown() override;
 
     // Loads the level with the player's starting hand; the match is then set up and its HUD bound.
-    void Load(const std::vector<PowerType>& hand);
+    void Load(const std::vector<PowerType>& hand, const char* arena = "Thar");
     // Steps until the player's dice button is live.
     bool StepToPlayersRoll(double maxSeconds = 120);
     PlayerController& You() const;

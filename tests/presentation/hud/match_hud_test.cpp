@@ -126,6 +126,37 @@ TEST_F(MatchHud, TheCameraButtonSwitchesBetweenTheRigAndTheTopView) {
     EXPECT_FALSE(topView());
     EXPECT_FLOAT_EQ(height("opponentLeft"), opponents3d);
     EXPECT_FLOAT_EQ(height("coinPill"), coins3d);
+    // The row follows the view itself, whoever switches it: never at the top-view place in the 3D view.
+    for (bool top : {true, false}) {
+        scene.root().Find("arena").get()->setProperty("topView", top);
+        game.Step(0.02);
+        EXPECT_NEAR(height("opponentLeft") - opponents3d, top ? 131 : 0, 1) << top;
+    }
+}
+
+// At a fork the panels' controls say what a tap on each does: the castle to raid where the arms lead to
+// different castles, the arm to take where they split the way to one.
+TEST_F(MatchHud, TheForkControlsNameTheCastleOrTheArm) {
+    struct Board {
+        const char* arena;
+        std::vector<QString> texts;  // the player's panel first
+    };
+    for (const Board& board :
+         {Board{"Thar", {"Raid here", "Raid here"}}, Board{"Himalaya", {"Go left", "Go right"}}}) {
+        SCOPED_TRACE(board.arena);
+        Load({}, board.arena);
+        std::vector<PlayerUI*> panels{&Panel()};
+        for (PlayerUI* panel : hud->opponentPanels())
+            if (panel->GetPlayerController()) panels.push_back(panel);
+        ASSERT_EQ(panels.size(), board.texts.size());
+        std::vector<QString> texts;
+        for (PlayerUI* panel : panels) {
+            panel->ShowDirection(true);
+            texts.push_back(panel->directionText());
+            panel->ShowDirection(false);
+        }
+        EXPECT_EQ(texts, board.texts);
+    }
 }
 
 // On a tall phone, a short one and a tablet, in either view, no panel of the HUD lies over a cell of the

@@ -66,6 +66,21 @@ TEST_F(SkyManagerTest, ByDayInATutorialTheLightsKeepTheirStrength) {
     EXPECT_FALSE(Sky(d, "starsShown"));
 }
 
+// The night sky turns on its own, its stars and clouds carried round; by day it rests at its start.
+TEST_F(SkyManagerTest, TheNightSkyTurnsAndTheDaySkyRests) {
+    const Dressed night = Dress(SkyManager::LightSetting::Night, false);
+    auto* manager = night.arena.Get<SkyManager>();
+    const float start = manager->skyRotation();
+    game.Step(120);
+    EXPECT_NEAR(manager->skyRotation() - start, 90, 2) << "a quarter turn in two minutes";
+    game.Step(400);
+    EXPECT_GT(manager->skyRotation(), 360) << "the turn goes on past a whole one";
+    manager->Configure(SkyManager::LightSetting::Day, false);
+    manager->AnimateSkyBox();
+    game.Step(30);
+    EXPECT_FLOAT_EQ(manager->skyRotation(), 0);
+}
+
 TEST_F(SkyManagerTest, UnconfiguredItTakesTheArenasOwnSetting) {
     engine::Node arena = engine::Instantiate("ArenaView");
     arena.get()->setProperty("night", true);

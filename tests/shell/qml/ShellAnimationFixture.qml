@@ -2,7 +2,7 @@ import QtQuick
 import Tolvane
 import Tolvane.Engine
 
-// Two cards, a mover and a material to flash for the shared animations.
+// Two cards, a mover and a figure's material for the shared animations.
 Item {
     anchors.fill: parent
 
@@ -24,6 +24,11 @@ Item {
         alpha: 0
         width: 200
         height: 200
+    }
+    Item {
+        id: figureMaterial
+        objectName: "figureMaterial"
+        property color emissionColor: "#102030"
     }
     Item {
         id: mover
