@@ -45,6 +45,10 @@ const Broken kBroken[] = {
     {"Thar", [](BoardDescription& d) { Run(d, 1, 0).indexFrom = 9; },
      "Thar: cell Bue_1: repeats the obstacle index 9"},
     {"Thar", [](BoardDescription& d) { d.maxTurns = 3; }, "Thar: a round limit of 3 turns is not about 10"},
+    {"Dandak", [](BoardDescription& d) { d.maxTurns = 7; },
+     "Dandak: a round limit of 7 turns is not about 10"},
+    {"Ziruri", [](BoardDescription& d) { d.maxTurns = 6; },
+     "Ziruri: a round limit of 6 turns is not about 10"},
     {"Thar", [](BoardDescription& d) { Run(d, 0, 5).cells = "B B"; }, "Thar: Red has 2 base cells"},
     {"Thar",
      [](BoardDescription& d) {
@@ -119,12 +123,12 @@ TEST(LevelBoardTemplate, BuildsTheNamedBoardWhenItWakes) {
     auto* board = level.GetInChildren<LevelBoard>();
     ASSERT_NE(board, nullptr);
     size_t cells = board->holderCells(0).size() + board->holderCells(1).size();
-    EXPECT_EQ(cells, 32u);
+    EXPECT_EQ(cells, 30u);
     EXPECT_TRUE(board->cellsManager()->allCells.empty());
     stage.game().Step(0.05);
     EXPECT_EQ(board->cellsManager()->allCells.size(), cells);
     EXPECT_EQ(board->gridMap()->Layout, LayoutType::Circuit);
-    EXPECT_EQ(board->seats()[1].fortBase.node().childCount(), 3);
+    EXPECT_EQ(board->seats()[1].fortBase.node().childCount(), 2);
 }
 
 TEST(LevelBoardTemplate, AMissingBoardStopsWithItsFile) {

@@ -105,9 +105,9 @@ TEST(CircuitLoop, ShortLanesGiveNoHomeCellsToTwoPlayers) {
 // The last seat of the three-seat order raids the first seat, then the second.
 TEST(CircuitLoop, ThreePlayersRaidTheNextSeatsInTurn) {
     BuiltBoard k(LoadBoard("Kurukshetra"));
-    QStringList want = Range("Green", 0, 6) + QStringList{"Red_10", "Red_11"} + Range("Red", 0, 6) +
-                       QStringList{"Bue_10", "Bue_11"} + Range("Bue", 0, 6) + QStringList{"Green_10"} +
-                       Range("Green", 7, 9);
+    QStringList want = Range("Green", 0, 4) + QStringList{"Red_7", "Red_8"} + Range("Red", 0, 4) +
+                       QStringList{"Bue_7", "Bue_8"} + Range("Bue", 0, 4) + QStringList{"Green_7"} +
+                       Range("Green", 5, 6);
     EXPECT_EQ(Ids(k.map().GetPathToTarget(k.seat(2))), want);
 }
 
