@@ -97,7 +97,8 @@ void PlayerController::StartTurnSteps(bool powerTurnMove, bool isTwoMoveCycle) {
 }
 
 void PlayerController::OnDiceRolled(int faceIndex, bool skipTurn) {
-    if (!GameController::isGameRunning()) return;
+    // A throw or a skip that lands after the turn has passed on belongs to no turn.
+    if (!GameController::isGameRunning() || Match().GetCurrentPlayer() != this) return;
     moveCompleteCalls = 0;
     if (skipTurn) {
         BookTimedOutRoll();
