@@ -48,13 +48,14 @@ bool Runs(const WarriorController& w, PowerType power) {
 }
 
 // Lays every effect on the seat at its count 0: its first warrior shielded and fenced, the second frozen,
-// jailed and immune; the seat cursed and walking backwards.
+// the third jailed and immune; the seat cursed and walking backwards.
 void LayEffects(PlayerController& seat) {
     WarriorController& shielded = *seat.warriorControllers.at(0);
     shielded.isShield = true;
     shielded.runningPowers = {PowerType::Shield, PowerType::Fence};
-    WarriorController& jailed = *seat.warriorControllers.at(1);
-    jailed.isFrozen = jailed.isImprisoned = jailed.isImmune = true;
+    seat.warriorControllers.at(1)->isFrozen = true;
+    WarriorController& jailed = *seat.warriorControllers.at(2);
+    jailed.isImprisoned = jailed.isImmune = true;
     jailed.turnsAfterImprision = 0;
     seat.cursePowerEnable = seat.isBackwards = true;
     seat.BackwardsTurn = 0;

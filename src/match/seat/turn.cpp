@@ -97,8 +97,7 @@ void PlayerController::StartTurnSteps(bool powerTurnMove, bool isTwoMoveCycle) {
 }
 
 void PlayerController::OnDiceRolled(int faceIndex, bool skipTurn) {
-    // A throw or a skip that lands after the turn has passed on belongs to no turn.
-    if (!GameController::isGameRunning() || Match().GetCurrentPlayer() != this) return;
+    if (!GameController::isGameRunning()) return;
     moveCompleteCalls = 0;
     if (skipTurn) {
         BookTimedOutRoll();

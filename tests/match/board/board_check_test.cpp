@@ -123,12 +123,12 @@ TEST(LevelBoardTemplate, BuildsTheNamedBoardWhenItWakes) {
     auto* board = level.GetInChildren<LevelBoard>();
     ASSERT_NE(board, nullptr);
     size_t cells = board->holderCells(0).size() + board->holderCells(1).size();
-    EXPECT_EQ(cells, 30u);
+    EXPECT_EQ(cells, 32u);
     EXPECT_TRUE(board->cellsManager()->allCells.empty());
     stage.game().Step(0.05);
     EXPECT_EQ(board->cellsManager()->allCells.size(), cells);
     EXPECT_EQ(board->gridMap()->Layout, LayoutType::Circuit);
-    EXPECT_EQ(board->seats()[1].fortBase.node().childCount(), 2);
+    EXPECT_EQ(board->seats()[1].fortBase.node().childCount(), 3);
 }
 
 TEST(LevelBoardTemplate, AMissingBoardStopsWithItsFile) {

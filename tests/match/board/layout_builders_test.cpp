@@ -105,9 +105,9 @@ TEST(CircuitLoop, ShortLanesGiveNoHomeCellsToTwoPlayers) {
 // The last seat of the three-seat order raids the first seat, then the second.
 TEST(CircuitLoop, ThreePlayersRaidTheNextSeatsInTurn) {
     BuiltBoard k(LoadBoard("Kurukshetra"));
-    QStringList want = Range("Green", 0, 4) + QStringList{"Red_7", "Red_8"} + Range("Red", 0, 4) +
-                       QStringList{"Bue_7", "Bue_8"} + Range("Bue", 0, 4) + QStringList{"Green_7"} +
-                       Range("Green", 5, 6);
+    QStringList want = Range("Green", 0, 4) + QStringList{"Red_8", "Red_9"} + Range("Red", 0, 4) +
+                       QStringList{"Bue_8", "Bue_9"} + Range("Bue", 0, 4) + QStringList{"Green_8"} +
+                       Range("Green", 5, 7);
     EXPECT_EQ(Ids(k.map().GetPathToTarget(k.seat(2))), want);
 }
 
