@@ -111,6 +111,22 @@ TEST(MatchEnd, AQuitRecordsQuitAndNoFurtherTurnStarts) {
     ExpectConsistent(match);
 }
 
+// A report from a seat whose turn has passed (a late throw or skip of its own) hands nothing on: the seat on
+// turn keeps it and every seat stays in the queue to the end.
+TEST(MatchTurns, ALateReportFromASeatOffTurnHandsNothingOn) {
+    test::MatchStage match({.arena = "Ziruri", .seed = 5, .maxTurns = 3});
+    ASSERT_TRUE(match.game().StepUntil([&] { return match.reports >= 4; }, 200));
+    GameController& driver = match.driver();
+    PlayerController* current = driver.GetCurrentPlayer();
+    const std::deque<PlayerController*> queue = driver.currentPlayingPlayers;
+    ASSERT_FALSE(queue.empty());
+    driver.OnPlayerTurnComplete(queue.front());
+    EXPECT_EQ(driver.GetCurrentPlayer(), current);
+    EXPECT_EQ(driver.currentPlayingPlayers, queue);
+    ASSERT_TRUE(match.PlayToEnd()) << match.failure.toStdString();
+    ExpectConsistent(match);
+}
+
 TEST(MatchEnd, TheMarginOfVictoryIsSeenFromTheCurrentSeat) {
     test::MatchStage match({.arena = "Ziruri", .seed = 6, .maxTurns = 3});
     ASSERT_TRUE(match.PlayToEnd()) << match.failure.toStdString();

@@ -110,9 +110,14 @@ const CardCase kCards[] = {
      [](const Seen& s) { return s.Any(s.enemy, [](const WarriorController* w) { return w->isFrozen; }); }},
     {PowerType::Crush, [](const Seen& s) { return s.PushedBack(); }},
     {PowerType::Bulldoze, [](const Seen& s) { return s.holder.isBulldoze; }},
-    // The player's choice on the face panel is a six; a bot throws the face its rules pick.
+    // The player's choice on the face panel is a six, which reaches the seat without a throw of the die; a
+    // bot throws the face its rules pick.
     {PowerType::Cheatdice,
-     [](const Seen& s) { return s.holder.isCheatDice && (s.holder.isBot(true) || s.Face() == 5); }},
+     [](const Seen& s) {
+         auto asksSix = [](const WarriorController* w) { return w->playerDiceValue == 6; };
+         return s.holder.isCheatDice &&
+                (s.holder.isBot(true) || std::ranges::any_of(s.holder.GetWarriors(), asksSix));
+     }},
 };
 
 struct Play {

@@ -348,10 +348,13 @@ void CheckBonusDraws(const CheckedBoard& board, BoardFaults& faults) {
     }
 }
 
+// About ten rounds, exactly ten on Thar; a round of three seats is half as long again as one of two, so
+// three seats may stop at seven.
 void CheckRoundLimit(const CheckedBoard& board, BoardFaults& faults) {
     int turns = board.board->data().description.maxTurns;
     bool thar = board.match.field == Battlefield::Thar;
-    if (thar ? turns != 10 : (turns < 8 || turns > 12))
+    int fewest = board.seats.size() > 2 ? 7 : 8;
+    if (thar ? turns != 10 : (turns < fewest || turns > 12))
         faults.Add(QString("a round limit of %1 turns is not about 10").arg(turns));
 }
 

@@ -22,6 +22,8 @@ void Remove(std::vector<PowerType>& list, PowerType power) {
 }  // namespace
 
 void GameController::OnPlayerTurnComplete(PlayerController* reporter) {
+    // Only the seat on turn reports; a late second report would hand the turn on twice.
+    if (reporter != current) return;
     if (onTurnReported) onTurnReported(reporter);
     isFirstTurnPlayed = true;
     const std::vector<PlayerController*> seats = ActiveSeats();

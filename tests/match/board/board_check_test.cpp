@@ -45,6 +45,10 @@ const Broken kBroken[] = {
     {"Thar", [](BoardDescription& d) { Run(d, 1, 0).indexFrom = 9; },
      "Thar: cell Bue_1: repeats the obstacle index 9"},
     {"Thar", [](BoardDescription& d) { d.maxTurns = 3; }, "Thar: a round limit of 3 turns is not about 10"},
+    {"Dandak", [](BoardDescription& d) { d.maxTurns = 7; },
+     "Dandak: a round limit of 7 turns is not about 10"},
+    {"Ziruri", [](BoardDescription& d) { d.maxTurns = 6; },
+     "Ziruri: a round limit of 6 turns is not about 10"},
     {"Thar", [](BoardDescription& d) { Run(d, 0, 5).cells = "B B"; }, "Thar: Red has 2 base cells"},
     {"Thar",
      [](BoardDescription& d) {

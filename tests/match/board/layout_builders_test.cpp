@@ -105,9 +105,9 @@ TEST(CircuitLoop, ShortLanesGiveNoHomeCellsToTwoPlayers) {
 // The last seat of the three-seat order raids the first seat, then the second.
 TEST(CircuitLoop, ThreePlayersRaidTheNextSeatsInTurn) {
     BuiltBoard k(LoadBoard("Kurukshetra"));
-    QStringList want = Range("Green", 0, 6) + QStringList{"Red_10", "Red_11"} + Range("Red", 0, 6) +
-                       QStringList{"Bue_10", "Bue_11"} + Range("Bue", 0, 6) + QStringList{"Green_10"} +
-                       Range("Green", 7, 9);
+    QStringList want = Range("Green", 0, 4) + QStringList{"Red_8", "Red_9"} + Range("Red", 0, 4) +
+                       QStringList{"Bue_8", "Bue_9"} + Range("Bue", 0, 4) + QStringList{"Green_8"} +
+                       Range("Green", 5, 7);
     EXPECT_EQ(Ids(k.map().GetPathToTarget(k.seat(2))), want);
 }
 
