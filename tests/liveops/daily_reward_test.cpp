@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 
+#include "core/audio_controller.h"
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
@@ -48,6 +49,7 @@ QString DailyReward::TextIn(const char* id) {
 }
 
 TEST_F(DailyReward, AClaimPaysOnceAfterThePopupHasGoneAndTheWaitEndsOnTheNextMonth) {
+    managers.Add<AudioController>();
     ASSERT_TRUE(OpenPopup());
     EXPECT_EQ(Text("tapText"), "Ready");
     ASSERT_TRUE(game.Tap("piggyClaim"));
@@ -58,8 +60,15 @@ TEST_F(DailyReward, AClaimPaysOnceAfterThePopupHasGoneAndTheWaitEndsOnTheNextMon
     EXPECT_EQ(model().piggyEndDate, "01/04/2026");
     EXPECT_NEAR(model().piggyEndTime, 4 * 3600 + 30 * 60, 3);  // the seconds the popup took
     EXPECT_EQ(CountOf("PiggyBankClaimed"), 1u);
-    game.Step(0.8);
-    EXPECT_FALSE(Popup());
+    // The coins' twinkle comes after the popup has gone, in place of the pot's crack.
+    const auto effect = [] {
+        const auto& clip = AudioController::con()->sfxAudioSource1.Clip();
+        return clip ? clip->Address() : std::string();
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return !Popup(); }, 2));
+    EXPECT_EQ(effect(), "sound/rewards/break");
+    game.Step(0.4);
+    EXPECT_EQ(effect(), "sound/rewards/coin_fly");
     EXPECT_EQ(wallet().GetCoinCount(), 0);
     game.Step(1.5);
     EXPECT_EQ(wallet().GetCoinCount(), 500);
@@ -69,6 +78,7 @@ TEST_F(DailyReward, AClaimPaysOnceAfterThePopupHasGoneAndTheWaitEndsOnTheNextMon
 
 TEST_F(DailyReward, TheClaimButtonShinesWhenReadyAndShakesWhileTheWaitRuns) {
     ASSERT_TRUE(OpenPopup());  // a second in: the sweep begins
+    EXPECT_TRUE(game.Find("piggyClapper"));
     game.Step(0.5);
     QObject* shine = qmlContext(game.Find("piggyClaim"))->objectForName("claimShine");
     ASSERT_TRUE(shine);
@@ -89,6 +99,7 @@ TEST_F(DailyReward, TheClaimButtonShinesWhenReadyAndShakesWhileTheWaitRuns) {
     game.Step(0.5);
     shine = qmlContext(game.Find("piggyClaim"))->objectForName("claimShine");
     EXPECT_EQ(shine->property("shineLocation").toDouble(), 0);
+    EXPECT_FALSE(game.Find("piggyClapper")) << "the bell goes while the wait runs";
     QQuickItem* button = game.Find("piggyClaim");
     const double x = button->x();
     ASSERT_TRUE(game.Tap("piggyClaim"));

@@ -1,15 +1,17 @@
-// The mid-match offer by taps: the narrator's lines go round in order and wrap, the continue button pauses
-// the match for the advertisement and leads back to the game screen when it closes; with advertisements
-// removed or none loaded it leads back at once, unpaused. The HUD's button is offered only when an
-// advertisement can be shown.
+// The mid-match offer by taps: the narrator's lines go round in order and wrap under a sweep of light,
+// the continue button pauses the match for the advertisement and leads back to the game screen when it
+// closes; with advertisements removed or none loaded it leads back at once, unpaused. The HUD's button is
+// offered only when an advertisement can be shown.
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
 #include "liveops/google_ad_manger.h"
 #include "liveops/midgame/mid_game_offer.h"
 #include "shell/user_interface.h"
+#include "support/pictures.h"
 
 namespace liveops_test {
 namespace {
@@ -43,12 +45,21 @@ protected:
     }
 };
 
-TEST_F(MidGameOffer, TheLinesGoRoundInOrder) {
+TEST_F(MidGameOffer, TheLinesGoRoundInOrderUnderASweepOfLight) {
     OpenWith(true);
     std::vector<QString> lines;
     for (int offer = 0; offer < 5; ++offer) {
         lines.push_back(Offer());
         ASSERT_FALSE(lines.back().isEmpty()) << offer;
+        if (offer == 0) {
+            QObject* shine = qmlContext(game.Find("midGameContinue"))->objectForName("tipShine");
+            ASSERT_TRUE(shine);
+            const auto at = [&] { return shine->property("shineLocation").toDouble(); };
+            EXPECT_TRUE(game.StepUntil([&] { return at() > 0.3 && at() < 0.7; }, 3));
+            test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"},
+                                     "mid-game-offer", game.runtime().window()->size());
+            EXPECT_TRUE(game.StepUntil([&] { return at() == 0; }, 3)) << "the sweep starts over";
+        }
         ASSERT_TRUE(game.Tap("midGameContinue"));
         game.Step(1);
     }

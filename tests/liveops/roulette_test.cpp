@@ -158,6 +158,12 @@ TEST_F(Roulette, ATappedSpinPaysTheSlotUnderThePointerAndPutsTheLampsOut) {
     EXPECT_LT(first->opacity(), 0.8);
     EXPECT_GT(second->opacity(), 0.4);
     EXPECT_GT(second->opacity(), first->opacity());
+    // The glow behind the wheel breathes down and back up, and a bell sits on the spin button.
+    QQuickItem* glow = game.Find("rouletteGlow");
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(game.StepUntil([&] { return glow->opacity() < 0.4; }, 2));
+    EXPECT_TRUE(game.StepUntil([&] { return glow->opacity() > 0.95; }, 2));
+    EXPECT_TRUE(game.Find("rouletteClapper"));
     ASSERT_TRUE(game.Tap("rouletteSpin"));
     const R under = SpinToTheEnd(popup);
     EXPECT_NE(under, R::Redo);
@@ -167,6 +173,8 @@ TEST_F(Roulette, ATappedSpinPaysTheSlotUnderThePointerAndPutsTheLampsOut) {
     ASSERT_TRUE(OpenPopup());
     EXPECT_FALSE(game.Find("blinker1"));
     EXPECT_FALSE(game.Find("blinker2"));
+    EXPECT_FALSE(game.Find("rouletteGlow"));
+    EXPECT_FALSE(game.Find("rouletteClapper"));
 }
 
 TEST_F(Roulette, SpinAgainCountsTheResultLeavesTheSpinFreeAndSpinsAtOnce) {

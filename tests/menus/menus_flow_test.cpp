@@ -11,6 +11,7 @@
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
 #include "liveops/challenges/challenges.h"
+#include "liveops/live_ops_context.h"
 #include "match/user_data.h"
 #include "menus/bot_decks.h"
 #include "menus/home/main_menu_panel.h"
@@ -744,6 +745,10 @@ TEST_F(MenusLive, TheBadgeShowsTheExperienceLeftAndTheDrawerOpensOnTheMailAddres
     Open();
     EXPECT_TRUE(game.Find("Lv. 3: XP left " + QString::number(required - earned)));
     EXPECT_NEAR(game.Find("xpSlider")->property("value").toDouble(), double(earned) / required, 1e-4);
+    // Experience paid while the map shows (the wheel's XP slot) reaches the badge within a second.
+    liveops::ChangePlayer([](PlayerSaveData& m) { m._xpScore += 10; });
+    game.Step(1.1);
+    EXPECT_TRUE(game.Find("Lv. 3: XP left " + QString::number(required - earned - 10)));
     EXPECT_FALSE(game.Find("homeLeaderboard")) << "the leaderboard waits for the first win";
     EXPECT_FALSE(game.Find("homeMissions"));
 

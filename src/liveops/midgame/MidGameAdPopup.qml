@@ -57,11 +57,18 @@ Item {
                         loops: Animation.Infinite
                     }
                 }
-                Picture {
+                // The storyteller's lamp, under a sweep of light again and again.
+                Effects {
+                    id: tipShine
+
                     anchors.centerIn: parent
                     width: 200
                     height: 220
-                    source: "art/shell/maker_lantern"
+
+                    Picture {
+                        anchors.fill: parent
+                        source: "art/shell/maker_lantern"
+                    }
                 }
             }
             Label {

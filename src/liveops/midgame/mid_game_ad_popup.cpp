@@ -1,16 +1,26 @@
 #include "liveops/midgame/mid_game_ad_popup.h"
 
 #include "engine/core/clock.h"
+#include "engine/time/tween.h"
 #include "liveops/google_ad_manger.h"
 #include "liveops/live_ops_context.h"
+#include "shell/signin/shine.h"
 
 ENGINE_BEHAVIOUR(MidGameAdPopup);
+
+namespace {
+
+constexpr const char* shineId = "MidGameTipShine";
+
+}  // namespace
 
 void MidGameAdPopup::Start() {
     for (const engine::Button* button : {&continueButton, &contiuButton2}) {
         button->RemoveAllListeners();
         button->AddListener([this] { ShowAd(); }, watch());
     }
+    engine::KillTweens(shineId);
+    signin::StartShine(watch(), tipShine, 1, _shineAnimDuration, shineId);
     const QStringList& lines = vuvuvavDialogues.get();
     if (lines.isEmpty()) return;
     liveops::ChangePlayer([&](PlayerSaveData& model) {
@@ -20,6 +30,10 @@ void MidGameAdPopup::Start() {
         dialogueText.SetText(lines[index]);
         model.MidgameAdDialogueIndex = index + 1 >= lines.size() ? 0 : index + 1;
     });
+}
+
+void MidGameAdPopup::OnDestroy() {
+    engine::KillTweens(shineId);
 }
 
 void MidGameAdPopup::ShowAd() {

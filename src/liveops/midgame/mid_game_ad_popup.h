@@ -12,11 +12,14 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     engine::Button continueButton{this, "continueButton"};
     engine::Button contiuButton2{this, "contiuButton2"};
     engine::Label dialogueText{this, "dialogueText"};
     engine::Tuned<QStringList> vuvuvavDialogues{this, "vuvuvavDialogues", {}};
+    engine::ShaderValues tipShine{this, "tipShine"};
+    engine::Tuned<float> _shineAnimDuration{this, "_shineAnimDuration", 1.2f};
     bool continued = false;
 };

@@ -55,6 +55,16 @@ Item {
                     width: 740
                     height: 740
 
+                    // The warm glow behind the wheel, breathing while a spin waits.
+                    Picture {
+                        id: bgGlow
+
+                        objectName: "rouletteGlow"
+                        anchors.centerIn: parent
+                        width: 1000
+                        height: 1000
+                        source: "art/liveops/wheel_glow"
+                    }
                     Picture {
                         anchors.centerIn: parent
                         width: 900
@@ -206,6 +216,19 @@ Item {
                         label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Spin!"
                         style: claimed ? "secondary" : "primary"
                         opacity: claimed ? 0.6 : 1
+
+                        // The bell that rings the spin in; it goes while the wait runs.
+                        Picture {
+                            id: clapperImage
+
+                            objectName: "rouletteClapper"
+                            x: -34
+                            y: -40
+                            width: 92
+                            height: 92
+                            rotation: -14
+                            source: "art/liveops/clapper"
+                        }
                     }
                 }
                 // While the wait runs, an advertisement pays the reward at once.

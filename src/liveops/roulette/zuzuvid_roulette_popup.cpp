@@ -27,6 +27,7 @@ ENGINE_BEHAVIOUR(ZuzuvidRoulettePopup);
 namespace {
 
 constexpr float landAfterFlight = 1.2f;
+constexpr const char* glowId = "bgGlow_Anim";
 
 const RouletteWheel& Wheel() {
     return RouletteWheel::Shipped();
@@ -72,6 +73,7 @@ void ZuzuvidRoulettePopup::Start() {
 }
 
 void ZuzuvidRoulettePopup::OnDestroy() {
+    engine::KillTweens(glowId);
     engine::KillTweens("blinker1_Anim");
     engine::KillTweens("blinker2_Anim");
     if (auto* clock = TimedRewardClock::instance()) {
@@ -94,7 +96,9 @@ void ZuzuvidRoulettePopup::ShowState() {
     liveops::ShowClaimShine(watch(), claimShine, !claimed);
     sleepVFX.SetActive(claimed);
     wheel.Set("asleep", claimed);
+    clapperImage.SetActive(!claimed);
     ShowBlinkers(!claimed);
+    ShowBackgroundGlow(!claimed);
     if (claimed) return ShowTime();
     const bool endWritten = !liveops::RunTimeData().rouletteEndDate.isEmpty();
     tapText.SetText(endWritten ? "Tap to spin" : "Ready");
@@ -120,6 +124,20 @@ void ZuzuvidRoulettePopup::ShowBlinkers(bool shown) {
         .Loops(engine::kForever, engine::Loop::Yoyo)
         .RealTime()
         .Id("blinker2_Anim");
+}
+
+// The glow behind the wheel breathes down to its value and back while a spin waits; a sleeping wheel has
+// none.
+void ZuzuvidRoulettePopup::ShowBackgroundGlow(bool shown) {
+    engine::KillTweens(glowId);
+    bgGlow.SetActive(shown);
+    if (!shown) return;
+    bgGlow.SetAlpha(1);
+    bgGlow.TweenAlpha(bgGlowAnimVal, bgGlowAnimDur)
+        .Ease(engine::Ease::InOutSine)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .RealTime()
+        .Id(glowId);
 }
 
 void ZuzuvidRoulettePopup::PlayAd() {

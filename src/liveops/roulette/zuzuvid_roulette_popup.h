@@ -43,6 +43,7 @@ private:
     void OnBecameReady(TimedReward reward);
     void ShowButtons(bool shown);
     void ShowBlinkers(bool shown);
+    void ShowBackgroundGlow(bool shown);
     void PayOut(RouletteWheelRewards result);
     void PlayClip(const engine::Tuned<QString>& clip) const;
 
@@ -58,6 +59,10 @@ private:
     engine::Widget sleepVFX{this, "sleepVFX"};
     engine::Particles crackers{this, "crackers"};
     engine::Widget blinker1{this, "blinker1"}, blinker2{this, "blinker2"};
+    engine::Widget bgGlow{this, "bgGlow"};
+    engine::Widget clapperImage{this, "clapperImage"};
+    engine::Tuned<float> bgGlowAnimVal{this, "bgGlowAnimVal", 0.35f};
+    engine::Tuned<float> bgGlowAnimDur{this, "bgGlowAnimDur", 1.4f};
     engine::Tuned<float> blinker1Value{this, "blinker1Value", 0.2f};
     engine::Tuned<float> blinker1Duration{this, "blinker1Duration", 0.45f};
     engine::Tuned<float> blinker2Value{this, "blinker2Value", 1};

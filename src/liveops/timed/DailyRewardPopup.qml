@@ -200,6 +200,19 @@ Item {
                         label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Break it!"
                         style: claimed ? "secondary" : "primary"
                         opacity: claimed ? 0.6 : 1
+
+                        // The bell that rings the reward in; it goes while the wait runs.
+                        Picture {
+                            id: clapperImage
+
+                            objectName: "piggyClapper"
+                            x: -34
+                            y: -40
+                            width: 92
+                            height: 92
+                            rotation: -14
+                            source: "art/liveops/clapper"
+                        }
                     }
                 }
                 // While the wait runs, an advertisement pays the reward at once.

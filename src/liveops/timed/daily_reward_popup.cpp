@@ -95,6 +95,7 @@ bool DailyRewardPopup::Claimed() const {
 void DailyRewardPopup::ShowState() {
     const bool claimed = Claimed();
     claimButton.Set("claimed", claimed);
+    clapperImage.SetActive(!claimed);
     liveops::ShowClaimShine(watch(), claimShine, !claimed);
     hammerImage.SetActive(!claimed);
     piggyShine.SetActive(!claimed);
@@ -175,7 +176,7 @@ void DailyRewardPopup::ClaimReward(bool paidByAd) {
 
 void DailyRewardPopup::Blow() {
     engine::KillTweens(idleId);
-    PlayClip(coinClip);
+    PlayClip(badmintonClip);
     hammerImage.TweenRotation(-hammerClaimAnimAngle, hammerClaimAnimDuration)
         .Ease(engine::Ease::Linear)
         .RealTime()
@@ -198,6 +199,9 @@ void DailyRewardPopup::PayOut() {
     const QVector2D top = popupCanvas.canvasMin() + popupCanvas.canvasSize();
     const QVector2D to = RewardFlight::CounterPoint("coin").value_or(QVector2D(160, top.y() - 120));
     RewardFlight::Launch("art/ui/icons/coin", 3, from, to, coinClaimAnimDelay, coinClaimAnimDuration);
+    // The coins' twinkle sounds after the popup has gone.
+    engine::Delay(twinkleDelay, [clip = QString(badmintonClip)] { liveops::PlayEffect(clip); },
+                  {.owner = engine::ApplicationOwner()});
     engine::Delay(coinsAfterFlight,
                   [amount = coins] {
                       if (auto* wallet = BoosterManager::instance())

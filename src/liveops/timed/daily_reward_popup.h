@@ -45,6 +45,7 @@ private:
     engine::Widget piggy{this, "piggy"};
     engine::Widget piggyShine{this, "piggyShine"};
     engine::Widget sleepVFX{this, "sleepVFX"};
+    engine::Widget clapperImage{this, "clapperImage"};
     engine::Widget coinLabel{this, "coinLabel"};
     engine::ShaderValues piggyCoinShineMat{this, "piggyCoinShineMat"};
     engine::Tuned<float> piggyCoinShineDur{this, "piggyCoinShineDur", 1.2f};
@@ -58,7 +59,8 @@ private:
     engine::Tuned<QString> snoozeClip{this, "snoozeClip", "sound/rewards/snooze"};
     engine::Tuned<QString> breakClip{this, "breakClip", "sound/rewards/break"};
     engine::Tuned<QString> shakeClip{this, "shakeClip", "sound/rewards/shake"};
-    engine::Tuned<QString> coinClip{this, "coinClip", "sound/rewards/coin_fly"};
+    engine::Tuned<float> twinkleDelay{this, "twinkleDelay", 0.45f};
+    engine::Tuned<QString> badmintonClip{this, "badmintonClip", "sound/rewards/coin_fly"};
     engine::Tuned<QString> pebbleSfx{this, "pebbleSfx", "sound/ui/denied"};
     engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/back"};
 

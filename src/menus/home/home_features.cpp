@@ -43,6 +43,7 @@ void HomeScreen::BindFeatureButtons() {
 // "Lv. 3: XP left 110" over a bar filled by the points of this level.
 void HomeScreen::ShowExperience() {
     const PlayerSaveData& model = Model();
+    playerLevel.SetText(QString::number(model._levelNumber));
     const int required = profile::Levels().GetRequiredXP(model._levelNumber);
     requiredXP.SetText("Lv. " + QString::number(model._levelNumber) + ": " +
                        QString("XP left {0}").replace("{0}", QString::number(required - model._xpScore)));

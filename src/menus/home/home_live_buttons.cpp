@@ -59,6 +59,8 @@ void HomeScreen::RunDailyReset() {
 
 void HomeScreen::RefreshLiveButtons() {
     const PlayerSaveData& model = Model();
+    // Experience earned under a popup (the wheel's XP slot) shows on the badge before the popup closes.
+    ShowExperience();
     ShowLevelChest();
     const bool tipSeen = model.ftueClass.firstStartFtue;
     for (const engine::Button* button : {&_dailyRewardButton, &_zuzuvidRouletteButton, &_offerZoneButton})

@@ -50,7 +50,6 @@ void HomeScreen::ShowPlayer() {
     const auto model = UserInterface::instance()->runTimeData();
     playerAvatar.SetSource(profile::Sprites().GetAvatar(model->_avatarId));
     playerName.SetText(model->_name);
-    playerLevel.SetText(QString::number(model->_levelNumber));
     playerFlag.SetText(profile::Countries().GetFlag(model->_country));
     ShowExperience();
 }
