@@ -360,15 +360,21 @@ Group {
                     size: "heading"
                     color: Theme.ink
                 }
-                KitButton {
-                    id: warriorPurchaseBtn
+                Effects {
+                    id: purchaseShineMat
 
-                    objectName: "warriorPurchase"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 620
-                    width: 560
-                    label: "Buy in the shop"
-                    visible: false
+                    width: warriorPurchaseBtn.width
+                    height: warriorPurchaseBtn.height
+                    KitButton {
+                        id: warriorPurchaseBtn
+
+                        objectName: "warriorPurchase"
+                        width: 560
+                        label: "Buy in the shop"
+                        visible: false
+                    }
                 }
             }
 
@@ -411,13 +417,19 @@ Group {
                         icon: "art/ui/icons/coin"
                         labelSize: "body"
                     }
-                    KitButton {
-                        id: wakeForever
+                    Effects {
+                        id: wakeUpShineMat
 
-                        objectName: "wakeForever"
-                        width: 720
-                        icon: "art/ui/icons/coin"
-                        labelSize: "body"
+                        width: wakeForever.width
+                        height: wakeForever.height
+                        KitButton {
+                            id: wakeForever
+
+                            objectName: "wakeForever"
+                            width: 720
+                            icon: "art/ui/icons/coin"
+                            labelSize: "body"
+                        }
                     }
                 }
             }

@@ -105,14 +105,22 @@ Item {
             NumberAnimation { to: 90; duration: 900; easing.type: Easing.InOutSine }
         }
     }
-    KitButton {
-        id: levelButton
+    // The shine shows only while a level-up waits (the button then takes the primary look).
+    Effects {
+        id: levelButtonShineMat
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        width: 220
-        height: 120
-        style: "secondary"
-        labelSize: "small"
+        width: levelButton.width
+        height: levelButton.height
+        shineColor: levelButton.style === "primary" ? Theme.goldLight : "transparent"
+        KitButton {
+            id: levelButton
+
+            width: 220
+            height: 120
+            style: "secondary"
+            labelSize: "small"
+        }
     }
 }

@@ -22,6 +22,7 @@
 #include "shell/model/turn_time.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/signin/login_manager.h"
+#include "shell/signin/shine.h"
 #include "shell/swipe_manager.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
@@ -32,6 +33,8 @@ ENGINE_BEHAVIOUR(ChooseWarrior);
 namespace {
 constexpr const char* kLockedClip = "sound/ui/locked";
 constexpr const char* kPickClip = "sound/ui/select";
+constexpr const char* kWakeUpShineId = "WarriorWakeUpShine";
+constexpr const char* kPurchaseShineId = "WarriorPurchaseShine";
 }  // namespace
 
 engine::Widget ChooseWarrior::WarriorInterface::Row(int index) const {
@@ -110,6 +113,12 @@ void ChooseWarrior::Start() {
     warrior_store::GrantUnfinished();
     SetupWarriors();
     WarriorTabSelected(0, false);
+    StartButtonShine(wakeUpShineMat, kWakeUpShineId);
+}
+
+void ChooseWarrior::StartButtonShine(const engine::ShaderValues& effect, const char* id) {
+    engine::KillTweens(id);
+    signin::StartShineLoop(watch(), effect, {.delay = 1, .duration = 1, .id = id, .realTime = true});
 }
 
 void ChooseWarrior::BuildRoster() {
@@ -328,6 +337,7 @@ void ChooseWarrior::ShowLockedText(const WarriorInterface& warrior) {
     warriorPurchaseBtn.SetActive(entry->sourceofUnlock == SourceofUnlock::Purchase);
     if (entry->sourceofUnlock == SourceofUnlock::Purchase) {
         lockedText.SetText("Join the battle from the shop");
+        StartButtonShine(purchaseShineMat, kPurchaseShineId);
         warriorPurchaseBtn.RemoveAllListeners();
         warriorPurchaseBtn.AddListener(
             [] { UserInterface::instance()->ShowPopup(ScreenNames::WarriorBuyPopup, {}, true); }, watch());

@@ -91,6 +91,8 @@ private:
     void PlayDisableSleepAnim();
     void StopDisableSleepAnim();
     void SetStartAlpha(float alpha);
+    // A button's endless shine, on real time, under a tween id of its own.
+    void StartButtonShine(const engine::ShaderValues& effect, const char* id);
     void OpenLevelPopup(WarriorInterface& warrior);
     void OpenPuzzles();
     void UpdateCoins();
@@ -124,6 +126,7 @@ private:
     engine::Label unavailText{this, "unavailText"};
     engine::Widget sleepBed{this, "sleepBed"};
     engine::Button wakeTemp{this, "wakeTemp"}, wakeForever{this, "wakeForever"};
+    engine::ShaderValues wakeUpShineMat{this, "wakeUpShineMat"}, purchaseShineMat{this, "purchaseShineMat"};
     engine::Group startbutton{this, "_startbutton"};
     engine::Button startButton{this, "startButton"};
     engine::Widget coinBalanceParent{this, "coinBalanceParent"};

@@ -40,4 +40,5 @@ private:
     engine::Widget sleepVfx{this, "sleepVfx"};
     engine::Tuned<float> levelButtonAnimValue{this, "levelButtonAnimValue", 1.12f};
     engine::Tuned<float> levelButtonAnimDuration{this, "levelButtonAnimDuration", 0.5f};
+    engine::ShaderValues levelButtonShineMat{this, "levelButtonShineMat"};
 };

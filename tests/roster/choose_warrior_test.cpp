@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "core/dev_settings.h"
+#include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/game_controller.h"
@@ -205,6 +206,56 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
         scene.Destroy();
         game.Step(0.1);
     }
+}
+
+// The shine of the item that draws `item` through the effect shader.
+double ShineOf(QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (const QVariant shine = item->property("shineLocation"); shine.isValid()) return shine.toDouble();
+    return -1;
+}
+
+// The button shines sweep on real time, so they go on while the game is paused: the wake and level
+// buttons from 0 to 1, the custom slot's plus from 1 to 0, the purchase button once a warrior for sale is
+// picked.
+TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
+    const auto pausedFor = [this](double seconds) {
+        engine::clock().SetTimeScale(0);
+        for (double t = 0; t < seconds; t += 0.1) game.Step(0.1);
+        engine::clock().SetTimeScale(1);
+    };
+    {
+        Model model = Veteran(6);
+        model.warriorsUnlocked = 5;
+        auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 2, true);
+        red.isAvaiable = false;
+        red.resetValue = 3;
+        red.isUnlocked = true;
+        ASSERT_NE(Open(model, 0), nullptr);
+        pausedFor(0.5);  // each loop waits 1 s first
+        EXPECT_GT(ShineOf(game.Find("wakeForever")), 0.05);
+        EXPECT_LT(ShineOf(game.Find("wakeForever")), 0.95);
+        scene.Destroy();
+        game.Step(0.1);
+    }
+    Model model = Veteran(0);
+    auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 10, true);
+    red.currentLevel = 2;
+    red.canLevelup = true;
+    ASSERT_NE(Open(model, 0), nullptr);
+    pausedFor(0.5);
+    EXPECT_GT(ShineOf(game.Find("warriorRedLevel")), 0.05);
+    const double plus = ShineOf(game.Find("slotCrush"));
+    EXPECT_GT(plus, 0.5);
+    pausedFor(0.3);
+    EXPECT_LT(ShineOf(game.Find("slotCrush")), plus - 0.2);
+
+    ASSERT_TRUE(game.Tap("chevronRight"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("warriorBlack"));
+    EXPECT_EQ(ShineOf(game.Find("warriorPurchase")), 0);
+    pausedFor(1.5);
+    EXPECT_GT(ShineOf(game.Find("warriorPurchase")), 0.05);
 }
 
 // A warrior at level 4 holds each kind once and three custom slots; the start waits until all are filled.
