@@ -360,11 +360,21 @@ Group {
                     size: "heading"
                     color: Theme.ink
                 }
+                Label {
+                    id: lockedTMPPurchasePrice
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 575
+                    visible: warriorPurchaseBtn.visible
+                    font: "display"
+                    size: "body"
+                    color: Theme.maroon
+                }
                 Effects {
                     id: purchaseShineMat
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 620
+                    y: 650
                     width: warriorPurchaseBtn.width
                     height: warriorPurchaseBtn.height
                     KitButton {
@@ -444,13 +454,19 @@ Group {
             width: 640
             height: 170
             visible: false
-            KitButton {
-                id: startButton
+            Effects {
+                id: _playButtonMat
 
-                objectName: "warriorStart"
                 anchors.fill: parent
-                label: "Battle!"
-                icon: "art/ui/icons/play"
+                KitButton {
+                    id: startButton
+
+                    objectName: "warriorStart"
+                    width: _playButtonMat.width
+                    height: _playButtonMat.height
+                    label: "Battle!"
+                    icon: "art/ui/icons/play"
+                }
             }
         }
     }

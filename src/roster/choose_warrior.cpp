@@ -33,6 +33,7 @@ ENGINE_BEHAVIOUR(ChooseWarrior);
 namespace {
 constexpr const char* kLockedClip = "sound/ui/locked";
 constexpr const char* kPickClip = "sound/ui/select";
+constexpr const char* kStartShineId = "SHINEANIM2";
 constexpr const char* kWakeUpShineId = "WarriorWakeUpShine";
 constexpr const char* kPurchaseShineId = "WarriorPurchaseShine";
 }  // namespace
@@ -113,12 +114,7 @@ void ChooseWarrior::Start() {
     warrior_store::GrantUnfinished();
     SetupWarriors();
     WarriorTabSelected(0, false);
-    StartButtonShine(wakeUpShineMat, kWakeUpShineId);
-}
-
-void ChooseWarrior::StartButtonShine(const engine::ShaderValues& effect, const char* id) {
-    engine::KillTweens(id);
-    signin::StartShineLoop(watch(), effect, {.delay = 1, .duration = 1, .id = id, .realTime = true});
+    signin::StartButtonShine(watch(), wakeUpShineMat, kWakeUpShineId);
 }
 
 void ChooseWarrior::BuildRoster() {
@@ -326,6 +322,15 @@ void ChooseWarrior::CanGameStart(WarriorInterface& warrior) {
 
 void ChooseWarrior::SetStartAlpha(float alpha) {
     startbutton.SetGroupAlpha(alpha);
+    // The start button shines while the start is allowed.
+    engine::KillTweens(kStartShineId);
+    if (alpha < 1) {
+        playButtonShine.Set("_ShineLocation", 0.0f);
+        return;
+    }
+    signin::StartShineLoop(
+        watch(), playButtonShine,
+        {.from = 1, .to = 0, .delay = 1, .duration = shineAnimDuration, .id = kStartShineId});
 }
 
 void ChooseWarrior::ShowLockedText(const WarriorInterface& warrior) {
@@ -337,7 +342,8 @@ void ChooseWarrior::ShowLockedText(const WarriorInterface& warrior) {
     warriorPurchaseBtn.SetActive(entry->sourceofUnlock == SourceofUnlock::Purchase);
     if (entry->sourceofUnlock == SourceofUnlock::Purchase) {
         lockedText.SetText("Join the battle from the shop");
-        StartButtonShine(purchaseShineMat, kPurchaseShineId);
+        signin::StartButtonShine(watch(), purchaseShineMat, kPurchaseShineId);
+        lockedTMPPurchasePrice.SetText(warrior_store::PriceText(warrior.type));
         warriorPurchaseBtn.RemoveAllListeners();
         warriorPurchaseBtn.AddListener(
             [] { UserInterface::instance()->ShowPopup(ScreenNames::WarriorBuyPopup, {}, true); }, watch());

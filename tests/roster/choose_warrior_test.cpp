@@ -13,6 +13,7 @@
 #include "match/user_data.h"
 #include "roster/roster_fixture.h"
 #include "roster/warrior_decks.h"
+#include "roster/warrior_store.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
 #include "tools/test_run.h"
@@ -50,6 +51,10 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
     EXPECT_TRUE(screen->startAllowed());
     EXPECT_EQ(WarriorDeck(WarriorType::Red).availablePowers().size(), 6u);
+    game.Step(2.6);
+    EXPECT_GT(roster_test::ShineOf(game.Find("warriorStart")),
+              0);  // the allowed start shines, from 1 down to 0
+    EXPECT_LT(roster_test::ShineOf(game.Find("warriorStart")), 1);
 
     // A card of the deck is lifted for a closer look with its tip, and put back.
     QQuickItem* crush = game.Find("cardCrush");
@@ -208,16 +213,9 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
     }
 }
 
-// The shine of the item that draws `item` through the effect shader.
-double ShineOf(QQuickItem* item) {
-    for (; item; item = item->parentItem())
-        if (const QVariant shine = item->property("shineLocation"); shine.isValid()) return shine.toDouble();
-    return -1;
-}
-
 // The button shines sweep on real time, so they go on while the game is paused: the wake and level
 // buttons from 0 to 1, the custom slot's plus from 1 to 0, the purchase button once a warrior for sale is
-// picked.
+// picked, with the shop's price; the level popup's level-up button too.
 TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
     const auto pausedFor = [this](double seconds) {
         engine::clock().SetTimeScale(0);
@@ -233,8 +231,9 @@ TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
         red.isUnlocked = true;
         ASSERT_NE(Open(model, 0), nullptr);
         pausedFor(0.5);  // each loop waits 1 s first
-        EXPECT_GT(ShineOf(game.Find("wakeForever")), 0.05);
-        EXPECT_LT(ShineOf(game.Find("wakeForever")), 0.95);
+        EXPECT_GT(roster_test::ShineOf(game.Find("wakeForever")), 0.05);
+        EXPECT_LT(roster_test::ShineOf(game.Find("wakeForever")), 0.95);
+        EXPECT_EQ(roster_test::ShineOf(game.Find("warriorStart")), 0);  // the start is refused
         scene.Destroy();
         game.Step(0.1);
     }
@@ -244,18 +243,24 @@ TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
     red.canLevelup = true;
     ASSERT_NE(Open(model, 0), nullptr);
     pausedFor(0.5);
-    EXPECT_GT(ShineOf(game.Find("warriorRedLevel")), 0.05);
-    const double plus = ShineOf(game.Find("slotCrush"));
+    EXPECT_GT(roster_test::ShineOf(game.Find("warriorRedLevel")), 0.05);
+    const double plus = roster_test::ShineOf(game.Find("slotCrush"));
     EXPECT_GT(plus, 0.5);
     pausedFor(0.3);
-    EXPECT_LT(ShineOf(game.Find("slotCrush")), plus - 0.2);
+    EXPECT_LT(roster_test::ShineOf(game.Find("slotCrush")), plus - 0.2);
+    ASSERT_TRUE(game.Tap("warriorRedLevel"));
+    pausedFor(1.5);
+    EXPECT_GT(roster_test::ShineOf(game.Find("levelUpBuy")), 0.05);
+    ASSERT_TRUE(game.Tap("levelBack"));
+    game.Step(1);
 
     ASSERT_TRUE(game.Tap("chevronRight"));
     game.Step(1);
     ASSERT_TRUE(game.Tap("warriorBlack"));
-    EXPECT_EQ(ShineOf(game.Find("warriorPurchase")), 0);
+    EXPECT_EQ(roster_test::ShineOf(game.Find("warriorPurchase")), 0);
+    EXPECT_TRUE(game.Find(warrior_store::PriceText(WarriorType::Black)));  // the shop's price shows with it
     pausedFor(1.5);
-    EXPECT_GT(ShineOf(game.Find("warriorPurchase")), 0.05);
+    EXPECT_GT(roster_test::ShineOf(game.Find("warriorPurchase")), 0.05);
 }
 
 // A warrior at level 4 holds each kind once and three custom slots; the start waits until all are filled.

@@ -23,6 +23,11 @@ void StartShineLoop(const engine::Watch& owner, const engine::ShaderValues& effe
     if (!loop.id.isEmpty()) sequence.Id(loop.id);
 }
 
+void StartButtonShine(const engine::Watch& owner, const engine::ShaderValues& effect, const char* id) {
+    engine::KillTweens(id);
+    StartShineLoop(owner, effect, {.delay = 1, .duration = 1, .id = id, .realTime = true});
+}
+
 void StartShine(const engine::Watch& owner, const engine::ShaderValues& effect, float delay, float duration,
                 const QString& id) {
     StartShineLoop(owner, effect, {.delay = delay, .duration = duration, .id = id});

@@ -14,6 +14,9 @@ struct ShineLoop {
 
 void StartShineLoop(const engine::Watch& owner, const engine::ShaderValues& effect, const ShineLoop& loop);
 
+// The buttons' shine: any tween of the id killed, then 0 to 1 over 1 s after 1 s, on real time.
+void StartButtonShine(const engine::Watch& owner, const engine::ShaderValues& effect, const char* id);
+
 // From 0 to 1 on game time.
 void StartShine(const engine::Watch& owner, const engine::ShaderValues& effect, float delay, float duration,
                 const QString& id = {});
