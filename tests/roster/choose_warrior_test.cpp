@@ -16,6 +16,7 @@
 #include "roster/warrior_store.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
+#include "support/shine.h"
 #include "tools/test_run.h"
 
 namespace {
@@ -52,9 +53,9 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     EXPECT_TRUE(screen->startAllowed());
     EXPECT_EQ(WarriorDeck(WarriorType::Red).availablePowers().size(), 6u);
     game.Step(2.6);
-    EXPECT_GT(roster_test::ShineOf(game.Find("warriorStart")),
+    EXPECT_GT(test::ShineOf(game.Find("warriorStart")),
               0);  // the allowed start shines, from 1 down to 0
-    EXPECT_LT(roster_test::ShineOf(game.Find("warriorStart")), 1);
+    EXPECT_LT(test::ShineOf(game.Find("warriorStart")), 1);
 
     // A card of the deck is lifted for a closer look with its tip, and put back.
     QQuickItem* crush = game.Find("cardCrush");
@@ -231,9 +232,9 @@ TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
         red.isUnlocked = true;
         ASSERT_NE(Open(model, 0), nullptr);
         pausedFor(0.5);  // each loop waits 1 s first
-        EXPECT_GT(roster_test::ShineOf(game.Find("wakeForever")), 0.05);
-        EXPECT_LT(roster_test::ShineOf(game.Find("wakeForever")), 0.95);
-        EXPECT_EQ(roster_test::ShineOf(game.Find("warriorStart")), 0);  // the start is refused
+        EXPECT_GT(test::ShineOf(game.Find("wakeForever")), 0.05);
+        EXPECT_LT(test::ShineOf(game.Find("wakeForever")), 0.95);
+        EXPECT_EQ(test::ShineOf(game.Find("warriorStart")), 0);  // the start is refused
         scene.Destroy();
         game.Step(0.1);
     }
@@ -243,24 +244,24 @@ TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
     red.canLevelup = true;
     ASSERT_NE(Open(model, 0), nullptr);
     pausedFor(0.5);
-    EXPECT_GT(roster_test::ShineOf(game.Find("warriorRedLevel")), 0.05);
-    const double plus = roster_test::ShineOf(game.Find("slotCrush"));
+    EXPECT_GT(test::ShineOf(game.Find("warriorRedLevel")), 0.05);
+    const double plus = test::ShineOf(game.Find("slotCrush"));
     EXPECT_GT(plus, 0.5);
     pausedFor(0.3);
-    EXPECT_LT(roster_test::ShineOf(game.Find("slotCrush")), plus - 0.2);
+    EXPECT_LT(test::ShineOf(game.Find("slotCrush")), plus - 0.2);
     ASSERT_TRUE(game.Tap("warriorRedLevel"));
     pausedFor(1.5);
-    EXPECT_GT(roster_test::ShineOf(game.Find("levelUpBuy")), 0.05);
+    EXPECT_GT(test::ShineOf(game.Find("levelUpBuy")), 0.05);
     ASSERT_TRUE(game.Tap("levelBack"));
     game.Step(1);
 
     ASSERT_TRUE(game.Tap("chevronRight"));
     game.Step(1);
     ASSERT_TRUE(game.Tap("warriorBlack"));
-    EXPECT_EQ(roster_test::ShineOf(game.Find("warriorPurchase")), 0);
+    EXPECT_EQ(test::ShineOf(game.Find("warriorPurchase")), 0);
     EXPECT_TRUE(game.Find(warrior_store::PriceText(WarriorType::Black)));  // the shop's price shows with it
     pausedFor(1.5);
-    EXPECT_GT(roster_test::ShineOf(game.Find("warriorPurchase")), 0.05);
+    EXPECT_GT(test::ShineOf(game.Find("warriorPurchase")), 0.05);
 }
 
 // A warrior at level 4 holds each kind once and three custom slots; the start waits until all are filled.

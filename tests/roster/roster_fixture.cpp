@@ -37,10 +37,4 @@ PlayerSaveData RosterTest::Saved() const {
     return UserInterface::instance()->playerSaveData();
 }
 
-double ShineOf(const QQuickItem* item) {
-    for (; item; item = item->parentItem())
-        if (const QVariant shine = item->property("shineLocation"); shine.isValid()) return shine.toDouble();
-    return -1;
-}
-
 }  // namespace roster_test

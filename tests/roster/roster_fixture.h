@@ -1,7 +1,6 @@
 #pragma once
 // The warrior choice and the collections on the hub's test scene, with a stored player and a wallet holding
 // a given number of coins.
-#include <QQuickItem>
 #include <QSize>
 #include <string>
 
@@ -19,9 +18,6 @@ protected:
     int Coins() const;
     PlayerSaveData Saved() const;
 };
-
-// "_ShineLocation" of the effect that draws the item, or -1 when none does.
-double ShineOf(const QQuickItem* item);
 
 // The three shapes every screen is looked at: a phone, a short phone and a tablet.
 inline const auto kShapes = testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024));

@@ -9,6 +9,7 @@
 #include "roster/roster_fixture.h"
 #include "roster/warrior_buy_popup.h"
 #include "shell/user_interface.h"
+#include "support/shine.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
     ASSERT_NE(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
     EXPECT_TRUE(game.Find("Volcano dice, Fire weapon, RedStone castle"));
     game.Step(0.5);
-    EXPECT_GT(roster_test::ShineOf(game.Find("warriorBuy")), 0);
+    EXPECT_GT(test::ShineOf(game.Find("warriorBuy")), 0);
     // The warriors joined the shop's catalogue without pushing its own items out.
     std::vector<QString> sold;
     for (const platform::Product& product : services->purchases().Products()) sold.push_back(product.id);
@@ -60,7 +61,7 @@ TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
     EXPECT_EQ(Coins(), coins) << "the store takes the price, not the wallet";
     EXPECT_TRUE(screen->startAllowed());
     game.Step(0.5);  // Continue shines once it shows
-    EXPECT_GT(roster_test::ShineOf(game.Find("warriorBuyContinue")), 0);
+    EXPECT_GT(test::ShineOf(game.Find("warriorBuyContinue")), 0);
     ASSERT_TRUE(game.Tap("warriorBuyContinue"));
     game.Step(1);
     EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
