@@ -33,6 +33,7 @@ ENGINE_BEHAVIOUR(ChooseWarrior);
 namespace {
 constexpr const char* kLockedClip = "sound/ui/locked";
 constexpr const char* kPickClip = "sound/ui/select";
+constexpr const char* kSelectionShineId = "SHINEANIM";
 constexpr const char* kStartShineId = "SHINEANIM2";
 constexpr const char* kWakeUpShineId = "WarriorWakeUpShine";
 constexpr const char* kPurchaseShineId = "WarriorPurchaseShine";
@@ -300,14 +301,17 @@ void ChooseWarrior::SetPowerCards(WarriorInterface& warrior, bool state) {
         lockedTextBg.SetActive(false);
         warrior.deck.SetActive(true);
         for (PowerCardCharacter* view : warrior.powerCards) view->ChangeEnableDisableState(true, false);
+        StartSelectionShine(card);
         SetStartAlpha(1);
     } else if (card.isUnlocked) {
         lockedTextBg.SetActive(false);
         UnavailClicked();
         ShowUnavailText(warrior);
+        StartSelectionShine(card);
     } else {
         warriorUnavailUI.SetActive(false);
         lockedTextBg.SetActive(true);
+        engine::KillTweens(kSelectionShineId);
         ShowLockedText(warrior);
     }
     CanGameStart(warrior);
@@ -317,7 +321,16 @@ void ChooseWarrior::CanGameStart(WarriorInterface& warrior) {
     if (!warrior.warriorModel->isUnlocked || !warrior.warriorModel->isAvaiable) return;
     const WarriorInterface* shown = selected();
     if (!shown) return;
-    SetStartAlpha(shown->playerData->availablePowers().size() == 6 ? 1 : 0.3f);
+    const bool full = shown->playerData->availablePowers().size() == 6;
+    if (!full) engine::KillTweens(kSelectionShineId);
+    SetStartAlpha(full ? 1 : 0.3f);
+}
+
+// The picked warrior's frame shines; one frame at a time.
+void ChooseWarrior::StartSelectionShine(const WarriorModel& card) {
+    engine::KillTweens(kSelectionShineId);
+    signin::StartShineLoop(watch(), card.selectionShine,
+                           {.delay = 1, .duration = shineAnimDuration, .id = kSelectionShineId});
 }
 
 void ChooseWarrior::SetStartAlpha(float alpha) {

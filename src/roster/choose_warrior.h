@@ -91,6 +91,7 @@ private:
     void PlayDisableSleepAnim();
     void StopDisableSleepAnim();
     void SetStartAlpha(float alpha);
+    void StartSelectionShine(const WarriorModel& card);
     void OpenLevelPopup(WarriorInterface& warrior);
     void OpenPuzzles();
     void UpdateCoins();

@@ -31,6 +31,7 @@ void WarriorModel::Dress(WarriorType type, const QString& name, const QString& p
     const QString id = "warrior" + QString::fromUtf8(Name(type));
     button.Set("objectName", id);
     levelButton.Set("objectName", id + "Level");
+    static_cast<const engine::Widget&>(selectionShine).Set("objectName", id + "Frame");
 }
 
 void WarriorModel::ShowPicked(bool picked) const {

@@ -28,6 +28,7 @@ public:
     engine::Widget root() const { return engine::Widget(node()); }
     engine::Label nameDisplay{this, "nameDisplay"};
     engine::Button levelButton{this, "levelButton"};
+    engine::ShaderValues selectionShine{this, "selectionShine"};
 
 protected:
     void Awake() override;

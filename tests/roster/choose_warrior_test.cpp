@@ -216,12 +216,24 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
 
 // The button shines sweep on real time, so they go on while the game is paused: the wake and level
 // buttons from 0 to 1, the custom slot's plus from 1 to 0, the purchase button once a warrior for sale is
-// picked, with the shop's price; the level popup's level-up button too.
+// picked, with the shop's price; the level popup's level-up button too. The frame of a resting pick
+// shines too, on game time; a locked pick's does not.
 TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
     const auto pausedFor = [this](double seconds) {
         engine::clock().SetTimeScale(0);
         for (double t = 0; t < seconds; t += 0.1) game.Step(0.1);
         engine::clock().SetTimeScale(1);
+    };
+    // How far a shine sweeps while the game runs for that long.
+    const auto SweepOf = [this](const QString& name, double seconds) {
+        double low = 2, high = -2;
+        for (double t = 0; t < seconds; t += 0.1) {
+            game.Step(0.1);
+            const double shine = test::ShineOf(game.Find(name));
+            low = std::min(low, shine);
+            high = std::max(high, shine);
+        }
+        return high - low;
     };
     {
         Model model = Veteran(6);
@@ -235,6 +247,7 @@ TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
         EXPECT_GT(test::ShineOf(game.Find("wakeForever")), 0.05);
         EXPECT_LT(test::ShineOf(game.Find("wakeForever")), 0.95);
         EXPECT_EQ(test::ShineOf(game.Find("warriorStart")), 0);  // the start is refused
+        EXPECT_GT(SweepOf("warriorRedFrame", 2.5), 0.5) << "the resting pick's frame shines";
         scene.Destroy();
         game.Step(0.1);
     }
@@ -262,6 +275,8 @@ TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
     EXPECT_TRUE(game.Find(warrior_store::PriceText(WarriorType::Black)));  // the shop's price shows with it
     pausedFor(1.5);
     EXPECT_GT(test::ShineOf(game.Find("warriorPurchase")), 0.05);
+    EXPECT_EQ(test::ShineOf(game.Find("warriorBlackFrame")), 0);
+    EXPECT_EQ(SweepOf("warriorBlackFrame", 2.5), 0) << "a locked pick's frame does not shine";
 }
 
 // A warrior at level 4 holds each kind once and three custom slots; the start waits until all are filled.
