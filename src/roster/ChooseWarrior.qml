@@ -360,15 +360,31 @@ Group {
                     size: "heading"
                     color: Theme.ink
                 }
-                KitButton {
-                    id: warriorPurchaseBtn
+                Label {
+                    id: lockedTMPPurchasePrice
 
-                    objectName: "warriorPurchase"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 620
-                    width: 560
-                    label: "Buy in the shop"
-                    visible: false
+                    y: 575
+                    visible: warriorPurchaseBtn.visible
+                    font: "display"
+                    size: "body"
+                    color: Theme.maroon
+                }
+                Effects {
+                    id: purchaseShineMat
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 650
+                    width: warriorPurchaseBtn.width
+                    height: warriorPurchaseBtn.height
+                    KitButton {
+                        id: warriorPurchaseBtn
+
+                        objectName: "warriorPurchase"
+                        width: 560
+                        label: "Buy in the shop"
+                        visible: false
+                    }
                 }
             }
 
@@ -411,13 +427,19 @@ Group {
                         icon: "art/ui/icons/coin"
                         labelSize: "body"
                     }
-                    KitButton {
-                        id: wakeForever
+                    Effects {
+                        id: wakeUpShineMat
 
-                        objectName: "wakeForever"
-                        width: 720
-                        icon: "art/ui/icons/coin"
-                        labelSize: "body"
+                        width: wakeForever.width
+                        height: wakeForever.height
+                        KitButton {
+                            id: wakeForever
+
+                            objectName: "wakeForever"
+                            width: 720
+                            icon: "art/ui/icons/coin"
+                            labelSize: "body"
+                        }
                     }
                 }
             }
@@ -432,13 +454,19 @@ Group {
             width: 640
             height: 170
             visible: false
-            KitButton {
-                id: startButton
+            Effects {
+                id: _playButtonMat
 
-                objectName: "warriorStart"
                 anchors.fill: parent
-                label: "Battle!"
-                icon: "art/ui/icons/play"
+                KitButton {
+                    id: startButton
+
+                    objectName: "warriorStart"
+                    width: _playButtonMat.width
+                    height: _playButtonMat.height
+                    label: "Battle!"
+                    icon: "art/ui/icons/play"
+                }
             }
         }
     }

@@ -54,14 +54,21 @@ Item {
             color: Theme.parchment
         }
     }
-    KitButton {
-        id: plusButton
+    Effects {
+        id: plusButtonShineMat
 
         anchors.centerIn: parent
-        width: 130
-        height: 130
-        label: "+"
-        labelSize: "heading"
+        width: plusButton.width
+        height: plusButton.height
+        shineColor: plusButton.visible ? Theme.goldLight : "transparent"
+        KitButton {
+            id: plusButton
+
+            width: 130
+            height: 130
+            label: "+"
+            labelSize: "heading"
+        }
     }
     KitButton {
         id: changeButton

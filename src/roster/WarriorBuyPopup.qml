@@ -181,20 +181,32 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 30
                 spacing: 26
-                KitButton {
-                    id: warriorBuyButton
+                Effects {
+                    id: buyShineMat
 
-                    objectName: "warriorBuy"
-                    width: 640
+                    width: warriorBuyButton.width
+                    height: warriorBuyButton.visible ? warriorBuyButton.height : 0
+                    KitButton {
+                        id: warriorBuyButton
+
+                        objectName: "warriorBuy"
+                        width: 640
+                    }
                 }
-                KitButton {
-                    id: continueButton
+                Effects {
+                    id: continueShineMat
 
-                    objectName: "warriorBuyContinue"
-                    width: 640
-                    style: "secondary"
-                    label: "Continue"
-                    visible: false
+                    width: continueButton.width
+                    height: continueButton.visible ? continueButton.height : 0
+                    KitButton {
+                        id: continueButton
+
+                        objectName: "warriorBuyContinue"
+                        width: 640
+                        style: "secondary"
+                        label: "Continue"
+                        visible: false
+                    }
                 }
             }
         }

@@ -29,11 +29,18 @@ Item {
         opacity: 0.001
     }
 
-    Rectangle {
-        id: frame
+    // The frame of the pick carries its shine.
+    Effects {
+        id: selectionShine
 
         anchors.fill: parent
         anchors.bottomMargin: 70
+        shineColor: card.picked ? Theme.goldLight : "transparent"
+        Rectangle {
+        id: frame
+
+        width: selectionShine.width
+        height: selectionShine.height
         radius: 140
         color: card.picked ? Theme.maroon : Theme.indigoLight
         border.color: card.picked ? Theme.gold : Theme.goldDark
@@ -45,6 +52,7 @@ Item {
             color: Qt.darker(card.tone, card.locked ? 3 : 1.6)
             opacity: 0.85
         }
+    }
     }
     Picture {
         id: warriorImage
@@ -105,14 +113,22 @@ Item {
             NumberAnimation { to: 90; duration: 900; easing.type: Easing.InOutSine }
         }
     }
-    KitButton {
-        id: levelButton
+    // The shine shows only while a level-up waits (the button then takes the primary look).
+    Effects {
+        id: levelButtonShineMat
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        width: 220
-        height: 120
-        style: "secondary"
-        labelSize: "small"
+        width: levelButton.width
+        height: levelButton.height
+        shineColor: levelButton.style === "primary" ? Theme.goldLight : "transparent"
+        KitButton {
+            id: levelButton
+
+            width: 220
+            height: 120
+            style: "secondary"
+            labelSize: "small"
+        }
     }
 }

@@ -164,20 +164,32 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 20
                 spacing: 26
-                KitButton {
-                    id: warriorBuyButton
+                Effects {
+                    id: buyShineMat
 
-                    objectName: "levelUpBuy"
-                    width: 640
-                    icon: "art/ui/icons/coin"
+                    width: warriorBuyButton.width
+                    height: warriorBuyButton.visible ? warriorBuyButton.height : 0
+                    KitButton {
+                        id: warriorBuyButton
+
+                        objectName: "levelUpBuy"
+                        width: 640
+                        icon: "art/ui/icons/coin"
+                    }
                 }
-                KitButton {
-                    id: continueButton
+                Effects {
+                    id: continueShineMat
 
-                    objectName: "levelContinue"
-                    width: 640
-                    style: "secondary"
-                    label: "Continue"
+                    width: continueButton.width
+                    height: continueButton.visible ? continueButton.height : 0
+                    KitButton {
+                        id: continueButton
+
+                        objectName: "levelContinue"
+                        width: 640
+                        style: "secondary"
+                        label: "Continue"
+                    }
                 }
                 KitButton {
                     id: switchButton

@@ -22,6 +22,7 @@
 #include "shell/model/turn_time.h"
 #include "shell/profile/profile_tables.h"
 #include "shell/signin/login_manager.h"
+#include "shell/signin/shine.h"
 #include "shell/swipe_manager.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
@@ -32,6 +33,10 @@ ENGINE_BEHAVIOUR(ChooseWarrior);
 namespace {
 constexpr const char* kLockedClip = "sound/ui/locked";
 constexpr const char* kPickClip = "sound/ui/select";
+constexpr const char* kSelectionShineId = "SHINEANIM";
+constexpr const char* kStartShineId = "SHINEANIM2";
+constexpr const char* kWakeUpShineId = "WarriorWakeUpShine";
+constexpr const char* kPurchaseShineId = "WarriorPurchaseShine";
 }  // namespace
 
 engine::Widget ChooseWarrior::WarriorInterface::Row(int index) const {
@@ -110,6 +115,7 @@ void ChooseWarrior::Start() {
     warrior_store::GrantUnfinished();
     SetupWarriors();
     WarriorTabSelected(0, false);
+    signin::StartButtonShine(watch(), wakeUpShineMat, kWakeUpShineId);
 }
 
 void ChooseWarrior::BuildRoster() {
@@ -295,14 +301,17 @@ void ChooseWarrior::SetPowerCards(WarriorInterface& warrior, bool state) {
         lockedTextBg.SetActive(false);
         warrior.deck.SetActive(true);
         for (PowerCardCharacter* view : warrior.powerCards) view->ChangeEnableDisableState(true, false);
+        StartSelectionShine(card);
         SetStartAlpha(1);
     } else if (card.isUnlocked) {
         lockedTextBg.SetActive(false);
         UnavailClicked();
         ShowUnavailText(warrior);
+        StartSelectionShine(card);
     } else {
         warriorUnavailUI.SetActive(false);
         lockedTextBg.SetActive(true);
+        engine::KillTweens(kSelectionShineId);
         ShowLockedText(warrior);
     }
     CanGameStart(warrior);
@@ -312,11 +321,29 @@ void ChooseWarrior::CanGameStart(WarriorInterface& warrior) {
     if (!warrior.warriorModel->isUnlocked || !warrior.warriorModel->isAvaiable) return;
     const WarriorInterface* shown = selected();
     if (!shown) return;
-    SetStartAlpha(shown->playerData->availablePowers().size() == 6 ? 1 : 0.3f);
+    const bool full = shown->playerData->availablePowers().size() == 6;
+    if (!full) engine::KillTweens(kSelectionShineId);
+    SetStartAlpha(full ? 1 : 0.3f);
+}
+
+// The picked warrior's frame shines; one frame at a time.
+void ChooseWarrior::StartSelectionShine(const WarriorModel& card) {
+    engine::KillTweens(kSelectionShineId);
+    signin::StartShineLoop(watch(), card.selectionShine,
+                           {.delay = 1, .duration = shineAnimDuration, .id = kSelectionShineId});
 }
 
 void ChooseWarrior::SetStartAlpha(float alpha) {
     startbutton.SetGroupAlpha(alpha);
+    // The start button shines while the start is allowed.
+    engine::KillTweens(kStartShineId);
+    if (alpha < 1) {
+        playButtonShine.Set("_ShineLocation", 0.0f);
+        return;
+    }
+    signin::StartShineLoop(
+        watch(), playButtonShine,
+        {.from = 1, .to = 0, .delay = 1, .duration = shineAnimDuration, .id = kStartShineId});
 }
 
 void ChooseWarrior::ShowLockedText(const WarriorInterface& warrior) {
@@ -328,6 +355,8 @@ void ChooseWarrior::ShowLockedText(const WarriorInterface& warrior) {
     warriorPurchaseBtn.SetActive(entry->sourceofUnlock == SourceofUnlock::Purchase);
     if (entry->sourceofUnlock == SourceofUnlock::Purchase) {
         lockedText.SetText("Join the battle from the shop");
+        signin::StartButtonShine(watch(), purchaseShineMat, kPurchaseShineId);
+        lockedTMPPurchasePrice.SetText(warrior_store::PriceText(warrior.type));
         warriorPurchaseBtn.RemoveAllListeners();
         warriorPurchaseBtn.AddListener(
             [] { UserInterface::instance()->ShowPopup(ScreenNames::WarriorBuyPopup, {}, true); }, watch());

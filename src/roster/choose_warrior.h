@@ -91,6 +91,7 @@ private:
     void PlayDisableSleepAnim();
     void StopDisableSleepAnim();
     void SetStartAlpha(float alpha);
+    void StartSelectionShine(const WarriorModel& card);
     void OpenLevelPopup(WarriorInterface& warrior);
     void OpenPuzzles();
     void UpdateCoins();
@@ -120,11 +121,15 @@ private:
     engine::Tuned<float> animationDuration{this, "_aniamtionDuration", 0.3f};
     engine::Label lockedText{this, "lockedText"};
     engine::Button warriorPurchaseBtn{this, "warriorPurchaseBtn"};
+    engine::Label lockedTMPPurchasePrice{this, "lockedTMPPurchasePrice"};
     engine::Widget warriorUnavailUI{this, "warriorUnavailUI"};
     engine::Label unavailText{this, "unavailText"};
     engine::Widget sleepBed{this, "sleepBed"};
     engine::Button wakeTemp{this, "wakeTemp"}, wakeForever{this, "wakeForever"};
+    engine::ShaderValues wakeUpShineMat{this, "wakeUpShineMat"}, purchaseShineMat{this, "purchaseShineMat"};
     engine::Group startbutton{this, "_startbutton"};
+    engine::ShaderValues playButtonShine{this, "_playButtonMat"};
+    engine::Tuned<float> shineAnimDuration{this, "_shineAnimDuration", 0.9f};
     engine::Button startButton{this, "startButton"};
     engine::Widget coinBalanceParent{this, "coinBalanceParent"};
     engine::Button coinBtn{this, "coinBtn"};

@@ -6,6 +6,7 @@
 #include "match/player_data.h"
 #include "powers/power_base.h"
 #include "shell/profile/profile_tables.h"
+#include "shell/signin/shine.h"
 
 ENGINE_BEHAVIOUR(PowerCardCharacter);
 ENGINE_BEHAVIOUR(CustomCard);
@@ -49,6 +50,13 @@ void CustomCard::Awake() {
             watch());
     plusButton.TweenScale(plusButtonAnimValue, plusButtonAnimDuration)
         .Loops(engine::kForever, engine::Loop::Yoyo);
+    signin::StartShineLoop(watch(), plusButtonShineMat,
+                           {.from = 1,
+                            .to = 0,
+                            .delay = plusButtonShineDelay,
+                            .duration = plusButtonShineDuration,
+                            .id = "PlusIconShine",
+                            .realTime = true});
 }
 
 void CustomCard::SetCardParams(PowerType kind, WarriorType warrior) {

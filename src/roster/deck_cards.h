@@ -55,6 +55,9 @@ private:
     engine::Button changeButton{this, "changeButton"};
     engine::Tuned<float> plusButtonAnimValue{this, "plusButtonAnimValue", 1.15f};
     engine::Tuned<float> plusButtonAnimDuration{this, "plusButtonAnimDuration", 0.6f};
+    engine::ShaderValues plusButtonShineMat{this, "plusButtonShineMat"};
+    engine::Tuned<float> plusButtonShineDelay{this, "plusButtonShineDelay", 1.2f};
+    engine::Tuned<float> plusButtonShineDuration{this, "plusButtonShineDuration", 0.8f};
 };
 
 // A kind's strength, 1 to 3, from its card definition.

@@ -12,6 +12,7 @@
 #include "roster/roster_table.h"
 #include "roster/warrior_store.h"
 #include "shell/profile/profile_tables.h"
+#include "shell/signin/shine.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
@@ -44,6 +45,7 @@ void WarriorBuyPopup::Start() {
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
     continueButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
+    signin::StartButtonShine(watch(), buyShineMat, "WarriorBuyShine");
     warriorBuyButton.AddListener([this] { Purchase(); }, watch());
     coinBalanceButton.AddListener([this] { OpenShop(); }, watch());
     UpdateCoins();
@@ -122,6 +124,7 @@ void WarriorBuyPopup::PlayBuyAnim() {
                       doneSparkleVfx.Stop();
                       backButton.AddListener([this] { CloseWarriorBuyPopup(); }, watch());
                       continueButton.SetActive(true);
+                      signin::StartButtonShine(watch(), continueShineMat, "WarriorBuyContinueShine");
                   },
                   {.owner = watch()});
 }

@@ -35,6 +35,7 @@ private:
     engine::Label coinCount{this, "coinCount"};
     engine::Button warriorBuyButton{this, "warriorBuyButton"};
     engine::Button continueButton{this, "continueButton"};
+    engine::ShaderValues buyShineMat{this, "buyShineMat"}, continueShineMat{this, "continueShineMat"};
     engine::Button coinBalanceButton{this, "coinBalanceButton"};
     engine::Button backButton{this, "backButton"};
     engine::Particles doneSparkleVfx{this, "doneSparkleVfx"};

@@ -11,6 +11,7 @@
 #include "roster/coin_price.h"
 #include "roster/roster_rules.h"
 #include "shell/profile/profile_tables.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(WarriorLevelPopup);
@@ -43,6 +44,8 @@ void WarriorLevelPopup::Start() {
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { CloseWarriorLevelPopup(); }, watch());
     continueButton.AddListener([this] { CloseWarriorLevelPopup(); }, watch());
+    signin::StartButtonShine(watch(), buyShineMat, "WarriorLevelShine");
+    signin::StartButtonShine(watch(), continueShineMat, "WarriorLevelContinueShine");
     switchButton.AddListener(
         [this] {
             PlayClip("sound/ui/slide");

@@ -2,6 +2,7 @@
 
 #include "engine/time/tween.h"
 #include "roster/roster_rules.h"
+#include "shell/signin/shine.h"
 
 ENGINE_BEHAVIOUR(WarriorModel);
 
@@ -16,6 +17,10 @@ void WarriorModel::Awake() {
             if (onLevelPressed) onLevelPressed();
         },
         watch());
+    // Each card has its own shine item, so each runs its own loop; the shared id stops them all.
+    signin::StartShineLoop(
+        watch(), levelButtonShineMat,
+        {.delay = 1, .duration = 1, .id = "WarriorLevelShine_ChooseHero", .realTime = true});
 }
 
 void WarriorModel::Dress(WarriorType type, const QString& name, const QString& portrait, const QColor& tone) {
@@ -26,6 +31,7 @@ void WarriorModel::Dress(WarriorType type, const QString& name, const QString& p
     const QString id = "warrior" + QString::fromUtf8(Name(type));
     button.Set("objectName", id);
     levelButton.Set("objectName", id + "Level");
+    static_cast<const engine::Widget&>(selectionShine).Set("objectName", id + "Frame");
 }
 
 void WarriorModel::ShowPicked(bool picked) const {

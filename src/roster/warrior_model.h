@@ -28,6 +28,7 @@ public:
     engine::Widget root() const { return engine::Widget(node()); }
     engine::Label nameDisplay{this, "nameDisplay"};
     engine::Button levelButton{this, "levelButton"};
+    engine::ShaderValues selectionShine{this, "selectionShine"};
 
 protected:
     void Awake() override;
@@ -40,4 +41,5 @@ private:
     engine::Widget sleepVfx{this, "sleepVfx"};
     engine::Tuned<float> levelButtonAnimValue{this, "levelButtonAnimValue", 1.12f};
     engine::Tuned<float> levelButtonAnimDuration{this, "levelButtonAnimDuration", 0.5f};
+    engine::ShaderValues levelButtonShineMat{this, "levelButtonShineMat"};
 };

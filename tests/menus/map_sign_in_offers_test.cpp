@@ -9,6 +9,7 @@
 #include "shell/base_screen.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
+#include "support/shine.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ TEST_F(MapSignInOffers, TheProfileOfferFromTheSettingsKeepsTheMarkHiddenUntilIts
     ASSERT_TRUE(game.Tap("homeSettings"));
     game.Step(1);
     EXPECT_FALSE(SleepMarkShown());
+    EXPECT_GT(test::ShineOf(game.Find("settingsLogin")), 0.2) << "signed out, the sign-in shines";
     ASSERT_TRUE(game.Tap("settingsLogin"));
     game.Step(1);
     ASSERT_NE(OpenPopup(ScreenNames::ProfileLoginScreen), nullptr);

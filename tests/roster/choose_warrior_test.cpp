@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "core/dev_settings.h"
+#include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/game_controller.h"
@@ -12,8 +13,10 @@
 #include "match/user_data.h"
 #include "roster/roster_fixture.h"
 #include "roster/warrior_decks.h"
+#include "roster/warrior_store.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
+#include "support/shine.h"
 #include "tools/test_run.h"
 
 namespace {
@@ -49,6 +52,10 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
     EXPECT_TRUE(screen->startAllowed());
     EXPECT_EQ(WarriorDeck(WarriorType::Red).availablePowers().size(), 6u);
+    game.Step(2.6);
+    EXPECT_GT(test::ShineOf(game.Find("warriorStart")),
+              0);  // the allowed start shines, from 1 down to 0
+    EXPECT_LT(test::ShineOf(game.Find("warriorStart")), 1);
 
     // A card of the deck is lifted for a closer look with its tip, and put back.
     QQuickItem* crush = game.Find("cardCrush");
@@ -205,6 +212,71 @@ TEST_F(WarriorChoice, AWakeIsPaidOnceAndOnlyWithEnoughCoins) {
         scene.Destroy();
         game.Step(0.1);
     }
+}
+
+// The button shines sweep on real time, so they go on while the game is paused: the wake and level
+// buttons from 0 to 1, the custom slot's plus from 1 to 0, the purchase button once a warrior for sale is
+// picked, with the shop's price; the level popup's level-up button too. The frame of a resting pick
+// shines too, on game time; a locked pick's does not.
+TEST_F(WarriorChoice, TheButtonShinesSweepOnRealTime) {
+    const auto pausedFor = [this](double seconds) {
+        engine::clock().SetTimeScale(0);
+        for (double t = 0; t < seconds; t += 0.1) game.Step(0.1);
+        engine::clock().SetTimeScale(1);
+    };
+    // How far a shine sweeps while the game runs for that long.
+    const auto SweepOf = [this](const QString& name, double seconds) {
+        double low = 2, high = -2;
+        for (double t = 0; t < seconds; t += 0.1) {
+            game.Step(0.1);
+            const double shine = test::ShineOf(game.Find(name));
+            low = std::min(low, shine);
+            high = std::max(high, shine);
+        }
+        return high - low;
+    };
+    {
+        Model model = Veteran(6);
+        model.warriorsUnlocked = 5;
+        auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 2, true);
+        red.isAvaiable = false;
+        red.resetValue = 3;
+        red.isUnlocked = true;
+        ASSERT_NE(Open(model, 0), nullptr);
+        pausedFor(0.5);  // each loop waits 1 s first
+        EXPECT_GT(test::ShineOf(game.Find("wakeForever")), 0.05);
+        EXPECT_LT(test::ShineOf(game.Find("wakeForever")), 0.95);
+        EXPECT_EQ(test::ShineOf(game.Find("warriorStart")), 0);  // the start is refused
+        EXPECT_GT(SweepOf("warriorRedFrame", 2.5), 0.5) << "the resting pick's frame shines";
+        scene.Destroy();
+        game.Step(0.1);
+    }
+    Model model = Veteran(0);
+    auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 10, true);
+    red.currentLevel = 2;
+    red.canLevelup = true;
+    ASSERT_NE(Open(model, 0), nullptr);
+    pausedFor(0.5);
+    EXPECT_GT(test::ShineOf(game.Find("warriorRedLevel")), 0.05);
+    const double plus = test::ShineOf(game.Find("slotCrush"));
+    EXPECT_GT(plus, 0.5);
+    pausedFor(0.3);
+    EXPECT_LT(test::ShineOf(game.Find("slotCrush")), plus - 0.2);
+    ASSERT_TRUE(game.Tap("warriorRedLevel"));
+    pausedFor(1.5);
+    EXPECT_GT(test::ShineOf(game.Find("levelUpBuy")), 0.05);
+    ASSERT_TRUE(game.Tap("levelBack"));
+    game.Step(1);
+
+    ASSERT_TRUE(game.Tap("chevronRight"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("warriorBlack"));
+    EXPECT_EQ(test::ShineOf(game.Find("warriorPurchase")), 0);
+    EXPECT_TRUE(game.Find(warrior_store::PriceText(WarriorType::Black)));  // the shop's price shows with it
+    pausedFor(1.5);
+    EXPECT_GT(test::ShineOf(game.Find("warriorPurchase")), 0.05);
+    EXPECT_EQ(test::ShineOf(game.Find("warriorBlackFrame")), 0);
+    EXPECT_EQ(SweepOf("warriorBlackFrame", 2.5), 0) << "a locked pick's frame does not shine";
 }
 
 // A warrior at level 4 holds each kind once and three custom slots; the start waits until all are filled.

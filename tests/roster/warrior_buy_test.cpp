@@ -9,6 +9,7 @@
 #include "roster/roster_fixture.h"
 #include "roster/warrior_buy_popup.h"
 #include "shell/user_interface.h"
+#include "support/shine.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
     game.Step(1);
     ASSERT_NE(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);
     EXPECT_TRUE(game.Find("Volcano dice, Fire weapon, RedStone castle"));
+    game.Step(0.5);
+    EXPECT_GT(test::ShineOf(game.Find("warriorBuy")), 0);
     // The warriors joined the shop's catalogue without pushing its own items out.
     std::vector<QString> sold;
     for (const platform::Product& product : services->purchases().Products()) sold.push_back(product.id);
@@ -57,6 +60,8 @@ TEST_F(WarriorPurchase, AConfirmedPurchaseGrantsTheWarriorAndItsSkinsOnce) {
     EXPECT_EQ(saved.skinCollections.selectedCastleSkin, CastleSkinType::RedStone);
     EXPECT_EQ(Coins(), coins) << "the store takes the price, not the wallet";
     EXPECT_TRUE(screen->startAllowed());
+    game.Step(0.5);  // Continue shines once it shows
+    EXPECT_GT(test::ShineOf(game.Find("warriorBuyContinue")), 0);
     ASSERT_TRUE(game.Tap("warriorBuyContinue"));
     game.Step(1);
     EXPECT_EQ(OpenPopup(ScreenNames::WarriorBuyPopup), nullptr);

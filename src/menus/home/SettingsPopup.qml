@@ -106,12 +106,19 @@ Group {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 30
-                KitButton {
-                    id: loginButton
+                // The sign-in button shines while the player is signed out.
+                Effects {
+                    id: _shineMaterial
 
-                    objectName: "settingsLogin"
-                    label: "Sign in"
-                    style: "secondary"
+                    width: loginButton.visible ? loginButton.width : 0
+                    height: loginButton.height
+                    KitButton {
+                        id: loginButton
+
+                        objectName: "settingsLogin"
+                        label: "Sign in"
+                        style: "secondary"
+                    }
                 }
                 KitButton {
                     id: logoutButton

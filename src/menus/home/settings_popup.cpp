@@ -5,9 +5,11 @@
 #include "core/engagement_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/time/delay.h"
+#include "engine/time/tween.h"
 #include "menus/home/home_screen.h"
 #include "menus/home/sound_switches.h"
 #include "platform/services.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(SettingPopUp);
@@ -168,6 +170,9 @@ void SettingPopUp::CheckLoginState() {
     const bool signedIn = platform::services().games().IsAuthenticated();
     loginButton.SetActive(!signedIn);
     logoutButton.SetActive(signedIn);
+    engine::KillTweens("SettingShine");
+    _shineMaterial.Set("_ShineLocation", 0.0f);
+    if (!signedIn) signin::StartShine(watch(), _shineMaterial, 0, shineDuration, "SettingShine");
 }
 
 void SettingPopUp::EnableLogutButton() {

@@ -34,6 +34,8 @@ private:
         vibrationToggle{this, "vibrationToggle"}, fpsToggle{this, "fpsToggle"},
         qualityToggle{this, "qualityToggle"};
     engine::Label qualityText{this, "qualityText"};
+    engine::ShaderValues _shineMaterial{this, "_shineMaterial"};
+    engine::Tuned<float> shineDuration{this, "shineDuration", 1.2f};
     engine::Button backButton{this, "backButton"}, loginButton{this, "loginButton"},
         logoutButton{this, "logoutButton"}, shareButton{this, "shareButton"}, mailButton{this, "mailButton"},
         rateButton{this, "rateButton"};
