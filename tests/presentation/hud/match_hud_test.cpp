@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 
+#include "core/constant_vars.h"
 #include "dice/match_dice.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/node3d.h"
@@ -241,6 +242,54 @@ TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
     EXPECT_TRUE(game.Find("2nd"));
     Panel().ShowRank(1);
     EXPECT_EQ(Panel().shownRank(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A match opens out of black: the cover fades over a second and is gone, and the board takes taps.
+TEST_F(MatchHud, TheMatchOpensOutOfBlack) {
+    Load({});
+    QQuickItem* cover = game.Find("startCover");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isVisible()) << "the cover is up as the board is set";
+    game.Step(0.5);
+    EXPECT_GT(cover->opacity(), 0.2);
+    EXPECT_LT(cover->opacity(), 0.8) << "half a second into the reveal";
+    game.Step(0.6);
+    EXPECT_FALSE(cover->isVisible());
+}
+
+// Back from the background, the match is held: the label blinks three times, then time stands still until
+// Resume, which brings the match speed and the card drags back; a lifted card keeps its backdrop.
+TEST_F(MatchHud, AReturnFromTheBackgroundHoldsTheMatchUntilResume) {
+    Load({PowerType::Doubler});
+    ASSERT_TRUE(StepToPlayersRoll());
+    game.SetMinimised(true);
+    game.SetMinimised(false);
+    QQuickItem* veil = game.Find("refocusScreen");
+    ASSERT_NE(veil, nullptr);
+    ASSERT_TRUE(veil->isVisible());
+    EXPECT_FALSE(hud->canDrag);
+    game.Step(0.1);
+    EXPECT_FLOAT_EQ(engine::clock().TimeScale(), 0) << "held while the label blinks";
+    EXPECT_TRUE(hud->isPaused);
+    EXPECT_EQ(game.Find("resumeButton"), nullptr) << "no Resume while the label blinks";
+    const int throws = dice->throws;
+    game.Tap("diceButton");
+    EXPECT_EQ(dice->throws, throws) << "the veil takes the taps";
+    game.Step(6.2);
+    EXPECT_NE(game.Find("resumeButton"), nullptr) << "after three blinks";
+    SaveShot("hud-refocus");
+    EXPECT_FLOAT_EQ(engine::clock().TimeScale(), 0);
+    ASSERT_TRUE(game.Tap("resumeButton"));
+    EXPECT_FLOAT_EQ(engine::clock().TimeScale(), ConstantVars::DEFAULT_SPEED());
+    EXPECT_FALSE(hud->isPaused);
+    EXPECT_TRUE(hud->canDrag);
+    game.Step(0.05);
+    EXPECT_FALSE(veil->isVisible());
+    EXPECT_TRUE(Panel().diceLive());
 }
 
 }  // namespace
