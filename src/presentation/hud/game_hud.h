@@ -81,6 +81,7 @@ public:
     // waits for Resume, which carries the match on where it stood.
     void OnReumeButtonPressed();
     bool isPaused = false;
+    int currentSiblingIndex = 0;
 
     GameHUD();
     ~GameHUD() override;

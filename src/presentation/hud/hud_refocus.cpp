@@ -59,6 +59,9 @@ void GameHUD::HoldAfterBackground() {
     if (blurBackGround) blurBackGround.SetGroupAlpha(0);
     refocusScreen.SetActive(true);
     refocusScreen.SetAsLastSibling();
+    // The veil covers the hamburger too, which lies over the HUD: the HUD comes to the front while held.
+    if (!isPaused) currentSiblingIndex = node().siblingIndex();
+    node().SetAsLastSibling();
     if (backGroundImage) {
         backGroundImage.SetGroupAlpha(1);
         backGroundImage.SetBlocksTouches(true);
@@ -113,6 +116,7 @@ void GameHUD::OnReumeButtonPressed() {
     engine::KillTweens(kShineId);
     if (resumeButton) resumeButton.SetActive(false);
     refocusScreen.SetActive(false);
+    node().SetSiblingIndex(currentSiblingIndex);
 }
 
 // A shine crosses the resume button every three seconds until it is tapped; a second call replaces the
