@@ -12,6 +12,7 @@
 #include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "presentation/cameras/camera_controller.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
@@ -290,6 +291,24 @@ TEST_F(MatchHud, AReturnFromTheBackgroundHoldsTheMatchUntilResume) {
     game.Step(0.05);
     EXPECT_FALSE(veil->isVisible());
     EXPECT_TRUE(Panel().diceLive());
+}
+
+}  // namespace
+
+namespace {
+
+// From the first turn on, a mouse drag across the board turns the 3D view about the board.
+TEST_F(MatchHud, AMouseDragAcrossTheBoardSwivelsThe3dView) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    CameraController* rig = scene.root().GetInChildren<CameraController>(true);
+    ASSERT_NE(rig, nullptr);
+    if (hud->topView()) hud->ToggleCam(true);
+    game.Step(0.5);
+    const float before = rig->Yaw();
+    game.DragAt({540, 1300}, {-300, 0}, 12);
+    game.Step(0.5);
+    EXPECT_GT(std::abs(rig->Yaw() - before), 1) << "the rig turned with the drag";
 }
 
 }  // namespace
