@@ -172,7 +172,7 @@ bool SoakTest::ReachMap(double maxSeconds) {
         "resultsContinue", "rewardContinue",  "saveButton",    "btnContinue",      "continueButton",
         "helpGotIt",       "reconnectButton", "levelContinue", "narratorContinue", "midGameContinue",
         "claimButton",     "closeButton",     "backButton",    "guestLoginButton", "playBox",
-        "menuHelp",        "giveUpButton",    "tabBattle"};
+        "menuHelp",        "giveUpButton",    "tabBattle",     "resumeButton",     "goalsBack"};
     int frame = 0;
     size_t cursor = 0;
     return game->StepUntil(

@@ -246,6 +246,8 @@ CellHandler* GameController::CellNamed(const QString& cellId) const {
 
 void GameController::OnAnimationseqComplete() {
     isGameStarted = true;
+    // The opening is over: a drag over the board turns the view from the first turn on.
+    EnableSwipe(true);
     if (!current) return;
     current->OnPlayerTurn([this](PlayerController* seat) { OnPlayerTurnComplete(seat); },
                           current->isPowerupTurnMove, false);

@@ -28,6 +28,14 @@ Item {
         property Item offerButton: offerButton
         property Item powerFtueBG: powerFtueBG
         property Item cardFinger: cardFinger
+        property Item startCover: startCover
+        property Item blurBackGround: blurBackGround
+        property Item refocusScreen: refocusScreen
+        property Item backGroundImage: backGroundImage
+        property Item screenBlocker: screenBlocker
+        property Item reloadingTe: reloadingTe
+        property Item resumeButton: resumeButton
+        property Item resumeShine: resumeShine
     }
     // The first match's frame-rate test, which picks the graphics level.
     Behaviour {
@@ -470,5 +478,75 @@ Item {
         height: 130
         style: "icon"
         icon: "art/ui/icons/camera"
+    }
+
+    // The match comes out of black once the board is set.
+    Group {
+        id: startCover
+
+        objectName: "startCover"
+        anchors.fill: parent
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+        }
+    }
+
+    // Back from the background: the match is held under a veil until Resume carries it on.
+    Group {
+        id: refocusScreen
+
+        objectName: "refocusScreen"
+        anchors.fill: parent
+        visible: false
+
+        Group {
+            id: backGroundImage
+
+            anchors.fill: parent
+            alpha: 0
+            KitBackdrop {
+                anchors.fill: parent
+                opacity: 0.92
+            }
+        }
+        MouseArea {
+            id: screenBlocker
+
+            anchors.fill: parent
+            visible: false
+        }
+        Label {
+            id: reloadingTe
+
+            objectName: "reloadingTe"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -90
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "The battle waits for you"
+            size: "heading"
+            color: Theme.goldLight
+        }
+        Effects {
+            id: resumeShine
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 90
+            width: 460
+            height: Theme.buttonHeight
+
+            KitButton {
+                id: resumeButton
+
+                objectName: "resumeButton"
+                anchors.fill: parent
+                label: "Resume"
+                icon: "art/ui/icons/play"
+                visible: false
+            }
+        }
     }
 }

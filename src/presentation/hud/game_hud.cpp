@@ -51,6 +51,7 @@ void GameHUD::Awake() {
     PlayBox.SetGroupAlpha(0);
     usedCardsHolder.SetActive(false);
     HostMidGameOffer();
+    if (resumeButton) resumeButton.AddListener([this] { OnReumeButtonPressed(); }, watch());
     if (cameraToggleButton) {
         cameraToggleButton.AddListener([this] { ToggleCam(true); }, watch());
         if (MenuButtonsHidden()) cameraToggleButton.SetActive(false);
@@ -139,6 +140,7 @@ void GameHUD::BindSeats() {
         };
     if (!human->GetPlayerController()) human->node().SetActive(false);
     ToggleCam(false);
+    GameStartFadeIn();
     StartBenchmark();
     const UserInterface* hub = UserInterface::instance();
     if (offerButton && hub)

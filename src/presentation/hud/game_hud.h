@@ -10,6 +10,7 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
+#include "engine/time/sequence.h"
 #include "liveops/midgame/mid_game_offer.h"
 
 class FanLayoutGroup;
@@ -73,6 +74,15 @@ public:
     // The open play box of that teaching, also shown again when the card was dropped elsewhere.
     void ShowPlayBoxHint();
 
+    // The match-start reveal: the black cover fades away over a second and is then dropped; the caller
+    // sets the returned sequence's delay.
+    engine::Sequence GameStartFadeIn();
+    // Back from the background during a match: the match is held under a veil whose label blinks, then
+    // waits for Resume, which carries the match on where it stood.
+    void OnReumeButtonPressed();
+    bool isPaused = false;
+    int currentSiblingIndex = 0;
+
     GameHUD();
     ~GameHUD() override;
 
@@ -80,6 +90,7 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void BindSeats();
@@ -87,6 +98,8 @@ private:
     void HostMidGameOffer();
     void PlaceForView(bool topView) const;
     engine::Label playBoxLabel() const;
+    void HoldAfterBackground();
+    void StartShineAnimation();
 
     engine::Group PlayBox{this, "playBox"};
     engine::Widget usedCardsHolder{this, "usedCards"};
@@ -98,6 +111,14 @@ private:
     engine::Button cameraToggleButton{this, "cameraToggleButton", engine::optional};
     engine::Widget arena{this, "arena", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
+    engine::Group startCover{this, "startCover", engine::optional};
+    engine::Group blurBackGround{this, "blurBackGround", engine::optional};
+    engine::Group refocusScreen{this, "refocusScreen", engine::optional};
+    engine::Group backGroundImage{this, "backGroundImage", engine::optional};
+    engine::Widget ScreenBlocker{this, "screenBlocker", engine::optional};
+    engine::Label reloadingTe{this, "reloadingTe", engine::optional};
+    engine::Button resumeButton{this, "resumeButton", engine::optional};
+    engine::ShaderValues resumeShine{this, "resumeShine", engine::optional};
     engine::Widget humanPanelNode{this, "humanPanel"};
     engine::List<engine::Widget> opponentPanelNodes{this, "opponentPanels"};
     FanLayoutGroup* fanLayoutGroup = nullptr;

@@ -96,6 +96,11 @@ public:
     void UpdateMarkers();
     void FollowMovers();
     int shownMarkers() const;
+    // The marker over the seat's warrior of that index, if it was ever shown.
+    engine::Widget markerOf(int warriorIndex) const {
+        const auto found = markers.find(warriorIndex);
+        return found == markers.end() ? engine::Widget() : engine::Widget(found->second.arrow.node());
+    }
     // The fork prompt's control on this seat's panel: a tap answers with this seat's direction.
     void ShowDirection(bool shown) override;
     QString directionText() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "dice/match_dice.h"
 #include "match/game_controller.h"
@@ -151,6 +152,56 @@ TEST_F(MatchHud, AMarkerOverAWarriorThePlayerMayMoveTakesTheTap) {
     warrior.DisableSelection();
     game.Step(0.05);
     EXPECT_EQ(Panel().shownMarkers(), 0);
+}
+
+QVector3D MarkerAnchorOf(const WarriorController& w) {
+    return w.selectionIndicatorParent ? w.selectionIndicatorParent.position() : w.self().position();
+}
+
+// On each kind of board, at every choice of warrior over several turns, each warrior that may move carries
+// its marker over it in the window once the camera has settled.
+TEST_F(MatchHud, TheMoveMarkersFollowTheMoversOnEveryKindOfBoard) {
+    for (const char* arena : {"Thar", "Himalaya"}) {
+        SCOPED_TRACE(arena);
+        Load({}, arena);
+        const QRectF window(QPointF(0, 0), QSizeF(game.runtime().window()->size()));
+        for (int choice = 0; choice < 2; ++choice) {
+            SCOPED_TRACE(choice);
+            // The player rolls each turn until a roll offers a choice of warrior.
+            ASSERT_TRUE(game.StepUntil(
+                [&] {
+                    if (Panel().diceLive()) game.Tap("diceButton");
+                    if (PlayerTurnReminderTimer::runningPrompt == PromptType::SelectDirection)
+                        (void)(game.Tap("Go left") || game.Tap("Raid here"));
+                    return PlayerTurnReminderTimer::runningPrompt == PromptType::SelectWarrior &&
+                           driver->GetCurrentPlayer() == &You() &&
+                           std::ranges::any_of(You().warriorControllers,
+                                               [](const WarriorController* w) { return w->canMove; });
+                },
+                600));
+            game.Step(2);
+            const std::vector<WarriorController*>& warriors = You().warriorControllers;
+            int movers = 0, first = -1;
+            for (int i = 0; i < int(warriors.size()); ++i) {
+                if (!warriors[size_t(i)]->canMove) continue;
+                ++movers;
+                if (first < 0) first = i;
+                const engine::Widget marker = Panel().markerOf(i);
+                ASSERT_TRUE(marker && marker.node().activeInHierarchy()) << "warrior " << i;
+                const QVector2D at = hud->selection().CanvasPoint(MarkerAnchorOf(*warriors[size_t(i)]));
+                EXPECT_LT((marker.position() - at).length(), 60)
+                    << "warrior " << i << " marked where it stands";
+                auto* item = qobject_cast<QQuickItem*>(marker.node().get());
+                EXPECT_TRUE(window.intersects(item->mapRectToScene(item->boundingRect())));
+            }
+            EXPECT_EQ(Panel().shownMarkers(), movers);
+            if (choice == 0) SaveShot(QString("hud-move-marker-") + arena);
+            ASSERT_GT(movers, 0);
+            game.TapAt(Panel().markerOf(first).position());
+            game.Step(0.1);
+            EXPECT_EQ(Panel().shownMarkers(), 0) << "the tap took the move";
+        }
+    }
 }
 
 }  // namespace

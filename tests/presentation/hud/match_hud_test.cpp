@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 
+#include "core/constant_vars.h"
 #include "dice/match_dice.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/node3d.h"
@@ -11,6 +12,7 @@
 #include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "presentation/cameras/camera_controller.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
@@ -241,6 +243,72 @@ TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
     EXPECT_TRUE(game.Find("2nd"));
     Panel().ShowRank(1);
     EXPECT_EQ(Panel().shownRank(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A match opens out of black: the cover fades over a second and is gone, and the board takes taps.
+TEST_F(MatchHud, TheMatchOpensOutOfBlack) {
+    Load({});
+    QQuickItem* cover = game.Find("startCover");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isVisible()) << "the cover is up as the board is set";
+    game.Step(0.5);
+    EXPECT_GT(cover->opacity(), 0.2);
+    EXPECT_LT(cover->opacity(), 0.8) << "half a second into the reveal";
+    game.Step(0.6);
+    EXPECT_FALSE(cover->isVisible());
+}
+
+// Back from the background, the match is held: the label blinks three times, then time stands still until
+// Resume, which brings the match speed and the card drags back; a lifted card keeps its backdrop.
+TEST_F(MatchHud, AReturnFromTheBackgroundHoldsTheMatchUntilResume) {
+    Load({PowerType::Doubler});
+    ASSERT_TRUE(StepToPlayersRoll());
+    game.SetMinimised(true);
+    game.SetMinimised(false);
+    QQuickItem* veil = game.Find("refocusScreen");
+    ASSERT_NE(veil, nullptr);
+    ASSERT_TRUE(veil->isVisible());
+    EXPECT_FALSE(hud->canDrag);
+    game.Step(0.1);
+    EXPECT_FLOAT_EQ(engine::clock().TimeScale(), 0) << "held while the label blinks";
+    EXPECT_TRUE(hud->isPaused);
+    EXPECT_EQ(game.Find("resumeButton"), nullptr) << "no Resume while the label blinks";
+    const int throws = dice->throws;
+    game.Tap("diceButton");
+    EXPECT_EQ(dice->throws, throws) << "the veil takes the taps";
+    game.Step(6.2);
+    EXPECT_NE(game.Find("resumeButton"), nullptr) << "after three blinks";
+    SaveShot("hud-refocus");
+    EXPECT_FLOAT_EQ(engine::clock().TimeScale(), 0);
+    ASSERT_TRUE(game.Tap("resumeButton"));
+    EXPECT_FLOAT_EQ(engine::clock().TimeScale(), ConstantVars::DEFAULT_SPEED());
+    EXPECT_FALSE(hud->isPaused);
+    EXPECT_TRUE(hud->canDrag);
+    game.Step(0.05);
+    EXPECT_FALSE(veil->isVisible());
+    EXPECT_TRUE(Panel().diceLive());
+}
+
+}  // namespace
+
+namespace {
+
+// From the first turn on, a mouse drag across the board turns the 3D view about the board.
+TEST_F(MatchHud, AMouseDragAcrossTheBoardSwivelsThe3dView) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    CameraController* rig = scene.root().GetInChildren<CameraController>(true);
+    ASSERT_NE(rig, nullptr);
+    if (hud->topView()) hud->ToggleCam(true);
+    game.Step(0.5);
+    const float before = rig->Yaw();
+    game.DragAt({540, 1300}, {-300, 0}, 12);
+    game.Step(0.5);
+    EXPECT_GT(std::abs(rig->Yaw() - before), 1) << "the rig turned with the drag";
 }
 
 }  // namespace
