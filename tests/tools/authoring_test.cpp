@@ -138,8 +138,7 @@ TEST(AuthoringCommand, ListShuffleRewritesEachListedPuzzlesOrder) {
     EXPECT_EQ(written["picture"].toString(), "art/jigsaw/camp");
     EXPECT_EQ(written["seed"].toInt(), 5);
     JigSawSO shuffled;
-    for (const QJsonValue cell : written["order"].toArray())
-        shuffled.JigSawDetails.push_back({cell.toInt()});
+    for (const QJsonValue cell : written["order"].toArray()) shuffled.JigSawDetails.push_back({cell.toInt()});
     ASSERT_EQ(shuffled.JigSawDetails.size(), 36u);
     EXPECT_GE(BorderPiecesFirst(shuffled, BorderCells()), 12);
 
