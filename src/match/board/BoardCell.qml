@@ -33,6 +33,8 @@ Node {
     property bool lockShown: false  // a Fence's padlock on the castle
     property real lockDrop: 0       // the padlock's fall, 1 hanging high to 0 resting on the court
     property real lockDissolve: 0   // the padlock's fade once the Fence is over, 0 whole to 1 gone
+    property bool turnLit: false    // the castle's seat has the turn
+    property real roofGlow: 0       // the pulse of its roofs meanwhile, 0 to 1
 
     // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
     // red castle, deep peacock castle centre.
@@ -102,6 +104,8 @@ Node {
             castleLoader.item.banner = Qt.binding(() => cell.bannerRise);
             castleLoader.item.beam = Qt.binding(() => cell.bannerBeam);
             castleLoader.item.lockShown = Qt.binding(() => cell.lockShown);
+            castleLoader.item.turnLit = Qt.binding(() => cell.turnLit);
+            castleLoader.item.roofGlow = Qt.binding(() => cell.roofGlow);
             castleLoader.item.lockDrop = Qt.binding(() => cell.lockDrop);
             castleLoader.item.lockDissolve = Qt.binding(() => cell.lockDissolve);
         }

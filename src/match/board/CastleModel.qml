@@ -19,6 +19,9 @@ Node {
     property bool beam: false
     // A Fence's padlock: shown, how high it still hangs (0 resting), and how far it has faded.
     property bool lockShown: false
+    // The seat's turn: the walls lit, the roofs pulsing in the seat's colour.
+    property bool turnLit: false
+    property real roofGlow: 0
     property real lockDrop: 0
     property real lockDissolve: 0
 
@@ -27,7 +30,9 @@ Node {
     readonly property real towerRadius: model === 1 ? 0.055 : 0.075
     readonly property real towerHeight: model === 2 ? 0.42 : 0.36
     readonly property color darkStone: Qt.darker(stone, 1.35)
-    readonly property color glow: glowing ? glowColor : "black"
+    readonly property color glow: glowing ? glowColor : turnLit ? "#2A2010" : "black"
+    readonly property color roofLight: Qt.rgba(roof.r * (0.15 + 0.55 * roofGlow), roof.g * (0.15 + 0.55 * roofGlow),
+                                               roof.b * (0.15 + 0.55 * roofGlow), 1)
 
     // The square keep turns its sides to the board's axes; the others stand on a corner.
     eulerRotation.y: model === 2 ? 45 : 90
@@ -82,6 +87,7 @@ Node {
                 materials: ToyMaterial {
                     baseColor: castle.roof
                     sheen: 0.3
+                    emissionColor: castle.turnLit ? castle.roofLight : "black"
                 }
             }
         }
