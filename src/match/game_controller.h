@@ -153,6 +153,7 @@ public:
     // The analytics of a match start (none in the tutorial), and logging them.
     QStringList BattleStartEvents() const;
     void BattleStartEvent();
+    void OnGameStart();  // the player model counts the match
     // Whether the player has started this level before (the shell installs it).
     std::function<bool()> levelStartedBefore;
 

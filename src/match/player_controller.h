@@ -13,6 +13,7 @@
 #include "core/shared_enums.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/node3d.h"
+#include "engine/time/tween_id.h"
 #include "match/progress_calculator.h"
 #include "match/user_data.h"
 #include "warriors/warrior_seat.h"
@@ -165,6 +166,7 @@ public:
 
     // Cues.
     void ColorBlinkMore();
+    void StopTurnGlow();  // the turn look of ColorBlinkMore ends
     void SetWarriorAudioSource(int index);
     void CastleClicked();
     void PickIdleBlendShapeAnimation(float delay) override;
@@ -208,4 +210,5 @@ private:
     void PlayShield(bool byBot);
     void PickForCard(WarriorController* warrior);
     WarriorController* ThreatenedCandidate(const std::vector<WarriorController*>& candidates) const;
+    engine::TweenId RoofTween() const;  // this seat's roof pulse
 };

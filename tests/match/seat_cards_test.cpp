@@ -177,22 +177,34 @@ TEST_F(SeatCards, ASkippedTurnDropsTheArmedCardsAndKeepsAPendingTwice) {
 
 }  // namespace
 
-// A Fence played ends its card move once the lock has dropped; a Fence restored from a snapshot on a resume
-// or a rewind only shows the lock, for no move is waiting for it.
+// A Fence played ends its card move once the lock has dropped onto the castle; a Fence restored from a
+// snapshot on a resume or a rewind only shows the lock, for no move is waiting for it. Lifted, the lock fades
+// off the castle.
 TEST_F(SeatCards, AFenceRestoredOnlyShowsItsLock) {
     struct Case {
         bool reload, rewind;
         int moveEnds;
     };
+    ASSERT_NE(seat->tolvaneCell, nullptr);
+    const engine::Node3D castle(seat->tolvaneCell->node());
     for (Case c : {Case{false, false, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        const std::string name =
+            "reload " + std::to_string(c.reload) + ", rewind " + std::to_string(c.rewind);
         seat->moveCompleteCalls = 0;
         match.driver().isReload = c.reload;
         match.driver().isRewind = c.rewind;
         seat->EnableDisableCastleLock(true);
+        EXPECT_TRUE(castle.Get("lockShown").toBool()) << name;
+        EXPECT_EQ(castle.Get("lockDrop").toDouble() > 0, !c.reload && !c.rewind) << name << ": hangs to drop";
         match.game().Step(2.5);
         EXPECT_TRUE(seat->castleLocked);
-        EXPECT_EQ(seat->moveCompleteCalls, c.moveEnds) << "reload " << c.reload << ", rewind " << c.rewind;
+        EXPECT_DOUBLE_EQ(castle.Get("lockDrop").toDouble(), 0) << name << ": rests on the castle";
+        EXPECT_EQ(seat->moveCompleteCalls, c.moveEnds) << name;
         seat->EnableDisableCastleLock(false);
+        match.game().Step(1);
+        EXPECT_TRUE(castle.Get("lockShown").toBool()) << name << ": still fading";
+        match.game().Step(3.5);
+        EXPECT_FALSE(castle.Get("lockShown").toBool()) << name << ": gone";
     }
     match.driver().isReload = match.driver().isRewind = false;
 }

@@ -74,6 +74,15 @@ TEST_F(FirstRunTest, NoMenuControlLiesUnderTheFirstMatch) {
     EXPECT_FALSE(ShowsScreen(ScreenNames::Loading));
 }
 
+// The profile's favourites count a match as it starts: the first one makes its arena and warrior the
+// favourites.
+TEST_F(FirstRunTest, TheFirstMatchCountsItsArenaAndWarriorAsItStarts) {
+    ASSERT_TRUE(ReachFirstMatch());
+    const PlayerSaveData model = UserInterface::instance()->playerSaveData();
+    EXPECT_EQ(model.GetFavBattlefield(), Battlefield::Thar);
+    EXPECT_EQ(model.GetFavWarriore(), UserData::warriorTypeChoosen);
+}
+
 }  // namespace
 }  // namespace tutorials_test
 

@@ -30,6 +30,11 @@ Node {
     property color castleRoof: "#B8322F"
     property real bannerRise: 0     // the castle's win banner, 0 sunk to 1 flying
     property bool bannerBeam: false // the light on the flying banner
+    property bool lockShown: false  // a Fence's padlock on the castle
+    property real lockDrop: 0       // the padlock's fall, 1 hanging high to 0 resting on the court
+    property real lockDissolve: 0   // the padlock's fade once the Fence is over, 0 whole to 1 gone
+    property bool turnLit: false    // the castle's seat has the turn
+    property real roofGlow: 0       // the pulse of its roofs meanwhile, 0 to 1
 
     // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
     // red castle, deep peacock castle centre.
@@ -98,6 +103,11 @@ Node {
             castleLoader.item.glowColor = Qt.binding(() => cell.glowColor);
             castleLoader.item.banner = Qt.binding(() => cell.bannerRise);
             castleLoader.item.beam = Qt.binding(() => cell.bannerBeam);
+            castleLoader.item.lockShown = Qt.binding(() => cell.lockShown);
+            castleLoader.item.turnLit = Qt.binding(() => cell.turnLit);
+            castleLoader.item.roofGlow = Qt.binding(() => cell.roofGlow);
+            castleLoader.item.lockDrop = Qt.binding(() => cell.lockDrop);
+            castleLoader.item.lockDissolve = Qt.binding(() => cell.lockDissolve);
         }
     }
     // A base: a maroon drum with a gold lip, where a waiting warrior stands.

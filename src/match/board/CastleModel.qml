@@ -17,13 +17,22 @@ Node {
     // The tutorial's win banner: 0 sunk in the court, 1 flying above the towers; the beam of light on it.
     property real banner: 0
     property bool beam: false
+    // A Fence's padlock: shown, how high it still hangs (0 resting), and how far it has faded.
+    property bool lockShown: false
+    // The seat's turn: the walls lit, the roofs pulsing in the seat's colour.
+    property bool turnLit: false
+    property real roofGlow: 0
+    property real lockDrop: 0
+    property real lockDissolve: 0
 
     readonly property int sides: [5, 8, 4][Math.max(0, Math.min(2, model))]
     readonly property real wallRadius: 0.3
     readonly property real towerRadius: model === 1 ? 0.055 : 0.075
     readonly property real towerHeight: model === 2 ? 0.42 : 0.36
     readonly property color darkStone: Qt.darker(stone, 1.35)
-    readonly property color glow: glowing ? glowColor : "black"
+    readonly property color glow: glowing ? glowColor : turnLit ? "#2A2010" : "black"
+    readonly property color roofLight: Qt.rgba(roof.r * (0.15 + 0.55 * roofGlow), roof.g * (0.15 + 0.55 * roofGlow),
+                                               roof.b * (0.15 + 0.55 * roofGlow), 1)
 
     // The square keep turns its sides to the board's axes; the others stand on a corner.
     eulerRotation.y: model === 2 ? 45 : 90
@@ -78,6 +87,7 @@ Node {
                 materials: ToyMaterial {
                     baseColor: castle.roof
                     sheen: 0.3
+                    emissionColor: castle.turnLit ? castle.roofLight : "black"
                 }
             }
         }
@@ -157,6 +167,80 @@ Node {
                 alphaMode: PrincipledMaterial.Blend
                 cullMode: Material.NoCulling
                 depthDrawMode: Material.NeverDepthDraw
+            }
+        }
+    }
+
+    // The Fence: a gilt padlock over the court, with a ring of light on the wall while it holds.
+    Node {
+        id: padlock
+        visible: castle.lockShown && castle.lockDissolve < 0.99
+        readonly property real fade: 1 - castle.lockDissolve
+        eulerRotation.y: castle.model === 2 ? -45 : -90
+        Model {
+            y: 0.19
+            castsShadows: false
+            receivesShadows: false
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(castle.wallRadius + 0.03, 0), Qt.vector2d(castle.wallRadius + 0.03, 0.012),
+                    Qt.vector2d(castle.wallRadius - 0.07, 0.012), Qt.vector2d(castle.wallRadius - 0.07, 0)]
+                colours: ["#FFD86B", "#FFD86B", "#FFD86B"]
+                segments: 40
+            }
+            materials: PrincipledMaterial {
+                baseColor: "#FFD86B"
+                emissiveFactor: Qt.vector3d(1, 0.75, 0.25)
+                lighting: PrincipledMaterial.NoLighting
+                opacity: 0.55 * padlock.fade * (1 - castle.lockDrop)
+                alphaMode: PrincipledMaterial.Blend
+                depthDrawMode: Material.NeverDepthDraw
+            }
+        }
+        Node {
+            y: 0.3 + 1.4 * castle.lockDrop
+            scale: Qt.vector3d(1.5, 1.5, 1.5)
+            // The shackle: an arch of dark iron standing on the body.
+            Model {
+                y: 0.1
+                z: 0.015
+                geometry: ExtrusionMesh {
+                    outline: [Qt.vector2d(-0.045, 0), Qt.vector2d(-0.045, 0.055), Qt.vector2d(-0.03, 0.08),
+                        Qt.vector2d(0, 0.09), Qt.vector2d(0.03, 0.08), Qt.vector2d(0.045, 0.055),
+                        Qt.vector2d(0.045, 0), Qt.vector2d(0.07, 0), Qt.vector2d(0.07, 0.06),
+                        Qt.vector2d(0.05, 0.1), Qt.vector2d(0, 0.12), Qt.vector2d(-0.05, 0.1),
+                        Qt.vector2d(-0.07, 0.06), Qt.vector2d(-0.07, 0)]
+                    height: 0.03
+                    bevel: 0.006
+                    sideColour: "#5A5F66"
+                    topColour: "#8C939C"
+                    eulerRotation.x: -90
+                }
+                materials: ToyMaterial {
+                    sheen: 0.5
+                    dissolve: castle.lockDissolve
+                }
+            }
+            // The body: a gold block with a dark keyhole on its face.
+            Model {
+                geometry: MergedMesh {
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(0.2, 0.16, 0.07)
+                        offset: Qt.vector3d(0, 0.05, 0)
+                        radius: 0.025
+                        colour: "#E0A92E"
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(0.03, 0.06, 0.01)
+                        offset: Qt.vector3d(0, 0.04, 0.036)
+                        radius: 0.012
+                        colour: "#3A2208"
+                    }
+                }
+                materials: ToyMaterial {
+                    sheen: 0.6
+                    emissionColor: "#2A1A00"
+                    dissolve: castle.lockDissolve
+                }
             }
         }
     }

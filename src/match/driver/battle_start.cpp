@@ -4,9 +4,14 @@
 
 #include "core/engagement_manager.h"
 #include "engine/core/clock.h"
+#include "liveops/live_ops_context.h"
 #include "match/game_controller.h"
+#include "shell/model/player_save_data.h"
+#include "shell/user_interface.h"
 
 namespace {
+
+constexpr int kTutorialXP = 10;
 
 // The arena event by mode and layout.
 QString ArenaEvent(LevelMode mode, LayoutType layout) {
@@ -53,6 +58,21 @@ void GameController::BattleStartEvent() {
     EngagementManager* analytics = EngagementManager::instance();
     if (!analytics) return;
     for (const QString& event : BattleStartEvents()) analytics->LogFirebaseAnalytics(event);
+}
+
+// The player model counts a new match in its usage statistics; the tutorial's match brings a newcomer its
+// first experience. A resumed or rewound match was counted when it began.
+void GameController::OnGameStart() {
+    UserInterface* hub = UserInterface::instance();
+    if (!hub) return;
+    PlayerSaveData model = hub->playerSaveData();
+    if (!ftueManager) {
+        if (isReload || isRewind) return;
+        model.UpdateFavData(UserData::battlefieldSelected, UserData::warriorTypeChoosen, PowerType::NA);
+    } else if (!model.isFTUECompleted) {
+        model.AddXP(kTutorialXP, true, liveops::MenuRulesContext());
+    }
+    hub->SetPlayerSaveData(model);
 }
 
 void GameController::TestFastGamePlay() {

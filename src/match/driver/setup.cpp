@@ -84,6 +84,7 @@ void GameController::SetUpMatch() {
     EnableSwipe(false);
     ReadSetUpRecord();
     BattleStartEvent();
+    OnGameStart();
     const int mode = UserData::GetLevelMode();
     for (PlayerController* seat : players) seat->DeactivePlayer(false);
     for (PlayerData* data : playerDataList) data->isBot = data->isBotForAI = true;

@@ -2,8 +2,11 @@
 // seat, and the castle lock of a Fence.
 #include <algorithm>
 
+#include "core/audio_controller.h"
+#include "engine/core/content.h"
 #include "engine/data/random.h"
 #include "engine/time/delay.h"
+#include "engine/time/tween.h"
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/match_links.h"
@@ -12,7 +15,8 @@
 
 namespace {
 
-constexpr float kLockDrop = 0.5f, kLockHold = 1.5f;
+constexpr float kLockDrop = 0.5f, kLockHold = 1.5f, kLockFade = 4;
+constexpr const char* kLockSound = "sound/obstacles/jail_lock";
 
 bool Runs(const WarriorController& w, PowerType power) {
     return std::ranges::find(w.runningPowers, power) != w.runningPowers.end();
@@ -181,6 +185,8 @@ void PlayerController::ApplyCardAtSeat(PowerType type, bool byBot) {
             ArmNextRoll(nullptr);
             return;
         case PowerType::Fence:
+            if (AudioController* audio = AudioController::instance())
+                audio->PlayUISFX(engine::LoadClip(kLockSound), false);
             for (WarriorController* w : warriorControllers) w->AddPower(PowerType::Fence);
             isPowerupTurnMove = canReDice = true;
             FenceTurn = numberOfTurnsPlayed;
@@ -296,17 +302,36 @@ WarriorController* PlayerController::ThreatenedCandidate(
     return nullptr;
 }
 
+// The lock hangs above the seat's castle and drops onto it; lifted, it fades away.
 void PlayerController::EnableDisableCastleLock(bool isActive) {
     GameController& match = *GameController::instance();
+    const engine::Node3D castle = tolvaneCell ? engine::Node3D(tolvaneCell->node()) : engine::Node3D();
     if (!isActive) {
+        if (!castleLocked) return;
         castleLocked = false;
         if (castleLock) castleLock.SetActive(false);
+        if (!castle) return;
+        engine::Value(watch(), 0.0f, 1.0f, kLockFade, [castle](const float& d) {
+            castle.Set("lockDissolve", d);
+        }).OnComplete([this, castle] {
+            if (!castleLocked) castle.Set("lockShown", false);
+        });
         return;
     }
     castleLocked = true;
     if (castleLock) castleLock.SetActive(true);
     // A Fence restored from a snapshot only shows its lock: no move of this match is waiting for it.
-    if (match.isRewind || match.isReload) return;
+    const bool restored = match.isRewind || match.isReload;
+    if (castle) {
+        castle.Set("lockDissolve", 0.0);
+        castle.Set("lockDrop", restored ? 0.0 : 1.0);
+        castle.Set("lockShown", true);
+    }
+    if (restored) return;
+    if (castle)
+        engine::Value(watch(), 1.0f, 0.0f, kLockDrop, [castle](const float& h) {
+            castle.Set("lockDrop", h);
+        }).Ease(engine::Ease::OutBounce);
     if (playerUI)
         engine::Delay(kLockDrop, [this] { playerUI->PlayHelperText(PowerType::Fence, 0); },
                       {.owner = watch()});

@@ -6,6 +6,7 @@
 
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
+#include "engine/time/tween.h"
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/match_links.h"
@@ -14,13 +15,47 @@
 #include "warriors/warrior_animation.h"
 #include "warriors/warrior_controller.h"
 
+namespace {
+
+constexpr float kRoofGlowTime = 0.8f;
+
+}  // namespace
+
 void PlayerController::PickIdleBlendShapeAnimation(float /*delay*/) {
     for (WarriorController* w : warriorControllers)
         if (w->warriorAnimation) w->warriorAnimation->ResetToIdleAnimation();
 }
 
+// The seat's turn shows on the board: its warriors still in the match wear their rings, and its castle's
+// walls light up while the roofs pulse, until the turn is over.
 void PlayerController::ColorBlinkMore() {
     if (playerUI) playerUI->SetTurnLook(true);
+    for (WarriorController* w : warriorControllers)
+        if (w->state != WarriorState::TolvaneDone && w->activeWarriorMark)
+            w->activeWarriorMark.SetActive(true);
+    if (!tolvaneCell) return;
+    const engine::Node3D castle(tolvaneCell->node());
+    engine::KillTweens(RoofTween());
+    castle.Set("turnLit", true);
+    castle.Set("roofGlow", 0.0);
+    engine::Value(watch(), 0.0f, 1.0f, kRoofGlowTime, [castle](const float& g) { castle.Set("roofGlow", g); })
+        .Ease(engine::Ease::InOutSine)
+        .Loops(engine::kForever, engine::Loop::Yoyo)
+        .Id(RoofTween());
+}
+
+void PlayerController::StopTurnGlow() {
+    engine::KillTweens(RoofTween());
+    for (WarriorController* w : warriorControllers)
+        if (w->activeWarriorMark) w->activeWarriorMark.SetActive(false);
+    if (!tolvaneCell) return;
+    const engine::Node3D castle(tolvaneCell->node());
+    castle.Set("turnLit", false);
+    castle.Set("roofGlow", 0.0);
+}
+
+engine::TweenId PlayerController::RoofTween() const {
+    return "RoofTopTween_" + userId.toStdString();
 }
 
 // A warrior's voice: entry i of the audio hub's list for the seat's warrior.

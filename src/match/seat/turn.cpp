@@ -295,6 +295,7 @@ void PlayerController::OnPlayerTurnOver() {
         BookThriceBanner();
     } else {
         if (playerUI) playerUI->SetTurnLook(false);
+        if (!isPowerupTurnMove && !match.isBonusLevel) StopTurnGlow();
         for (WarriorController* w : warriorControllers) {
             w->CleanCaptureData();
             w->captureRecorded = w->captureRecordedAI = false;
