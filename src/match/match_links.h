@@ -175,6 +175,7 @@ public:
     virtual void OnGameStarted() {}
     // The re-roll is offered to the player: its tip shows once, after the first roll's tip, and returns
     // true when it did. The tip's continue calls `pointAtButton`.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback.
     virtual bool OfferRerollTip(std::function<void()> /*pointAtButton*/) { return false; }
     // The re-roll's tip is over (its button was pressed, or its offer ended).
     virtual void EndRerollTip() {}

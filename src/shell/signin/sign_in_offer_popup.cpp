@@ -72,7 +72,9 @@ void SignInOfferPopup::OnMissionSignInExit() {
 }
 
 void SignInPopUp::Awake() {
-    BaseScreen::Awake();
+    // The map's offer hides the marks itself, a moment later and only over the map: it skips the offer's
+    // own hiding at once.
+    BaseScreen::Awake();  // NOLINT(bugprone-parent-virtual-call)
     const auto* hub = UserInterface::instance();
     if (!hub || !hub->IsScreenShown(ScreenNames::LevelSelectionScreen)) return;
     engine::Delay(0.2f, [this] { ShowMapSleepMarks(false, this); },
