@@ -103,6 +103,19 @@ Node {
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
+    // The camp's siege engines beyond the far side of the field, aimed out over the hills: a cannon that fires
+    // now and then, and a catapult that hurls a stone.
+    Cannon {
+        tone: scenery.tone
+        position: Qt.vector3d(-2.5, scenery.ground(-2.5, -6.0), -6.0)
+        eulerRotation.y: 28
+    }
+    Catapult {
+        tone: scenery.tone
+        position: Qt.vector3d(2.7, scenery.ground(2.7, -6.4), -6.4)
+        eulerRotation.y: -30
+    }
+
     Torches {
         night: scenery.night
         points: [Qt.vector3d(-4.4, 0, -4.4), Qt.vector3d(4.4, 0, -4.4), Qt.vector3d(-4.4, 0, 4.4), Qt.vector3d(4.4, 0, 4.4)]

@@ -31,7 +31,7 @@ void ChariotAnimation::onClicked() {
     engine::Delay(sfxDelay,
                   [clip = chariotClip->toStdString()] {
                       if (AudioController* audio = AudioController::con())
-                          audio->PlayClipOnExtraSource(engine::LoadClip(clip), false, 1);
+                          audio->PlayClipOnAnimalSource(engine::LoadClip(clip), false);
                   },
                   {.owner = watch()});
 }
