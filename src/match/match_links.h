@@ -81,6 +81,8 @@ public:
     virtual void UpdateProgressBar(int /*totalCells*/, int /*progress*/) {}
     // A short line on the panel, after a delay, for a while.
     virtual void ShowMessage(const QString& /*text*/, float /*delay*/, float /*seconds*/) {}
+    // A line in the seat's bubble; without a line, the seat's reaction to a capture.
+    virtual void ShowDialogue(bool /*isPositive*/, const QString& /*text*/, float /*seconds*/) {}
     virtual void ShowRank(int /*place*/) {}
     virtual void SetTurnLook(bool /*isTurn*/) {}
     virtual void PlayHelperText(PowerType /*power*/, int /*variant*/) {}

@@ -17,8 +17,8 @@ void PlayerController::StopTimer() {
     if (playerUI) playerUI->StopTimer();
 }
 
-void PlayerController::ShowDialogue(bool /*isPositive*/, const QString& text, float seconds) {
-    if (playerUI && !text.isEmpty()) playerUI->ShowMessage(text, 0, seconds);
+void PlayerController::ShowDialogue(bool isPositive, const QString& text, float seconds) {
+    if (playerUI) playerUI->ShowDialogue(isPositive, text, seconds);
 }
 
 void PlayerController::PlayHitOverlay(WarriorController& warrior) {

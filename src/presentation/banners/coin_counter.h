@@ -19,6 +19,9 @@ public:
     void SetTarget(float target);
     // The counter rises in the top view, where the board leaves more room above the player's panel.
     void PlaceForView(bool topView);
+    // The player's panel shows the counter on bonus levels only.
+    void ShowCounter(bool shown) const { canvasGroup.SetGroupAlpha(shown ? 1 : 0); }
+    bool counterShown() const { return canvasGroup.groupAlpha() > 0; }
 
     int currentCoins = 0;
     float currentValue = 0;

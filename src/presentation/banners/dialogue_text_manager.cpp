@@ -3,6 +3,9 @@
 #include "core/event_manager.h"
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/turn_reminder.h"
 
 ENGINE_BEHAVIOUR(DialogueTextManager);
 
@@ -48,6 +51,12 @@ void DialogueTextManager::Start() {
             auto* match = GameController::instance();
             return match && match->isGameStarted;
         };
+    if (!cancelPanelBubble)
+        cancelPanelBubble = [] {
+            if (PlayerUI* panel = GameHUD::instance ? GameHUD::instance->humanPanel() : nullptr)
+                panel->CancelDialogueBox();
+        };
+    if (!cardsUsed) cardsUsed = [] { return PlayerTurnReminderTimer::areCardsUsed; };
     background.SetAlpha(0);
 }
 

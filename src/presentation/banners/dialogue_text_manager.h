@@ -32,6 +32,7 @@ public:
     // Whether the human has no cards left: the card-or-dice line then asks for the dice.
     std::function<bool()> cardsUsed;
     QString shownText() const { return textMP.text(); }
+    bool showing() const { return background.activeSelf(); }
 
 protected:
     void Start() override;

@@ -75,6 +75,8 @@ Item {
 
             objectName: "opponentRight"
             x: 540
+            bubbleX: -10
+            bubbleTailX: 110
         }
     }
 

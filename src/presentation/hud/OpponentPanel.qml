@@ -11,10 +11,17 @@ Item {
     width: 500
     height: 230
 
+    // Where the speech bubble stands under the panel, and where its tail meets it.
+    property real bubbleX: 160
+    property real bubbleTailX: 50
+
     Behaviour {
         kind: "PlayerUI"
         property real fadeValue: 0.55
         property Item avatarImage: avatarFrame.portrait
+        property Item dialogueText: dialogueBox.label
+        property var positiveDialogues: ["Ha! Back you go!", "Too slow!", "Mine!"]
+        property var negativeDialogues: ["Ouch!", "Lucky throw!", "I'll be back!"]
     }
 
     // The glow of the opponent whose turn it is.
@@ -200,30 +207,17 @@ Item {
         markRotation: 180
         interactable: false
     }
-    Group {
+    // Below the panel, its tail pointing up at it, clear of the menu and camera buttons at the screen's
+    // edges and of the other opponent's bubble.
+    SpeechBubble {
         id: dialogueBox
 
-        x: 30
-        y: 240
-        width: 440
-        height: 110
-        Rectangle {
-            anchors.fill: parent
-            radius: 30
-            color: Theme.parchment
-            border.color: Theme.goldDark
-            border.width: 5
-        }
-        Label {
-            id: dialogueText
-
-            anchors.fill: parent
-            anchors.margins: 14
-            text: ""
-            size: 34
-            fit: true
-            color: Theme.ink
-        }
+        x: panel.bubbleX
+        y: 262
+        tailUp: true
+        tailX: panel.bubbleTailX
+        lineSize: Qt.size(340, 110)
+        captureSize: Qt.size(360, 140)
     }
     // The fork prompt's choice of this castle.
     Item {

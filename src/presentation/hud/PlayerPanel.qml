@@ -24,6 +24,9 @@ Item {
         kind: "PlayerUI"
         property real fadeValue: 0.6
         property Item avatarImage: avatarFrame.portrait
+        property Item dialogueText: dialogueBox.label
+        property var positiveDialogues: ["Got you!", "Back to your base!", "That one is mine!"]
+        property var negativeDialogues: ["Ouch! I'll be back.", "Not again!", "You will pay for that!"]
     }
 
     // The lacquered band behind the panel.
@@ -269,30 +272,15 @@ Item {
 
         visible: false
     }
-    Group {
+    // Above the portrait, its tail pointing down at it.
+    SpeechBubble {
         id: dialogueBox
 
-        x: 40
-        y: -110
-        width: 520
-        height: 110
-        Rectangle {
-            anchors.fill: parent
-            radius: 30
-            color: Theme.parchment
-            border.color: Theme.goldDark
-            border.width: 5
-        }
-        Label {
-            id: dialogueText
-
-            anchors.fill: parent
-            anchors.margins: 14
-            text: ""
-            size: 36
-            fit: true
-            color: Theme.ink
-        }
+        x: 30
+        y: -height - 30
+        tailX: 96
+        lineSize: Qt.size(520, 110)
+        captureSize: Qt.size(560, 150)
     }
     // The fork prompt's choice of this castle.
     Item {

@@ -116,6 +116,10 @@ void GameHUD::OnDestroy() {
 // The driver sets the match up on its first frame; the panels are bound as soon as its seats are known.
 void GameHUD::Update() {
     if (!seatsBound) return BindSeats();
+    if (!benchmarkAsked && GameController::instance() && GameController::instance()->isGameStarted) {
+        benchmarkAsked = true;
+        StartBenchmark();
+    }
     if (const TurnCounter* turns = TurnCounter::instance())
         midGameOffer.Poll(turns->currentTurn, turns->maxTurns);
 }
@@ -141,13 +145,13 @@ void GameHUD::BindSeats() {
     if (!human->GetPlayerController()) human->node().SetActive(false);
     ToggleCam(false);
     GameStartFadeIn();
-    StartBenchmark();
     const UserInterface* hub = UserInterface::instance();
     if (offerButton && hub)
         midGameOffer.Begin(match->ftueManager != nullptr, hub->playerSaveData().totalWins);
 }
 
-// The first match measures the frame rate once play begins; the tutorial match always does.
+// The first match measures the frame rate once the opening has handed over to play; the tutorial match
+// always does.
 void GameHUD::StartBenchmark() const {
     auto* benchmark = node().GetInChildren<FpsBenchmarkTest>(true);
     const GameController* match = GameController::instance();

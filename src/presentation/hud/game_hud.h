@@ -95,6 +95,7 @@ protected:
 private:
     void BindSeats();
     void StartBenchmark() const;
+    bool benchmarkAsked = false;
     void HostMidGameOffer();
     void PlaceForView(bool topView) const;
     engine::Label playBoxLabel() const;

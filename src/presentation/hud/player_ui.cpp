@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kWildCardShown = 0.8f;  // a dealt wild card's face shows this long before it turns
 
-constexpr float kFade = 0.25f, kBubbleFade = 0.5f, kProgressJump = 10, kProgressSeconds = 1;
+constexpr float kFade = 0.25f, kProgressJump = 10, kProgressSeconds = 1;
 // Before the onboarding match is behind the player the hand has four slots instead of six.
 constexpr int kOnboardingSlots = 4;
 
@@ -79,7 +79,8 @@ void PlayerUI::InitUI(PlayerController& con) {
     con.playerUI = this;
     InitPower();
     SetDetails();
-    progressCanvas.SetActive(false);
+    progressWanted = false;
+    ShowProgress(false);
     resetTimer = false;
     FadeUIDetails(true);
     EnableDisabledDice(false, false);
@@ -95,6 +96,16 @@ void PlayerUI::InitPower() {
     for (const engine::Node& child : playerPowersParent.node().children())
         if (auto* slot = child.Get<PowerSlot>()) playerPowers.push_back(slot);
     EventManager::PlayerTurnEventCaller();
+    // A bonus level is a race for coins: no cards and no progress, the coin counter instead.
+    if (BonusLevel()) {
+        for (PowerSlot* slot : playerPowers) {
+            slot->Detach();
+            slot->node().SetActive(false);
+        }
+        playerPowers.clear();
+        EnableCoinCounter();
+        return;
+    }
     const bool onboarding = PlayerData::firstMatchCompleted && !PlayerData::firstMatchCompleted();
     while (onboarding && int(playerPowers.size()) > kOnboardingSlots) {
         playerPowers.back()->node().Destroy();
@@ -234,7 +245,8 @@ void PlayerUI::UpdateProgressBar(int denominator, int numerator) {
     previousNumerator = numerator;
     playerProgress = denominator - numerator;
     progressText.SetText(QString("%1/%2").arg(numerator).arg(denominator));
-    progressCanvas.SetActive(denominator > 0);
+    progressWanted = denominator > 0;
+    ShowProgress(progressWanted);
     if (changed && numerator > 0) AnimateProgress();
 }
 
@@ -260,24 +272,6 @@ void PlayerUI::ShowRank(int place) {
     rankBadge.SetActive(true);
     rankBadge.SetLocalScale(1.2f);
     rankBadge.TweenScale(1, 0.3f);
-}
-
-void PlayerUI::ShowMessage(const QString& text, float delay, float seconds) {
-    engine::Delay(delay, [this, text, seconds] { ShowDialogue(true, text, seconds); }, {.owner = watch()});
-}
-
-// A short line in the panel's bubble; a second line replaces the first.
-void PlayerUI::ShowDialogue(bool /*isPositive*/, const QString& text, float seconds) {
-    if (text.isEmpty()) return;
-    dialogueText.SetText(text);
-    dialogueBox.KillTweens();
-    dialogueBox.SetActive(true);
-    dialogueBox.SetGroupAlpha(0);
-    engine::Sequence(watch())
-        .Append(dialogueBox.TweenAlpha(1, kBubbleFade))
-        .AppendInterval(seconds)
-        .Append(dialogueBox.TweenAlpha(0, kBubbleFade))
-        .AppendCallback([this] { dialogueBox.SetActive(false); });
 }
 
 void PlayerUI::EnableDisablePowers(const std::vector<PowerType>& currentpowers) {
@@ -373,8 +367,4 @@ bool PlayerUI::targetButtonShown() const {
 
 QString PlayerUI::cardCountText() const {
     return botSlot ? botSlot->countText() : QString();
-}
-
-QString PlayerUI::shownLine() const {
-    return dialogueBox.activeSelf() ? dialogueText.text() : QString();
 }

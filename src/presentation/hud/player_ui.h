@@ -50,9 +50,22 @@ public:
     void ShowMessage(const QString& text, float delay, float seconds) override;
     void ShowRank(int place) override;
     void SetTurnLook(bool isTurn) override;
-    void ShowDialogue(bool isPositive, const QString& text, float seconds);
+    // The panel's speech bubble, once the match has begun: a given line for `seconds`, or without a line a
+    // capture reaction (a cheer for the capturer, a groan for the captured) drawn from the authored lines
+    // and held 8.5 s. While the player's own bubble shows, the HUD's helper bubble counts as busy. In the
+    // scripted first match it is written but not seen, unless `ftuePass`.
+    void ShowDialogue(bool isPositive, const QString& text, float seconds) override {
+        ShowDialogue(isPositive, text, seconds, false);
+    }
+    void ShowDialogue(bool isPositive, const QString& text, float seconds, bool ftuePass);
+    void CancelDialogueBox();
     // The line in the panel's bubble while it shows; empty otherwise.
     QString shownLine() const;
+    // Whether the bubble shows the wider layout of a capture reaction.
+    bool bubbleWide() const { return dialogueBox.Get("capture").toBool(); }
+    const QStringList& captureLines(bool positive) const {
+        return positive ? positiveDialogues.get() : negativeDialogues.get();
+    }
 
     // The dice button: live (and lit) or greyed.
     void EnableDisabledDice(bool active, bool disableRecard);
@@ -145,6 +158,11 @@ private:
     void OnPlayerSkipTurn();
     void ShakeDice();
     void AnimateProgress();
+    void EndDialogue(int bubble);
+    void MarkHelperBubble(bool busy) const;
+    void ShowProgress(bool shown);
+    bool BonusLevel() const;
+    void EnableCoinCounter() const;
 
     PlayerController* _playerController = nullptr;
     engine::Picture avatarImage{this, "avatarImage"};
@@ -167,6 +185,8 @@ private:
     engine::Widget targetArrow{this, "targetArrow", engine::optional};
     engine::Tuned<float> fadeValue{this, "fadeValue", 0.5f};
     engine::Tuned<float> warningAt{this, "warningAt", 16};
+    engine::Tuned<QStringList> positiveDialogues{this, "positiveDialogues", {QStringLiteral("Gotcha!")}};
+    engine::Tuned<QStringList> negativeDialogues{this, "negativeDialogues", {QStringLiteral("Ouch!")}};
     engine::Button directionButton{this, "directionButton", engine::optional};
     PowerSlot* botSlot = nullptr;
     struct Marker {
@@ -180,6 +200,9 @@ private:
     int MoveCount() const;
 
     int previousNumerator = -1;
+    int bubbleCount = 0;          // bubbles begun, so that a bubble's end timer leaves a later bubble alone
+    int helperMarkedBy = -1;      // the bubble that marked the helper bubble busy
+    bool progressWanted = false;  // the counter shows once a seat has a way to go, bubble or no bubble
     int rank = 0;
     bool diceEnabled = false;
     int diceSeen = -1;  // the dice's last state the button showed

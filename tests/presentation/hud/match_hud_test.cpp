@@ -13,6 +13,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "presentation/cameras/camera_controller.h"
+#include "presentation/effects/fps_benchmark.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
@@ -260,6 +261,18 @@ TEST_F(MatchHud, TheMatchOpensOutOfBlack) {
     EXPECT_LT(cover->opacity(), 0.8) << "half a second into the reveal";
     game.Step(0.6);
     EXPECT_FALSE(cover->isVisible());
+}
+
+// The first match measures its frame rate in play, not over the opening's fade and slides.
+TEST_F(MatchHud, TheFrameRateIsMeasuredOnceTheOpeningHandsOverToPlay) {
+    Load({});
+    auto* benchmark = hud->node().top().GetInChildren<FpsBenchmarkTest>(true);
+    ASSERT_NE(benchmark, nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GameStarted; }, 10));
+    EXPECT_FALSE(benchmark->testStarted) << "the opening still runs";
+    ASSERT_TRUE(game.StepUntil([&] { return driver->isGameStarted; }, 20));
+    game.Step(0.05);
+    EXPECT_TRUE(benchmark->testStarted);
 }
 
 // Back from the background, the match is held: the label blinks three times, then time stands still until

@@ -1,0 +1,97 @@
+// The panels' speech bubbles on Thar's real board: a capture's reactions, what the player's bubble shares
+// with the HUD's helper bubble, and the player's panel on a bonus level.
+#include <gtest/gtest.h>
+
+#include "core/event_manager.h"
+#include "core/level_details.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "match/user_data.h"
+#include "presentation/banners/coin_counter.h"
+#include "presentation/banners/dialogue_text_manager.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_fixture.h"
+#include "presentation/hud/player_ui.h"
+
+namespace {
+
+// A capture: the capturer cheers with one of its panel's lines, the captured groans with one of its own, each
+// in the larger layout, for 8.5 s; the opponent's progress makes way for its bubble meanwhile.
+TEST_F(MatchHud, ACaptureDrawsEachSeatsReactionFromItsOwnLines) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    PlayerUI& foe = *hud->opponentPanels().front();
+    foe.UpdateProgressBar(40, 3);
+    const QString progress = foe.progressShown();
+    ASSERT_EQ(progress, "3/40");
+    const QStringList cheers = Panel().captureLines(true), groans = foe.captureLines(false);
+    ASSERT_FALSE(cheers.isEmpty());
+    ASSERT_FALSE(groans.isEmpty());
+    QStringList seen;
+    for (int capture = 0; capture < 12; ++capture) {
+        You().ShowDialogue(true, QString(), 4);
+        foe.GetPlayerController()->ShowDialogue(false, QString(), 4);
+        EXPECT_TRUE(cheers.contains(Panel().shownLine())) << Panel().shownLine().toStdString();
+        EXPECT_TRUE(groans.contains(foe.shownLine())) << foe.shownLine().toStdString();
+        EXPECT_TRUE(foe.bubbleWide());
+        EXPECT_TRUE(foe.progressShown().isEmpty()) << "the bubble takes the progress counter's place";
+        seen << foe.shownLine();
+    }
+    seen.removeDuplicates();
+    EXPECT_GT(seen.size(), 1) << "the line is drawn, not fixed";
+    game.Step(0.6);
+    SaveShot("hud-capture-reactions");
+    game.Step(7.5);
+    EXPECT_FALSE(foe.shownLine().isEmpty()) << "a capture reaction is held 8.5 s";
+    game.Step(1.5);
+    EXPECT_TRUE(foe.shownLine().isEmpty());
+    EXPECT_TRUE(Panel().shownLine().isEmpty());
+    EXPECT_EQ(foe.progressShown(), progress);
+    // A given line takes the compact layout and its own time.
+    foe.ShowDialogue(true, "Ready to raid", 1);
+    EXPECT_FALSE(foe.bubbleWide());
+    game.Step(2);
+    EXPECT_TRUE(foe.shownLine().isEmpty());
+}
+
+// While the player's bubble shows, the helper bubble is busy: a helper line raised without a touch closes
+// the player's bubble and shows nothing, and the helper is free again when the player's bubble would have
+// ended. A helper line after that shows.
+TEST_F(MatchHud, ThePlayersBubbleHoldsTheHelperBubbleUntilItsEnd) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    auto* helper = hud->node().top().GetInChildren<DialogueTextManager>(true);
+    ASSERT_NE(helper, nullptr);
+    Panel().ShowDialogue(true, "Back to home", 3);
+    game.Step(0.05);
+    EXPECT_TRUE(helper->IsDialogueActive);
+    EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserWaitTurn, QString(), -1);
+    EXPECT_TRUE(Panel().shownLine().isEmpty()) << "the helper line closes the player's bubble";
+    game.Step(1);
+    EXPECT_FALSE(helper->showing()) << "and is not shown";
+    game.StepUntil([&] { return !helper->IsDialogueActive; }, 4);
+    EXPECT_FALSE(helper->IsDialogueActive);
+    EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserWaitTurn, QString(), -1);
+    game.Step(0.6);
+    EXPECT_TRUE(helper->showing());
+    EXPECT_EQ(helper->shownText(), "Waiting for my turn ");
+}
+
+// A bonus level is a race for coins: the player's panel shows the coin counter, and neither cards nor a
+// progress counter.
+TEST_F(MatchHud, OnABonusLevelThePanelShowsTheCoinCounterInPlaceOfTheHand) {
+    LevelDetails bonus;
+    bonus.isBonusLevel = true;
+    UserData::SetupLevel(bonus);
+    Load({});
+    ASSERT_TRUE(driver->isBonusLevel);
+    auto* coins = hud->node().top().GetInChildren<CoinCounter>(true);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->counterShown());
+    game.Step(3);
+    EXPECT_TRUE(Panel().playerPowers.empty());
+    EXPECT_TRUE(Panel().progressShown().isEmpty());
+    SaveShot("hud-bonus-level");
+}
+
+}  // namespace
