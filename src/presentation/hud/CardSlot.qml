@@ -24,6 +24,8 @@ Item {
     property bool cardBack: false
     // The turn about the card's upright axis (a wild card's flip); from 90 to 270 degrees the back shows.
     property real flipAngle: 0
+    // The turn-start shimmer's place across the card (0 to 1); none at rest.
+    property real shine: 0
     readonly property bool flippedOver: {
         const a = ((flipAngle % 360) + 360) % 360;
         return a > 90 && a < 270;
@@ -214,6 +216,14 @@ Item {
                 border.color: Theme.goldLight
                 border.width: 5
                 visible: powerCardEnable.isOn
+            }
+        }
+        // Inside the gold frame, so that the light stays on the card's painted field.
+        Item {
+            anchors.fill: parent
+            anchors.margins: 16
+            ShineSweep {
+                location: slot.shine
             }
         }
         Rectangle {

@@ -20,6 +20,7 @@ Item {
         property real fadeValue: 0.55
         property Item avatarImage: avatarFrame.portrait
         property Item dialogueText: dialogueBox.label
+        property Item countryFlagImage: avatarFrame.flag
         property var positiveDialogues: ["Ha! Back you go!", "Too slow!", "Mine!"]
         property var negativeDialogues: ["Ouch!", "Lucky throw!", "I'll be back!"]
     }

@@ -25,6 +25,7 @@ Item {
         property real fadeValue: 0.6
         property Item avatarImage: avatarFrame.portrait
         property Item dialogueText: dialogueBox.label
+        property Item countryFlagImage: avatarFrame.flag
         property var positiveDialogues: ["Got you!", "Back to your base!", "That one is mine!"]
         property var negativeDialogues: ["Ouch! I'll be back.", "Not again!", "You will pay for that!"]
     }
@@ -190,6 +191,8 @@ Item {
         id: diceButton
 
         property bool interactable: false
+        // The turn-start shimmer's place across the die (0 to 1).
+        property real shine: 0
         signal clicked
 
         x: panel.width - 230
@@ -245,6 +248,10 @@ Item {
                     radius: 11
                     color: diceButton.interactable ? Theme.maroon : Theme.ash
                 }
+            }
+            ShineSweep {
+                anchors.margins: 5
+                location: diceButton.shine
             }
         }
         Label {

@@ -12,6 +12,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
+#include "match/user_data.h"
 #include "powers/power_directory.h"
 #include "presentation/hud/fan_layout.h"
 #include "presentation/hud/game_hud.h"
@@ -20,6 +21,7 @@
 #include "presentation/hud/power_slot.h"
 #include "presentation/hud/turn_reminder.h"
 #include "shell/profile/profile_tables.h"
+#include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(PlayerUI);
 
@@ -211,6 +213,23 @@ void PlayerUI::SetDetails() {
     playerName.SetText(name);
     if (seat.playerData && seat.playerData->color.isValid())
         avatarImageParent.Set("seatColour", seat.playerData->color);
+    if (!countryFlagImage) return;
+    const QString flag = CountryFlag();
+    countryFlagImage.SetText(flag);
+    countryFlagImage.SetActive(!flag.isEmpty());
+}
+
+// The player's own country, once the onboarding match is behind them; a bot's, from the opponent profile
+// that bears its name.
+QString PlayerUI::CountryFlag() const {
+    if (isHuman()) {
+        const UserInterface* hub = UserInterface::instance();
+        const bool onboarding = PlayerData::firstMatchCompleted && !PlayerData::firstMatchCompleted();
+        return hub && !onboarding ? profile::Countries().GetFlag(hub->playerSaveData()._country) : QString();
+    }
+    for (const std::optional<EnemyProfile>& profile : {UserData::enemyProfiles1, UserData::enemyProfiles2})
+        if (profile && profile->name == playerName.text()) return profile->countryFlag;
+    return {};
 }
 
 void PlayerUI::FadeUIDetails(bool dofade) {
@@ -268,6 +287,8 @@ void PlayerUI::ShowRank(int place) {
     rank = place;
     if (rankText) rankText.SetText(place == 1 ? "1st" : place == 2 ? "2nd" : QString("%1th").arg(place));
     if (botSlot) botSlot->node().SetActive(false);
+    progressWanted = false;  // the rank takes the place of the steps still to go
+    ShowProgress(false);
     if (!rankBadge) return;
     rankBadge.SetActive(true);
     rankBadge.SetLocalScale(1.2f);

@@ -27,6 +27,10 @@ public:
     PlayerController* GetPlayerController() const { return _playerController; }
     bool isHuman() const { return !botSlot; }
     QString shownName() const { return playerName.text(); }
+    // The country flag the panel shows beside the portrait; empty while it shows none.
+    QString shownFlag() const {
+        return countryFlagImage && countryFlagImage.activeSelf() ? countryFlagImage.text() : QString();
+    }
 
     // The turn timer (SeatPanel). Every seat's timer uses the one id "TimerTween".
     static constexpr const char* kTimerId = "TimerTween";
@@ -100,6 +104,11 @@ public:
     void FadeUIDetails(bool dofade);
     void SetBotDetailsAfterCardsUsed();
     void PlayCenterCricleVfx();
+    // The turn-start shimmer over the playable cards one after another and back, with the dice's.
+    void PlayShineEffect();
+    // A sweep of light over the dice button from `startPos` to `endPos`, after `delay`, `loops` times back
+    // and forth (once for 0 or 1).
+    void DiceShineAnim(float startPos, float endPos, float delay, int loops);
     void PlayInvalidSound() const;
     void PlayUnavailableSound() const;
 
@@ -155,6 +164,7 @@ private:
     void HoldForBoosterTip();
     void OnDiceTapped();
     void SetDetails();
+    QString CountryFlag() const;
     void OnPlayerSkipTurn();
     void ShakeDice();
     void AnimateProgress();
@@ -163,11 +173,14 @@ private:
     void ShowProgress(bool shown);
     bool BonusLevel() const;
     void EnableCoinCounter() const;
+    void PlayTurnShimmer();
+    std::vector<PowerSlot*> ShiningSlots() const;
 
     PlayerController* _playerController = nullptr;
     engine::Picture avatarImage{this, "avatarImage"};
     engine::Widget avatarImageParent{this, "avatarFrame"};
     engine::Label playerName{this, "playerName"};
+    engine::Label countryFlagImage{this, "countryFlagImage", engine::optional};
     engine::Widget progressCanvas{this, "progressCanvas"};
     engine::Label progressText{this, "progressText"};
     engine::Group border_BG{this, "turnBorder"};
@@ -185,6 +198,11 @@ private:
     engine::Widget targetArrow{this, "targetArrow", engine::optional};
     engine::Tuned<float> fadeValue{this, "fadeValue", 0.5f};
     engine::Tuned<float> warningAt{this, "warningAt", 16};
+    engine::Tuned<float> shineStartDelay{this, "shineDelay", 0};
+    engine::Tuned<float> shineDelayIncrement{this, "shineDelayIncrement", 0.15f};
+    engine::Tuned<float> shineReverseDelay{this, "shineReverseDelay", 2};
+    engine::Tuned<float> diceShineAnimDuration{this, "diceShineAnimDuration", 0.6f};
+    float shineDelay = 0;
     engine::Tuned<QStringList> positiveDialogues{this, "positiveDialogues", {QStringLiteral("Gotcha!")}};
     engine::Tuned<QStringList> negativeDialogues{this, "negativeDialogues", {QStringLiteral("Ouch!")}};
     engine::Button directionButton{this, "directionButton", engine::optional};

@@ -8,6 +8,7 @@
 #include "match/match_flags.h"
 #include "match/player_controller.h"
 #include "obstacles/boosters/recard_controller.h"
+#include "obstacles/boosters/reroll_mace.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
@@ -43,6 +44,7 @@ void PlayerUI::StartTimer() {
     activeBorderGlowImage.SetColor(kCalm);
     activeBorderImage.SetActive(true);
     activeBorderGlowImage.SetFillAmount(1);
+    PlayTurnShimmer();
     // The tutorial waits for the player, who reads the sage first: a turn skipped there would leave the
     // script's board behind.
     if (const GameController* match = GameController::instance(); match && match->ftueManager) return;
@@ -98,6 +100,11 @@ void PlayerUI::PauseTimer() {
 }
 
 void PlayerUI::ResumeTimer() {
+    // The re-roll's mace is still swinging: the turn's time waits for it.
+    if (DiceReRollAnimation::isRerollAnimActive) {
+        PauseTimer();
+        return;
+    }
     if (resetTimer) {
         StartTimer();
         return;

@@ -5,6 +5,7 @@
 #include "core/event_manager.h"
 #include "dice/match_dice.h"
 #include "engine/time/delay.h"
+#include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "powers/handler/card_hud.h"
@@ -21,7 +22,8 @@ ENGINE_BEHAVIOUR(PowerSlot);
 namespace {
 
 constexpr float kReturnSeconds = 0.25f, kRescaleSeconds = 0.5f, kInfoFade = 0.5f;
-constexpr float kChoiceScale = 0.8f;  // an offered card rests a little smaller than a hand card
+constexpr float kChoiceScale = 0.8f;   // an offered card rests a little smaller than a hand card
+constexpr float kShineSeconds = 0.6f;  // one sweep of the turn-start shimmer across a card
 
 // The helper line of a tap on a greyed card, by what the player should be doing now.
 std::optional<DialougeType> RefusalLine(bool botTurn) {
@@ -300,4 +302,16 @@ void PowerSlot::UnSelectCard() {
 void PowerSlot::Detach() {
     GameHUD* hud = GameHUD::instance;
     if (hud && hud->usedCards()) rect().SetParent(hud->usedCards());
+}
+
+void PowerSlot::PlayShineEffect(float delay, float shineEndLocation) {
+    const engine::Handle card(node());
+    const float from = 1 - shineEndLocation;
+    engine::Delay(delay,
+                  [this, card, from, shineEndLocation] {
+                      engine::Value(watch(), from, shineEndLocation, kShineSeconds, [card](const float& v) {
+                          card.Set("shine", v);
+                      }).Ease(engine::Ease::Linear);
+                  },
+                  {.owner = watch(), .clock = engine::Timing::Game});
 }

@@ -36,6 +36,9 @@ public:
     void PlaySelectedCard();
     void UnSelectCard();
     void PowerCardPlayed();
+    // The turn-start shimmer: after `delay` seconds a band of light crosses the card towards
+    // `shineEndLocation` (1 forward, 0 back).
+    void PlayShineEffect(float delay, float shineEndLocation);
     // Shows or hides the lifted card's text and buttons at once.
     void SetInfoAlpha(float alpha) const;
 

@@ -2,6 +2,9 @@
 // with the HUD's helper bubble, and the player's panel on a bonus level.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <map>
+
 #include "core/event_manager.h"
 #include "core/level_details.h"
 #include "match/game_controller.h"
@@ -12,6 +15,7 @@
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
 
 namespace {
 
@@ -80,7 +84,8 @@ TEST_F(MatchHud, ThePlayersBubbleHoldsTheHelperBubbleUntilItsEnd) {
 // A bonus level is a race for coins: the player's panel shows the coin counter, and neither cards nor a
 // progress counter.
 TEST_F(MatchHud, OnABonusLevelThePanelShowsTheCoinCounterInPlaceOfTheHand) {
-    LevelDetails bonus;
+    Load({});  // sets up Thar's practice match, which is then played as its bonus level
+    LevelDetails bonus = *UserData::leveldetails;
     bonus.isBonusLevel = true;
     UserData::SetupLevel(bonus);
     Load({});
@@ -92,6 +97,46 @@ TEST_F(MatchHud, OnABonusLevelThePanelShowsTheCoinCounterInPlaceOfTheHand) {
     EXPECT_TRUE(Panel().playerPowers.empty());
     EXPECT_TRUE(Panel().progressShown().isEmpty());
     SaveShot("hud-bonus-level");
+}
+
+}  // namespace
+
+namespace {
+
+// At the start of the player's turn a light crosses the dice and each playable card, and later comes back;
+// a greyed card stays dark.
+TEST_F(MatchHud, AShimmerCrossesThePlayableCardsAndTheDiceAtTheTurnStart) {
+    Load({PowerType::Doubler, PowerType::PlusThree, PowerType::Revive});
+    ASSERT_TRUE(StepToPlayersRoll());
+    auto shine = [](const engine::Node& node) { return node.get()->property("shine").toDouble(); };
+    const engine::Node dice =
+        game.Find("diceButton") ? engine::Node(game.Find("diceButton")) : engine::Node();
+    ASSERT_TRUE(dice);
+    std::map<const PowerSlot*, std::vector<double>> lit;  // the moments each card was crossed
+    double diceLit = -1, t = 0;
+    for (; t < 8; t += 1.0 / 30) {
+        game.Step(1.0 / 30);
+        if (const double s = shine(dice); s > 0 && s < 1 && diceLit < 0) diceLit = t;
+        for (const PowerSlot* slot : Panel().playerPowers) {
+            const double s = shine(slot->node());
+            std::vector<double>& moments = lit[slot];
+            const bool crossing = s > 0 && s < 1;
+            if (crossing && (moments.empty() || t - moments.back() > 0.7)) moments.push_back(t);
+        }
+    }
+    EXPECT_GE(diceLit, 0) << "the dice shine";
+    int playable = 0;
+    for (const PowerSlot* slot : Panel().playerPowers) {
+        const std::vector<double>& moments = lit[slot];
+        if (!slot->cardState) {
+            EXPECT_TRUE(moments.empty()) << "a greyed card stays dark";
+            continue;
+        }
+        ++playable;
+        EXPECT_EQ(moments.size(), 2u) << "across and back";
+        EXPECT_DOUBLE_EQ(shine(slot->node()), 0) << "and at rest again";
+    }
+    EXPECT_GE(playable, 2);
 }
 
 }  // namespace
