@@ -1,5 +1,4 @@
 import QtQuick
-import Tolvane
 
 // A slanted band of light that sweeps across its parent as `location` runs from 0 to 1: the shimmer that
 // invites a tap on a card or the dice at the start of the player's turn. Drawn only while it crosses.
