@@ -44,7 +44,7 @@ Item {
     }
     // The country's flag on a small medallion at the frame's lower right; hidden while it has none.
     Rectangle {
-        visible: flag.text !== "" && flag.visible
+        visible: flag.text !== ""
         x: frame.width * 0.68
         y: frame.height * 0.68
         width: frame.width * 0.36

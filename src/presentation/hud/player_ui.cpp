@@ -228,7 +228,8 @@ QString PlayerUI::CountryFlag() const {
         return hub && !onboarding ? profile::Countries().GetFlag(hub->playerSaveData()._country) : QString();
     }
     for (const std::optional<EnemyProfile>& profile : {UserData::enemyProfiles1, UserData::enemyProfiles2})
-        if (profile && profile->name == playerName.text()) return profile->countryFlag;
+        if (profile && profile->name == playerName.text())
+            return profile::Countries().GetFlag(profile::Countries().GetCountryIndex(profile->countryName));
     return {};
 }
 

@@ -16,6 +16,7 @@
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
+#include "shell/profile/profile_tables.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ TEST_F(MatchHud, AShimmerCrossesThePlayableCardsAndTheDiceAtTheTurnStart) {
     ASSERT_TRUE(dice);
     std::map<const PowerSlot*, std::vector<double>> lit;  // the moments each card was crossed
     double diceLit = -1, t = 0;
+    bool shot = false;
     for (; t < 8; t += 1.0 / 30) {
         game.Step(1.0 / 30);
         if (const double s = shine(dice); s > 0 && s < 1 && diceLit < 0) diceLit = t;
@@ -122,6 +124,7 @@ TEST_F(MatchHud, AShimmerCrossesThePlayableCardsAndTheDiceAtTheTurnStart) {
             std::vector<double>& moments = lit[slot];
             const bool crossing = s > 0 && s < 1;
             if (crossing && (moments.empty() || t - moments.back() > 0.7)) moments.push_back(t);
+            if (s > 0.4 && s < 0.6 && !shot) shot = (SaveShot("hud-turn-shimmer"), true);
         }
     }
     EXPECT_GE(diceLit, 0) << "the dice shine";
@@ -137,6 +140,21 @@ TEST_F(MatchHud, AShimmerCrossesThePlayableCardsAndTheDiceAtTheTurnStart) {
         EXPECT_DOUBLE_EQ(shine(slot->node()), 0) << "and at rest again";
     }
     EXPECT_GE(playable, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A bot's panel wears the flag of the opponent profile that bears its name.
+TEST_F(MatchHud, ABotsPanelShowsTheFlagOfItsProfile) {
+    Load({});
+    PlayerUI& foe = *hud->opponentPanels().front();
+    UserData::enemyProfiles1 = EnemyProfile{foe.shownName(), "India", QString()};
+    foe.InitUI(*foe.GetPlayerController());
+    EXPECT_EQ(foe.shownFlag(), profile::Countries().GetFlag(profile::Countries().GetCountryIndex("India")));
+    EXPECT_FALSE(foe.shownFlag().isEmpty());
+    UserData::enemyProfiles1.reset();
 }
 
 }  // namespace
