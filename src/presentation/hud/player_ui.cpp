@@ -38,6 +38,17 @@ QString AvatarOf(WarriorType type) {
     return profile::Sprites().GetWarriorData(type).avatar;
 }
 
+// A finishing place as it reads on the badge: 1st, 2nd, 3rd, 4th.
+QString Ordinal(int place) {
+    const int lastTwo = place % 100, last = place % 10;
+    const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                         : last == 1                    ? "st"
+                         : last == 2                    ? "nd"
+                         : last == 3                    ? "rd"
+                                                        : "th";
+    return QString::number(place) + suffix;
+}
+
 void PlayClip(const char* address, bool ui) {
     AudioController* audio = AudioController::con();
     if (!audio) return;
@@ -286,7 +297,7 @@ void PlayerUI::AnimateProgress() {
 void PlayerUI::ShowRank(int place) {
     if (isHuman() || place < 1) return;
     rank = place;
-    if (rankText) rankText.SetText(place == 1 ? "1st" : place == 2 ? "2nd" : QString("%1th").arg(place));
+    if (rankText) rankText.SetText(Ordinal(place));
     if (botSlot) botSlot->node().SetActive(false);
     progressWanted = false;  // the rank takes the place of the steps still to go
     ShowProgress(false);

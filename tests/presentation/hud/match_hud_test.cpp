@@ -242,6 +242,9 @@ TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
     foe.ShowRank(2);
     EXPECT_EQ(foe.shownRank(), 2);
     EXPECT_TRUE(game.Find("2nd"));
+    foe.ShowRank(3);
+    EXPECT_TRUE(game.Find("3rd")) << "the third place reads as such";
+    EXPECT_TRUE(foe.progressShown().isEmpty()) << "the rank takes the place of the steps to go";
     Panel().ShowRank(1);
     EXPECT_EQ(Panel().shownRank(), 0);
 }
