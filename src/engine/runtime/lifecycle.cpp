@@ -2,6 +2,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -227,9 +228,10 @@ void Lifecycle::FlushDestroyed() {
         for (Behaviour* b : behaviours) Forget(b);
         w.destroying.erase(root.data());
         for (auto& node : subtree) w.destroying.erase(node.data());
-        ReleaseViewMeshes(subtree);
+        const QPointer<QQuickWindow> drawn = ReleaseViewMeshes(subtree);
         // Deleting the root takes its QObject children; nodes only parented visually go after it.
         for (auto& node : subtree) delete node.data();
+        if (drawn) drawn->grabWindow();
     }
     std::erase(w.all, nullptr);
 }

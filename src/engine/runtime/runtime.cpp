@@ -21,6 +21,7 @@
 #include "engine/runtime/log_viewer.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
+#include "engine/scene3d/view_release.h"
 #include "engine/time/timeline.h"
 
 namespace engine {
@@ -85,6 +86,14 @@ struct Runtime::Impl {
     int FrameInterval() const {
         const int fps = Shown() ? clock().TargetFrameRate() : 4;
         return fps > 0 ? 1000 / fps : 0;
+    }
+
+    // Once, when the window is first in sight, before it draws a scene.
+    bool rendererStarted = false;
+    void StartRenderer() {
+        if (rendererStarted || !Shown()) return;
+        rendererStarted = true;
+        StartViewRenderer(window.get());
     }
 
     void Layout() {
@@ -156,6 +165,7 @@ void Runtime::Show() {
 
 QImage Runtime::Grab() {
     QCoreApplication::processEvents();
+    impl->StartRenderer();
     return impl->window->grabWindow();
 }
 
@@ -176,6 +186,7 @@ void Runtime::Step(double seconds, double frameSeconds) {
     const int frames = std::max(1, int(std::lround(seconds / frameSeconds)));
     for (int i = 0; i < frames; ++i) {
         QCoreApplication::sendPostedEvents();
+        impl->StartRenderer();
         RunFrame(frameSeconds);
     }
 }
@@ -188,6 +199,7 @@ int Runtime::Exec() {
         impl->timer.setInterval(impl->FrameInterval());
         const double dt = double(impl->elapsed.nsecsElapsed()) / 1e9;
         impl->elapsed.restart();
+        impl->StartRenderer();
         // A long stall (a debugger, a suspended laptop) counts as one slow frame, not a jump of the game.
         RunFrame(std::min(dt, 0.25));
         if (impl->Shown()) impl->window->update();

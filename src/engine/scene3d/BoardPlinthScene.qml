@@ -107,8 +107,8 @@ Item {
             id: trees
             castsShadows: false
             receivesShadows: false
-            geometry: root.treeMesh
-            instancing: ScatterInstances {
+            geometry: ScatterMesh {
+                form: root.treeMesh
                 count: 150
                 seed: 7
                 area: Qt.rect(-22, -30, 44, 36)
@@ -125,8 +125,8 @@ Item {
         Model {
             castsShadows: false
             receivesShadows: false
-            geometry: root.bushMesh
-            instancing: ScatterInstances {
+            geometry: ScatterMesh {
+                form: root.bushMesh
                 count: 26
                 seed: 3
                 area: Qt.rect(-7, 4.8, 14, 4)

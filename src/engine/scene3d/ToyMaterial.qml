@@ -77,12 +77,8 @@ CustomMaterial {
     property color ambientColor: ToyLights.ambientColor
 
     shadingMode: selfLit ? CustomMaterial.Unshaded : CustomMaterial.Shaded
-    // A scattered model's copies have matrices of their own, which only its vertex stage may read. A
-    // material declared on its model has the model for parent.
-    readonly property bool scattered: parent instanceof Model && parent.instancing !== null
     // The snippets share their common parts by include lines, which ShaderSources puts in.
-    vertexShader: ShaderSources.expanded(Qt.resolvedUrl(!selfLit ? "toy_material_vertex.glsl"
-                                 : scattered ? "toy_material_scattered_vertex.glsl" : "toy_material_self_lit_vertex.glsl"))
+    vertexShader: ShaderSources.expanded(Qt.resolvedUrl(selfLit ? "toy_material_self_lit_vertex.glsl" : "toy_material_vertex.glsl"))
     fragmentShader: ShaderSources.expanded(Qt.resolvedUrl(selfLit ? "toy_material_self_lit_fragment.glsl" : "toy_material_fragment.glsl"))
     sourceBlend: netOpacity < 0.999 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
     destinationBlend: netOpacity < 0.999 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend

@@ -71,10 +71,12 @@ void MeshData::Append(const MeshData& other, const QMatrix4x4& transform) {
     }
 }
 
-void MeshData::Tint(const QColor& factor) {
-    for (QColor& c : colours)
+void MeshData::Tint(const QColor& factor, size_t first) {
+    for (size_t i = first; i < colours.size(); ++i) {
+        QColor& c = colours[i];
         c.setRgbF(c.redF() * factor.redF(), c.greenF() * factor.greenF(), c.blueF() * factor.blueF(),
                   c.alphaF() * factor.alphaF());
+    }
 }
 
 void MeshData::ProjectUVsFromAbove() {

@@ -39,8 +39,8 @@ struct MeshData {
                  const QColor& colour);
     // Appends another mesh placed by a transform: how static scenery becomes one draw.
     void Append(const MeshData& other, const QMatrix4x4& transform = {});
-    // Multiplies every vertex colour, to bake shade or a tint into the colours.
-    void Tint(const QColor& factor);
+    // Multiplies every vertex colour from the first on, to bake shade or a tint into the colours.
+    void Tint(const QColor& factor, size_t first = 0);
     // Maps textures straight down onto the form: its bounds in x and z span the texture once, far edge
     // (least z) at the texture's top.
     void ProjectUVsFromAbove();

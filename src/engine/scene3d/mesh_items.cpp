@@ -36,6 +36,13 @@ void KitGeometry::Rebuild() {
     Q_EMIT meshChanged();
 }
 
+void KitGeometry::DrawnThroughOthers() {
+    if (merged) return;
+    merged = true;
+    // A form that drew on its own until now has let go of its arrays: it builds them again.
+    complete ? Rebuild() : Upload();
+}
+
 void KitGeometry::Upload() {
     if (merged) {
         clear();
@@ -86,8 +93,7 @@ void MergedMesh::AppendPart(QQmlListProperty<KitGeometry>* list, KitGeometry* pa
     auto* self = static_cast<MergedMesh*>(list->object);
     if (!part) return;
     self->partList.append(part);
-    // A form that drew on its own until now has let go of its arrays: it builds them again.
-    if (!part->merged) part->merged = true, part->complete ? part->Rebuild() : part->Upload();
+    part->DrawnThroughOthers();
     connect(part, &KitGeometry::meshChanged, self, &MergedMesh::Rebuild);
     self->Rebuild();
 }

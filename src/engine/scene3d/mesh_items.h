@@ -25,7 +25,7 @@ class KitGeometry : public QQuick3DGeometry {
 public:
     explicit KitGeometry(QQuick3DObject* parent = nullptr) : QQuick3DGeometry(parent) {}
 
-    // The form as placed, with its copies: kept only by a part of a merged mesh, which rebuilds from it. A
+    // The form as placed, with its copies: kept only by a form drawn through others, which build from it. A
     // form drawn on its own lets go of its arrays once they are uploaded.
     const MeshData& Mesh() const { return placed; }
     int vertexCount() const { return vertexTotal; }
@@ -36,6 +36,9 @@ public:
     void setEulerRotation(const QVector3D& v) { Set(eulerRotation, v); }
     void setScale(const QVector3D& v) { Set(scale, v); }
     void setCopies(const QList<QVector3D>& v) { Set(copies, v); }
+    // From now on the form is drawn only through others that build from it (a merged mesh, a scatter):
+    // it keeps its arrays and uploads nothing of its own.
+    void DrawnThroughOthers();
 
 Q_SIGNALS:
     void meshChanged();
@@ -54,15 +57,13 @@ protected:
     }
 
 private:
-    friend class MergedMesh;
     void Upload();
 
     QVector3D offset, eulerRotation, scale{1, 1, 1};
     QList<QVector3D> copies;
     MeshData placed;
     int vertexTotal = 0;
-    // A part of a merged mesh is drawn only through it, and uploads nothing of its own.
-    bool merged = false;
+    bool merged = false;  // drawn only through others
     Bounds bounds;
     bool complete = false;
 };

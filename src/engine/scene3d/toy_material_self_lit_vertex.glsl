@@ -1,5 +1,31 @@
-// As the lit path's vertex stage, and the self-lit light worked out here for the fragment stage.
-#include "toy_material_self_lit_light.glsl"
+// As the lit path's vertex stage, and the self-lit light worked out here for the fragment stage: lit by the
+// vertex, since the forms are faceted, so the light hardly changes across a face, and a software renderer
+// pays for every instruction per pixel.
+VARYING vec3 vLocal;
+VARYING vec4 vColour;
+VARYING vec2 vUV;
+VARYING vec3 vLight;
+VARYING vec3 vShine;
+
+float wrapped(vec3 normal, vec3 toLight)
+{
+    return max(0.0, (dot(normal, toLight) + wrap) / (1.0 + wrap));
+}
+
+// Passes the vertex's own values on, and its light for a normal in scene space.
+void lightVertex(vec3 vertex, vec4 colour, vec2 uv, vec3 normal)
+{
+    vLocal = vertex;
+    vColour = colour;
+    vUV = uv;
+    vec3 toKey = normalize(keyDirection);
+    vec3 key = keyColor.rgb * keyBrightness;
+    vLight = ambientColor.rgb * (0.7 + 0.3 * normal.y) + key * wrapped(normal, toKey)
+        + fillColor.rgb * fillBrightness * wrapped(normal, normalize(fillDirection));
+    // The camera is far from the board: its direction stands for the view from every point.
+    vec3 halfway = normalize(toKey - CAMERA_DIRECTION);
+    vShine = key * pow(max(dot(normal, halfway), 0.0), 24.0) * sheen;
+}
 
 void MAIN()
 {

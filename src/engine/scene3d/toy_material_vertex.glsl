@@ -1,5 +1,5 @@
 // Object-space position, so that the burn pattern of a dissolve sticks to the thing as it moves; and the
-// vertex colour, times the instance's tint; and where the maps land.
+// vertex colour; and where the maps land.
 VARYING vec3 vLocal;
 VARYING vec4 vColour;
 VARYING vec2 vUV;

@@ -2,18 +2,26 @@
 // Letting 3D views go without leaving their meshes behind in the renderer.
 //
 // Quick 3D keeps every uploaded mesh under the address of its render node, and lets go of it only while
-// its view still draws: a mesh that a drawing of the view no longer uses is released at the end of that
-// drawing. A view deleted with its meshes leaves their entries behind, and a new mesh whose node later
-// lands on one of those addresses is drawn as the old one: a second arena shows pieces of the first. So
-// before a tree with a view on a shown window is deleted, its scenes are hidden and the window draws once.
+// the views that used it still draw: a mesh that a drawing of each of those views no longer uses is released
+// at the end of that drawing. A view deleted with its meshes leaves their entries behind, and a new mesh
+// whose node later lands on one of those addresses is drawn as the old one: a second arena shows pieces of
+// the first. So before a tree with a view on a shown window is deleted, its scenes are hidden and the window
+// draws once; and after it, the window draws once more, so that the renderer does not count the next
+// meshes it meets against the dead view, which would never let go of them.
 #include <QPointer>
 #include <vector>
 
 class QObject;
+class QQuickWindow;
 
 namespace engine {
 
-// Called with a dying tree (its root first) just before it is deleted.
-void ReleaseViewMeshes(const std::vector<QPointer<QObject>>& subtree);
+// Called with a dying tree (its root first) just before it is deleted. Returns the window to draw once
+// more when the tree is gone, or null when the tree held no view that draws.
+QQuickWindow* ReleaseViewMeshes(const std::vector<QPointer<QObject>>& subtree);
+
+// The renderer never lets go of what a window's first 3D drawing uploaded, so that drawing is a bare view's
+// of the window's own, which stays under all the window shows. Called when the window is first in sight.
+void StartViewRenderer(QQuickWindow* window);
 
 }  // namespace engine

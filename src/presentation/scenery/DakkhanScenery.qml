@@ -60,8 +60,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.column
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.column
             count: 120
             seed: 19
             area: Qt.rect(-24, -34, 48, 50)
@@ -77,8 +77,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.tuft
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.tuft
             count: 150
             seed: 43
             area: Qt.rect(-12, -12, 24, 26)

@@ -50,8 +50,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.broadTree
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.broadTree
             count: scenery.detailed ? 120 : 80
             seed: 11
             area: Qt.rect(-26, -30, 52, 44)
@@ -68,8 +68,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.pine
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.pine
             count: scenery.detailed ? 90 : 60
             seed: 5
             area: Qt.rect(-30, -34, 60, 48)
@@ -87,8 +87,8 @@ Node {
         castsShadows: false
         receivesShadows: false
         scale: Qt.vector3d(2.6, 2.6, 2.6)
-        geometry: scenery.pine
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.pine
             points: Terrain.scatter(scenery.detailed ? 160 : 100, 3, Qt.rect(-90, -95, 180, 70), Qt.rect(-30, -36, 60, 60), scenery.ground, 0.3)
                 .map(p => Qt.vector3d(p.x / 2.6, p.y / 2.6, p.z / 2.6))
         }
@@ -99,8 +99,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.bush
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.bush
             count: scenery.detailed ? 70 : 60
             seed: 17
             area: Qt.rect(-12, -10, 24, 22)
@@ -116,8 +116,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.rock
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.rock
             count: scenery.detailed ? 26 : 20
             seed: 29
             area: Qt.rect(-11, -10, 22, 21)

@@ -61,8 +61,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.puff
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.puff
             count: 260
             seed: 8
             area: Qt.rect(-90, -120, 180, 150)
@@ -79,8 +79,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.puff
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.puff
             count: 70
             seed: 12
             area: Qt.rect(-22, -20, 44, 44)

@@ -83,8 +83,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.boat
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.boat
             count: 16
             seed: 4
             area: Qt.rect(-16, -32, 32, 44)
@@ -100,8 +100,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.palm
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.palm
             points: [Qt.vector3d(-4.3, -0.25, -5.3), Qt.vector3d(4.3, -0.25, -5.3), Qt.vector3d(-4.3, -0.25, 1.5), Qt.vector3d(4.3, -0.25, 2.5),
                 Qt.vector3d(-20, 0.4, -30), Qt.vector3d(-16, 0.4, -36), Qt.vector3d(18, 0.4, -30), Qt.vector3d(-20, 0.4, -5), Qt.vector3d(20, 0.4, 2), Qt.vector3d(8, 0.4, -36)]
         }

@@ -73,8 +73,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.pine
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.pine
             count: 110
             seed: 23
             area: Qt.rect(-22, -28, 44, 40)
@@ -90,8 +90,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.boulder
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.boulder
             count: 40
             seed: 31
             area: Qt.rect(-12, -12, 24, 24)

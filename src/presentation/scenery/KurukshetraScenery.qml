@@ -47,8 +47,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.tent
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.tent
             count: 70
             seed: 7
             area: Qt.rect(-30, -40, 60, 52)
@@ -89,8 +89,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.clutter
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.clutter
             count: 46
             seed: 27
             area: Qt.rect(-11, -11, 22, 24)

@@ -80,8 +80,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.khejri
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.khejri
             points: Terrain.scatter(46, 13, Qt.rect(-30, -45, 60, 58), Qt.rect(-5.5, -6.5, 11, 18), scenery.ground, 0.1)
         }
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
@@ -90,8 +90,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.shrub
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.shrub
             points: Terrain.scatter(120, 41, Qt.rect(-16, -18, 32, 32), Qt.rect(-3.4, -4.6, 6.8, 9.2), scenery.ground, 0.05)
         }
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }

@@ -87,8 +87,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.tree
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.tree
             points: Terrain.scatter(80, 9, Qt.rect(-60, -80, 120, 86), Qt.rect(-22, -90, 44, 120), scenery.ground, 0.3)
         }
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
@@ -98,8 +98,8 @@ Node {
     Model {
         castsShadows: false
         receivesShadows: false
-        geometry: scenery.rubble
-        instancing: ScatterInstances {
+        geometry: ScatterMesh {
+            form: scenery.rubble
             count: 36
             seed: 21
             area: Qt.rect(-8.8, -8, 17.6, 22)

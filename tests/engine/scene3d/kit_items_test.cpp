@@ -45,14 +45,27 @@ TEST(KitItems, MergedMeshesFollowTheirParts) {
     EXPECT_EQ(merged->property("boundsMax").value<QVector3D>().y(), 3.5f);
 }
 
-TEST(KitItems, ScatterInstancesPlaceWhatTheyAreAsked) {
+TEST(KitItems, ScatterMeshesCopyTheirFormAtEachPlace) {
     test::Game game;
     const engine::Node root = engine::Instantiate("KitFormsFixture");
     QObject* scatter = Part(root, "scatter");
-    ASSERT_TRUE(scatter);
+    QObject* pebble = Part(root, "pebble");
+    ASSERT_TRUE(scatter && pebble);
+    const int pebbleVertices = pebble->property("vertexCount").toInt();
+    EXPECT_GT(pebbleVertices, 0);
     EXPECT_EQ(scatter->property("placedCount").toInt(), 30);
-    scatter->setProperty("points", QVariant::fromValue(QList<QVector3D>{{1, 0, 1}, {2, 0, 2}}));
+    EXPECT_EQ(scatter->property("vertexCount").toInt(), 30 * pebbleVertices);
+
+    // Points given in place of the seed: one copy at each, unturned and unscaled.
+    scatter->setProperty("points", QVariant::fromValue(QList<QVector3D>{{1, 0, 1}, {3, 0, 2}}));
     EXPECT_EQ(scatter->property("placedCount").toInt(), 2);
+    EXPECT_EQ(scatter->property("vertexCount").toInt(), 2 * pebbleVertices);
+    EXPECT_EQ(scatter->property("boundsMin").value<QVector3D>(), QVector3D(0.75f, -0.25f, 0.75f));
+    EXPECT_EQ(scatter->property("boundsMax").value<QVector3D>(), QVector3D(3.25f, 0.25f, 2.25f));
+
+    // A change of the form reaches every copy.
+    pebble->setProperty("size", QVector3D(1, 1, 1));
+    EXPECT_EQ(scatter->property("boundsMax").value<QVector3D>(), QVector3D(3.5f, 0.5f, 2.5f));
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ private:
     platform::Services services{{.dataFolder = game.dataFolder().path()}};
 };
 
-// Disabled while an intermittent fault stands: after other scenes, an arena's scattered props are now and
-// then drawn at other places (most often on Ziruri and Kurukshetra), a share of 4 to 11% of the picture.
-TEST(SceneSequence, DISABLED_EveryArenaDrawsWholeAfterOtherScenesAndMatches) {
+// The renderer keeps what it uploaded under the addresses of its nodes, which the allocator hands out again:
+// a fault here shows as another arena's props, a missing ground or a dais of the wrong size, now and then.
+TEST(SceneSequence, EveryArenaDrawsWholeAfterOtherScenesAndMatches) {
     if (!test::PrepareDrawing()) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
     const QStringList arenas = {"Dandak", "Himalaya", "Ziruri",      "Dwarka",
                                 "Thar",   "Dakkhan",  "Kurukshetra", "Devurod"};
