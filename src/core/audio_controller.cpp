@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/constant_vars.h"
@@ -234,7 +236,7 @@ void AudioController::PlayMusic(MusicEnum music) {
         clip = At(BgmClips, settings.previousMusic1);
         settings.previousMusic1 = Advance(settings.previousMusic1, BgmClips.size());
         PlayerLink::Write(settings);
-        musicAudioSource.SetVolume(kFirstMatchTrackVolume);
+        SetMusicVolume(kFirstMatchTrackVolume);
         musicAudioSource.SetLoop(false);
         currentClipLength = clip ? float(clip->Length()) : 0;
         std::erase_if(followUps, [](const engine::RoutineHandle& routine) { return !routine.Running(); });
@@ -245,7 +247,7 @@ void AudioController::PlayMusic(MusicEnum music) {
                 entry._clip->LoadData();
                 clip = entry._clip;
                 StopFollowUps();
-                musicAudioSource.SetVolume(musicVol);
+                SetMusicVolume(musicVol);
                 break;
             }
     }
@@ -263,7 +265,7 @@ engine::Routine AudioController::PlayNextAudioClip() {
     co_await engine::GameTime(1);
     musicAudioSource.SetClip(next);
     musicAudioSource.SetLoop(true);
-    musicAudioSource.SetVolume(kSecondMatchTrackVolume);
+    SetMusicVolume(kSecondMatchTrackVolume);
     musicAudioSource.Play();
 }
 
@@ -273,13 +275,13 @@ void AudioController::RefreshMusic(bool) {
 
 void AudioController::PlaySecondSetOfMusic() {
     if (jigSawBgmClips.empty()) return;
-    musicAudioSource.SetVolume(musicVol);
+    SetMusicVolume(musicVol);
     Play(musicAudioSource, engine::looks().Pick(jigSawBgmClips), true);
 }
 
 void AudioController::PlayThirdOfMusic() {
     if (storyBgmClips.empty()) return;
-    musicAudioSource.SetVolume(musicVol);
+    SetMusicVolume(musicVol);
     Play(musicAudioSource, engine::looks().Pick(storyBgmClips), true);
 }
 
@@ -292,9 +294,26 @@ void AudioController::StopMusic() {
 void AudioController::FadeInOutMusic(float startVal, float endVAl, float fadeDuration) {
     engine::KillTweens(this);
     engine::Value<float>(watch(), startVal, endVAl, fadeDuration,
-                         [this](const float& volume) { musicAudioSource.SetVolume(volume); })
+                         [this](const float& volume) { SetMusicVolume(volume); })
         .Id(this)
         .RealTime();
+}
+
+void AudioController::SetMusicVolume(float volume) {
+    askedMusicVolume = volume;
+    musicAudioSource.SetVolume(MusicVolumeHeld() ? heldMusicVolume : volume);
+}
+
+void AudioController::HoldMusicVolume(float volume) {
+    if (!MusicVolumeHeld()) askedMusicVolume = musicAudioSource.Volume();
+    heldMusicVolume = std::max(volume, 0.0f);
+    musicAudioSource.SetVolume(heldMusicVolume);
+}
+
+void AudioController::ReleaseMusicVolume() {
+    if (!MusicVolumeHeld()) return;
+    heldMusicVolume = -1;
+    musicAudioSource.SetVolume(askedMusicVolume);
 }
 
 void AudioController::LoadUnloadMenuAudioData(bool doLoad) {

@@ -78,6 +78,11 @@ public:
     void PlayThirdOfMusic();
     void StopMusic();
     void FadeInOutMusic(float startVal, float endVAl, float fadeDuration);
+    // Keeps the music at `volume` whatever the tracks ask for, until released; the release brings back the
+    // volume the playing track asked for last.
+    void HoldMusicVolume(float volume);
+    void ReleaseMusicVolume();
+    bool MusicVolumeHeld() const { return heldMusicVolume >= 0; }
     void LoadUnloadMenuAudioData(bool doLoad);
     void LoadUnloadAudioDataForGame();
 
@@ -103,7 +108,9 @@ private:
 
     // The routines that start the second match track; each match track starts one.
     std::vector<engine::RoutineHandle> followUps;
-    bool routesUiSound = false;  // this hub receives the kit's press sounds
+    bool routesUiSound = false;                        // this hub receives the kit's press sounds
+    float heldMusicVolume = -1, askedMusicVolume = 1;  // a negative hold holds nothing
+    void SetMusicVolume(float volume);
     void StopFollowUps();
 };
 

@@ -21,6 +21,7 @@ FirstRunTest::~FirstRunTest() {
 }
 
 void FirstRunTest::Launch(const QStringList& arguments) {
+    engine::clock().SetTimeScale(1);  // a new process starts with a fresh clock, whatever a match left
     const CommandLine line = ParseCommandLine(QStringList{"tolvane"} + arguments);
     start = StartGame(line, game.dataFolder().path(), game.dataFolder().File("pictures"));
     ASSERT_TRUE(start.error.isEmpty()) << qPrintable(start.error);
@@ -31,7 +32,6 @@ void FirstRunTest::Launch(const QStringList& arguments) {
 void FirstRunTest::Relaunch(const QStringList& arguments) {
     for (const engine::Node& root : engine::RootNodes()) root.Destroy();
     game.Step(0.1);
-    engine::clock().SetTimeScale(1);  // a new process starts with a fresh clock
     Launch(arguments);
 }
 

@@ -57,7 +57,8 @@ protected:
 
 TEST_F(MatchTipsTest, TheFirstMatchOpensWithItsGoalTheRoundLimitAndTheFirstRoll) {
     ASSERT_TRUE(ReachFirstMatch());
-    ASSERT_TRUE(TakePlayerSeat());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
     ASSERT_TRUE(WaitForTip("castle", 30)) << "the opening tip never showed";
     EXPECT_TRUE(Flags().firstMatchStartFtue);
     ASSERT_TRUE(game.Tap("continueButton"));
@@ -70,9 +71,14 @@ TEST_F(MatchTipsTest, TheFirstMatchOpensWithItsGoalTheRoundLimitAndTheFirstRoll)
     game.Tap("continueButton");
     game.Step(1);
     EXPECT_TRUE(TipText().contains("to roll"));
+    // The cards wait out of sight and reach until the first roll, and then come in.
+    const engine::Widget hand = dynamic_cast<PlayerUI*>(you->playerUI)->handArea();
+    EXPECT_LT(hand.alpha(), 0.01f);
+    EXPECT_FALSE(hand.Get("enabled").toBool());
     Dice()->Tap();
     EXPECT_TRUE(Flags().firstDiceFtue);
     ASSERT_TRUE(game.StepUntil([&] { return TipText().isEmpty(); }, 2));
+    ASSERT_TRUE(game.StepUntil([&] { return hand.alpha() >= 1 && hand.Get("enabled").toBool(); }, 2));
 }
 
 TEST_F(MatchTipsTest, EveryTipOfTheFirstMatchLetsTheMatchGoOnToItsEnd) {

@@ -1,10 +1,12 @@
 // The scripted tutorial match, entered from its start screen and played by taps to its win: every face
 // comes from the table, each turn is handed on once, and taps anywhere else at any step neither break nor
 // stall it.
+#include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <set>
 
+#include "core/audio_controller.h"
 #include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
 #include "engine/data/random.h"
@@ -77,6 +79,8 @@ protected:
         return GameHUD::instance->playBox().alpha() > 0.99f && LabelColour() != now;
     }
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
+    static constexpr float kTutorialMusic = 0.075f;
+    static float Music() { return AudioController::con()->musicAudioSource.Volume(); }
     static PlayerUI* Hand() { return GameHUD::instance ? GameHUD::instance->humanPanel() : nullptr; }
     static PowerSlot* PlayableCard() {
         PlayerUI* hand = Hand();
@@ -141,9 +145,11 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     std::vector<int> lines;           // the sage's lines, in the order they are spoken
     std::map<int, bool> menuAnswers;  // whether the menu answered, last seen in each turn
     const std::vector<CellHandler*> castles = Castles();
+    std::set<float> musicVolumes;  // the music's volume, seen all through the match
     const bool won = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
+            musicVolumes.insert(Music());
             thrown[script->currentTurn] = Dice()->FtueRollValue + 1;
             if (bannerTurn < 0 && engine::Node3D(castles.front()->node()).Get("bannerRise").toFloat() >= 1)
                 bannerTurn = script->currentTurn;
@@ -165,6 +171,9 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
     EXPECT_EQ(UserData::rank, 1);
+    EXPECT_EQ(musicVolumes, std::set<float>{kTutorialMusic}) << "the music stays low under the sage's lines";
+    game.Step(0.5);
+    EXPECT_GT(Music(), kTutorialMusic) << "and comes back once the match is won";
     const int last = int(script->turnDetails().size()) - 2;  // one spare entry
     EXPECT_EQ(script->currentTurn, last);
     std::map<int, int> table;
@@ -285,6 +294,37 @@ TEST_F(ScriptedMatchTest, TheRollWaitsForTheSageAndThenThrowsTheScriptsSix) {
     EXPECT_TRUE(std::ranges::any_of(warriors, [](const WarriorController* w) {
         return w->warriorReleasedOnlyOnce;
     })) << "the first throw is the script's six, which sends a warrior out";
+}
+
+// While the sage points at the dice, his tint leaves the dice button in sight.
+TEST_F(ScriptedMatchTest, TheSagesTintLeavesTheDiceHePointsAtInSight) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return Dice()->interactable; }, 30));
+    game.Step(0.6);
+    QQuickItem* spot = game.Find("tintSpot");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(script->view->spotlit());
+    auto* button = qobject_cast<QQuickItem*>(Hand()->diceArea().object());
+    ASSERT_NE(button, nullptr);
+    const QRectF window = spot->mapRectToScene(spot->boundingRect());
+    const QRectF target = button->mapRectToScene(button->boundingRect());
+    EXPECT_LT(QLineF(window.center(), target.center()).length(), 2) << "the window is on the button";
+    EXPECT_GT(window.width(), target.width()) << "and wider than it";
+    Dice()->Tap();
+    ASSERT_TRUE(game.StepUntil([&] { return !script->view->spotlit(); }, 5)) << "the throw clears it";
+}
+
+// Forfeited from the menu, the tutorial gives the music back its own volume.
+TEST_F(ScriptedMatchTest, AForfeitedTutorialGivesTheMusicBack) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return Dice()->interactable; }, 30));
+    EXPECT_FLOAT_EQ(Music(), kTutorialMusic);
+    GameController::instance()->GameOver(true, false);
+    game.Step(0.5);
+    EXPECT_GT(Music(), kTutorialMusic);
+    EXPECT_FALSE(AudioController::con()->MusicVolumeHeld());
 }
 
 TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {

@@ -3,7 +3,9 @@
 #include <QQuickItem>
 
 #include "first_run_fixture.h"
+#include "match/game_controller.h"
 #include "shell/user_interface.h"
+#include "tutorials/script/ftue_manager.h"
 #include "tutorials/slides/slide_show.h"
 
 namespace tutorials_test {
@@ -87,6 +89,20 @@ TEST_F(SlideShowTest, TheOnboardingShowsPlayOnlyOnTheLastSlide) {
     ASSERT_TRUE(game.Tap("slidePrev"));
     game.Step(1.1);
     EXPECT_FALSE(game.Find("onboardingPlay"));
+}
+
+// Play leads into the sage's tutorial match, loaded once however often play and skip are pressed.
+TEST_F(SlideShowTest, TheOnboardingsPlayLeadsIntoTheTutorialMatchOnce) {
+    ASSERT_TRUE(Open(ScreenNames::Onboarding));
+    Next(5);
+    ASSERT_TRUE(game.Tap("onboardingPlay"));
+    EXPECT_FALSE(Live("onboardingPlay"));
+    game.Tap("onboardingSkip");
+    ASSERT_TRUE(game.StepUntil([&] { return ShowsScreen(ScreenNames::GameScreen); }, 20));
+    EXPECT_EQ(engine::FindAll<FtueManager>().size(), 1u);
+    ASSERT_TRUE(game.StepUntil(
+        [] { return GameController::instance() && GameController::instance()->isGameStarted; }, 30));
+    EXPECT_TRUE(GameController::isGameRunning()) << "the match is not lost at once";
 }
 
 }  // namespace

@@ -23,15 +23,39 @@ Item {
         property Item shineMat: fingerPointer
     }
 
+    // The tint over the board; while the sage points at a control it leaves a round window on it.
     Group {
         id: tint
 
         anchors.fill: parent
         opacity: 0
         blocksTouches: false
+        clip: true
         Rectangle {
             anchors.fill: parent
+            visible: !tintSpot.lit
             color: Theme.indigo
+        }
+        Item {
+            id: tintSpot
+            objectName: "tintSpot"
+
+            property bool lit: false
+            width: 260
+            height: 260
+        }
+        // A ring whose hole is the window and whose rim reaches past every corner of the screen.
+        Rectangle {
+            readonly property real rim: 2 * Math.max(tint.width, tint.height)
+            visible: tintSpot.lit
+            x: tintSpot.x + tintSpot.width / 2 - width / 2
+            y: tintSpot.y + tintSpot.height / 2 - height / 2
+            width: Math.max(tintSpot.width, tintSpot.height) + 2 * rim
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.width: rim
+            border.color: Theme.indigo
         }
     }
 

@@ -1,5 +1,6 @@
 #include "tutorials/script/ftue_dialogue_view.h"
 
+#include "core/audio_controller.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/event_manager.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+constexpr float kTutorialMusic = 0.075f, kSpotMargin = 60;
 constexpr float kFillStart = 0.35f, kBoxFade = 0.5f, kSecondLinePause = 2, kSwipe = 1.2f;
 const char* const kShineId = "narratorShine";
 const char* const kTextScaleId = "TextScale";
@@ -43,6 +45,7 @@ void FTUEDialogueView::OnDisable() {
 }
 
 void FTUEDialogueView::Start() {
+    if (auto* audio = AudioController::con()) audio->HoldMusicVolume(kTutorialMusic);
     _continueDialogueButton.AddListener([this] { ShowWorld(); }, watch());
     _continueButton.AddListener([this] { MoveToNextTurn(); }, watch());
     // The developer key I offers the move-continue button; a player's build leaves it alone.
@@ -60,6 +63,14 @@ void FTUEDialogueView::Start() {
     _dialogueBoxCanvas.SetInteractable(false);
     tint.SetAlpha(0);
     ResetShineMat();
+}
+
+void FTUEDialogueView::OnDestroy() {
+    RestoreMusic();
+}
+
+void FTUEDialogueView::RestoreMusic() {
+    if (auto* audio = AudioController::con()) audio->ReleaseMusicVolume();
 }
 
 void FTUEDialogueView::SetReminder(bool running) const {
@@ -195,8 +206,19 @@ void FTUEDialogueView::StopFingerAnimation() {
 }
 
 void FTUEDialogueView::Fadeftue() {
-    tint.TweenAlpha(0, kBoxFade);
+    tint.TweenAlpha(0, kBoxFade).OnComplete([this] { tintSpot.Set("lit", false); });
     EnableDisableDialogueBox(false);
+}
+
+void FTUEDialogueView::SpotlightOn(const engine::Widget& target) {
+    const QVector2D size = target.canvasSize();
+    tintSpot.SetSize(QVector2D(1, 1) * (std::max(size.x(), size.y()) + kSpotMargin));
+    tintSpot.SetPosition(target.canvasMin() + size / 2);
+    tintSpot.Set("lit", true);
+}
+
+bool FTUEDialogueView::spotlit() const {
+    return tintSpot.Get("lit").toBool();
 }
 
 void FTUEDialogueView::EnableDisableDialogueBox(bool isEnable) {

@@ -29,6 +29,9 @@ public:
     void ContiuneToNextMoveButton();
     void TapToContinueToNextMoveButton();
     void ShowFingerOnPosiiton(QVector2D pos, float rot, bool onlyFinger);
+    // The tint leaves a round window on `target` (the control the finger points at), until it fades.
+    void SpotlightOn(const engine::Widget& target);
+    bool spotlit() const;
     void AnimateFingerPointer();
     // The finger strokes across the board, from the right end to the left (isSwipeRight) or back, or from
     // the centre to the left, again and again.
@@ -42,6 +45,8 @@ public:
     void MoveDialogueBoxToCenter();
     void MoveDialogueBoxToTop();
     void MoveDialogueBoxToBottom();
+    // The music plays low under the sage's lines, and comes back once the tutorial is over.
+    void RestoreMusic();
 
     int currentDialogue = 0;
     FtueManager* ftueManager = nullptr;
@@ -54,6 +59,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     engine::Picture _narratorFace{this, "_narratorFace"};
@@ -68,6 +74,7 @@ private:
     engine::ShaderValues shineMat{this, "shineMat"};
     engine::Label tapToContinueText{this, "tapToContinueText"};
     engine::Group tint{this, "tint"};
+    engine::Widget tintSpot{this, "tintSpot"};
     engine::Button keyI{this, "keyI"};
     engine::Tuned<QString> dialogueHolder{this, "dialogueHolder", QString("tutorials/narrator_lines.json")};
     engine::Tuned<std::vector<float>> defaultPos{this, "defaultPos", {0, 0}};

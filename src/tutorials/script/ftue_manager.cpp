@@ -60,6 +60,8 @@ void FtueManager::Update() {
         };
     }
     if (!std::exchange(animated, true)) StartSceneAimations();
+    // Won, forfeited or left: the match is over and its music comes back.
+    if (opened && !GameController::isGameRunning() && !std::exchange(over, true)) view->RestoreMusic();
     if (opened) return;
     HideCards();
     if (!match->isGameStarted) return;
@@ -96,7 +98,7 @@ void FtueManager::FadeViewTini(float v) {
 // The first turn is already the player's: the narrator points at the dice, which throw entry 0's face.
 void FtueManager::ShowDice() {
     view->EnableDisableDialogueBox(true);
-    view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
+    PointAtDice(false);
     currentPlayer = match->GetCurrentPlayer();
     handedOver = true;
     if (MatchDice* dice = Dice(); dice && currentPlayer && !currentPlayer->isPlayerBot())
@@ -144,8 +146,14 @@ void FtueManager::MoveToNextTurn(float /*nextTurnDelay*/) {
     RigDiceEvent(turns[size_t(currentTurn)].DiceValue);
     if (std::exchange(choiceAtStart, false)) ChoosePowerCard();
     if (currentTurn == kLastTurn) EnableDisableDice(true);
-    if (currentTurn >= 2 && currentTurn <= 6 && !turns[size_t(currentTurn)].isBotTurn)
-        view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), true);
+    if (currentTurn >= 2 && currentTurn <= 6 && !turns[size_t(currentTurn)].isBotTurn) PointAtDice(true);
+}
+
+// The finger on the dice button, which the tint leaves in sight.
+void FtueManager::PointAtDice(bool onlyFinger) {
+    view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), onlyFinger);
+    if (PlayerUI* panel = PanelOf(match->GetNonBotPlayer()); panel && panel->diceArea())
+        view->SpotlightOn(panel->diceArea());
 }
 
 void FtueManager::RigDiceEvent(int diceValue) {
@@ -232,9 +240,9 @@ void FtueManager::RunDialogueStep(int dialogue) {
         case 1:
             FadeViewTini(kTint);
             MoveToNextTurn(0);
-            view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
+            PointAtDice(false);
             return;
-        case 2: view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false); return;
+        case 2: PointAtDice(false); return;
         case 3:
         case 4:
             Log(dialogue == 3 ? "FTUE_FirstCardAvailable" : "FTUE_SecondCardAvailable");
@@ -281,8 +289,7 @@ void FtueManager::Run(const QString& operation) {
     }
     if (name == "HideEnemyWarrior") return HideEnemyWarrior(arg == "true");
     if (name == "EnableDisableDice") return EnableDisableDice(arg == "true");
-    if (name == "PlayFingerOnDiceAnim")
-        return view->ShowFingerOnPosiiton(view->fingerOnDicePos(), view->fingerOnDiceRot(), false);
+    if (name == "PlayFingerOnDiceAnim") return PointAtDice(false);
     if (name == "DisplayCards") return DisplayCards();
     if (name == "CompleteFtue") return CompleteFtue();
     if (name == "AwaitWinBanner") return AwaitWinBanner();

@@ -99,7 +99,7 @@ private:
     std::vector<TurnDetails> turns;
     GameController* match = nullptr;
     bool opened = false, animated = false, handedOver = false, winLineTaken = false;
-    bool startingTurn = false, choiceAtStart = false;
+    bool startingTurn = false, choiceAtStart = false, over = false;
     double matchStart = 0;
 
     std::vector<engine::Picture> hudElementsForGreyScale;
@@ -110,6 +110,7 @@ private:
     void OpenTutorial();
     void DropWarriors(PlayerController* seat);
     void RigDiceEvent(int diceValue);
+    void PointAtDice(bool onlyFinger);
     void Log(const QString& event) const;
     void StartUpTimeEvent();
     const TurnDetails* Entry(int index) const;

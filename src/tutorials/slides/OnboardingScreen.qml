@@ -17,7 +17,7 @@ Group {
         property Item rightBtn: controls.rightBtn
         property Item currentSlideText: controls.currentSlideText
         property Item counterGroup: controls.counterGroup
-        property string gameScene: "GamePlay"
+        property string gameScene: "GamePlay_TestScene_FTUE(Short)"
     }
 
     // Centred, and kept clear of Skip on a narrow phone.

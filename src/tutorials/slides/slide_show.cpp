@@ -1,9 +1,12 @@
 #include "tutorials/slides/slide_show.h"
 
+#include <algorithm>
+
 #include "core/audio_controller.h"
 #include "engine/runtime/scene.h"
 #include "engine/time/tween.h"
 #include "shell/user_interface.h"
+#include "tutorials/entry/tutorial_match_start.h"
 
 namespace {
 
@@ -84,9 +87,20 @@ void OnboardingScreen::SkipBtnClicked() {
     if (!loading) StartRoutine(GameSceneLoader());
 }
 
+// The book's game is the sage's tutorial match, set up as its start screen sets it up; the way home after
+// it unloads the scene by name.
 engine::Routine OnboardingScreen::GameSceneLoader() {
     loading = true;
-    engine::SceneLoad load = engine::LoadSceneAsync(GAMESCENENAME.get(), engine::LoadMode::Additive);
+    const QString scene = GAMESCENENAME.get();
+    if (std::ranges::none_of(engine::SceneList(),
+                             [&](const engine::SceneInfo& s) { return s.name == scene; })) {
+        qWarning("The onboarding has no scene named %s", qPrintable(scene));
+        loading = false;
+        playBtn.SetInteractable(true);
+        co_return;
+    }
+    FillTutorialMatch();
+    engine::SceneLoad load = engine::LoadSceneAsync(scene, engine::LoadMode::Additive);
     co_await engine::Until([load] { return load.isDone(); });
     co_await engine::RealTime(kAfterLoad);
     if (UserInterface* hub = UserInterface::instance()) {

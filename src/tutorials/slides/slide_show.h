@@ -1,7 +1,8 @@
 #pragma once
 // The slide-show tutorials: a short book of six pictures turned by previous and next. `MenuTutorial` is
 // opened from the home screen's info button and left by the screen's way back; `OnboardingScreen` adds a
-// play button on the last slide and a skip button, which both load the game scene and show the game screen.
+// play button on the last slide and a skip button, which both load the tutorial match and show the game
+// screen.
 // Nothing is saved: each opening starts at slide 1.
 #include <QString>
 
@@ -53,6 +54,6 @@ protected:
 private:
     engine::Button playBtn{this, "playBtn"};
     engine::Button skipBtn{this, "skipBtn"};
-    engine::Tuned<QString> GAMESCENENAME{this, "gameScene", QString("GamePlay")};
+    engine::Tuned<QString> GAMESCENENAME{this, "gameScene", QString("GamePlay_TestScene_FTUE(Short)")};
     bool loading = false;
 };

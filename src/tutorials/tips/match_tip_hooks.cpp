@@ -71,6 +71,7 @@ void MatchTipHooks::Show(const std::vector<int>& tipList, std::function<void()> 
 }
 
 void MatchTipHooks::OnDicePrepared(PlayerController& /*seat*/) {
+    if (enabled() && !done(MatchTip::FirstDice)) tips.HoldHandUntilFirstRoll();
     if (enabled() && !done(MatchTip::FirstMatchStart)) tips.TriggerFtue(MatchTip::FirstMatchStart, true);
     tips.powerFtueRunning = false;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 OFTUEController* current = nullptr;
-constexpr float kAutoClose = 8, kTimerPause = 0.1f, kBoxBack = 1;
+constexpr float kAutoClose = 8, kTimerPause = 0.1f, kBoxBack = 1, kHandFade = 0.5f;
 const char* const kAutoCloseId = "AutoFtueClose";
 const char* const kDialogueId = "ftuedialogue";
 
@@ -208,8 +208,19 @@ void OFTUEController::DiceThrowFtueComplete() {
         engine::Delay(kBoxBack, [this] { ftueCanvas->MoveDialogueToMiddle(); }, {.owner = watch()});
         currentFtue.ftueCompleteAction.Invoke();
         SetSeen(flag);
+        if (PlayerUI* panel = HumanPanel(); panel && panel->handArea()) {
+            const engine::Widget hand = panel->handArea();
+            hand.TweenAlpha(1, kHandFade).OnComplete([hand] { hand.Set("enabled", true); });
+        }
     }
     LogTip("OFTUE_UserClick", currentFtue.ftueName);
+}
+
+void OFTUEController::HoldHandUntilFirstRoll() {
+    PlayerUI* panel = HumanPanel();
+    if (!panel || !panel->handArea() || Seen(MatchTipFlag(MatchTip::FirstDice))) return;
+    panel->handArea().SetAlpha(0);
+    panel->handArea().Set("enabled", false);
 }
 
 void OFTUEController::autoCloseTutorial() {

@@ -35,6 +35,8 @@ public:
     // The first throw finishes the first-roll tip.
     void DiceThrowFtueComplete();
     void autoCloseTutorial();
+    // A new player's hand of cards stays out of sight and reach until his first roll, and then comes in.
+    void HoldHandUntilFirstRoll();
     // Runs the completion of the tip on screen, and the turn's hand-over when it is the last of its pass.
     void CompleteCurrentFtue();
     // The help screen's part in the help button's tip: its opening fades the tip, its closing ends it.
