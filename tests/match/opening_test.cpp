@@ -1,6 +1,6 @@
-// A new match's opening on Thar: the track and the warriors wait above the board, the landing shakes the
-// camera, they slide down into place, the title banner and the cameras' start pose follow, and only then
-// does the first turn start.
+// A new match's opening, on a board of its own and on one whose seats share the track: the track and the
+// warriors wait above the board, the landing shakes the camera, they slide down into place, the title banner
+// follows, and only then does the first turn start.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,11 +15,13 @@
 namespace {
 
 struct Moments {
-    double shake = -1, banner = -1, camera = -1;
-    int shakes = 0, banners = 0, cameras = 0;
+    double shake = -1, banner = -1;
+    int shakes = 0, banners = 0;
 };
 
-TEST(MatchOpening, TheTrackAndTheWarriorsLandBeforeTheBannerTheCamerasAndTheFirstTurn) {
+class MatchOpening : public testing::TestWithParam<const char*> {};
+
+TEST_P(MatchOpening, TheTrackAndTheWarriorsLandBeforeTheBannerAndTheFirstTurn) {
     Moments seen;
     int tag = 0;
     auto now = [] { return engine::clock().RealTime(); };
@@ -31,12 +33,7 @@ TEST(MatchOpening, TheTrackAndTheWarriorsLandBeforeTheBannerTheCamerasAndTheFirs
         ++seen.banners;
         seen.banner = now();
     });
-    EventManager::SetInitialCamera.Subscribe(&tag, &tag, [&](bool animate) {
-        EXPECT_TRUE(animate);
-        ++seen.cameras;
-        seen.camera = now();
-    });
-    test::MatchStage m({.arena = "Thar"});
+    test::MatchStage m({.arena = GetParam()});
     std::vector<engine::Node3D> track, figures;
     for (PlayerController* seat : m.driver().ActiveSeats())
         for (CellHandler* cell : seat->cells)
@@ -59,13 +56,12 @@ TEST(MatchOpening, TheTrackAndTheWarriorsLandBeforeTheBannerTheCamerasAndTheFirs
         EXPECT_NEAR(figures[i].localPosition().y(), figureRest[i], 1e-4);
     EXPECT_EQ(seen.shakes, 1);
     EXPECT_EQ(seen.banners, 1);
-    EXPECT_EQ(seen.cameras, 1);
     EXPECT_LT(seen.shake, seen.banner);
-    EXPECT_LT(seen.banner, seen.camera);
-    EXPECT_LT(seen.camera, firstTurn);
+    EXPECT_LT(seen.banner, firstTurn);
     EventManager::OnDiceValue6Event.Unsubscribe(&tag, &tag);
     EventManager::WordCollisionTextAnimEvent.Unsubscribe(&tag, &tag);
-    EventManager::SetInitialCamera.Unsubscribe(&tag, &tag);
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, MatchOpening, testing::Values("Thar", "Dwarka"));
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The new match's opening: the screen clears on a board without its track, a landing blast shakes the
-// camera, the track and the warriors slide down into place, the title banner plays, the cameras take their
-// start pose and the first turn follows. The tutorial match opens as its script shows it.
+// The new match's opening: the screen clears on a board whose track hovers above it, a landing blast shakes
+// the camera, the track and the warriors slide down into place, the title banner plays and the first turn
+// follows. The tutorial match opens as its script shows it.
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "core/audio_controller.h"
@@ -62,7 +63,7 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
         return;
     }
     OpeningSlides(boardCells);
-    engine::Delay(kFadeIn,
+    engine::Delay(kFadeInDelay + kFadeIn,
                   [this] {
                       GameStarted = true;
                       if (tips) tips->OnGameStarted();
@@ -76,7 +77,7 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
                                                             kShakeRandomness);
                   },
                   {.owner = watch()});
-    const float banner = kFadeIn + kSequenceDelay + (objDropspeed + kBannerWait) / speed;
+    const float banner = kFadeInDelay + kFadeIn + kSequenceDelay + (objDropspeed + kBannerWait) / speed;
     engine::Delay(banner,
                   [this] {
                       EventManager::WordCollisionTextAnimEventCaller();
@@ -86,8 +87,9 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
                           {.owner = watch()});
                   },
                   {.owner = watch()});
+    // The cameras already stand in their start pose, so the pause that would turn them there only waits: a
+    // return to the same pose would snap back a swipe made as the first turn begins.
     const float camera = banner + kCameraPause / speed;
-    engine::Delay(camera, [] { EventManager::SetInitalCameraEventCaller(true); }, {.owner = watch()});
     engine::Delay(camera + kHudEntrance / speed + handOff,
                   [this] {
                       canCollectCoin = true;
@@ -100,8 +102,11 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
 // the landing, all together; the cells' spreading sounds half a second in.
 void GameController::OpeningSlides(const CellPath& boardCells) {
     std::vector<Drop> cells, warriors;
+    // Seats that share one track list its cells once each.
+    std::set<const CellHandler*> seen;
     for (CellHandler* cell : boardCells)
-        if (cell && Slides(*cell)) cells.push_back({engine::Node3D(cell->node()), {}});
+        if (cell && Slides(*cell) && seen.insert(cell).second)
+            cells.push_back({engine::Node3D(cell->node()), {}});
     for (PlayerController* seat : ActiveSeats())
         for (WarriorController* warrior : seat->warriorControllers)
             if (warrior->warriorModel) warriors.push_back({warrior->warriorModel, {}});
@@ -114,7 +119,7 @@ void GameController::OpeningSlides(const CellPath& boardCells) {
         drop.node.SetLocalPosition(drop.rest + QVector3D(0, kWarriorLift, 0));
     }
     const float speed = std::max(0.01f, ConstantVars::DEFAULT_SPEED());
-    engine::Delay(kFadeIn + kSequenceDelay,
+    engine::Delay(kFadeInDelay + kFadeIn + kSequenceDelay,
                   [this, cells, warriors, speed] {
                       for (const std::vector<Drop>* list : {&cells, &warriors})
                           for (const Drop& drop : *list)
