@@ -140,9 +140,11 @@ public:
     std::function<void()> onGameOver;
 
     // The opening's timings: fade-in delay and length, the pause before the board's slides, their length, the
-    // title banner, the camera's pause and the HUD's entrance.
+    // title banner, the camera's pause and the HUD's entrance. A new match's track and warriors start this
+    // high above their places and slide down onto them.
     static constexpr float kFadeInDelay = 5, kFadeIn = 1, kSequenceDelay = 2, kBannerWait = 0.7f,
                            kCameraPause = 1.7f, kHudEntrance = 0.2f;
+    static constexpr float kCellLift = 4, kWarriorLift = 15;
     float objDropspeed = 5;
     static constexpr float kResumeFadeDelay = 2.5f;
     // The turns a rewind takes back (the hub's).
@@ -221,7 +223,8 @@ private:
     void SyncActivePlayers();
     void SetUpWarriors(const std::vector<CellHandler*>& boardCells);
     void PlaceBoosterCells(const std::vector<CellHandler*>& boardCells);
-    void PrepareForAnimation();
+    void PrepareForAnimation(const std::vector<CellHandler*>& boardCells);
+    void OpeningSlides(const std::vector<CellHandler*>& boardCells);
     void ResumeStart();
     void RewindSeats(int snapshots);
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);

@@ -130,13 +130,14 @@ void WarriorController::MoveXStepsBack(WarriorController* capturingWarrior, int 
                               capturingWarrior->player->OnWarriorMoveComplete(false);
                           return;
                       }
-                      BoulderSquash(capturingWarrior, canCapture, ownTurn);
+                      BoulderSquash(capturingWarrior, canCapture, ownTurn, MovesOn(destination));
                   },
                   {.owner = watch(), .clock = engine::Timing::Game});
 }
 
 // Flattened by the boulder: a bounce, the skull, dizzy stars, and the mover's move ends.
-void WarriorController::BoulderSquash(WarriorController* capturingWarrior, bool canCapture, bool ownTurn) {
+void WarriorController::BoulderSquash(WarriorController* capturingWarrior, bool canCapture, bool ownTurn,
+                                      bool movedOn) {
     engine::Node3D body = warriorTransform;
     engine::Sequence squash(watch());
     squash.InsertCallback(0.001f, [this] { WarriorLookAtCam(); });
@@ -157,7 +158,7 @@ void WarriorController::BoulderSquash(WarriorController* capturingWarrior, bool 
         0, engine::To(engine::AxisOf(warrior_tweens::LocalScale(watch(), body), engine::Axis::Y), 0.14f, 0.5f)
                .Ease(engine::Ease::InOutSine));
     if (Dev().OftueEnabled && !match()->skullFtue) match()->AddTip(7);
-    if (!canCapture && (ownTurn || !isHitByArrow) && capturingWarrior)
+    if (!canCapture && !movedOn && (ownTurn || !isHitByArrow) && capturingWarrior)
         capturingWarrior->CheckTolvaneComplete(false);
     isHitByArrow = false;
     isBoulderCapture = false;
@@ -183,7 +184,8 @@ void WarriorController::WarriorJumpBack(int backSteps) {
                 0.15f, [this] { match()->ResetCamZoom(_captureWarriorCamZoom, _captureWarriorCamZoomSpeed); },
                 {.owner = watch()});
             const SpecialCellType s = destination->specialCellType;
-            if (s != SpecialCellType::IMPRISION && s != SpecialCellType::CAUGHT && s != SpecialCellType::Coin)
+            if (s != SpecialCellType::IMPRISION && s != SpecialCellType::CAUGHT &&
+                s != SpecialCellType::Coin && !MovesOn(destination))
                 engine::Delay(
                     1.75f,
                     [this, destination] { CheckTolvaneComplete(SameCell(destination, player->endCell)); },

@@ -335,7 +335,7 @@ private:
     void PressSpring(CellHandler* destination);
     void FinishBackMove(CellHandler* from, CellHandler* destination, bool animateTurn, bool showText,
                         bool resetOldCell);
-    void BoulderSquash(WarriorController* capturingWarrior, bool canCapture, bool ownTurn);
+    void BoulderSquash(WarriorController* capturingWarrior, bool canCapture, bool ownTurn, bool movedOn);
     // Powers and effects.
     void HopInPlace(std::function<void()> landed);
     void BannerThenEndMove(PowerType card, float endAfter);

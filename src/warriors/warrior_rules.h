@@ -25,6 +25,11 @@ inline bool Is(const CellHandler* cell, CellType type) {
 inline bool Is(const CellHandler* cell, SpecialCellType type) {
     return cell && cell->specialCellType == type;
 }
+// A cell whose hazard moves a warrior on from where a back move left it (the spikes' jump, the spring's
+// hop): that hazard's move ends the turn's move, so the back move must not end it as well.
+inline bool MovesOn(const CellHandler* cell) {
+    return Is(cell, SpecialCellType::SPIKE) || Is(cell, SpecialCellType::SPRING);
+}
 // The route cell at an index, or none past either end.
 inline CellHandler* CellAt(const CellPath& path, int index) {
     return index >= 0 && index < int(path.size()) ? path[size_t(index)] : nullptr;

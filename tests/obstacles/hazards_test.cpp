@@ -136,6 +136,35 @@ TEST_P(ThrowBack, OntoARivalCapturesItAndEndsTheMove) {
 
 INSTANTIATE_TEST_SUITE_P(SpikeAndBoulder, ThrowBack, testing::Values(kLandings[0], kLandings[1]));
 
+// A hazard that throws a warrior onto another hazard leaves the move to the last of the chain: the move ends
+// once, where the chain ends, and no late end reaches the turn after it.
+struct Chain {
+    SpecialCellType first, second;
+    int secondAt, endsAt;  // route indexes
+};
+const Chain kChains[] = {
+    {SpecialCellType::SPIKE, SpecialCellType::SPIKE, kLanding - 3, kLanding - 6},
+    {SpecialCellType::SPIKE, SpecialCellType::CAUGHT, kLanding - 3, kLanding - 9},
+    {SpecialCellType::CAUGHT, SpecialCellType::SPIKE, kLanding - 6, kLanding - 9},
+    {SpecialCellType::CAUGHT, SpecialCellType::SPRING, kLanding - 6, kLanding - 3},
+};
+
+class HazardChain : public Hazards, public testing::WithParamInterface<Chain> {};
+
+TEST_P(HazardChain, EndsTheMoveOnceWhereItEnds) {
+    const Chain chain = GetParam();
+    Dress(At(kLanding), chain.first);
+    Dress(At(chain.secondAt), chain.second);
+    Land(warrior, kLanding);
+    ASSERT_TRUE(match.game().StepUntil([&] { return MoveEnded(); }, 20));
+    EXPECT_EQ(warrior->currentCell, At(chain.endsAt));
+    seat->moveCompleteCalls = 0;  // as the next turn starts
+    match.game().Step(10);
+    EXPECT_FALSE(MoveEnded()) << "a second end closed the next turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(SpikesAndBoulders, HazardChain, testing::ValuesIn(kChains));
+
 TEST_F(Hazards, TheBoulderFallsOnceForTwoWarriorsOfOneRunAndFlattensBoth) {
     Dress(At(kLanding), SpecialCellType::CAUGHT);
     WarriorController* second = seat->warriorControllers.at(1);

@@ -113,7 +113,7 @@ void GameController::SetUpMatch() {
     if (isRewind || isReload) {
         ResumeStart();
     } else {
-        PrepareForAnimation();
+        PrepareForAnimation(boardCells);
         if (reWindController) reWindController->StartHistory(ActiveSeats());
     }
     // An interrupted match is resumed at the next launch; the end of the match clears the mark.
@@ -183,25 +183,6 @@ void GameController::PlaceBoosterCells(const CellPath& boardCells) {
         std::erase_if(candidates,
                       [&](CellHandler* c) { return std::ranges::find(excluded, c) != excluded.end(); });
     }
-}
-
-// The new match's opening: the screen fades in, the board lands and the HUD comes in, then the first turn.
-void GameController::PrepareForAnimation() {
-    engine::Delay(kFadeInDelay + kFadeIn,
-                  [this] {
-                      GameStarted = true;
-                      if (tips) tips->OnGameStarted();
-                      const float slides = (objDropspeed + kBannerWait + kCameraPause + kHudEntrance) /
-                                           std::max(0.01f, ConstantVars::DEFAULT_SPEED());
-                      const float handOff = isBonusLevel ? 3 : 1;
-                      engine::Delay(kSequenceDelay + slides + handOff,
-                                    [this] {
-                                        canCollectCoin = true;
-                                        OnAnimationseqComplete();
-                                    },
-                                    {.owner = watch()});
-                  },
-                  {.owner = watch()});
 }
 
 // A resumed or rewound match: no opening; the seats take their counts from the snapshots, a rewind drops

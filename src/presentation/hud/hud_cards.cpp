@@ -123,7 +123,12 @@ void HudCards::CardReceived(PlayerController& receiver, PlayerController& giver)
 }
 
 void HudCards::DestroyCards() {
-    for (engine::Node& node : choices)
-        if (node) node.Destroy();
+    for (engine::Node& node : choices) {
+        if (!node) continue;
+        // A card whose info is open when its choice ends (the turn ran out) closes the shared panel first:
+        // its buttons would answer nobody, and the panel would stand over the board for good.
+        if (auto* slot = node.Get<PowerSlot>(); slot && slot->isSelected()) slot->UnSelectCard();
+        node.Destroy();
+    }
     choices.clear();
 }

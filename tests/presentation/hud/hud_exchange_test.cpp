@@ -148,4 +148,23 @@ TEST_F(HudExchange, ASwapSendsThePlayersStrongestCardToTheBotAndTakesThePickedOn
     EXPECT_TRUE(Panel().playerPowers.back()->face().node().activeSelf()) << "the dealt hand shows again";
 }
 
+// The turn runs out while a laid-out card's info is open: the panel closes with the choice, and the hand's
+// cards can be lifted again.
+TEST_F(HudExchange, ATimeOutWithAPickedCardsInfoOpenClosesThePanel) {
+    PlayFirstCard({PowerType::Steal, PowerType::Crush},
+                  {PowerType::Doubler, PowerType::Odd, PowerType::Even});
+    HudCards& cards = hud->cardHud();
+    ASSERT_TRUE(game.StepUntil([&] { return cards.laidOut() == 3; }, 12));
+    game.Step(1.5);
+    const std::vector<engine::Node> laid = hud->choiceRow().node().children();
+    game.TapAt(engine::Widget(laid[1]).position());
+    game.Step(0.6);
+    ASSERT_NE(game.Find("useButton"), nullptr) << "the picked card's info is open";
+    ASSERT_TRUE(game.StepUntil([&] { return !Handler().exchangeRunning(); }, 30)) << "the turn's 25 s";
+    game.Step(0.5);
+    EXPECT_EQ(game.Find("useButton"), nullptr) << "the info panel outlived its choice";
+    EXPECT_EQ(hud->selectedSlot, nullptr);
+    EXPECT_EQ(You().availablePowers, std::vector<PowerType>{PowerType::Crush});
+}
+
 }  // namespace

@@ -1,0 +1,133 @@
+// The new match's opening: the screen clears on a board whose track hovers above it, a landing blast shakes
+// the camera, the track and the warriors slide down into place, the title banner plays and the first turn
+// follows. The tutorial match opens as its script shows it.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/audio_controller.h"
+#include "core/constant_vars.h"
+#include "core/event_manager.h"
+#include "engine/core/content.h"
+#include "engine/runtime/node3d.h"
+#include "engine/time/delay.h"
+#include "engine/time/tween.h"
+#include "match/board/cell_handler.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+// The landing's camera shake: duration, strength, vibrato and randomness.
+constexpr float kShakeDuration = 0.45f, kShakeStrength = 0.25f, kShakeRandomness = 100;
+constexpr int kShakeVibrato = 20;
+constexpr float kShunkAfter = 0.4f, kExpansionAfter = 0.5f, kThudAfter = 0.25f;
+
+// Base and castle cells stay where they are; the rest of the track slides.
+bool Slides(const CellHandler& cell) {
+    return cell.type != CellType::BASE && cell.type != CellType::TOLVANE;
+}
+
+void Play(void (AudioController::*channel)(const AudioController::Clip&, bool, float), const char* clip) {
+    if (AudioController* audio = AudioController::con()) (audio->*channel)(engine::LoadClip(clip), false, 1);
+}
+
+// A node held above its place, and the place it slides back down to.
+struct Drop {
+    engine::Node3D node;
+    QVector3D rest;
+};
+
+}  // namespace
+
+void GameController::PrepareForAnimation(const CellPath& boardCells) {
+    const float speed = std::max(0.01f, ConstantVars::DEFAULT_SPEED());
+    const float handOff = isBonusLevel ? 3 : 1;
+    if (ftueManager) {
+        // The tutorial shows the warriors and the board itself once the screen has cleared.
+        engine::Delay(kFadeInDelay + kFadeIn,
+                      [this, speed, handOff] {
+                          GameStarted = true;
+                          if (tips) tips->OnGameStarted();
+                          const float slides =
+                              (objDropspeed + kBannerWait + kCameraPause + kHudEntrance) / speed;
+                          engine::Delay(kSequenceDelay + slides + handOff,
+                                        [this] {
+                                            canCollectCoin = true;
+                                            OnAnimationseqComplete();
+                                        },
+                                        {.owner = watch()});
+                      },
+                      {.owner = watch()});
+        return;
+    }
+    OpeningSlides(boardCells);
+    engine::Delay(kFadeInDelay + kFadeIn,
+                  [this] {
+                      GameStarted = true;
+                      if (tips) tips->OnGameStarted();
+                      if (AudioController* audio = AudioController::con())
+                          audio->PlayGameSFX(engine::LoadClip("sound/match/entrance_blast"), false, false);
+                      engine::Delay(
+                          kShunkAfter,
+                          [] { Play(&AudioController::PlayClipOnTurnTextSource, "sound/match/shunk"); },
+                          {.owner = watch()});
+                      EventManager::OnDiceValue6EventCaller(kShakeDuration, kShakeStrength, kShakeVibrato,
+                                                            kShakeRandomness);
+                  },
+                  {.owner = watch()});
+    const float banner = kFadeInDelay + kFadeIn + kSequenceDelay + (objDropspeed + kBannerWait) / speed;
+    engine::Delay(banner,
+                  [this] {
+                      EventManager::WordCollisionTextAnimEventCaller();
+                      engine::Delay(
+                          kThudAfter,
+                          [] { Play(&AudioController::PlayClipOnExtraSource1, "sound/match/thud"); },
+                          {.owner = watch()});
+                  },
+                  {.owner = watch()});
+    // The cameras already stand in their start pose, so the pause that would turn them there only waits: a
+    // return to the same pose would snap back a swipe made as the first turn begins.
+    const float camera = banner + kCameraPause / speed;
+    engine::Delay(camera + kHudEntrance / speed + handOff,
+                  [this] {
+                      canCollectCoin = true;
+                      OnAnimationseqComplete();
+                  },
+                  {.owner = watch()});
+}
+
+// Every sliding cell and every warrior waits above its place, out of sight, and slides down onto it after
+// the landing, all together; the cells' spreading sounds half a second in.
+void GameController::OpeningSlides(const CellPath& boardCells) {
+    std::vector<Drop> cells, warriors;
+    // Seats that share one track list its cells once each.
+    std::set<const CellHandler*> seen;
+    for (CellHandler* cell : boardCells)
+        if (cell && Slides(*cell) && seen.insert(cell).second)
+            cells.push_back({engine::Node3D(cell->node()), {}});
+    for (PlayerController* seat : ActiveSeats())
+        for (WarriorController* warrior : seat->warriorControllers)
+            if (warrior->warriorModel) warriors.push_back({warrior->warriorModel, {}});
+    for (Drop& drop : cells) {
+        drop.rest = drop.node.localPosition();
+        drop.node.SetLocalPosition(drop.rest + QVector3D(0, kCellLift, 0));
+    }
+    for (Drop& drop : warriors) {
+        drop.rest = drop.node.localPosition();
+        drop.node.SetLocalPosition(drop.rest + QVector3D(0, kWarriorLift, 0));
+    }
+    const float speed = std::max(0.01f, ConstantVars::DEFAULT_SPEED());
+    engine::Delay(kFadeInDelay + kFadeIn + kSequenceDelay,
+                  [this, cells, warriors, speed] {
+                      for (const std::vector<Drop>* list : {&cells, &warriors})
+                          for (const Drop& drop : *list)
+                              if (drop.node) drop.node.TweenLocalPosition(drop.rest, objDropspeed);
+                      engine::Delay(
+                          kExpansionAfter / speed,
+                          [] { Play(&AudioController::PlayClipOnExtraSource, "sound/match/cell_expand"); },
+                          {.owner = watch()});
+                  },
+                  {.owner = watch()});
+}
