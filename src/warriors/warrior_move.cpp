@@ -4,6 +4,7 @@
 #include "core/event_manager.h"
 #include "engine/time/delay.h"
 #include "match/board/cell_handler.h"
+#include "match/board/home_run.h"
 #include "warriors/warrior_controller.h"
 #include "warriors/warrior_rules.h"
 
@@ -181,8 +182,9 @@ void WarriorController::StartHopSequence(const CellPath& path, int n, bool isRev
     CellHandler* startCell = currentCell;
     engine::Sequence move(watch());
     move.Id(warriorTransform.object());
-    const bool homeward =
-        CheckPathContains(path, CellType::HOME_SAFE) || CheckPathContains(path, CellType::END);
+    const bool homeward = CheckPathContains(path, CellType::HOME_SAFE) ||
+                          CheckPathContains(path, CellType::END) ||
+                          EntersHomeRun(path, currentCell, currentPath, player->endCell);
     CellHandler* from = currentCell;
     const auto hops = HopList(path, isSpring);
     for (size_t h = 0; h < hops.size(); ++h) {

@@ -7,6 +7,7 @@
 
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/lifecycle.h"
+#include "engine/runtime/scene_sync.h"
 #include "engine/runtime/world3d.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ bool Reparent3D(QQuick3DObject* node, QObject* newParent, bool keepLocal) {
     if (!parent) return false;
     const QVector3D worldPos = ScenePosition(node), worldScale = SceneScale(node);
     const QQuaternion worldRot = SceneRotation(node);
-    node->setParentItem(parent);
+    PlaceUnder3D(node, parent);
     if (keepLocal) return true;
     const ParentPose pose = PoseOf(parent);
     node->setProperty("position", ToLocal(pose, worldPos));

@@ -20,6 +20,7 @@
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/log_viewer.h"
 #include "engine/runtime/scene.h"
+#include "engine/runtime/scene_sync.h"
 #include "engine/runtime/templates.h"
 #include "engine/scene3d/view_release.h"
 #include "engine/time/timeline.h"
@@ -120,6 +121,7 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     CountFrames();
     SetDefaultOwner(&SceneOwner);
     impl->window = std::make_unique<QQuickWindow>();
+    CountSceneSyncs(impl->window.get());
     impl->window->setTitle("Tolvane");
     impl->window->setColor(QColor(0x1B, 0x14, 0x40));
     impl->window->resize(options.size.isEmpty() ? FitDesktop() : options.size);

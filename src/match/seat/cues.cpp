@@ -8,6 +8,7 @@
 #include "core/event_manager.h"
 #include "engine/time/tween.h"
 #include "match/board/cell_handler.h"
+#include "match/board/home_run.h"
 #include "match/game_controller.h"
 #include "match/match_links.h"
 #include "match/player_controller.h"
@@ -97,15 +98,6 @@ void PlayerController::CastleClicked() {
 }
 
 namespace {
-// The seat's home run on a route: the home cells before its END cell, and the END cell itself.
-CellPath HomeRun(const CellPath& route, const CellHandler* end) {
-    auto at = std::find(route.begin(), route.end(), end);
-    if (at == route.end()) return {};
-    auto from = at;
-    while (from != route.begin() && (*(from - 1))->type == CellType::HOME_SAFE) --from;
-    return CellPath(from, at + 1);
-}
-
 // The heading, in the cell's own space, from a cell towards a point; 0 points along the cell's -z.
 float HeadingTowards(const CellHandler& cell, QVector3D world) {
     const QVector3D local = engine::Node3D(cell.node()).InverseTransformPoint(world);

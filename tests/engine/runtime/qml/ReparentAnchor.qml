@@ -1,0 +1,4 @@
+import QtQuick3D
+
+// A bare node, made on demand as a new parent.
+Node {}
