@@ -132,6 +132,47 @@ TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
     }
 }
 
+// Each purchase is celebrated while the panel rests: its buttons, the way out included, wait for the sparkle
+// to end; the three fireworks go off one after another and stay only for the night that fell.
+TEST_F(ArenaPurchase, ACelebrationHoldsThePanelUntilItsSparkleEnds) {
+    struct Celebration {
+        Battlefield arena;
+        const char* button;
+        bool fireworksStay;
+    };
+    for (const Celebration& celebration : {Celebration{Battlefield::Himalaya, "arenaBuy", false},
+                                           Celebration{Battlefield::Dandak, "arenaRepair", false},
+                                           Celebration{Battlefield::Thar, "arenaNight", true}}) {
+        SCOPED_TRACE(celebration.button);
+        StorePlayer(Player());
+        Open(5000);
+        ASSERT_TRUE(game.Tap(QString("arena") + Name(celebration.arena).data()));
+        game.Step(0.5);
+        ASSERT_TRUE(game.Tap(celebration.button));
+        game.Step(0.2);
+        const auto shown = [&](const char* name) {
+            const QQuickItem* item = game.Find(name);
+            return item && item->isVisible();
+        };
+        EXPECT_FALSE(ButtonOf("arenaBack").interactable());
+        EXPECT_FALSE(ButtonOf("arenaOutside").interactable());
+        game.Tap("arenaBack");  // the way out waits for the celebration
+        EXPECT_FALSE(shown("arenaFirework1"));
+        game.Step(1.4);
+        EXPECT_TRUE(shown("arenaFirework1") && shown("arenaFirework2") && shown("arenaFirework3"));
+        EXPECT_TRUE(Popup()->isOpen()) << "closed by the tap on its way out";
+        if (celebration.fireworksStay) menus_test::Shot(game, "popup-night-falls");
+        game.Step(1.5);
+        EXPECT_TRUE(ButtonOf("arenaBack").interactable());
+        EXPECT_TRUE(ButtonOf("arenaDay").interactable());
+        EXPECT_EQ(shown("arenaFirework3"), celebration.fireworksStay);
+        EXPECT_EQ(Popup()->panelShown(), "play");
+        scene.Destroy();
+        game.Step(0.1);
+        scene = {};
+    }
+}
+
 TEST_F(ArenaPurchase, ABoughtNightLeadsStraightToTheRoadByNight) {
     Model model = Player();
     model.nightArenas.push_back(Battlefield::Thar);
