@@ -132,6 +132,44 @@ TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
     }
 }
 
+// One coin short: online the shop opens; offline the popup refuses (with the connection's notice) and
+// opens nothing; with the store's start-up failed the shop starts again instead of opening. Nothing is paid.
+TEST_F(ArenaPurchase, OneCoinShortLeadsToTheShopOrItsRefusal) {
+    struct Case {
+        const char* what;
+        bool online, storeFailed, shopOpens;
+    };
+    const int price = Entry(Battlefield::Himalaya).arenaBuyPrice;
+    for (const Case& c : {Case{"online", true, false, true}, Case{"offline", false, false, false},
+                          Case{"store failed", true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        StorePlayer(Player());
+        Open(price - 1);
+        ASSERT_TRUE(game.Tap("arenaHimalaya"));
+        game.Step(0.5);
+        services->SetReachable(c.online);
+        auto* hub = UserInterface::instance();
+        hub->shopInitializeFailed = c.storeFailed;
+        hub->canAttemptReIntialize = c.storeFailed;
+        ASSERT_TRUE(game.Tap("arenaBuy"));
+        game.Step(1);
+        EXPECT_EQ(OpenPopup(ScreenNames::ShopScreen) != nullptr, c.shopOpens);
+        EXPECT_EQ(Coins(), price - 1);
+        EXPECT_FALSE(Record(Battlefield::Himalaya).isBought);
+        if (!c.online) {
+            const auto& toasts = services->headlessPresenter().toasts;
+            EXPECT_NE(std::ranges::find(toasts, "Internet Required"), toasts.end());
+        }
+        if (c.storeFailed) {
+            EXPECT_FALSE(hub->shopInitializeFailed) << "the store's start-up was tried again";
+        }
+        services->SetReachable(true);
+        scene.Destroy();
+        game.Step(0.1);
+        scene = {};
+    }
+}
+
 // Each purchase is celebrated while the panel rests: its buttons, the way out included, wait for the sparkle
 // to end; the three fireworks go off one after another and stay only for the night that fell.
 TEST_F(ArenaPurchase, ACelebrationHoldsThePanelUntilItsSparkleEnds) {

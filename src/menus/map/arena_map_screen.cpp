@@ -11,11 +11,11 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
-#include "liveops/coin_payment.h"
 #include "menus/home/home_screen.h"
 #include "menus/level_table.h"
 #include "menus/map/arena_popup.h"
 #include "menus/map/map_tip_link.h"
+#include "menus/map/shop_hand_off.h"
 #include "platform/services.h"
 #include "shell/arena_map_link.h"
 #include "shell/model/data_manager.h"
@@ -191,7 +191,7 @@ void LevelSelectionScreen::ShowBoosterBuyPopup(RewardName rewardName) {
 }
 
 void LevelSelectionScreen::ShowShopPopup() {
-    OfferCoinShop();
+    HandOffToShop(*this, internetUnavailable);
 }
 
 void LevelSelectionScreen::CheckLevelStatus() {

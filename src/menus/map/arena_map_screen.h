@@ -77,6 +77,7 @@ private:
     engine::Tuned<QString> regionSelected{this, "regionSelected", "sound/ui/select"};
     engine::Tuned<QString> regionUnavailable{this, "regionUnavailable", "sound/ui/denied"};
     engine::Tuned<QString> lockedClip{this, "lockedClip", "sound/ui/locked"};
+    engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/denied"};
 
     std::vector<EnvriromentStruct> enviromentStruct;
     bool autoStartPending = false;

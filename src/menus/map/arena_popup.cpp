@@ -13,6 +13,7 @@
 #include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_purchase_events.h"
+#include "menus/map/shop_hand_off.h"
 #include "presentation/pause/board_cells.h"
 #include "shell/user_interface.h"
 
@@ -46,7 +47,7 @@ void ArenaPopup::Awake() {
     dayButton.AddListener([this] { OnDayNightSelected(DayNight::Day); }, watch());
     buyArenaBtn.AddListener([this] { BuyArena(); }, watch());
     repairArenaBtn.AddListener([this] { RepairArena(); }, watch());
-    coinBalanceButton.AddListener([] { OfferCoinShop(); }, watch());
+    coinBalanceButton.AddListener([this] { HandOffToShop(*this, internetUnavailable); }, watch());
     switchButton.AddListener([this] { SwitchPreview(false); }, watch());
     shakeButton.AddListener([this] { ShakeLock(); }, watch());
     if (auto* wallet = BoosterManager::instance())
@@ -252,7 +253,7 @@ void ArenaPopup::OnDayNightSelected(DayNight dayNight) {
 void ArenaPopup::BuyArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
-    if (busy || (record && record->isBought)) return;
+    if (busy || (record && record->isBought) || !CanPay(arena.arenaBuyPrice)) return;
     if (PayWithCoins({arena.arenaBuyPrice, ArenaPurchaseEvent(ArenaDeal::Buy, arena.battlefield)},
                      [&](PlayerSaveData& model) { ::BuyArena(model, arena.mode, arena.layoutType); }) !=
         CoinPayment::Paid)
@@ -265,7 +266,7 @@ void ArenaPopup::BuyArena() {
 void ArenaPopup::RepairArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
-    if (busy || !record || record->isAvailable) return;
+    if (busy || !record || record->isAvailable || !CanPay(arena.arenaRepairPrice)) return;
     if (PayWithCoins({arena.arenaRepairPrice, ArenaPurchaseEvent(ArenaDeal::Repair, arena.battlefield)},
                      [&](PlayerSaveData& model) {
                          ::RepairArena(model, arena.mode, arena.layoutType, arena.battlefield);
@@ -279,7 +280,9 @@ void ArenaPopup::RepairArena() {
 
 void ArenaPopup::BuyNightMode() {
     const ArenaEntry arena = current.arena;
-    if (busy || IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield)) return;
+    if (busy || IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield) ||
+        !CanPay(arena.arenaNightPrice))
+        return;
     if (PayWithCoins({arena.arenaNightPrice, ArenaPurchaseEvent(ArenaDeal::Night, arena.battlefield)},
                      [&](PlayerSaveData& model) { ::BuyNightMode(model, arena.battlefield); }) !=
         CoinPayment::Paid)
@@ -288,6 +291,14 @@ void ArenaPopup::BuyNightMode() {
     SetPurchaseButtonsInteractable(ArenaDeal::Night, false);
     AfterPurchase();
     PlayNightBuyAnim();
+}
+
+// Equal is enough; short, the player is taken to the shop and nothing is paid.
+bool ArenaPopup::CanPay(int price) {
+    if (const auto* wallet = BoosterManager::instance(); wallet && wallet->GetCoinCount() >= price)
+        return true;
+    HandOffToShop(*this, internetUnavailable);
+    return false;
 }
 
 void ArenaPopup::AfterPurchase() {

@@ -48,6 +48,7 @@ private:
     void ShowFtueFingerDay();
     void ShowLayout(bool shown);
     void ShakeLock();
+    bool CanPay(int price);
     void AfterPurchase();
     void SetPurchaseButtonsInteractable(ArenaDeal deal, bool on) const;
     void HideFireworks() const;
@@ -75,6 +76,7 @@ private:
         shakeButton{this, "shakeButton"}, bgBackButton{this, "bgBackButton"};
     engine::Widget layoutPreview{this, "layoutPreview"};
     engine::Tuned<QString> buyClip{this, "buyClip", "sound/rewards/unlock"};
+    engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/denied"};
     engine::ShaderValues ArenaUnlocShine{this, "arenaUnlocShine"};
     engine::Tuned<float> buyAnimDuration{this, "buyAnimDuration", 0.9f};
     engine::Particles doneSparkleVfx{this, "doneSparkleVfx"};
