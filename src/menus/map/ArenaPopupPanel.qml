@@ -225,6 +225,18 @@ Item {
                         kind: "sparkles"
                         count: 40
                     }
+                    // The way to the puzzles, which open arenas too.
+                    KitButton {
+                        id: jigsawButton
+
+                        objectName: "arenaPuzzles"
+                        anchors.left: parent.left
+                        anchors.bottom: parent.bottom
+                        width: 120
+                        height: 120
+                        style: "icon"
+                        icon: "art/jigsaw/piece_icon"
+                    }
                     KitButton {
                         id: switchButton
 
@@ -332,61 +344,70 @@ Item {
                     }
                 }
 
-                Row {
+                // What to do here; a shine sweeps over it now and then.
+                Effects {
+                    id: buyArenaShineMat
+
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 40
-                    KitButton {
-                        id: buyArenaBtn
+                    width: actionRow.width
+                    height: actionRow.height
+                    Row {
+                        id: actionRow
 
-                        property bool fourDigits: false
+                        spacing: 40
+                        KitButton {
+                            id: buyArenaBtn
 
-                        objectName: "arenaBuy"
-                        width: 560
-                        PriceCoin {
-                            offset: buyArenaBtn.fourDigits ? 30 : 44
+                            property bool fourDigits: false
+
+                            objectName: "arenaBuy"
+                            width: 560
+                            PriceCoin {
+                                offset: buyArenaBtn.fourDigits ? 30 : 44
+                            }
+                            TapFinger {
+                                id: ftueFingerBuy
+
+                                objectName: "ftueFingerBuy"
+                            }
                         }
-                        TapFinger {
-                            id: ftueFingerBuy
+                        KitButton {
+                            id: repairArenaBtn
 
-                            objectName: "ftueFingerBuy"
+                            property bool fourDigits: false
+
+                            objectName: "arenaRepair"
+                            style: "secondary"
+                            width: 560
+                            PriceCoin {
+                                offset: repairArenaBtn.fourDigits ? 34 : 48
+                            }
                         }
-                    }
-                    KitButton {
-                        id: repairArenaBtn
+                        KitButton {
+                            id: dayButton
 
-                        property bool fourDigits: false
+                            objectName: "arenaDay"
+                            label: "Day"
+                            width: 360
+                            TapFinger {
+                                id: ftueFingerDay
 
-                        objectName: "arenaRepair"
-                        style: "secondary"
-                        width: 560
-                        PriceCoin {
-                            offset: repairArenaBtn.fourDigits ? 34 : 48
+                                objectName: "ftueFingerDay"
+                            }
                         }
-                    }
-                    KitButton {
-                        id: dayButton
+                        KitButton {
+                            id: nightButton
 
-                        objectName: "arenaDay"
-                        label: "Day"
-                        width: 360
-                        TapFinger {
-                            id: ftueFingerDay
+                            property bool coinShown: false
+                            property bool fourDigits: false
 
-                            objectName: "ftueFingerDay"
-                        }
-                    }
-                    KitButton {
-                        id: nightButton
-
-                        property bool coinShown: false
-                        property bool fourDigits: false
-
-                        objectName: "arenaNight"
-                        style: "secondary"
-                        width: 440
-                        PriceCoin {
-                            visible: nightButton.coinShown
-                            offset: nightButton.fourDigits ? 26 : 40
+                            objectName: "arenaNight"
+                            style: "secondary"
+                            width: 440
+                            PriceCoin {
+                                visible: nightButton.coinShown
+                                offset: nightButton.fourDigits ? 26 : 40
+                            }
                         }
                     }
                 }

@@ -15,11 +15,14 @@
 #include "menus/map/arena_purchase_events.h"
 #include "menus/map/shop_hand_off.h"
 #include "presentation/pause/board_cells.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ArenaPopup);
 
 namespace {
+
+constexpr const char* kButtonsShineId = "ArenaButtonsShine";
 
 // The tab bar stays out of the way while the popup is open.
 void ShowTabBar(bool shown) {
@@ -50,6 +53,7 @@ void ArenaPopup::Awake() {
     coinBalanceButton.AddListener([this] { HandOffToShop(*this, internetUnavailable); }, watch());
     switchButton.AddListener([this] { SwitchPreview(false); }, watch());
     shakeButton.AddListener([this] { ShakeLock(); }, watch());
+    jigsawButton.AddListener([this] { GotoJigsawSelectionScreen(); }, watch());
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
@@ -62,7 +66,19 @@ void ArenaPopup::ShakeLock() {
     engine::Shake(shakeButton.anchoredPositionProperty(), QVector2D(8, 0), _stopShakeDelay, 20, 0).RealTime();
 }
 
+// The puzzles' list comes up with its own tab selected; the popup goes with the map.
+void ArenaPopup::GotoJigsawSelectionScreen() {
+    if (busy) return;
+    busy = true;
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(selectionClipJigsawScreen.get().toStdString()), false);
+    UserData::defaultHomeScreen = ScreenNames::JigSawLevelSelectionScreen;
+    UserInterface::instance()->SwitchScreen(ScreenNames::JigSawLevelSelectionScreen);
+    if (auto* bar = engine::FindFirst<MainMenuPanel>(true)) bar->UpdateTabs();
+}
+
 void ArenaPopup::OnDestroy() {
+    engine::KillTweens(kButtonsShineId);
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Unsubscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
@@ -112,6 +128,13 @@ void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
     panel.SetActive(true);
     panel.SetLocalScale(0.2f);
     panel.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
+    signin::StartShineLoop(watch(), buyArenaShineMat,
+                           {.from = 1,
+                            .to = 0,
+                            .delay = buyArenaShineDelay,
+                            .duration = buyArenaShineDuration,
+                            .id = kButtonsShineId,
+                            .realTime = true});
     ShowTabBar(false);
     ShowFingers();
 }
@@ -222,6 +245,7 @@ void ArenaPopup::OnBackButtonPressed() {
         map->ShowSleepMarks(true);
     }
     panel.TweenScale(0, 0.2f).Delay(0.1f).RealTime();
+    engine::KillTweens(kButtonsShineId);
     repairArenaBtn.SetInteractable(true);
     HideFireworks();
     engine::KillTweens("ArenaBuy");

@@ -48,6 +48,7 @@ private:
     void ShowFtueFingerDay();
     void ShowLayout(bool shown);
     void ShakeLock();
+    void GotoJigsawSelectionScreen();
     bool CanPay(int price);
     void AfterPurchase();
     void SetPurchaseButtonsInteractable(ArenaDeal deal, bool on) const;
@@ -73,9 +74,13 @@ private:
     engine::Button buyArenaBtn{this, "buyArenaBtn"}, repairArenaBtn{this, "repairArenaBtn"},
         dayButton{this, "dayButton"}, nightButton{this, "nightButton"}, backButton{this, "backButton"},
         coinBalanceButton{this, "coinBalanceButton"}, switchButton{this, "switchButton"},
-        shakeButton{this, "shakeButton"}, bgBackButton{this, "bgBackButton"};
+        shakeButton{this, "shakeButton"}, bgBackButton{this, "bgBackButton"},
+        jigsawButton{this, "jigsawButton"};
     engine::Widget layoutPreview{this, "layoutPreview"};
     engine::Tuned<QString> buyClip{this, "buyClip", "sound/rewards/unlock"};
+    engine::ShaderValues buyArenaShineMat{this, "buyArenaShineMat"};
+    engine::Tuned<float> buyArenaShineDuration{this, "buyArenaShineDuration", 0.8f};
+    engine::Tuned<float> buyArenaShineDelay{this, "buyArenaShineDelay", 2};
     engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/denied"};
     engine::ShaderValues ArenaUnlocShine{this, "arenaUnlocShine"};
     engine::Tuned<float> buyAnimDuration{this, "buyAnimDuration", 0.9f};
@@ -90,6 +95,7 @@ private:
     engine::Tuned<QString> fireCrackerEndClip{this, "fireCrackerEndClip", "sound/rewards/firecracker"};
     engine::Tuned<QString> levelSelectedClip{this, "levelSelectedClip", "sound/ui/start"};
     engine::Tuned<QString> switchClip{this, "switchClip", "sound/ui/slide"};
+    engine::Tuned<QString> selectionClipJigsawScreen{this, "selectionClipJigsawScreen", "sound/ui/slide"};
     engine::Tuned<QString> levelLockedClip{this, "levelLockedClip", "sound/ui/locked"};
     engine::Tuned<float> _stopShakeDelay{this, "_stopShakeDelay", 2};
 
