@@ -316,6 +316,37 @@ TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
     EXPECT_EQ(Coins(), 10000);
 }
 
+// The wallet's icons lead to their purchase like their plus buttons; one win earns the re-roll but not yet
+// the re-card, whose icon stays dead and whose lock rattles.
+TEST_F(ArenaPurchase, TheWalletIconsLeadToTheirPurchaseUnlessTheBoosterIsLocked) {
+    Model model = Player();
+    model.totalWins = model.lastLoginTry = 1;
+    StorePlayer(model);
+    Open(0);
+    auto* hub = UserInterface::instance();
+    ASSERT_TRUE(game.Tap("reRollIcon"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::BoosterBuyPopup), nullptr);
+    EXPECT_EQ(hub->rewardToBuy, RewardName::REROLL);
+    ASSERT_TRUE(game.Tap("boosterBuyClose"));
+    game.Step(1);
+    ASSERT_EQ(OpenPopup(ScreenNames::BoosterBuyPopup), nullptr);
+    EXPECT_FALSE(ButtonOf("reCardIcon").interactable());
+    game.Tap("reCardIcon");
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::BoosterBuyPopup), nullptr);
+    EXPECT_FALSE(game.Find("reCardBuy"));
+    QQuickItem* lock = game.Find("reCardLock");
+    ASSERT_NE(lock, nullptr);
+    const double rest = lock->x();
+    ASSERT_TRUE(game.Tap("reCardLock"));
+    game.Step(0.1);
+    EXPECT_NE(lock->x(), rest);
+    ASSERT_TRUE(game.Tap("coinIcon"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+}
+
 TEST_F(ArenaPurchase, TheSignInOfferComesOncePerEvenWinCount) {
     Model model = Player();
     model.lastLoginTry = 6;

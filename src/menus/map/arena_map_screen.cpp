@@ -74,12 +74,14 @@ void LevelSelectionScreen::Awake() {
 }
 
 void LevelSelectionScreen::OnEnable() {
-    const std::pair<const engine::Button*, RewardName> boosters[] = {{&reRollBuyButton, RewardName::REROLL},
-                                                                     {&reCardBuyButton, RewardName::RECARD},
-                                                                     {&reWindBuyButton, RewardName::REWIND}};
+    const std::pair<const engine::Button*, RewardName> boosters[] = {
+        {&reRollBuyButton, RewardName::REROLL}, {&reRollIcon, RewardName::REROLL},
+        {&reCardBuyButton, RewardName::RECARD}, {&reCardIcon, RewardName::RECARD},
+        {&reWindBuyButton, RewardName::REWIND}, {&reWindIcon, RewardName::REWIND}};
     for (const auto& [button, reward] : boosters)
         button->AddListener([this, reward = reward] { ShowBoosterBuyPopup(reward); }, watch());
-    coinBuyButton.AddListener([this] { ShowShopPopup(); }, watch());
+    for (const engine::Button* button : {&coinBuyButton, &coinsIcon})
+        button->AddListener([this] { ShowShopPopup(); }, watch());
     if (auto* wallet = BoosterManager::instance()) {
         for (EventList<>* event : {&wallet->updateRerollCounts, &wallet->updateRecardCounts,
                                    &wallet->updateRewindCounts, &wallet->updateCoinCounts})
@@ -90,8 +92,8 @@ void LevelSelectionScreen::OnEnable() {
 
 void LevelSelectionScreen::OnDisable() {
     TakeOverChallengeOffers(false);
-    for (const engine::Button* button :
-         {&reRollBuyButton, &reCardBuyButton, &reWindBuyButton, &coinBuyButton})
+    for (const engine::Button* button : {&reRollBuyButton, &reCardBuyButton, &reWindBuyButton, &coinBuyButton,
+                                         &reRollIcon, &reCardIcon, &reWindIcon, &coinsIcon})
         button->RemoveAllListeners();
     if (auto* wallet = BoosterManager::instance()) {
         for (EventList<>* event : {&wallet->updateRerollCounts, &wallet->updateRecardCounts,
@@ -157,12 +159,14 @@ void LevelSelectionScreen::SetBoosterLocks() {
     struct Lock {
         const engine::Button& buy;
         const engine::Button& lock;
+        const engine::Button& icon;
         bool locked;
     };
     for (const Lock& lock :
-         {Lock{reRollBuyButton, reRolllockButton, model->totalWins < model->reRollUnlockVal},
-          Lock{reCardBuyButton, reCardlockButton, model->totalWins < model->reCardUnlockVal}}) {
+         {Lock{reRollBuyButton, reRolllockButton, reRollIcon, model->totalWins < model->reRollUnlockVal},
+          Lock{reCardBuyButton, reCardlockButton, reCardIcon, model->totalWins < model->reCardUnlockVal}}) {
         lock.buy.SetActive(!lock.locked);
+        lock.icon.SetInteractable(!lock.locked);
         lock.lock.SetActive(lock.locked);
         lock.lock.RemoveAllListeners();
         if (lock.locked) lock.lock.AddListener([this, rect = lock.lock] { ShowLockedAnim(rect); }, watch());

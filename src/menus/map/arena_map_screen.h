@@ -72,6 +72,9 @@ private:
     engine::Button reRollBuyButton{this, "reRollBuyButton"}, reCardBuyButton{this, "reCardBuyButton"},
         reWindBuyButton{this, "reWindBuyButton"}, coinBuyButton{this, "coinBuyButton"};
     engine::Button reRolllockButton{this, "reRolllockButton"}, reCardlockButton{this, "reCardlockButton"};
+    // The icon with its count: a second way to the purchase, dead while the booster is locked.
+    engine::Button reRollIcon{this, "reRollIcon"}, reCardIcon{this, "reCardIcon"},
+        reWindIcon{this, "reWindIcon"}, coinsIcon{this, "coinsIcon"};
     engine::Widget fingerPos{this, "fingerPos"};
     engine::Ref<ArenaPopup> _selectionPopUp{this, "selectionPopUp"};
     engine::Tuned<QString> regionSelected{this, "regionSelected", "sound/ui/select"};
