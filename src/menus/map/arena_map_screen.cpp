@@ -126,7 +126,7 @@ void LevelSelectionScreen::Start() {
     }
     hub->preSavedPlayerData = hub->runTimeData();
     CheckLevelStatus();
-    PlayIconAnimation();
+    PlayIconAndBorderAnimation();
     if (auto* audio = AudioController::con()) audio->GameAudioInit();
     ShowAutoLoginPopup();
 }
@@ -279,12 +279,27 @@ void LevelSelectionScreen::DofadeOnSelection(bool Dofade) {
     mapGroup.SetInteractable(!Dofade);
 }
 
-void LevelSelectionScreen::PlayIconAnimation() {
-    // The markers rise into place one after another, the way the road opens them.
+// The map comes in: every badge hops twice, and the arenas fade in as their gold rims draw themselves round,
+// from Dandak and Ziruri on after a short wait.
+void LevelSelectionScreen::PlayIconAndBorderAnimation() {
     float delay = 0;
     for (const EnvriromentStruct& entry : enviromentStruct) {
+        if (entry.arena.battlefield == Battlefield::Dandak || entry.arena.battlefield == Battlefield::Ziruri)
+            delay = delayBorder;
+        const engine::Widget border(entry.marker.node().Find("arenaBorder" + entry.arena.name));
+        const engine::Widget badge(entry.marker.node().Find("arenaStatus" + entry.arena.name));
+        if (border) border.Set("fillAmount", 0.0);
         entry.marker.SetAlpha(0);
-        entry.marker.TweenAlpha(1, 0.35f).Delay(delay);
-        delay += 0.06f;
+        if (badge)
+            engine::To(badge.anchoredPositionProperty(), QVector2D(0, iconJumpLength), iconAnimDuration)
+                .Relative()
+                .Loops(2, engine::Loop::Yoyo)
+                .RealTime();
+        engine::Delay(delay,
+                      [this, marker = entry.marker, border] {
+                          if (border) border.TweenFill(1, borderAnimDuration).RealTime();
+                          if (marker) marker.TweenAlpha(1, borderAnimDuration).RealTime();
+                      },
+                      {.owner = watch()});
     }
 }
