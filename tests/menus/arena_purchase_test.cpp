@@ -199,7 +199,7 @@ TEST_F(ArenaPurchase, ACelebrationHoldsThePanelUntilItsSparkleEnds) {
         game.Step(1.4);
         EXPECT_TRUE(shown("arenaFirework1") && shown("arenaFirework2") && shown("arenaFirework3"));
         EXPECT_TRUE(Popup()->isOpen()) << "closed by the tap on its way out";
-        if (celebration.fireworksStay) menus_test::Shot(game, "popup-night-falls");
+        menus_test::Shot(game, QString("popup-celebration-") + celebration.button);
         game.Step(1.5);
         EXPECT_TRUE(ButtonOf("arenaBack").interactable());
         EXPECT_TRUE(ButtonOf("arenaDay").interactable());

@@ -35,16 +35,17 @@ Item {
     Item {
         anchors.fill: parent
         visible: face.night && !face.asleep
+        // Up on the left, where the arenas' art keeps its sky clear of suns.
         Rectangle {
-            x: 420
-            y: 90
+            x: 120
+            y: 110
             width: 90
             height: 90
             radius: 45
             color: Theme.goldLight
         }
         Repeater {
-            model: [[150, 130], [250, 80], [330, 170], [480, 230]]
+            model: [[250, 90], [330, 150], [200, 200], [450, 260]]
             delegate: Picture {
                 required property var modelData
                 x: modelData[0]
