@@ -21,6 +21,10 @@ Item {
         visible: false
         anchors.fill: parent
 
+        // The map under the popup takes no tap, even while the way out rests during a celebration.
+        MouseArea {
+            anchors.fill: parent
+        }
         Rectangle {
             anchors.fill: parent
             color: Qt.rgba(0.06, 0.03, 0.12, 0.6)
