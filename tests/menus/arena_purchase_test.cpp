@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QQuickItem>
 
+#include "core/dev_settings.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
@@ -345,6 +346,37 @@ TEST_F(ArenaPurchase, TheWalletIconsLeadToTheirPurchaseUnlessTheBoosterIsLocked)
     ASSERT_TRUE(game.Tap("coinIcon"));
     game.Step(1);
     EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+}
+
+// The developer's testing canvas records a win on the open arena at once, or ends the streak as a loss;
+// without its setting it does not show.
+TEST_F(ArenaPurchase, TheTestingCanvasRecordsAWinOrALossOnTheOpenArena) {
+    for (const bool canvas : {false, true}) {
+        SCOPED_TRACE(canvas ? "with the canvas" : "without it");
+        StorePlayer(Player());
+        Open(0);
+        DevSettings::instance()->LevelSelection_TESTCANVAS = canvas;
+        ASSERT_TRUE(game.Tap("arenaThar"));
+        game.Step(0.5);
+        EXPECT_EQ(game.Find("arenaTestWin") != nullptr, canvas);
+        if (canvas) {
+            ASSERT_TRUE(game.Tap("arenaTestWin"));
+            game.Step(0.2);
+            EXPECT_EQ(Saved().totalWins, 9);
+            EXPECT_EQ(Record(Battlefield::Thar)._gameWon, 9);
+            EXPECT_TRUE(game.Find("Total wins: 9"));
+            EXPECT_GT(Saved().totalWinStreak, 0);
+            // A loss adds no match: it ends the streak.
+            ASSERT_TRUE(game.Tap("arenaTestLoss"));
+            game.Step(0.2);
+            EXPECT_EQ(Saved().totalWins, 9);
+            EXPECT_EQ(Saved().totalWinStreak, 0);
+        }
+        DevSettings::instance()->LevelSelection_TESTCANVAS = false;
+        scene.Destroy();
+        game.Step(0.1);
+        scene = {};
+    }
 }
 
 TEST_F(ArenaPurchase, TheSignInOfferComesOncePerEvenWinCount) {

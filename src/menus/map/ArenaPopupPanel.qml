@@ -430,6 +430,42 @@ Item {
             anchors.rightMargin: -20
         }
 
+        // The developer's testing: a win or a loss on this arena at once, and the wins so far.
+        Column {
+            id: itCanvas
+
+            x: 30
+            y: 30
+            spacing: 16
+            visible: false
+            Label {
+                id: totalWinsText
+
+                size: "small"
+                color: Theme.goldLight
+                outline: true
+            }
+            Row {
+                spacing: 20
+                KitButton {
+                    id: testWinButton
+
+                    objectName: "arenaTestWin"
+                    width: 260
+                    label: "Win +1"
+                    labelSize: "small"
+                }
+                KitButton {
+                    id: testLossButton
+
+                    objectName: "arenaTestLoss"
+                    width: 260
+                    style: "secondary"
+                    label: "Loss"
+                    labelSize: "small"
+                }
+            }
+        }
         // Three fireworks over the card's top when a purchase is celebrated.
         ArenaFirework {
             id: crackerVFX1

@@ -1,6 +1,7 @@
 #include "menus/map/arena_popup.h"
 
 #include "core/audio_controller.h"
+#include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/helper_script.h"
 #include "engine/audio/audio_clip.h"
@@ -54,6 +55,8 @@ void ArenaPopup::Awake() {
     switchButton.AddListener([this] { SwitchPreview(false); }, watch());
     shakeButton.AddListener([this] { ShakeLock(); }, watch());
     jigsawButton.AddListener([this] { GotoJigsawSelectionScreen(); }, watch());
+    testWinButton.AddListener([this] { UpdateTotalWins(1); }, watch());
+    testLossButton.AddListener([this] { UpdateTotalWins(0); }, watch());
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
@@ -126,6 +129,9 @@ void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
     SwitchPreview(true);
     UpdateCoinBalance();
     panel.SetActive(true);
+    // Shown or not once the panel shows: under a hidden panel it would read as shown already.
+    const auto* dev = DevSettings::instance();
+    itCanvas.SetActive(dev && dev->LevelSelection_TESTCANVAS);
     panel.SetLocalScale(0.2f);
     panel.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
     signin::StartShineLoop(watch(), buyArenaShineMat,

@@ -28,6 +28,8 @@ public:
     void BuyArena();
     void RepairArena();
     void BuyNightMode();
+    // The developer's testing: a win (value 1 or more) or a loss on the arena, recorded at once.
+    void UpdateTotalWins(int value);
     // Between the arena's picture and the drawing of its board; `reset` is the opening's choice.
     void SwitchPreview(bool reset);
 
@@ -36,6 +38,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -77,6 +80,9 @@ private:
         shakeButton{this, "shakeButton"}, bgBackButton{this, "bgBackButton"},
         jigsawButton{this, "jigsawButton"};
     engine::Widget layoutPreview{this, "layoutPreview"};
+    engine::Widget itCanvas{this, "itCanvas"};
+    engine::Label totalWinsText{this, "totalWinsText"};
+    engine::Button testWinButton{this, "testWinButton"}, testLossButton{this, "testLossButton"};
     engine::Tuned<QString> buyClip{this, "buyClip", "sound/rewards/unlock"};
     engine::ShaderValues buyArenaShineMat{this, "buyArenaShineMat"};
     engine::Tuned<float> buyArenaShineDuration{this, "buyArenaShineDuration", 0.8f};
