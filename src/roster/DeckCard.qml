@@ -31,12 +31,14 @@ Item {
             border.width: 8
         }
         Picture {
+            id: cardMandalaRect
+
             anchors.centerIn: parent
             width: 200
             height: 200
             source: "art/ui/mandala"
             color: Theme.gold
-            opacity: 0.22
+            opacity: 0.32
         }
         Picture {
             id: cardIconImage

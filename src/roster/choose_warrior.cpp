@@ -412,10 +412,10 @@ void ChooseWarrior::StartGameWithSelectedWarrior() {
             login->CheckFetchSucess();
             start = login->dateTime;
         }
-        hub->turnStartTime = start;
         PlayerSaveData model = hub->playerSaveData();
         model.turnTime = FormatTurnTime(start);
         hub->SetPlayerSaveData(model);
+        hub->ShowTurnStart(start);
     }
     if (!startAllowed()) {
         // A refused start is no start: sign-in stays as it was.
@@ -432,6 +432,7 @@ void ChooseWarrior::StartGameWithSelectedWarrior() {
     starting = true;
     hub->isGameStarted = true;
     hub->SwitchScreen(ScreenNames::Loading, true);
+    EnableDisableSleepParticles(false);
 }
 
 void ChooseWarrior::ChangeEnemyOptions(WarriorType chosenType) {

@@ -52,6 +52,7 @@ public:
     // Lifts a card of the deck to the middle of the screen with its tip, and puts it back.
     void SelectCard(PowerCardCharacter& card);
     void UnSelectCard();
+    void EnableDisableSleepParticles(bool isActive);
     PowerCardCharacter* liftedCard() const { return lifted; }
     // The developer's opponent pickers: every other warrior kind, and the two picks the versus screen uses.
     void ChangeEnemyOptions(WarriorType chosenType);
@@ -164,6 +165,7 @@ private:
     std::vector<RosterLook> looks;
     // The lifted card and where it came from.
     PowerCardCharacter* lifted = nullptr;
+    std::vector<engine::Widget> activeParticles;  // the sleep particles the last pause hid
     engine::Widget liftedFrom;
     int liftedIndex = 0;
     QVector2D liftedAt;

@@ -110,6 +110,7 @@ void ChooseWarrior::CloseCardSelection() {
 void ChooseWarrior::SelectCard(PowerCardCharacter& card) {
     if (lifted) return UnSelectCard();
     lifted = &card;
+    card.SpinMandala();
     const engine::Widget view(card.node());
     liftedFrom = view.parent();
     liftedIndex = view.siblingIndex();
@@ -124,6 +125,7 @@ void ChooseWarrior::SelectCard(PowerCardCharacter& card) {
     const engine::Widget screen(node());
     view.TweenPosition(screen.canvasMin() + screen.canvasSize() * QVector2D(0.5f, 0.58f), 0.3f);
     view.TweenScale(2.1f, 0.3f);
+    EnableDisableSleepParticles(false);
     PlayClip("sound/ui/slide");
     if (auto* analytics = EngagementManager::instance())
         analytics->LogFirebaseAnalytics("PowerCard_enlarged");
@@ -132,6 +134,8 @@ void ChooseWarrior::SelectCard(PowerCardCharacter& card) {
 void ChooseWarrior::UnSelectCard() {
     PowerCardCharacter* card = std::exchange(lifted, nullptr);
     if (!card) return;
+    PowerCardCharacter::StopMandalas();
+    EnableDisableSleepParticles(true);
     const engine::Widget view(card->node());
     view.KillTweens();
     view.SetParent(liftedFrom);
@@ -147,4 +151,22 @@ void ChooseWarrior::UnSelectCard() {
                       if (auto* swipe = swipeManagerUI.get(); swipe && !lifted) swipe->SetEnabled(true);
                   },
                   {.owner = watch()});
+}
+
+// The resting warriors' "Zzz" stays out of the way of a lifted card or of the versus screen coming in: those
+// shown are remembered and hidden, and shown again later.
+void ChooseWarrior::EnableDisableSleepParticles(bool isActive) {
+    if (isActive) {
+        for (const engine::Widget& particles : activeParticles)
+            if (particles) particles.SetActive(true);
+        return;
+    }
+    activeParticles.clear();
+    for (const WarriorInterface& warrior : warriorsInterface) {
+        if (!warrior.warriorModel) continue;
+        const engine::Widget particles = warrior.warriorModel->sleepParticles();
+        if (!particles || !particles.node().activeInHierarchy()) continue;
+        activeParticles.push_back(particles);
+        particles.SetActive(false);
+    }
 }

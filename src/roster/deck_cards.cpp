@@ -34,6 +34,26 @@ void PowerCardCharacter::SetupCard(PowerType kind, const PlayerData& playerData,
     const auto copies = std::ranges::count(playerData.rumbleAvailablePowers, kind);
     countText.SetText(copies < 2 ? "1x" : "2x");
     _selectButton.Set("objectName", "card" + QString::fromUtf8(Name(kind)));
+    cardMandalaRect.Set("objectName", "mandala" + QString::fromUtf8(Name(kind)));
+}
+
+namespace {
+
+constexpr const char* kMandalaSpinId = "CMandalaCW";
+
+}  // namespace
+
+void PowerCardCharacter::SpinMandala() {
+    if (!cardMandalaRect) return;
+    engine::To(cardMandalaRect.rotationProperty(), QVector3D(rotationDirection).z() * 360, spinDuration)
+        .Relative()
+        .Ease(engine::Ease::Linear)
+        .Loops(engine::kForever, engine::Loop::Incremental)
+        .Id(kMandalaSpinId);
+}
+
+void PowerCardCharacter::StopMandalas() {
+    engine::KillTweens(kMandalaSpinId);
 }
 
 void PowerCardCharacter::ChangeEnableDisableState(bool isEnable, bool locked) {

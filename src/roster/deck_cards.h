@@ -16,6 +16,10 @@ public:
     // Fills the card: the kind's emblem, name and strength, and 1x or 2x by the warrior's stored deck.
     void SetupCard(PowerType kind, const PlayerData& playerData, const QColor& tone);
     void ChangeEnableDisableState(bool isEnable, bool locked);
+    // The mandala behind the emblem turns while the card is lifted, one turn after another; every lifted
+    // card's spin shares one id, which the return stops.
+    void SpinMandala();
+    static void StopMandalas();
     PowerType powerType = PowerType::NA;
     bool isLocked = false;
     std::function<void(PowerCardCharacter&)> onTapped;
@@ -29,6 +33,9 @@ private:
     engine::Label cardTitle{this, "cardTitle"};
     engine::Label countText{this, "countText"};
     engine::Button _selectButton{this, "_selectButton"};
+    engine::Widget cardMandalaRect{this, "cardMandalaRect"};
+    engine::Tuned<QVector3D> rotationDirection{this, "rotationDirection", QVector3D(0, 0, -1)};
+    engine::Tuned<float> spinDuration{this, "spinDuration", 6};
 };
 
 class CustomCard : public engine::Behaviour {

@@ -32,6 +32,7 @@ void WarriorModel::Dress(WarriorType type, const QString& name, const QString& p
     button.Set("objectName", id);
     levelButton.Set("objectName", id + "Level");
     static_cast<const engine::Widget&>(selectionShine).Set("objectName", id + "Frame");
+    sleepVfx.Set("objectName", id + "Sleep");
 }
 
 void WarriorModel::ShowPicked(bool picked) const {

@@ -26,6 +26,8 @@ public:
     void SetInteractable(bool on) const;
 
     engine::Widget root() const { return engine::Widget(node()); }
+    // The floating "Zzz" of a resting warrior.
+    engine::Widget sleepParticles() const { return sleepVfx; }
     engine::Label nameDisplay{this, "nameDisplay"};
     engine::Button levelButton{this, "levelButton"};
     engine::ShaderValues selectionShine{this, "selectionShine"};

@@ -199,10 +199,16 @@ void UserInterface::ReadTurnStart() {
     // A player who never started a match has no turn time: the default stays and the start goes on.
     const QDateTime parsed = QDateTime::fromString(runTime->turnTime, Qt::ISODateWithMs);
     if (!parsed.isValid()) return;
-    turnStartTime = parsed;
+    ShowTurnStart(parsed);
+}
+
+void UserInterface::ShowTurnStart(const QDateTime& start) {
+    turnStartTime = start;
+    if (!lastTimeSave) return;
     const auto* login = LoginManager::instance();
-    if (lastTimeSave)
-        lastTimeSave.SetText(parsed.toString("H/m/s") + (login ? login->GetTimeSuffix() : QString()));
+    lastTimeSave.SetText(start.toString("H/m/s") + (login ? login->GetTimeSuffix() : QString()));
+    const auto* dev = DevSettings::instance();
+    lastTimeSave.SetActive(dev && dev->GameHUD_TESTCANVAS);
 }
 
 PlayerSaveData UserInterface::playerSaveData() const {

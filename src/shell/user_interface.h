@@ -112,6 +112,9 @@ public:
     // Player data and dates.
     std::shared_ptr<const PlayerSaveData> preSavedPlayerData;
     QDateTime turnStartTime;
+    // The start of the match in progress, kept for the interrupted-match rule; the developer's status line
+    // shows it as hours/minutes/seconds with the clock it came from (UTC or local).
+    void ShowTurnStart(const QDateTime& start);
     bool dateFetched = false;
     bool overrideDailyReset = false;
     float dailyMissionResetOverrideTime = 2;

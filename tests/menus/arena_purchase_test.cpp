@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QQuickItem>
 
+#include "core/dev_settings.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
@@ -132,6 +133,85 @@ TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
     }
 }
 
+// One coin short: online the shop opens; offline the popup refuses (with the connection's notice) and
+// opens nothing; with the store's start-up failed the shop starts again instead of opening. Nothing is paid.
+TEST_F(ArenaPurchase, OneCoinShortLeadsToTheShopOrItsRefusal) {
+    struct Case {
+        const char* what;
+        bool online, storeFailed, shopOpens;
+    };
+    const int price = Entry(Battlefield::Himalaya).arenaBuyPrice;
+    for (const Case& c : {Case{"online", true, false, true}, Case{"offline", false, false, false},
+                          Case{"store failed", true, true, false}}) {
+        SCOPED_TRACE(c.what);
+        StorePlayer(Player());
+        Open(price - 1);
+        ASSERT_TRUE(game.Tap("arenaHimalaya"));
+        game.Step(0.5);
+        services->SetReachable(c.online);
+        auto* hub = UserInterface::instance();
+        hub->shopInitializeFailed = c.storeFailed;
+        hub->canAttemptReIntialize = c.storeFailed;
+        ASSERT_TRUE(game.Tap("arenaBuy"));
+        game.Step(1);
+        EXPECT_EQ(OpenPopup(ScreenNames::ShopScreen) != nullptr, c.shopOpens);
+        EXPECT_EQ(Coins(), price - 1);
+        EXPECT_FALSE(Record(Battlefield::Himalaya).isBought);
+        if (!c.online) {
+            const auto& toasts = services->headlessPresenter().toasts;
+            EXPECT_NE(std::ranges::find(toasts, "Internet Required"), toasts.end());
+        }
+        if (c.storeFailed) {
+            EXPECT_FALSE(hub->shopInitializeFailed) << "the store's start-up was tried again";
+        }
+        services->SetReachable(true);
+        scene.Destroy();
+        game.Step(0.1);
+        scene = {};
+    }
+}
+
+// Each purchase is celebrated while the panel rests: its buttons, the way out included, wait for the sparkle
+// to end; the three fireworks go off one after another and stay only for the night that fell.
+TEST_F(ArenaPurchase, ACelebrationHoldsThePanelUntilItsSparkleEnds) {
+    struct Celebration {
+        Battlefield arena;
+        const char* button;
+        bool fireworksStay;
+    };
+    for (const Celebration& celebration : {Celebration{Battlefield::Himalaya, "arenaBuy", false},
+                                           Celebration{Battlefield::Dandak, "arenaRepair", false},
+                                           Celebration{Battlefield::Thar, "arenaNight", true}}) {
+        SCOPED_TRACE(celebration.button);
+        StorePlayer(Player());
+        Open(5000);
+        ASSERT_TRUE(game.Tap(QString("arena") + Name(celebration.arena).data()));
+        game.Step(0.5);
+        ASSERT_TRUE(game.Tap(celebration.button));
+        game.Step(0.2);
+        const auto shown = [&](const char* name) {
+            const QQuickItem* item = game.Find(name);
+            return item && item->isVisible();
+        };
+        EXPECT_FALSE(ButtonOf("arenaBack").interactable());
+        EXPECT_FALSE(ButtonOf("arenaOutside").interactable());
+        game.Tap("arenaBack");  // the way out waits for the celebration
+        EXPECT_FALSE(shown("arenaFirework1"));
+        game.Step(1.4);
+        EXPECT_TRUE(shown("arenaFirework1") && shown("arenaFirework2") && shown("arenaFirework3"));
+        EXPECT_TRUE(Popup()->isOpen()) << "closed by the tap on its way out";
+        menus_test::Shot(game, QString("popup-celebration-") + celebration.button);
+        game.Step(1.5);
+        EXPECT_TRUE(ButtonOf("arenaBack").interactable());
+        EXPECT_TRUE(ButtonOf("arenaDay").interactable());
+        EXPECT_EQ(shown("arenaFirework3"), celebration.fireworksStay);
+        EXPECT_EQ(Popup()->panelShown(), "play");
+        scene.Destroy();
+        game.Step(0.1);
+        scene = {};
+    }
+}
+
 TEST_F(ArenaPurchase, ABoughtNightLeadsStraightToTheRoadByNight) {
     Model model = Player();
     model.nightArenas.push_back(Battlefield::Thar);
@@ -235,6 +315,68 @@ TEST_F(ArenaPurchase, ALockedArenaSaysWhatIsMissingAndOffersNothing) {
     game.Step(2.5);
     EXPECT_DOUBLE_EQ(lock->x(), rest);
     EXPECT_EQ(Coins(), 10000);
+}
+
+// The wallet's icons lead to their purchase like their plus buttons; one win earns the re-roll but not yet
+// the re-card, whose icon stays dead and whose lock rattles.
+TEST_F(ArenaPurchase, TheWalletIconsLeadToTheirPurchaseUnlessTheBoosterIsLocked) {
+    Model model = Player();
+    model.totalWins = model.lastLoginTry = 1;
+    StorePlayer(model);
+    Open(0);
+    auto* hub = UserInterface::instance();
+    ASSERT_TRUE(game.Tap("reRollIcon"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::BoosterBuyPopup), nullptr);
+    EXPECT_EQ(hub->rewardToBuy, RewardName::REROLL);
+    ASSERT_TRUE(game.Tap("boosterBuyClose"));
+    game.Step(1);
+    ASSERT_EQ(OpenPopup(ScreenNames::BoosterBuyPopup), nullptr);
+    EXPECT_FALSE(ButtonOf("reCardIcon").interactable());
+    game.Tap("reCardIcon");
+    game.Step(1);
+    EXPECT_EQ(OpenPopup(ScreenNames::BoosterBuyPopup), nullptr);
+    EXPECT_FALSE(game.Find("reCardBuy"));
+    QQuickItem* lock = game.Find("reCardLock");
+    ASSERT_NE(lock, nullptr);
+    const double rest = lock->x();
+    ASSERT_TRUE(game.Tap("reCardLock"));
+    game.Step(0.1);
+    EXPECT_NE(lock->x(), rest);
+    ASSERT_TRUE(game.Tap("coinIcon"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+}
+
+// The developer's testing canvas records a win on the open arena at once, or ends the streak as a loss;
+// without its setting it does not show.
+TEST_F(ArenaPurchase, TheTestingCanvasRecordsAWinOrALossOnTheOpenArena) {
+    for (const bool canvas : {false, true}) {
+        SCOPED_TRACE(canvas ? "with the canvas" : "without it");
+        StorePlayer(Player());
+        Open(0);
+        DevSettings::instance()->LevelSelection_TESTCANVAS = canvas;
+        ASSERT_TRUE(game.Tap("arenaThar"));
+        game.Step(0.5);
+        EXPECT_EQ(game.Find("arenaTestWin") != nullptr, canvas);
+        if (canvas) {
+            ASSERT_TRUE(game.Tap("arenaTestWin"));
+            game.Step(0.2);
+            EXPECT_EQ(Saved().totalWins, 9);
+            EXPECT_EQ(Record(Battlefield::Thar)._gameWon, 9);
+            EXPECT_TRUE(game.Find("Total wins: 9"));
+            EXPECT_GT(Saved().totalWinStreak, 0);
+            // A loss adds no match: it ends the streak.
+            ASSERT_TRUE(game.Tap("arenaTestLoss"));
+            game.Step(0.2);
+            EXPECT_EQ(Saved().totalWins, 9);
+            EXPECT_EQ(Saved().totalWinStreak, 0);
+        }
+        DevSettings::instance()->LevelSelection_TESTCANVAS = false;
+        scene.Destroy();
+        game.Step(0.1);
+        scene = {};
+    }
 }
 
 TEST_F(ArenaPurchase, TheSignInOfferComesOncePerEvenWinCount) {

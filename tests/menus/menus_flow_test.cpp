@@ -411,11 +411,12 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     EXPECT_EQ(bar->selected(), ScreenNames::LevelSelectionScreen);
     // Leaving the map by the bar before the menu tutorial is done: a finger points at the Battle tab.
     EXPECT_FALSE(game.Find("tabFinger"));
+    const ScreenNames home = UserData::defaultHomeScreen;
     ASSERT_TRUE(game.Tap("tabPuzzles"));
     game.Step(1);
     ASSERT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
     EXPECT_EQ(bar->selected(), ScreenNames::JigSawLevelSelectionScreen);
-    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    EXPECT_EQ(UserData::defaultHomeScreen, home) << "the puzzles' tab leaves the home screen as it was";
     QQuickItem* finger = game.Find("tabFinger");
     ASSERT_NE(finger, nullptr);
     EXPECT_DOUBLE_EQ(finger->opacity(), 1);
@@ -448,6 +449,15 @@ TEST_F(MenusFlow, TheTabBarSelectsTheTabOfTheScreenShownHoweverItCameUp) {
     game.Step(0.5);
     EXPECT_DOUBLE_EQ(icon->y(), rest);
     EXPECT_NE(Map(), nullptr);
+    // The arena popup's puzzles button leads to the puzzles, with their tab and as the home screen.
+    ASSERT_TRUE(game.Tap("arenaThar"));
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("arenaPuzzles"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_EQ(bar->selected(), ScreenNames::JigSawLevelSelectionScreen);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
+    EXPECT_TRUE(game.Find("tabBattle")) << "the tab bar, hidden under the popup, is back";
     Restart();
     EXPECT_TRUE(Saved().isMenuFtueComplete);
 }
@@ -530,7 +540,6 @@ TEST_F(MenusFlow, ASidewaysSwipeGoesBetweenTheMapAndTheJigsawsAndLeavesTapsAndUp
     game.Step(1);
     ASSERT_NE(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
     EXPECT_EQ(bar->selected(), ScreenNames::JigSawLevelSelectionScreen);
-    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::JigSawLevelSelectionScreen);
     // Up and down over the list is the list's own.
     ASSERT_TRUE(game.Drag("jigsawList", {0, 500}));
     game.Step(1);

@@ -57,20 +57,30 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
               0);  // the allowed start shines, from 1 down to 0
     EXPECT_LT(test::ShineOf(game.Find("warriorStart")), 1);
 
-    // A card of the deck is lifted for a closer look with its tip, and put back.
+    // A card of the deck is lifted for a closer look with its tip, its mandala turning clockwise, turn after
+    // turn, and put back, where the mandala rests where it stopped.
     QQuickItem* crush = game.Find("cardCrush");
+    QQuickItem* mandala = game.Find("mandalaCrush");
     ASSERT_NE(crush, nullptr);
+    ASSERT_NE(mandala, nullptr);
     QQuickItem* holder = crush->parentItem()->parentItem();
     ASSERT_TRUE(game.Tap("cardCrush"));
     game.Step(0.5);
     ASSERT_NE(screen->liftedCard(), nullptr);
     EXPECT_NEAR(crush->parentItem()->scale(), 2.1, 0.01);
     EXPECT_TRUE(game.Find("TIP: Crush: A mace knocks one enemy warrior 6 cells back."));
+    const double turned = mandala->rotation();
+    EXPECT_GT(turned, 0) << "clockwise on the screen";
+    game.Step(7);
+    EXPECT_GT(mandala->rotation(), 360 + turned - 1) << "a second turn goes on from the first";
     ASSERT_TRUE(game.Tap("cardCrush"));
     game.Step(0.5);
     EXPECT_EQ(screen->liftedCard(), nullptr);
     EXPECT_EQ(crush->parentItem()->parentItem(), holder);
     EXPECT_NEAR(crush->parentItem()->scale(), 1, 0.01);
+    const double rested = mandala->rotation();
+    game.Step(1);
+    EXPECT_EQ(mandala->rotation(), rested);
 
     // A locked warrior refuses the start, and a refused start does not count as started.
     ASSERT_TRUE(game.Tap("chevronRight"));
@@ -88,11 +98,45 @@ TEST_F(WarriorChoice, ANewPlayerStartsWithTheFirstWarriorAndCanGoBack) {
     ASSERT_TRUE(game.Tap("warriorBrown"));
     game.Step(0.3);
     EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Brown);
-    ASSERT_TRUE(game.Tap("warriorStart"));
+    DevSettings::instance()->GameHUD_TESTCANVAS = true;  // shows the status line
+    const bool tapped = game.Tap("warriorStart");
     game.Step(1);
+    QQuickItem* status = game.Find("lastTimeSave");
+    const QString shownStart = status ? status->property("text").toString() : QString();
+    DevSettings::instance()->GameHUD_TESTCANVAS = false;
+    ASSERT_TRUE(tapped);
     EXPECT_TRUE(UserInterface::instance()->isGameStarted);
     EXPECT_NE(Shown(ScreenNames::Loading), nullptr);
     EXPECT_FALSE(Saved().turnTime.isEmpty()) << "the match's start time is recorded";
+    // The developer's status line shows it as hours/minutes/seconds (and, with a sign-in, the clock it came
+    // from, which this hub has not).
+    EXPECT_EQ(shownStart, UserInterface::instance()->turnStartTime.toString("H/m/s"));
+    EXPECT_EQ(shownStart.count('/'), 2);
+}
+
+// A resting warrior's "Zzz" keeps out of the way of a card lifted for a closer look, and comes back with its
+// return.
+TEST_F(WarriorChoice, ALiftedCardHushesTheRestingWarriors) {
+    Model model = Veteran(6);
+    model.warriorsUnlocked = 5;
+    auto& red = model._warriorSelected.emplace_back(WarriorType::Red, 2, true);
+    red.isAvaiable = false;
+    red.resetValue = 3;
+    red.isUnlocked = true;
+    ASSERT_NE(Open(model, 0), nullptr);
+    const auto sleeping = [&] {
+        const QQuickItem* zzz = game.Find("warriorRedSleep");
+        return zzz && zzz->isVisible();
+    };
+    ASSERT_TRUE(sleeping());
+    ASSERT_TRUE(game.Tap("warriorBrown"));
+    game.Step(0.5);
+    ASSERT_TRUE(game.Tap("cardBulldoze"));
+    game.Step(0.5);
+    EXPECT_FALSE(sleeping());
+    ASSERT_TRUE(game.Tap("cardShadeButton"));
+    game.Step(0.5);
+    EXPECT_TRUE(sleeping());
 }
 
 TEST_F(WarriorChoice, TheComingSoonTeaserGlowsAndIsLoggedAtATap) {

@@ -137,7 +137,8 @@ void MainMenuPanel::Switch(Tabs kind, bool overRide) {
                 hub->DestryPopup(popup, false, false, false);
     const Tabs from = current;
     const Tab& tab = TabOf(kind);
-    if (kind == Tabs::Battle || kind == Tabs::jigsaw) UserData::defaultHomeScreen = tab.screen;
+    // The map becomes the home screen again; the puzzles' tab leaves it as it was.
+    if (kind == Tabs::Battle) UserData::defaultHomeScreen = tab.screen;
     SelectTab(kind);
     hub->SwitchScreen(tab.screen);
     // The menu theme starts again with the map from the puzzles or the story, and with the collections

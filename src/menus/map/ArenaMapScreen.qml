@@ -25,6 +25,10 @@ Group {
         property Item reCardlockButton: reCardCounter.lockButton
         property Item reWindCount: reWindCounter.count
         property Item reWindBuyButton: reWindCounter.buyButton
+        property Item coinsIcon: coinCounter.iconButton
+        property Item reRollIcon: reRollCounter.iconButton
+        property Item reCardIcon: reCardCounter.iconButton
+        property Item reWindIcon: reWindCounter.iconButton
     }
 
     Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Tolvane
 
 // One arena on the map: its vignette on a gold-rimmed medallion, its name on a ribbon, and the badge of its
@@ -101,6 +102,30 @@ Item {
             source: "art/ui/icons/lock"
             visible: marker.locked
         }
+        // The bright rim of an open arena, which draws itself round when the map comes in.
+        Shape {
+            id: borderImage
+
+            property real fillAmount: 1
+
+            objectName: "arenaBorder" + marker.battlefield
+            anchors.fill: parent
+            visible: !marker.locked && fillAmount > 0
+            ShapePath {
+                strokeColor: Theme.goldLight
+                strokeWidth: 8
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: 130
+                    centerY: 130
+                    radiusX: 122
+                    radiusY: 122
+                    startAngle: -90
+                    sweepAngle: 360 * borderImage.fillAmount
+                }
+            }
+        }
     }
 
     // The ribbon with the arena's name.
@@ -137,32 +162,37 @@ Item {
         outline: true
     }
 
-    // The state's badge on the medallion's shoulder.
-    Rectangle {
+    // The state's badge on the medallion's shoulder; it hops when the map comes in.
+    Item {
         anchors.right: medal.right
         anchors.top: medal.top
         anchors.rightMargin: -10
         width: 116
         height: 116
-        radius: 58
         visible: !marker.locked && (marker.look !== "next" && marker.look !== "asleep" && marker.look !== "bonus" || marker.counterShown)
-        color: marker.look === "asleep" ? Theme.ash : marker.look === "bonus" ? Theme.goldDark : marker.look === "finished" ? Theme.peacock : Theme.saffron
-        border.color: Theme.ink
-        border.width: 6
-        Label {
-            anchors.centerIn: parent
-            font: "display"
-            size: marker.look === "next" ? "number" : "small"
-            color: Theme.white
-            outline: true
-            text: marker.look === "next" ? String(marker.nextLevel) : marker.look === "new" ? "New" : marker.look === "bonus" ? "Gold" : marker.look === "asleep" ? "Zzz" : ""
-        }
-        Picture {
-            anchors.centerIn: parent
-            width: 76
-            height: 76
-            source: "art/ui/icons/star"
-            visible: marker.look === "finished"
+        Rectangle {
+            objectName: "arenaStatus" + marker.battlefield
+            width: 116
+            height: 116
+            radius: 58
+            color: marker.look === "asleep" ? Theme.ash : marker.look === "bonus" ? Theme.goldDark : marker.look === "finished" ? Theme.peacock : Theme.saffron
+            border.color: Theme.ink
+            border.width: 6
+            Label {
+                anchors.centerIn: parent
+                font: "display"
+                size: marker.look === "next" ? "number" : "small"
+                color: Theme.white
+                outline: true
+                text: marker.look === "next" ? String(marker.nextLevel) : marker.look === "new" ? "New" : marker.look === "bonus" ? "Gold" : marker.look === "asleep" ? "Zzz" : ""
+            }
+            Picture {
+                anchors.centerIn: parent
+                width: 76
+                height: 76
+                source: "art/ui/icons/star"
+                visible: marker.look === "finished"
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Tolvane
 import Tolvane.Engine
 
@@ -9,7 +10,8 @@ Item {
 
     Behaviour {
         kind: "ArenaPopup"
-        property string purchaseClip: "sound/rewards/unlock"
+        property string buyClip: "sound/rewards/unlock"
+        property string fireCrackerEndClip: "sound/rewards/firecracker"
         property string levelSelectedClip: "sound/ui/start"
     }
 
@@ -19,12 +21,26 @@ Item {
         visible: false
         anchors.fill: parent
 
+        // The map under the popup takes no tap, even while the way out rests during a celebration.
         MouseArea {
             anchors.fill: parent
         }
         Rectangle {
             anchors.fill: parent
             color: Qt.rgba(0.06, 0.03, 0.12, 0.6)
+        }
+        // A tap on the dimmed map around the card closes the popup.
+        KitButton {
+            id: bgBackButton
+
+            objectName: "arenaOutside"
+            anchors.fill: parent
+            style: "icon"
+            pressSound: ""
+            opacity: 0.001
+        }
+        MouseArea {
+            anchors.fill: card
         }
 
         Panel {
@@ -54,11 +70,6 @@ Item {
                 Item {
                     id: arenaPicture
 
-                    property string source
-                    property bool night: false
-                    property bool cracked: false
-                    property bool layoutShown: false
-
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 620
                     height: 620
@@ -71,31 +82,86 @@ Item {
                             anchors.margins: 12
                             radius: width / 2
                             color: Theme.gold
-                            Rectangle {
-                                anchors.fill: parent
-                                anchors.margins: 16
-                                radius: width / 2
-                                gradient: Gradient {
-                                    GradientStop {
-                                        position: 0
-                                        color: arenaPicture.night ? Theme.indigo : "#9ED8E8"
-                                    }
-                                    GradientStop {
-                                        position: 1
-                                        color: arenaPicture.night ? "#3A2D78" : Theme.parchment
-                                    }
-                                }
+                        }
+                    }
+                    // The arena's art, swept by a shine when it is bought, repaired or lit by night.
+                    Effects {
+                        id: arenaUnlocShine
+
+                        anchors.fill: parent
+                        margin: 0
+                        shineWidth: 0.2
+                        // The sky behind the drawing of the board.
+                        Rectangle {
+                            id: layoutBlackBoardImage
+
+                            x: 28
+                            y: 28
+                            width: parent.width - 56
+                            height: width
+                            radius: width / 2
+                            color: "#2E3B36"
+                            border.color: "#4C5E55"
+                            border.width: 10
+                        }
+                        // The night picture under the day one while night falls.
+                        ArenaPictureFace {
+                            id: nightClone
+
+                            width: arenaPicture.width
+                            height: arenaPicture.height
+                            visible: false
+                            night: true
+                        }
+                        ArenaPictureFace {
+                            id: currentAvailableImage
+
+                            width: arenaPicture.width
+                            height: arenaPicture.height
+                        }
+                        ArenaPictureFace {
+                            id: levelUnavailableImage
+
+                            width: arenaPicture.width
+                            height: arenaPicture.height
+                            visible: false
+                            asleep: true
+                        }
+                    }
+                    // Cracks across the glass of an arena that rests.
+                    Shape {
+                        id: mirrorCracked
+
+                        anchors.fill: parent
+                        visible: false
+                        opacity: 0.8
+                        ShapePath {
+                            strokeColor: "#F4F1EA"
+                            strokeWidth: 5
+                            fillColor: "transparent"
+                            capStyle: ShapePath.RoundCap
+                            joinStyle: ShapePath.RoundJoin
+                            PathPolyline {
+                                path: [Qt.point(250, 230), Qt.point(190, 150), Qt.point(170, 70)]
+                            }
+                            PathPolyline {
+                                path: [Qt.point(250, 230), Qt.point(340, 180), Qt.point(420, 190), Qt.point(500, 130)]
+                            }
+                            PathPolyline {
+                                path: [Qt.point(250, 230), Qt.point(280, 330), Qt.point(250, 430), Qt.point(290, 560)]
+                            }
+                            PathPolyline {
+                                path: [Qt.point(250, 230), Qt.point(150, 290), Qt.point(60, 300)]
+                            }
+                            PathPolyline {
+                                path: [Qt.point(340, 180), Qt.point(380, 260), Qt.point(470, 300)]
+                            }
+                            PathPolyline {
+                                path: [Qt.point(280, 330), Qt.point(200, 390), Qt.point(140, 480)]
                             }
                         }
                     }
-                    Picture {
-                        anchors.fill: parent
-                        anchors.margins: 60
-                        visible: !arenaPicture.layoutShown
-                        source: arenaPicture.source
-                        color: arenaPicture.cracked ? "#B9B1A4" : arenaPicture.night ? "#9C9CD8" : "white"
-                    }
-                    // The arena's board from above, with a warrior running its lane.
+                    // The board from above, with a warrior running its lane.
                     HelpBoardDiagram {
                         id: layoutPreview
 
@@ -104,27 +170,30 @@ Item {
                         width: 420
                         height: 420
                     }
-                    // Night: a moon and stars over the arena.
+                    // The dust on an arena not yet open.
                     Item {
+                        id: grungeTexture
+
                         anchors.fill: parent
-                        visible: arenaPicture.night && !arenaPicture.layoutShown
                         Rectangle {
-                            x: 420
-                            y: 90
-                            width: 90
-                            height: 90
-                            radius: 45
-                            color: Theme.goldLight
+                            anchors.fill: parent
+                            anchors.margins: 28
+                            radius: width / 2
+                            color: "#5A4630"
+                            opacity: 0.42
                         }
                         Repeater {
-                            model: [[150, 130], [250, 80], [330, 170], [480, 230]]
-                            delegate: Picture {
+                            model: [[120, 140, 90], [390, 110, 70], [430, 400, 110], [150, 420, 80], [300, 260, 60]]
+                            delegate: Rectangle {
                                 required property var modelData
                                 x: modelData[0]
                                 y: modelData[1]
-                                width: 40
-                                height: 40
-                                source: "art/ui/sparkle"
+                                width: modelData[2]
+                                height: modelData[2] * 0.7
+                                radius: height / 2
+                                rotation: modelData[0] % 50
+                                color: "#3B2C1C"
+                                opacity: 0.35
                             }
                         }
                     }
@@ -152,6 +221,26 @@ Item {
                             icon: "art/ui/icons/lock"
                         }
                     }
+                    Burst {
+                        id: doneSparkleVfx
+
+                        anchors.fill: parent
+                        visible: false
+                        kind: "sparkles"
+                        count: 40
+                    }
+                    // The way to the puzzles, which open arenas too.
+                    KitButton {
+                        id: jigsawButton
+
+                        objectName: "arenaPuzzles"
+                        anchors.left: parent.left
+                        anchors.bottom: parent.bottom
+                        width: 120
+                        height: 120
+                        style: "icon"
+                        icon: "art/jigsaw/piece_icon"
+                    }
                     KitButton {
                         id: switchButton
 
@@ -162,15 +251,6 @@ Item {
                         height: 120
                         style: "icon"
                         icon: "art/ui/icons/info"
-                    }
-                    Label {
-                        anchors.centerIn: parent
-                        visible: arenaPicture.cracked
-                        text: "Zzz"
-                        font: "display"
-                        size: "title"
-                        color: Theme.white
-                        outline: true
                     }
                 }
 
@@ -268,61 +348,70 @@ Item {
                     }
                 }
 
-                Row {
+                // What to do here; a shine sweeps over it now and then.
+                Effects {
+                    id: buyArenaShineMat
+
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 40
-                    KitButton {
-                        id: buyArenaBtn
+                    width: actionRow.width
+                    height: actionRow.height
+                    Row {
+                        id: actionRow
 
-                        property bool fourDigits: false
+                        spacing: 40
+                        KitButton {
+                            id: buyArenaBtn
 
-                        objectName: "arenaBuy"
-                        width: 560
-                        PriceCoin {
-                            offset: buyArenaBtn.fourDigits ? 30 : 44
+                            property bool fourDigits: false
+
+                            objectName: "arenaBuy"
+                            width: 560
+                            PriceCoin {
+                                offset: buyArenaBtn.fourDigits ? 30 : 44
+                            }
+                            TapFinger {
+                                id: ftueFingerBuy
+
+                                objectName: "ftueFingerBuy"
+                            }
                         }
-                        TapFinger {
-                            id: ftueFingerBuy
+                        KitButton {
+                            id: repairArenaBtn
 
-                            objectName: "ftueFingerBuy"
+                            property bool fourDigits: false
+
+                            objectName: "arenaRepair"
+                            style: "secondary"
+                            width: 560
+                            PriceCoin {
+                                offset: repairArenaBtn.fourDigits ? 34 : 48
+                            }
                         }
-                    }
-                    KitButton {
-                        id: repairArenaBtn
+                        KitButton {
+                            id: dayButton
 
-                        property bool fourDigits: false
+                            objectName: "arenaDay"
+                            label: "Day"
+                            width: 360
+                            TapFinger {
+                                id: ftueFingerDay
 
-                        objectName: "arenaRepair"
-                        style: "secondary"
-                        width: 560
-                        PriceCoin {
-                            offset: repairArenaBtn.fourDigits ? 34 : 48
+                                objectName: "ftueFingerDay"
+                            }
                         }
-                    }
-                    KitButton {
-                        id: dayButton
+                        KitButton {
+                            id: nightButton
 
-                        objectName: "arenaDay"
-                        label: "Day"
-                        width: 360
-                        TapFinger {
-                            id: ftueFingerDay
+                            property bool coinShown: false
+                            property bool fourDigits: false
 
-                            objectName: "ftueFingerDay"
-                        }
-                    }
-                    KitButton {
-                        id: nightButton
-
-                        property bool coinShown: false
-                        property bool fourDigits: false
-
-                        objectName: "arenaNight"
-                        style: "secondary"
-                        width: 440
-                        PriceCoin {
-                            visible: nightButton.coinShown
-                            offset: nightButton.fourDigits ? 26 : 40
+                            objectName: "arenaNight"
+                            style: "secondary"
+                            width: 440
+                            PriceCoin {
+                                visible: nightButton.coinShown
+                                offset: nightButton.fourDigits ? 26 : 40
+                            }
                         }
                     }
                 }
@@ -341,27 +430,73 @@ Item {
             anchors.rightMargin: -20
         }
 
-        Item {
-            id: celebration
+        // The developer's testing: a win or a loss on this arena at once, and the wins so far.
+        Column {
+            id: itCanvas
 
-            anchors.centerIn: parent
-            width: 900
-            height: 300
+            x: 30
+            y: 30
+            spacing: 16
             visible: false
-            Burst {
-                anchors.fill: parent
-                kind: "confetti"
-                emitting: celebration.visible
-            }
             Label {
-                id: celebrationText
+                id: totalWinsText
 
-                anchors.centerIn: parent
-                font: "display"
-                size: "heading"
+                size: "small"
                 color: Theme.goldLight
                 outline: true
             }
+            Row {
+                spacing: 20
+                KitButton {
+                    id: testWinButton
+
+                    objectName: "arenaTestWin"
+                    width: 260
+                    label: "Win +1"
+                    labelSize: "small"
+                }
+                KitButton {
+                    id: testLossButton
+
+                    objectName: "arenaTestLoss"
+                    width: 260
+                    style: "secondary"
+                    label: "Loss"
+                    labelSize: "small"
+                }
+            }
+        }
+        // Three fireworks over the card's top when a purchase is celebrated.
+        ArenaFirework {
+            id: crackerVFX1
+
+            objectName: "arenaFirework1"
+
+            x: card.x + 20
+            y: card.y + 120
+            tone: Theme.saffronLight
+        }
+        ArenaFirework {
+            id: crackerVFX2
+
+            objectName: "arenaFirework2"
+
+            x: card.x + card.width - width - 20
+            y: card.y + 220
+            tone: "#8FE3FF"
+        }
+        ArenaFirework {
+            id: crackerVFX3
+
+            objectName: "arenaFirework3"
+
+            x: card.x + (card.width - width) / 2
+            y: card.y - 60
+            width: 520
+            height: 520
+            tone: Theme.goldLight
+            count: 90
+            spread: 640
         }
     }
 }

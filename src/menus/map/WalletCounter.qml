@@ -2,7 +2,7 @@ import QtQuick
 import Tolvane
 
 // One count of the wallet across the map's top: its icon, the count on a lacquer pill and a plus to buy
-// more, or a lock while the booster is not yet earned.
+// more, or a lock while the booster is not yet earned. The icon and the count lead to the purchase too.
 Item {
     id: counter
 
@@ -10,6 +10,7 @@ Item {
     property alias count: countLabel
     property alias buyButton: plus
     property alias lockButton: lock
+    property alias iconButton: face
 
     width: 230
     height: 100
@@ -41,6 +42,15 @@ Item {
         source: counter.icon
     }
     KitButton {
+        id: face
+
+        objectName: counter.objectName + "Icon"
+        width: parent.width
+        height: parent.height
+        style: "icon"
+        opacity: 0.001
+    }
+    KitButton {
         id: plus
 
         objectName: counter.objectName + "Buy"
@@ -58,9 +68,9 @@ Item {
 
         objectName: counter.objectName + "Lock"
         visible: false
-        anchors.right: parent.right
-        anchors.rightMargin: -40
-        anchors.verticalCenter: parent.verticalCenter
+        // Placed, not anchored, so that it can rattle.
+        x: parent.width + 40 - width
+        y: (parent.height - height) / 2
         width: 80
         height: 80
         style: "icon"

@@ -11,11 +11,11 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
-#include "liveops/coin_payment.h"
 #include "menus/home/home_screen.h"
 #include "menus/level_table.h"
 #include "menus/map/arena_popup.h"
 #include "menus/map/map_tip_link.h"
+#include "menus/map/shop_hand_off.h"
 #include "platform/services.h"
 #include "shell/arena_map_link.h"
 #include "shell/model/data_manager.h"
@@ -74,12 +74,14 @@ void LevelSelectionScreen::Awake() {
 }
 
 void LevelSelectionScreen::OnEnable() {
-    const std::pair<const engine::Button*, RewardName> boosters[] = {{&reRollBuyButton, RewardName::REROLL},
-                                                                     {&reCardBuyButton, RewardName::RECARD},
-                                                                     {&reWindBuyButton, RewardName::REWIND}};
+    const std::pair<const engine::Button*, RewardName> boosters[] = {
+        {&reRollBuyButton, RewardName::REROLL}, {&reRollIcon, RewardName::REROLL},
+        {&reCardBuyButton, RewardName::RECARD}, {&reCardIcon, RewardName::RECARD},
+        {&reWindBuyButton, RewardName::REWIND}, {&reWindIcon, RewardName::REWIND}};
     for (const auto& [button, reward] : boosters)
         button->AddListener([this, reward = reward] { ShowBoosterBuyPopup(reward); }, watch());
-    coinBuyButton.AddListener([this] { ShowShopPopup(); }, watch());
+    for (const engine::Button* button : {&coinBuyButton, &coinsIcon})
+        button->AddListener([this] { ShowShopPopup(); }, watch());
     if (auto* wallet = BoosterManager::instance()) {
         for (EventList<>* event : {&wallet->updateRerollCounts, &wallet->updateRecardCounts,
                                    &wallet->updateRewindCounts, &wallet->updateCoinCounts})
@@ -90,8 +92,8 @@ void LevelSelectionScreen::OnEnable() {
 
 void LevelSelectionScreen::OnDisable() {
     TakeOverChallengeOffers(false);
-    for (const engine::Button* button :
-         {&reRollBuyButton, &reCardBuyButton, &reWindBuyButton, &coinBuyButton})
+    for (const engine::Button* button : {&reRollBuyButton, &reCardBuyButton, &reWindBuyButton, &coinBuyButton,
+                                         &reRollIcon, &reCardIcon, &reWindIcon, &coinsIcon})
         button->RemoveAllListeners();
     if (auto* wallet = BoosterManager::instance()) {
         for (EventList<>* event : {&wallet->updateRerollCounts, &wallet->updateRecardCounts,
@@ -124,7 +126,7 @@ void LevelSelectionScreen::Start() {
     }
     hub->preSavedPlayerData = hub->runTimeData();
     CheckLevelStatus();
-    PlayIconAnimation();
+    PlayIconAndBorderAnimation();
     if (auto* audio = AudioController::con()) audio->GameAudioInit();
     ShowAutoLoginPopup();
 }
@@ -157,12 +159,14 @@ void LevelSelectionScreen::SetBoosterLocks() {
     struct Lock {
         const engine::Button& buy;
         const engine::Button& lock;
+        const engine::Button& icon;
         bool locked;
     };
     for (const Lock& lock :
-         {Lock{reRollBuyButton, reRolllockButton, model->totalWins < model->reRollUnlockVal},
-          Lock{reCardBuyButton, reCardlockButton, model->totalWins < model->reCardUnlockVal}}) {
+         {Lock{reRollBuyButton, reRolllockButton, reRollIcon, model->totalWins < model->reRollUnlockVal},
+          Lock{reCardBuyButton, reCardlockButton, reCardIcon, model->totalWins < model->reCardUnlockVal}}) {
         lock.buy.SetActive(!lock.locked);
+        lock.icon.SetInteractable(!lock.locked);
         lock.lock.SetActive(lock.locked);
         lock.lock.RemoveAllListeners();
         if (lock.locked) lock.lock.AddListener([this, rect = lock.lock] { ShowLockedAnim(rect); }, watch());
@@ -191,7 +195,7 @@ void LevelSelectionScreen::ShowBoosterBuyPopup(RewardName rewardName) {
 }
 
 void LevelSelectionScreen::ShowShopPopup() {
-    OfferCoinShop();
+    HandOffToShop(*this, internetUnavailable);
 }
 
 void LevelSelectionScreen::CheckLevelStatus() {
@@ -275,12 +279,27 @@ void LevelSelectionScreen::DofadeOnSelection(bool Dofade) {
     mapGroup.SetInteractable(!Dofade);
 }
 
-void LevelSelectionScreen::PlayIconAnimation() {
-    // The markers rise into place one after another, the way the road opens them.
+// The map comes in: every badge hops twice, and the arenas fade in as their gold rims draw themselves round,
+// from Dandak and Ziruri on after a short wait.
+void LevelSelectionScreen::PlayIconAndBorderAnimation() {
     float delay = 0;
     for (const EnvriromentStruct& entry : enviromentStruct) {
+        if (entry.arena.battlefield == Battlefield::Dandak || entry.arena.battlefield == Battlefield::Ziruri)
+            delay = delayBorder;
+        const engine::Widget border(entry.marker.node().Find("arenaBorder" + entry.arena.name));
+        const engine::Widget badge(entry.marker.node().Find("arenaStatus" + entry.arena.name));
+        if (border) border.Set("fillAmount", 0.0);
         entry.marker.SetAlpha(0);
-        entry.marker.TweenAlpha(1, 0.35f).Delay(delay);
-        delay += 0.06f;
+        if (badge)
+            engine::To(badge.anchoredPositionProperty(), QVector2D(0, iconJumpLength), iconAnimDuration)
+                .Relative()
+                .Loops(2, engine::Loop::Yoyo)
+                .RealTime();
+        engine::Delay(delay,
+                      [this, marker = entry.marker, border] {
+                          if (border) border.TweenFill(1, borderAnimDuration).RealTime();
+                          if (marker) marker.TweenAlpha(1, borderAnimDuration).RealTime();
+                      },
+                      {.owner = watch()});
     }
 }

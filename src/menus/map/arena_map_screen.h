@@ -60,7 +60,7 @@ private:
     void DeleteResumeFiles() const;
     void SetBoosterLocks();
     void ShowLockedAnim(const engine::Widget& rect);
-    void PlayIconAnimation();
+    void PlayIconAndBorderAnimation();
     void TakeOverChallengeOffers(bool take);
     void OpenChallengeStart(ChallengeBase& challenge);
 
@@ -72,11 +72,19 @@ private:
     engine::Button reRollBuyButton{this, "reRollBuyButton"}, reCardBuyButton{this, "reCardBuyButton"},
         reWindBuyButton{this, "reWindBuyButton"}, coinBuyButton{this, "coinBuyButton"};
     engine::Button reRolllockButton{this, "reRolllockButton"}, reCardlockButton{this, "reCardlockButton"};
+    // The icon with its count: a second way to the purchase, dead while the booster is locked.
+    engine::Button reRollIcon{this, "reRollIcon"}, reCardIcon{this, "reCardIcon"},
+        reWindIcon{this, "reWindIcon"}, coinsIcon{this, "coinsIcon"};
     engine::Widget fingerPos{this, "fingerPos"};
     engine::Ref<ArenaPopup> _selectionPopUp{this, "selectionPopUp"};
     engine::Tuned<QString> regionSelected{this, "regionSelected", "sound/ui/select"};
     engine::Tuned<QString> regionUnavailable{this, "regionUnavailable", "sound/ui/denied"};
     engine::Tuned<QString> lockedClip{this, "lockedClip", "sound/ui/locked"};
+    engine::Tuned<float> iconJumpLength{this, "iconJumpLength", 26};
+    engine::Tuned<float> iconAnimDuration{this, "iconAnimDuration", 0.22f};
+    engine::Tuned<float> borderAnimDuration{this, "borderAnimDuration", 0.7f};
+    engine::Tuned<float> delayBorder{this, "delayBorder", 0.25f};
+    engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/denied"};
 
     std::vector<EnvriromentStruct> enviromentStruct;
     bool autoStartPending = false;

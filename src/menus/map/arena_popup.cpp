@@ -1,6 +1,7 @@
 #include "menus/map/arena_popup.h"
 
 #include "core/audio_controller.h"
+#include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "core/helper_script.h"
 #include "engine/audio/audio_clip.h"
@@ -13,12 +14,16 @@
 #include "menus/home/main_menu_panel.h"
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_purchase_events.h"
+#include "menus/map/shop_hand_off.h"
 #include "presentation/pause/board_cells.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ArenaPopup);
 
 namespace {
+
+constexpr const char* kButtonsShineId = "ArenaButtonsShine";
 
 // The tab bar stays out of the way while the popup is open.
 void ShowTabBar(bool shown) {
@@ -31,16 +36,27 @@ const PlayerSaveData::LevelDataPerMode* RecordOf(const PlayerSaveData& model, co
     return nullptr;
 }
 
+const char* PanelName(ArenaState state) {
+    return state == ArenaState::Locked    ? "locked"
+           : state == ArenaState::ForSale ? "buy"
+           : state == ArenaState::Asleep  ? "repair"
+                                          : "play";
+}
+
 }  // namespace
 
 void ArenaPopup::Awake() {
     backButton.AddListener([this] { OnBackButtonPressed(); }, watch());
+    bgBackButton.AddListener([this] { OnBackButtonPressed(); }, watch());
     dayButton.AddListener([this] { OnDayNightSelected(DayNight::Day); }, watch());
     buyArenaBtn.AddListener([this] { BuyArena(); }, watch());
     repairArenaBtn.AddListener([this] { RepairArena(); }, watch());
-    coinBalanceButton.AddListener([] { OfferCoinShop(); }, watch());
+    coinBalanceButton.AddListener([this] { HandOffToShop(*this, internetUnavailable); }, watch());
     switchButton.AddListener([this] { SwitchPreview(false); }, watch());
     shakeButton.AddListener([this] { ShakeLock(); }, watch());
+    jigsawButton.AddListener([this] { GotoJigsawSelectionScreen(); }, watch());
+    testWinButton.AddListener([this] { UpdateTotalWins(1); }, watch());
+    testLossButton.AddListener([this] { UpdateTotalWins(0); }, watch());
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
@@ -53,7 +69,19 @@ void ArenaPopup::ShakeLock() {
     engine::Shake(shakeButton.anchoredPositionProperty(), QVector2D(8, 0), _stopShakeDelay, 20, 0).RealTime();
 }
 
+// The puzzles' list comes up with its own tab selected; the popup goes with the map.
+void ArenaPopup::GotoJigsawSelectionScreen() {
+    if (busy) return;
+    busy = true;
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(selectionClipJigsawScreen.get().toStdString()), false);
+    UserData::defaultHomeScreen = ScreenNames::JigSawLevelSelectionScreen;
+    UserInterface::instance()->SwitchScreen(ScreenNames::JigSawLevelSelectionScreen);
+    if (auto* bar = engine::FindFirst<MainMenuPanel>(true)) bar->UpdateTabs();
+}
+
 void ArenaPopup::OnDestroy() {
+    engine::KillTweens(kButtonsShineId);
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Unsubscribe(this, &ArenaPopup::UpdateCoinBalance);
 }
@@ -68,9 +96,25 @@ void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
             if (entry.arena.battlefield == arena.battlefield) return entry.marker;
         return engine::Widget();
     }();
-    const bool night = IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield);
-    arenaPicture.SetSource(marker.Get("picture").toString());
-    arenaPicture.Set("night", night);
+    isNightAvailable = IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield);
+    const QString picture = marker.Get("picture").toString();
+    for (const engine::Widget& face : {currentAvailableImage, nightClone, levelUnavailableImage})
+        face.Set("source", picture);
+    currentAvailableImage.Set("night", isNightAvailable);
+    // A celebration cut short by a close leaves nothing half faded.
+    engine::KillTweens("ArenaBuy");
+    engine::KillTweens("ArenaRepair");
+    for (const engine::Widget& part :
+         {currentAvailableImage, levelUnavailableImage, mirrorCracked, grungeTexture, chains,
+          layoutBlackBoardImage, engine::Widget(unavailableText), engine::Widget(dayButton),
+          engine::Widget(nightButton), engine::Widget(switchButton)}) {
+        part.KillTweens();
+        part.SetAlpha(1);
+    }
+    nightClone.SetActive(false);
+    doneSparkleVfx.SetActive(false);
+    HideFireworks();
+    SetPurchaseButtonsInteractable(ArenaDeal::Buy, true);
     arenaName.SetText(arena.name);
     levelDescription.SetText(marker.Get("description").toString());
     layoutName.SetText(marker.Get("layoutTitle").toString());
@@ -80,14 +124,23 @@ void ArenaPopup::Open(LevelSelectionScreen* screen, const Opening& opening) {
     buyArenaBtn.SetLabel("Unlock           " + QString::number(arena.arenaBuyPrice));
     buyArenaBtn.Set("fourDigits", arena.arenaBuyPrice >= 1000);
     repairArenaBtn.Set("fourDigits", arena.arenaRepairPrice >= 1000);
-    celebration.SetActive(false);
     layoutPreview.Set("cells", BoardCells(arena.name));
     SetLevelStatusDetails();
     SwitchPreview(true);
     UpdateCoinBalance();
     panel.SetActive(true);
+    // Shown or not once the panel shows: under a hidden panel it would read as shown already.
+    const auto* dev = DevSettings::instance();
+    itCanvas.SetActive(dev && dev->LevelSelection_TESTCANVAS);
     panel.SetLocalScale(0.2f);
     panel.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
+    signin::StartShineLoop(watch(), buyArenaShineMat,
+                           {.from = 1,
+                            .to = 0,
+                            .delay = buyArenaShineDelay,
+                            .duration = buyArenaShineDuration,
+                            .id = kButtonsShineId,
+                            .realTime = true});
     ShowTabBar(false);
     ShowFingers();
 }
@@ -151,19 +204,17 @@ void ArenaPopup::SetLevelStatusDetails() {
     const ArenaEntry& arena = current.arena;
     const ArenaState state = StateOf(arena, model, current.isUnlocked, current.isAvailable);
     const bool nightOpen = IsNightOpen(model, arena.battlefield);
-    shownPanel = state == ArenaState::Locked    ? "locked"
-                 : state == ArenaState::ForSale ? "buy"
-                 : state == ArenaState::Asleep  ? "repair"
-                                                : "play";
+    shownPanel = PanelName(state);
     lockedGroup.SetActive(state == ArenaState::Locked);
     chains.SetActive(state == ArenaState::Locked || state == ArenaState::ForSale);
+    grungeTexture.SetActive(state == ArenaState::Locked || state == ArenaState::ForSale);
+    mirrorCracked.SetActive(state == ArenaState::Asleep);
     buyArenaBtn.SetActive(state == ArenaState::ForSale);
     repairArenaBtn.SetActive(state == ArenaState::Asleep);
     dayButton.SetActive(state == ArenaState::Playable);
     switchButton.SetActive(state == ArenaState::Playable);
     nightButton.SetActive(state == ArenaState::Playable);
     unavailableText.SetActive(state == ArenaState::Asleep);
-    arenaPicture.Set("cracked", state == ArenaState::Asleep);
     coinBalance.SetActive(state == ArenaState::ForSale || state == ArenaState::Asleep ||
                           (state == ArenaState::Playable && !nightOpen));
     if (const auto* record = RecordOf(model, arena)) {
@@ -200,6 +251,10 @@ void ArenaPopup::OnBackButtonPressed() {
         map->ShowSleepMarks(true);
     }
     panel.TweenScale(0, 0.2f).Delay(0.1f).RealTime();
+    engine::KillTweens(kButtonsShineId);
+    repairArenaBtn.SetInteractable(true);
+    HideFireworks();
+    engine::KillTweens("ArenaBuy");
     engine::Delay(0.2f,
                   [p = panel] {
                       if (p) p.SetActive(false);
@@ -215,50 +270,74 @@ void ArenaPopup::OnDayNightSelected(DayNight dayNight) {
     UserData::levelModeSelected = map->levelMode;
     UserData::layoutSelected = map->layoutType;
     UserData::selectedLightSettings = dayNight;
+    repairArenaBtn.SetInteractable(true);
+    HideFireworks();
+    engine::KillTweens("ArenaBuy");
     if (auto* audio = AudioController::con())
         audio->PlayUISFX(engine::LoadClip(levelSelectedClip.get().toStdString()), false);
     UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
 }
 
 // The three purchases check the model again before paying, so a second tap on a panel that is on its way
-// out pays nothing.
+// out pays nothing. A purchase leaves the buttons it rests until its celebration is over.
 void ArenaPopup::BuyArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
-    if (busy || (record && record->isBought)) return;
+    if (busy || (record && record->isBought) || !CanPay(arena.arenaBuyPrice)) return;
     if (PayWithCoins({arena.arenaBuyPrice, ArenaPurchaseEvent(ArenaDeal::Buy, arena.battlefield)},
                      [&](PlayerSaveData& model) { ::BuyArena(model, arena.mode, arena.layoutType); }) !=
         CoinPayment::Paid)
         return;
-    Celebrate(arena.name + " is yours!");
-    SwitchPreview(true);
+    SetPurchaseButtonsInteractable(ArenaDeal::Buy, false);
+    AfterPurchase();
+    PlayArenaBuyAnim();
 }
 
 void ArenaPopup::RepairArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
-    if (busy || !record || record->isAvailable) return;
+    if (busy || !record || record->isAvailable || !CanPay(arena.arenaRepairPrice)) return;
     if (PayWithCoins({arena.arenaRepairPrice, ArenaPurchaseEvent(ArenaDeal::Repair, arena.battlefield)},
                      [&](PlayerSaveData& model) {
                          ::RepairArena(model, arena.mode, arena.layoutType, arena.battlefield);
                      }) != CoinPayment::Paid)
         return;
+    SetPurchaseButtonsInteractable(ArenaDeal::Repair, false);
     current.isAvailable = true;
-    if (map) map->UpdateLevelStatus(arena.battlefield);
-    Celebrate(arena.name + " is repaired!");
+    AfterPurchase();
+    PlayArenaRepairAnim();
 }
 
 void ArenaPopup::BuyNightMode() {
     const ArenaEntry arena = current.arena;
-    if (busy || IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield)) return;
+    if (busy || IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield) ||
+        !CanPay(arena.arenaNightPrice))
+        return;
     if (PayWithCoins({arena.arenaNightPrice, ArenaPurchaseEvent(ArenaDeal::Night, arena.battlefield)},
                      [&](PlayerSaveData& model) { ::BuyNightMode(model, arena.battlefield); }) !=
         CoinPayment::Paid)
         return;
-    arenaPicture.Set("night", true);
-    Celebrate("Night falls on " + arena.name);
-    isSwitched = true;
-    ShowLayout(false);
+    ftueFingerBuy.SetActive(false);
+    SetPurchaseButtonsInteractable(ArenaDeal::Night, false);
+    AfterPurchase();
+    PlayNightBuyAnim();
+}
+
+// Equal is enough; short, the player is taken to the shop and nothing is paid.
+bool ArenaPopup::CanPay(int price) {
+    if (const auto* wallet = BoosterManager::instance(); wallet && wallet->GetCoinCount() >= price)
+        return true;
+    HandOffToShop(*this, internetUnavailable);
+    return false;
+}
+
+void ArenaPopup::AfterPurchase() {
+    if (auto* audio = AudioController::con())
+        audio->PlayUISFX(engine::LoadClip(buyClip.get().toStdString()), false);
+    if (current.arena.canBuy) current.isUnlocked = true;
+    const ArenaState state = StateOf(current.arena, *UserInterface::instance()->runTimeData(),
+                                     current.isUnlocked, current.isAvailable);
+    shownPanel = PanelName(state);
 }
 
 // The popup shows the arena's picture or the drawing of its board. A playable arena opens on the board;
@@ -280,26 +359,15 @@ void ArenaPopup::SwitchPreview(bool reset) {
     ShowLayout(!wasSwitched);
 }
 
+// Beside the board the popup shows the arena's picture, or its resting look while it sleeps.
 void ArenaPopup::ShowLayout(bool shown) {
-    arenaPicture.Set("layoutShown", shown);
+    const bool asleep = StateOf(current.arena, *UserInterface::instance()->runTimeData(), current.isUnlocked,
+                                current.isAvailable) == ArenaState::Asleep;
+    currentAvailableImage.SetAlpha(1);
+    currentAvailableImage.SetActive(!shown && !asleep);
+    levelUnavailableImage.SetActive(!shown && asleep);
+    layoutPreview.SetAlpha(1);
     layoutPreview.SetActive(shown);
+    layoutBlackBoardImage.SetActive(shown);
     switchButton.Set("icon", shown ? "art/ui/icons/camera" : "art/ui/icons/info");
-}
-
-// The panel rests during the celebration, so the second tap of a double tap neither pays nor travels.
-void ArenaPopup::Celebrate(const QString& line) {
-    busy = true;
-    engine::Delay(celebrationTime, [this] { busy = false; }, {.owner = watch()});
-    if (auto* audio = AudioController::con()) {
-        audio->PlayUISFX(engine::LoadClip(purchaseClip.get().toStdString()), false);
-        audio->ShimmerSource.Play();
-    }
-    if (current.arena.canBuy) current.isUnlocked = true;
-    SetLevelStatusDetails();
-    HideFingers();
-    engine::Delay(celebrationTime, [this] { ShowFingers(); }, {.owner = watch()});
-    celebration.SetActive(true);
-    celebrationText.SetText(line);
-    celebration.SetAlpha(1);
-    celebration.TweenAlpha(0, 0.6f).Delay(celebrationTime).RealTime();
 }

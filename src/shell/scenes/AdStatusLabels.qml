@@ -1,12 +1,14 @@
 import QtQuick
 import Tolvane
 
-// The developer's status lines of the advertisement units, shown briefly in a corner.
+// The developer's status lines in a corner: the advertisement units, shown briefly, and the start of the
+// match in progress.
 Column {
     property alias firstAddLoaded: first
     property alias secondAddLoaded: second
     property alias firstRewardAdLoaded: firstReward
     property alias secondRewardAdLoaded: secondReward
+    property alias lastTimeSave: turnStart
 
     x: Theme.margin
     y: Theme.margin * 3
@@ -41,6 +43,15 @@ Column {
         visible: false
         size: "small"
         color: Theme.peacockLight
+        outline: true
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: turnStart
+        objectName: "lastTimeSave"
+        visible: false
+        size: "small"
+        color: Theme.parchment
         outline: true
         horizontalAlignment: Text.AlignLeft
     }

@@ -35,6 +35,7 @@ Item {
     Behaviour {
         kind: "UserInterface"
         property Item firstAddLoaded: adStatus.firstAddLoaded
+        property Item lastTimeSave: adStatus.lastTimeSave
         property Item secondAddLoaded: adStatus.secondAddLoaded
         property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
         property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded

@@ -47,7 +47,7 @@ Item {
             "ChooseWarrior:ChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
             "Reward:RewardScreen", "JigSawLevelSelectionScreen:JigsawSelectionScreen"]
         property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView",
-            "InternetUnavailable:InternetUnavailablePopup"]
+            "InternetUnavailable:InternetUnavailablePopup", "ShopScreen:RosterShopScreen"]
         property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks"]
         property var lineUps: [
             {

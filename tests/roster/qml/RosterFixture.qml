@@ -27,6 +27,7 @@ Item {
         property Item secondAddLoaded: adStatus.secondAddLoaded
         property Item firstRewardAdLoaded: adStatus.firstRewardAdLoaded
         property Item secondRewardAdLoaded: adStatus.secondRewardAdLoaded
+        property Item lastTimeSave: adStatus.lastTimeSave
     }
     Behaviour {
         kind: "ShopManager"
