@@ -82,7 +82,12 @@ bool Node::activeInHierarchy() const {
 
 void Node::SetActive(bool active) {
     QObject* o = object.data();
-    if (!o || activeSelf() == active) return;
+    if (!o) return;
+    if (activeSelf() == active) {
+        // Under a hidden parent an item that its template hid reads as active: switching it on shows it.
+        if (active && Item(o)) o->setProperty("visible", true);
+        return;
+    }
     o->setProperty(kInactive, active ? QVariant() : QVariant(true));
     o->setProperty("visible", active);
     Lifecycle::Refresh(o);

@@ -64,6 +64,13 @@ TEST_F(Lifecycle, SetActiveCascadesInOrderAndAwakeWaitsForTheFirstActivation) {
     grand.SetActive(true);
     EXPECT_EQ(test::Log(), (Strings{"child:OnEnable", "grand:OnEnable"}));
 
+    // A node that its template hid, switched on while its parent is off, shows with the parent.
+    engine::Node shut = root.Find("child/shut");
+    child.SetActive(false);
+    shut.SetActive(true);
+    child.SetActive(true);
+    EXPECT_TRUE(shut.activeInHierarchy());
+
     // A behaviour added to an inactive node sleeps until the node is activated.
     child.SetActive(false);
     test::Log().clear();

@@ -18,6 +18,10 @@ Item {
             property string tag: "child"
         }
         Item {
+            objectName: "shut"
+            visible: false
+        }
+        Item {
             id: grandchild
             objectName: "grandchild"
             Behaviour {
