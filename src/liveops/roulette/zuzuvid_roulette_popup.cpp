@@ -73,6 +73,7 @@ void ZuzuvidRoulettePopup::Start() {
 }
 
 void ZuzuvidRoulettePopup::OnDestroy() {
+    liveops::StopTimerSound();
     engine::KillTweens(glowId);
     engine::KillTweens("blinker1_Anim");
     engine::KillTweens("blinker2_Anim");
@@ -99,7 +100,10 @@ void ZuzuvidRoulettePopup::ShowState() {
     clapperImage.SetActive(!claimed);
     ShowBlinkers(!claimed);
     ShowBackgroundGlow(!claimed);
-    if (claimed) return ShowTime();
+    if (claimed) {
+        liveops::LoopTimerSound(watch(), timerSfx);
+        return ShowTime();
+    }
     const bool endWritten = !liveops::RunTimeData().rouletteEndDate.isEmpty();
     tapText.SetText(endWritten ? "Tap to spin" : "Ready");
 }
@@ -268,16 +272,18 @@ void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
         RewardFlight::CounterPoint(QString::fromLatin1(counter)).value_or(QVector2D(160, top.y() - 120));
     RewardFlight::Launch(RewardIcon(result), FlownIcons(result), wheel.position(), to, rewardAnimDelay,
                          rewardAnimDuration);
-    PlayClip(rewardClip);
-    const BoosterCounts pay = WalletPayout(result);
-    if (pay != BoosterCounts{})
-        engine::Delay(landAfterFlight,
-                      [pay] {
-                          if (auto* wallet = BoosterManager::instance())
-                              wallet->ModifyBoosterCounts(pay.reRollCount, pay.reCardCount, pay.reWindCount,
-                                                          pay.coinCount, false);
-                      },
-                      {.owner = engine::ApplicationOwner()});
+    // The twinkle of the flight and the landing sound with the wallet change come after the popup has gone.
+    engine::Delay(badmintonClipDelay, [clip = QString(badmintonClip)] { liveops::PlayEffect(clip); },
+                  {.owner = engine::ApplicationOwner()});
+    engine::Delay(landAfterFlight,
+                  [pay = kind, clip = QString(rewardClip)] {
+                      liveops::PlayEffect(clip);
+                      auto* wallet = BoosterManager::instance();
+                      if (wallet && pay != BoosterCounts{})
+                          wallet->ModifyBoosterCounts(pay.reRollCount, pay.reCardCount, pay.reWindCount,
+                                                      pay.coinCount, false);
+                  },
+                  {.owner = engine::ApplicationOwner()});
     engine::Delay(0.2f,
                   [this] {
                       if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, false, false, false);
@@ -301,6 +307,7 @@ engine::Routine ZuzuvidRoulettePopup::RedoStamp() {
 }
 
 void ZuzuvidRoulettePopup::ExitZuzuvidRoulettePopup() {
+    liveops::StopTimerSound();
     sleepVFX.SetActive(false);
     liveops::FadeOutAndClose(*this, popupCanvas);
 }
