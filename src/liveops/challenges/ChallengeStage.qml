@@ -36,9 +36,9 @@ Item {
 
         objectName: "challengePlaque"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 270
+        y: 262
         width: parent.width - 100
-        height: 240
+        height: 250
 
         Rectangle {
             anchors.fill: parent
@@ -59,9 +59,9 @@ Item {
             id: description
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 20
+            y: 12
             width: parent.width - 80
-            height: 84
+            height: 76
             text: ""
             font: "display"
             size: "heading"
@@ -72,12 +72,14 @@ Item {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 18
+            anchors.top: description.bottom
+            anchors.topMargin: 4
             spacing: Theme.gapSmall
 
             ChallengeClock {
                 id: clock
+
+                anchors.verticalCenter: parent.verticalCenter
             }
             Label {
                 id: challengeTimeText
