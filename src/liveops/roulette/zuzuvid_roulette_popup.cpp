@@ -1,5 +1,7 @@
 #include "liveops/roulette/zuzuvid_roulette_popup.h"
 
+#include <algorithm>
+
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -291,18 +293,24 @@ void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
                   {.owner = watch()});
 }
 
+// The "spin again" stamp: it slams down, turns over twice, fades, and the wheel spins once more.
 engine::Routine ZuzuvidRoulettePopup::RedoStamp() {
-    PlayClip(redoStampClip);
     redoImage.SetActive(true);
     redoImage.SetAlpha(1);
-    redoImage.SetLocalScale(1.6f);
-    co_await engine::Finished(redoImage.TweenScale(1, 0.35f).RealTime());
+    redoImage.SetLocalScale(redoMaxScale);
+    engine::Delay(std::max(0.0f, redoStampDur - 0.2f), [this] { PlayClip(redoStampClip); },
+                  {.owner = watch()});
+    co_await engine::Finished(redoImage.TweenScale(redoMinScale, redoStampDur).RealTime());
     co_await engine::RealTime(0.5f);
-    co_await engine::Finished(redoImage.TweenRotation(-360, 0.6f).Relative().RealTime());
-    co_await engine::RealTime(0.3f);
-    co_await engine::Finished(redoImage.TweenAlpha(0, 0.3f).RealTime());
+    co_await engine::Finished(redoImage.TweenRotation(redoImage.localRotation() - 180, redoRotateDur)
+                                  .Ease(engine::Ease::Linear)
+                                  .Loops(2, engine::Loop::Incremental)
+                                  .RealTime());
+    co_await engine::RealTime(0.5f);
+    co_await engine::Finished(redoImage.TweenAlpha(0, redoFadeDur).RealTime());
     redoImage.SetActive(false);
-    co_await engine::RealTime(0.3f);
+    redoImage.SetAlpha(1);
+    co_await engine::RealTime(0.5f);
     StartSpin();
 }
 

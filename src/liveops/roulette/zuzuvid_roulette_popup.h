@@ -69,6 +69,11 @@ private:
     engine::Tuned<float> blinker2Duration{this, "blinker2Duration", 0.45f};
     engine::Tuned<float> rewardAnimDelay{this, "rewardAnimDelay", 0.12f};
     engine::Tuned<float> rewardAnimDuration{this, "rewardAnimDuration", 0.6f};
+    engine::Tuned<float> redoMinScale{this, "redoMinScale", 1};
+    engine::Tuned<float> redoMaxScale{this, "redoMaxScale", 1.6f};
+    engine::Tuned<float> redoStampDur{this, "redoStampDur", 0.35f};
+    engine::Tuned<float> redoRotateDur{this, "redoRotateDur", 0.3f};
+    engine::Tuned<float> redoFadeDur{this, "redoFadeDur", 0.3f};
     engine::Tuned<float> crackerDelay{this, "crackerDelay", 0.2f};
     engine::Tuned<QString> spinClip{this, "spinClip", "sound/rewards/spin"};
     engine::Tuned<QString> spinEndClip{this, "spinEndClip", "sound/rewards/spin_end"};
