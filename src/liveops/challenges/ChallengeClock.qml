@@ -43,16 +43,18 @@ Item {
         model: 12
 
         Item {
+            id: mark
+
             required property int index
 
             anchors.fill: parent
-            rotation: index * 30
+            rotation: mark.index * 30
 
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
-                width: index % 3 === 0 ? 7 : 4
-                height: index % 3 === 0 ? 14 : 9
+                width: mark.index % 3 === 0 ? 7 : 4
+                height: mark.index % 3 === 0 ? 14 : 9
                 radius: 2
                 color: Theme.ink
             }
