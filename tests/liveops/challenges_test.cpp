@@ -245,6 +245,11 @@ TEST_F(ChallengeScreens, TheStartPopupShowsTheRulesAndStartsARunOnline) {
     rudid().StartChallenge();
     game.Step(1);
     ASSERT_TRUE(game.Find("challengeStart"));
+    // A shine sweeps over the offer once its pause is over.
+    QObject* face = qmlContext(game.Find("challengeStart"))->objectForName("face");
+    ASSERT_TRUE(face);
+    const auto swept = [&] { return face->property("shineLocation").toDouble(); };
+    EXPECT_TRUE(game.StepUntil([&] { return swept() > 0.2 && swept() < 0.8; }, 3));
     ASSERT_TRUE(game.Tap("challengeSwitch"));
     game.Step(0.3);
     QObject* rules = qmlContext(game.Find("challengeStart"))->objectForName("blackBoardText");

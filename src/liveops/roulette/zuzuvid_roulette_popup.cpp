@@ -254,13 +254,24 @@ void ZuzuvidRoulettePopup::GiveReward(RouletteWheelRewards result) {
     liveops::RequestServerDate([] { TimedRewardClock::RestartWait(TimedReward::Roulette); });
     if (auto* hub = UserInterface::instance()) hub->StartRouletteTime();
     if (result == RouletteWheelRewards::coin1) return PayOut(result);
-    engine::Delay(crackerDelay,
+    PlayFireCrackerAnim(result);
+}
+
+// Both rounds count from the call; the icons fly a second after the second.
+void ZuzuvidRoulettePopup::PlayFireCrackerAnim(RouletteWheelRewards result) {
+    engine::Delay(crackerVFX1Delay,
                   [this] {
-                      PlayClip(fireCrackerClip);
-                      crackers.Play();
+                      if (auto* audio = AudioController::con()) audio->FirecrackerSource1.Play();
+                      crackerVFX1.Play();
                   },
                   {.owner = watch()});
-    engine::Delay(crackerDelay + 1, [this, result] { PayOut(result); }, {.owner = watch()});
+    engine::Delay(crackerVFX2Delay,
+                  [this] {
+                      PlayClip(fireCrackerEndClip);
+                      crackerVFX2.Play();
+                  },
+                  {.owner = watch()});
+    engine::Delay(crackerVFX2Delay + 1, [this, result] { PayOut(result); }, {.owner = watch()});
 }
 
 void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
