@@ -1,5 +1,6 @@
 #include "liveops/daily_missions.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <stdexcept>
@@ -52,7 +53,15 @@ void DailyMissionSO::UpdateCurrentVal(const PlayerSaveData& model,
 }
 
 QString DailyMissionSO::Description() const {
-    return QString(descriptionString).replace(QStringLiteral("{count}"), QString::number(descrptionCount));
+    // The visit and the advertisements say their amount in words; the others lead with the progress, as
+    // far as the bar goes.
+    if (id == QLatin1String("Daily1") || IsAdMission())
+        return QString(descriptionString)
+            .replace(QStringLiteral("{count}"), QString::number(descrptionCount));
+    return QStringLiteral("%1/%2 %3")
+        .arg(std::clamp(currentValue, 0, maxValue))
+        .arg(maxValue)
+        .arg(descriptionString);
 }
 
 int DailyMissionSO::RewardRow(size_t missionCount) const {

@@ -11,7 +11,7 @@
 struct DailyMissionSO {
     QString id;  // "Daily1".."Daily5", "DailyRV1".."DailyRV3"
     QString titleString;
-    QString descriptionString;  // "{count}" becomes descrptionCount
+    QString descriptionString;  // "{count}" becomes descrptionCount in the visit and advertisement missions
     QString mainIconSprite;
     int currentValue = 0;  // not stored
     int maxValue = 1;
@@ -23,6 +23,7 @@ struct DailyMissionSO {
                           const std::vector<bool>& forced);
     void ResetCurrentVal() { currentValue = 0; }
     bool IsComplete() const { return currentValue >= maxValue; }
+    // The row's line: "3/5 " and the description for a counted mission.
     QString Description() const;
     // The reward row: the id's last digit; for an advertisement mission that digit + the list's length - 1.
     int RewardRow(size_t missionCount) const;

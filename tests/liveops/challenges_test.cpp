@@ -3,11 +3,16 @@
 // an end past midnight; the countdown's texts; and a run started before any server date is measured by the
 // device's clock.
 #include <algorithm>
+#include <cmath>
 
+#include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include "liveops/challenges/challenges.h"
 
+#include "core/audio_controller.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
@@ -163,14 +168,34 @@ TEST_F(ChallengesUnfetched, ARunStartedBeforeAnyServerDateLastsItsHours) {
 namespace liveops_test {
 namespace {
 
-// The challenge screens by taps: the climb to the credited ledge, the top paying through the chest, and a
-// broken streak ending in the failure popup and back on the map.
+// The challenge screens by taps: the climb to the credited ledge, the top paying through the chest, a
+// broken streak ending in the failure popup and back on the map, and the clock that ticks while a run is
+// shown.
 class ChallengeScreens : public Challenges {
 protected:
     ChallengeScreen* Screen() {
         for (BaseScreen* shown : hub().ShownScreens())
             if (auto* screen = dynamic_cast<ChallengeScreen*>(shown)) return screen;
         return nullptr;
+    }
+    // Taps the climber and reads its bubble while it shows.
+    bool Says(const QString& line) {
+        if (!game.Tap("challengeClimber")) return false;
+        game.Step(0.6);
+        return game.Find(line) != nullptr;
+    }
+    // A picture of the screen for the gallery, at the window's own shape.
+    void Shot(const QString& state) {
+        const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        const QSize size = game.runtime().window()->size();
+        game.runtime().window()->grabWindow().save(
+            QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
+    }
+    double Needle() {
+        QQuickItem* needle = game.Find("challengeNeedle");
+        return needle ? needle->rotation() : std::nan("");
     }
 };
 
@@ -187,7 +212,10 @@ TEST_F(ChallengeScreens, TheClimbReachesTheCreditedLedgeAndTheTopPays) {
     screen = Screen();
     ASSERT_TRUE(screen);
     ASSERT_TRUE(game.StepUntil([&] { return screen->ledge() == 2 && !screen->climbing(); }, 10));
-    EXPECT_TRUE(game.Find("I need 3<br>more wins"));
+    EXPECT_TRUE(Says("I need 3<br>more wins"));
+    Shot("rudid-challenge-climb");
+    game.Step(3.5);
+    EXPECT_FALSE(game.Find("I need 3<br>more wins")) << "the bubble goes again";
     EXPECT_TRUE(game.Find("Win 5 battles in\u00A02\u00A0hours!"));
     EXPECT_EQ(CountOf("DC_0st_battlewon") + CountOf("DC_1st_battlewon"), 2u);
     Win();
@@ -195,7 +223,9 @@ TEST_F(ChallengeScreens, TheClimbReachesTheCreditedLedgeAndTheTopPays) {
     BackToMap();
     rudid().StartChallenge();
     game.Step(1);
-    EXPECT_TRUE(game.Find("I need 1<br>more win"));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return Screen() && Screen()->ledge() == 4 && !Screen()->climbing(); }, 10));
+    EXPECT_TRUE(Says("I need 1<br>more win"));
     Win();
     wallet().boosterCounts = {};
     BackToMap();
@@ -215,6 +245,11 @@ TEST_F(ChallengeScreens, TheStartPopupShowsTheRulesAndStartsARunOnline) {
     rudid().StartChallenge();
     game.Step(1);
     ASSERT_TRUE(game.Find("challengeStart"));
+    // A shine sweeps over the offer once its pause is over.
+    QObject* face = qmlContext(game.Find("challengeStart"))->objectForName("face");
+    ASSERT_TRUE(face);
+    const auto swept = [&] { return face->property("shineLocation").toDouble(); };
+    EXPECT_TRUE(game.StepUntil([&] { return swept() > 0.2 && swept() < 0.8; }, 3));
     ASSERT_TRUE(game.Tap("challengeSwitch"));
     game.Step(0.3);
     QObject* rules = qmlContext(game.Find("challengeStart"))->objectForName("blackBoardText");
@@ -246,13 +281,13 @@ TEST_F(ChallengeScreens, ARudidRunRunningOutOnItsScreenFailsThere) {
 
 TEST_F(ChallengeScreens, ABrokenStreakEndsInTheFailurePopup) {
     Begin(streak());
-    EXPECT_TRUE(game.Find("I need 3 more<br>consecutive wins"));
+    EXPECT_TRUE(Says("I need 3 more<br>consecutive wins"));
     Win();
     Win();
     BackToMap();
     streak().StartChallenge();
     game.Step(3);
-    EXPECT_TRUE(game.Find("I need 1 more win"));
+    EXPECT_TRUE(Says("I need 1 more win"));
     EXPECT_EQ(CountOf("MT_0st_Streak_battlewon") + CountOf("MT_1st_Streak_battlewon"), 2u);
     Lose();
     LiveChallenges::instance()->OnRewindGivenUp();
@@ -261,9 +296,44 @@ TEST_F(ChallengeScreens, ABrokenStreakEndsInTheFailurePopup) {
     streak().StartChallenge();
     game.Step(4);
     EXPECT_FALSE(streak().isStarted());
+    game.Step(1);
+    Shot("streak-challenge-failed");
     ASSERT_TRUE(game.Tap("challengeFailBack"));
     game.Step(1.5);
     EXPECT_EQ(switches.back(), ScreenNames::LevelSelectionScreen);
+}
+
+TEST_F(ChallengeScreens, TheClockTicksAndTheTimerLoopsWhileARunIsShown) {
+    managers.Add<AudioController>();
+    const auto& cell = AudioController::con()->CellAudioSource;
+    Begin(rudid());
+    ASSERT_TRUE(Screen());
+    // A quarter turn a second, in place from the first opening of a Rudid run, and the time counting down.
+    const auto time = [&] { return game.Find("challengeTime")->property("text").toString(); };
+    const QString shown = time();
+    const double before = Needle();
+    game.Step(1);
+    EXPECT_NEAR(std::abs(Needle() - before), 90, 1);
+    EXPECT_NE(time(), shown);
+    ASSERT_TRUE(cell.Clip());
+    EXPECT_EQ(cell.Clip()->Address(), "sound/ui/tick_loop");
+    EXPECT_TRUE(cell.Loop());
+    QObject* plaque = qmlContext(game.Find("challengePlaque"))->objectForName("plaque");
+    ASSERT_TRUE(plaque);
+    EXPECT_TRUE(game.StepUntil([&] { return plaque->property("shineLocation").toDouble() > 0.3; }, 2.5));
+    BackToMap();
+    EXPECT_FALSE(cell.Loop()) << "the ticking ends with the screen";
+
+    // The first opening of a Streak run leaves the needle still; a later one turns it once a date was asked.
+    Begin(streak());
+    const double still = Needle();
+    game.Step(2);
+    EXPECT_EQ(Needle(), still);
+    BackToMap();
+    streak().StartChallenge();
+    game.Step(0.5);
+    ASSERT_TRUE(Screen());
+    EXPECT_TRUE(game.StepUntil([&] { return Needle() != still; }, 3));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(DailyReward, AClaimPaysOnceAfterThePopupHasGoneAndTheWaitEndsOnTheNextMon
     EXPECT_EQ(wallet().GetCoinCount(), 500);
 }
 
-TEST_F(DailyReward, TheClaimButtonShinesWhenReadyAndShakesWhileTheWaitRuns) {
+TEST_F(DailyReward, TheClaimButtonShinesWhenReadyAndShakesAndTicksWhileTheWaitRuns) {
     ASSERT_TRUE(OpenPopup());  // a second in: the sweep begins
     EXPECT_TRUE(game.Find("piggyClapper"));
     game.Step(0.5);
@@ -94,9 +94,15 @@ TEST_F(DailyReward, TheClaimButtonShinesWhenReadyAndShakesWhileTheWaitRuns) {
     hub().DestryPopup(Popup(), false, false, false);
     game.Step(1);
 
+    managers.Add<AudioController>();
     TimedRewardClock::Claim(TimedReward::Piggy);
     ASSERT_TRUE(OpenPopup());
     game.Step(0.5);
+    // The pot sleeps to the ticking of a clock.
+    const auto& cell = AudioController::con()->CellAudioSource;
+    ASSERT_TRUE(cell.Clip());
+    EXPECT_EQ(cell.Clip()->Address(), "sound/ui/tick_loop");
+    EXPECT_TRUE(cell.Loop());
     shine = qmlContext(game.Find("piggyClaim"))->objectForName("claimShine");
     EXPECT_EQ(shine->property("shineLocation").toDouble(), 0);
     EXPECT_FALSE(game.Find("piggyClapper")) << "the bell goes while the wait runs";

@@ -127,6 +127,20 @@ AchivementSO Kind(AchivementKind kind) {
     return achievement;
 }
 
+TEST(MissionRows, ACountedMissionLeadsWithItsProgressAsFarAsTheBarGoes) {
+    DailyMissionSO counted{.id = "Daily5", .descriptionString = "Finish the others.", .maxValue = 5};
+    for (const auto& [value, line] : std::vector<std::pair<int, QString>>{
+             {3, "3/5 Finish the others."}, {7, "5/5 Finish the others."}, {-2, "0/5 Finish the others."}}) {
+        counted.currentValue = value;
+        EXPECT_EQ(counted.Description(), line) << value;
+    }
+    const DailyMissionSO ad{.id = "DailyRV2",
+                            .descriptionString = "Watch for {count} coins.",
+                            .maxValue = 1,
+                            .descrptionCount = 150};
+    EXPECT_EQ(ad.Description(), "Watch for 150 coins.");
+}
+
 TEST(Achievements, EachKindReadsItsCounter) {
     PlayerSaveData model;
     SetTotals(model, 7, 9, 4);

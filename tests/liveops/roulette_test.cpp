@@ -3,6 +3,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 
+#include "core/audio_controller.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
 #include "engine/data/random.h"
 #include "live_ops_fixture.h"
@@ -175,6 +177,35 @@ TEST_F(Roulette, ATappedSpinPaysTheSlotUnderThePointerAndPutsTheLampsOut) {
     EXPECT_FALSE(game.Find("blinker2"));
     EXPECT_FALSE(game.Find("rouletteGlow"));
     EXPECT_FALSE(game.Find("rouletteClapper"));
+}
+
+TEST_F(Roulette, ThePayoutsSoundsOutliveThePopupAndTheClockTicksWhileTheSpinWaits) {
+    managers.Add<AudioController>();
+    const auto effect = [] {
+        const auto& clip = AudioController::con()->sfxAudioSource1.Clip();
+        return clip ? clip->Address() : std::string();
+    };
+    ZuzuvidRoulettePopup* popup = OpenPopup();
+    ASSERT_TRUE(popup);
+    popup->StartTestSpin(R::coin2);
+    ASSERT_TRUE(game.StepUntil([&] { return !Popup(); }, 30));
+    // The popup goes 0.2 s into the icons' flight; their twinkle follows, then the landing with the coins.
+    EXPECT_NE(effect(), "sound/rewards/coin_fly");
+    game.Step(0.4);
+    EXPECT_EQ(effect(), "sound/rewards/coin_fly");
+    EXPECT_EQ(wallet().GetCoinCount(), 0);
+    game.Step(0.8);
+    EXPECT_EQ(effect(), "sound/rewards/coins");
+    EXPECT_EQ(wallet().GetCoinCount(), 500);
+
+    const auto& cell = AudioController::con()->CellAudioSource;
+    ASSERT_TRUE(OpenPopup());
+    game.Step(0.2);
+    ASSERT_TRUE(cell.Clip());
+    EXPECT_EQ(cell.Clip()->Address(), "sound/ui/tick_loop");
+    EXPECT_TRUE(cell.Loop());
+    ASSERT_TRUE(game.Tap("rouletteClose"));
+    EXPECT_FALSE(cell.Loop());
 }
 
 TEST_F(Roulette, SpinAgainCountsTheResultLeavesTheSpinFreeAndSpinsAtOnce) {

@@ -620,6 +620,8 @@ protected:
         game.Step(1);
         ASSERT_TRUE(Streak().isStarted());
         ASSERT_NE(Shown(ScreenNames::StreakChallenge), nullptr);
+        // The way back shows once the climber has jumped onto the stair.
+        ASSERT_TRUE(game.StepUntil([&] { return game.Find("goalsBack"); }, 3));
         ASSERT_TRUE(game.Tap("goalsBack"));
         ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 3));
         game.Step(1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <QDir>
 
 #include "engine/audio/audio_internal.h"
 #include "engine/core/content.h"
@@ -103,9 +104,11 @@ unsigned AudioClip::Buffer() {
 
 ClipRef LoadClip(std::string_view address) {
     auto& cache = Cache();
+    // A clip read from another content folder (the folder was changed since) is read again.
+    const std::string folder = QDir(ContentDir()).absolutePath().toStdString() + "/";
     auto found = cache.find(address);
     if (found != cache.end())
-        if (ClipRef clip = found->second.lock()) return clip;
+        if (ClipRef clip = found->second.lock(); clip && clip->File().starts_with(folder)) return clip;
     const QString path = AssetFile(address);
     const std::string name(address);
     if (path.isEmpty()) throw std::runtime_error(fmt::format("no sound clip at address '{}'", name));

@@ -1,8 +1,9 @@
 import QtQuick
 import Tolvane
 
-// What both challenge screens show: the title arch and way back, the goal, the clock of the run, the stair
-// with the climber, and the climber's speech bubble; lightning for a broken run.
+// What both challenge screens show: the title arch and way back, the goal plaque with the clock of the run
+// under its sweeping shine, the stair with the climber and its waiting place, the climber's speech bubble
+// (a tap on the climber or on the chest at the top shows it), and lightning for a broken run.
 Item {
     id: stage
 
@@ -11,6 +12,12 @@ Item {
     property alias moveIcon: moveIcon
     property alias profileImage: profileImage
     property alias challengeTimeText: challengeTimeText
+    property alias clockNeedle: clock.needle
+    property alias shineMat: plaque
+    property alias dissolveMat: dissolveMat
+    property alias iconBtn: iconBtn
+    property alias goldBtn: goldBtn
+    property alias dialogueCanvas: dialogueCanvas
     property alias description: description
     property alias dialogueText: dialogueText
     property alias lightning: lightning
@@ -23,37 +30,68 @@ Item {
 
         title: stage.title
     }
-    Label {
-        id: description
+    // The goal and the clock on a maroon plaque, which a shine sweeps across.
+    Effects {
+        id: plaque
 
+        objectName: "challengePlaque"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 290
-        width: parent.width - 120
-        text: ""
-        font: "display"
-        size: "heading"
-        color: Theme.gold
-        outline: true
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 400
-        spacing: Theme.gapSmall
+        y: 262
+        width: parent.width - 100
+        height: 250
 
-        Picture {
-            width: 90
-            height: 90
-            source: "art/liveops/rewind"
+        Rectangle {
+            anchors.fill: parent
+            radius: 36
+            color: Theme.maroon
+            border.color: Theme.gold
+            border.width: 6
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 14
+                radius: 26
+                color: "transparent"
+                border.color: Theme.goldDark
+                border.width: 2
+            }
         }
         Label {
-            id: challengeTimeText
+            id: description
 
-            anchors.verticalCenter: parent.verticalCenter
-            text: "00:00:00"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            width: parent.width - 80
+            height: 76
+            text: ""
             font: "display"
-            size: "title"
-            color: Theme.white
+            size: "heading"
+            color: Theme.gold
             outline: true
+            fit: true
+            wrapMode: Text.NoWrap
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: description.bottom
+            anchors.topMargin: 4
+            spacing: Theme.gapSmall
+
+            ChallengeClock {
+                id: clock
+
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                id: challengeTimeText
+
+                objectName: "challengeTime"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "00:00:00"
+                font: "display"
+                size: "title"
+                color: Theme.white
+                outline: true
+            }
         }
     }
     ChallengeStair {
@@ -74,33 +112,58 @@ Item {
         x: 0
         y: 0
 
-        Picture {
-            anchors.fill: parent
-            source: "art/liveops/achievement_warrior"
-            visible: profileImage.source == ""
-        }
-        // The player's own face climbs the stair.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 8
-            radius: width / 2
-            color: Theme.parchment
-            border.color: Theme.gold
-            border.width: 8
-            visible: profileImage.source != ""
-            Picture {
-                id: profileImage
+        // Dissolved away when the run is lost.
+        Effects {
+            id: dissolveMat
 
+            anchors.fill: parent
+
+            Picture {
                 anchors.fill: parent
-                anchors.margins: 12
-                preserveAspect: true
+                source: "art/liveops/achievement_warrior"
+                visible: profileImage.source == ""
+            }
+            // The player's own face climbs the stair.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 8
+                radius: width / 2
+                color: Theme.parchment
+                border.color: Theme.gold
+                border.width: 8
+                visible: profileImage.source != ""
+                Picture {
+                    id: profileImage
+
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    preserveAspect: true
+                }
             }
         }
         Item {
+            id: iconBtn
+
+            property bool interactable: false
+            signal clicked
+
+            objectName: "challengeClimber"
+            anchors.fill: parent
+
+            TouchArea {
+                control: iconBtn
+                onClicked: if (live) iconBtn.clicked()
+            }
+        }
+        Group {
+            id: dialogueCanvas
+
             anchors.bottom: parent.top
             anchors.horizontalCenter: parent.horizontalCenter
             width: 360
             height: 150
+            alpha: 0
+            visible: false
 
             Rectangle {
                 anchors.fill: parent
@@ -108,6 +171,18 @@ Item {
                 color: Theme.parchment
                 border.color: Theme.ink
                 border.width: 5
+            }
+            // The bubble's tail, pointing down at the climber.
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.bottom
+                width: 34
+                height: 34
+                rotation: 45
+                color: Theme.parchment
+                border.color: Theme.ink
+                border.width: 5
+                z: -1
             }
             Label {
                 id: dialogueText
@@ -117,6 +192,25 @@ Item {
                 text: ""
                 size: "small"
             }
+        }
+    }
+    // The chest at the top of the stair answers a tap with the climber's line too.
+    Item {
+        id: goldBtn
+
+        property bool interactable: false
+        readonly property var summit: stair.ledgePoints[stair.ledgePoints.length - 1]
+        signal clicked
+
+        objectName: "challengeChest"
+        x: stair.x + (summit ? summit.x : 0) - width / 2
+        y: stair.y + stair.height - (summit ? summit.y : 0) - 40 - height
+        width: 220
+        height: 220
+
+        TouchArea {
+            control: goldBtn
+            onClicked: if (live) goldBtn.clicked()
         }
     }
     Picture {

@@ -3,7 +3,7 @@ import Tolvane
 
 // The carved stair of a challenge: `ledges` stone ledges zigzagging up to a banner, each with a target that
 // shows an arrow once reached. `ledgePoints` gives where the climber stands on each, from the stair's
-// bottom-left corner, y up, in canvas units.
+// bottom-left corner, y up, in canvas units; `waitingPoint` likewise.
 Item {
     id: stair
 
@@ -11,6 +11,8 @@ Item {
     property int reached: 0
     readonly property real step: ledges > 1 ? (height - 400) / (ledges - 1) : 0
     readonly property var ledgePoints: points(ledges, width, step)
+    // Where the climber waits before the first jump of a run, beside the lowest ledge.
+    readonly property point waitingPoint: Qt.point(width * 0.08, 150)
     readonly property var entries: describe(ledgePoints, reached, height)
 
     function points(count, w, rise) {

@@ -27,6 +27,16 @@ Item {
             style: "parchment"
             title: "Challenge Lost"
 
+            // Rays turning slowly behind the bolt.
+            Picture {
+                id: vuvuvavShine
+
+                anchors.centerIn: bolt
+                width: 520
+                height: 520
+                source: "art/shell/shine_rays"
+                opacity: 0.55
+            }
             Picture {
                 id: bolt
 

@@ -22,6 +22,12 @@ Item {
         property Item dialogueText: stage.dialogueText
         property Item lightning: stage.lightning
         property Item backBtn: stage.backBtn
+        property Item clockNeedle: stage.clockNeedle
+        property Item shineMat: stage.shineMat
+        property Item dissolveMat: stage.dissolveMat
+        property Item iconBtn: stage.iconBtn
+        property Item goldBtn: stage.goldBtn
+        property Item dialogueCanvas: stage.dialogueCanvas
     }
 
     Group {

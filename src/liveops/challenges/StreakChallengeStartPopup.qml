@@ -36,7 +36,8 @@ Item {
             style: "parchment"
             title: "Winning Streak"
 
-            Item {
+            // Both faces, under a shine that sweeps across them now and then.
+            Effects {
                 id: face
 
                 anchors.horizontalCenter: parent.horizontalCenter

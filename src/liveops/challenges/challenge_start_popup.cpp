@@ -8,6 +8,7 @@
 #include "liveops/live_ops_context.h"
 #include "liveops/reward_manager.h"
 #include "liveops/timed/popup_fade.h"
+#include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(ChallengeStartPopup);
@@ -51,10 +52,18 @@ void ChallengeStartPopup::Start() {
     }
     card.SetLocalScale(0);
     card.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
+    signin::StartShineLoop(watch(), shineMat,
+                           {.from = 1,
+                            .to = 0,
+                            .delay = shineDelay,
+                            .duration = shineAnimDuration,
+                            .id = "ChallengeStartShine",
+                            .realTime = true});
     liveops::PlayEffect(popOpen);
 }
 
 void ChallengeStartPopup::SwitchPreview(bool reset) {
+    if (!reset) liveops::PlayEffect(levelSelectedAudioClip);
     isSwitched = reset ? true : !isSwitched;
     challengePreviewImage.SetActive(isSwitched);
     blackBoardImage.SetActive(!isSwitched);

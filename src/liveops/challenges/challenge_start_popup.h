@@ -35,6 +35,10 @@ private:
     engine::Widget blackBoardImage{this, "blackBoardImage"};
     engine::Label blackBoardText{this, "blackBoardText"};
     engine::Widget card{this, "card"};
+    engine::ShaderValues shineMat{this, "face"};
+    engine::Tuned<float> shineAnimDuration{this, "shineAnimDuration", 0.8f};
+    engine::Tuned<float> shineDelay{this, "shineDelay", 2};
+    engine::Tuned<QString> levelSelectedAudioClip{this, "levelSelectedAudioClip", "sound/ui/toggle"};
     engine::Tuned<QString> kind{this, "challengeKind", "Rudid"};
     engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/back"};
     engine::Tuned<QString> popOpen{this, "popOpen", "sound/ui/popup"};

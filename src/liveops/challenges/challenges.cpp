@@ -52,6 +52,18 @@ void ChallengeBase::setIsStarted(bool started) {
     });
 }
 
+bool ChallengeBase::isInitialAnimPlayed() const {
+    return challengeType == ChallengeType::Rudid ? Model().rudidChallengePlayedStartAnim
+                                                 : Model().streakChallengePlayedStartAnim;
+}
+
+void ChallengeBase::setIsInitialAnimPlayed(bool played) {
+    liveops::ChangePlayer([&](PlayerSaveData& model) {
+        (challengeType == ChallengeType::Rudid ? model.rudidChallengePlayedStartAnim
+                                               : model.streakChallengePlayedStartAnim) = played;
+    });
+}
+
 QString ChallengeBase::endDate() const {
     return challengeType == ChallengeType::Rudid ? Model().rudidChallengeEndDate
                                                  : Model().streakChallengeEndDate;
@@ -226,6 +238,7 @@ void LiveChallenges::Start() {
                    [this] {
                        rudidChallenge.Tick();
                        streakChallenge.Tick();
+                       ticked.Raise();
                    },
                    {.owner = watch(), .clock = engine::Timing::Real});
 }

@@ -46,6 +46,9 @@ public:
     bool isStarted() const;
     void setIsStarted(bool started);
     QString endDate() const;
+    // The screen's first-opening animation of this run has been played (saved).
+    bool isInitialAnimPlayed() const;
+    void setIsInitialAnimPlayed(bool played);
     int endTime() const;
 
     // Opens the running challenge's screen, or asks the start popup to open.

@@ -175,8 +175,16 @@ Item {
                         outline: true
                         outlineColor: Theme.white
                     }
+                    // Two rounds of fire crackers before most payouts: sparks, then confetti.
                     Burst {
-                        id: crackers
+                        id: crackers1
+
+                        anchors.centerIn: parent
+                        kind: "sparkles"
+                        count: 50
+                    }
+                    Burst {
+                        id: crackers2
 
                         anchors.centerIn: parent
                         kind: "confetti"

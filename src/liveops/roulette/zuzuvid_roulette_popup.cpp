@@ -1,5 +1,7 @@
 #include "liveops/roulette/zuzuvid_roulette_popup.h"
 
+#include <algorithm>
+
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -73,6 +75,7 @@ void ZuzuvidRoulettePopup::Start() {
 }
 
 void ZuzuvidRoulettePopup::OnDestroy() {
+    liveops::StopTimerSound();
     engine::KillTweens(glowId);
     engine::KillTweens("blinker1_Anim");
     engine::KillTweens("blinker2_Anim");
@@ -99,7 +102,10 @@ void ZuzuvidRoulettePopup::ShowState() {
     clapperImage.SetActive(!claimed);
     ShowBlinkers(!claimed);
     ShowBackgroundGlow(!claimed);
-    if (claimed) return ShowTime();
+    if (claimed) {
+        liveops::LoopTimerSound(watch(), timerSfx);
+        return ShowTime();
+    }
     const bool endWritten = !liveops::RunTimeData().rouletteEndDate.isEmpty();
     tapText.SetText(endWritten ? "Tap to spin" : "Ready");
 }
@@ -248,13 +254,24 @@ void ZuzuvidRoulettePopup::GiveReward(RouletteWheelRewards result) {
     liveops::RequestServerDate([] { TimedRewardClock::RestartWait(TimedReward::Roulette); });
     if (auto* hub = UserInterface::instance()) hub->StartRouletteTime();
     if (result == RouletteWheelRewards::coin1) return PayOut(result);
-    engine::Delay(crackerDelay,
+    PlayFireCrackerAnim(result);
+}
+
+// Both rounds count from the call; the icons fly a second after the second.
+void ZuzuvidRoulettePopup::PlayFireCrackerAnim(RouletteWheelRewards result) {
+    engine::Delay(crackerVFX1Delay,
                   [this] {
-                      PlayClip(fireCrackerClip);
-                      crackers.Play();
+                      if (auto* audio = AudioController::con()) audio->FirecrackerSource1.Play();
+                      crackerVFX1.Play();
                   },
                   {.owner = watch()});
-    engine::Delay(crackerDelay + 1, [this, result] { PayOut(result); }, {.owner = watch()});
+    engine::Delay(crackerVFX2Delay,
+                  [this] {
+                      PlayClip(fireCrackerEndClip);
+                      crackerVFX2.Play();
+                  },
+                  {.owner = watch()});
+    engine::Delay(crackerVFX2Delay + 1, [this, result] { PayOut(result); }, {.owner = watch()});
 }
 
 void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
@@ -268,16 +285,18 @@ void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
         RewardFlight::CounterPoint(QString::fromLatin1(counter)).value_or(QVector2D(160, top.y() - 120));
     RewardFlight::Launch(RewardIcon(result), FlownIcons(result), wheel.position(), to, rewardAnimDelay,
                          rewardAnimDuration);
-    PlayClip(rewardClip);
-    const BoosterCounts pay = WalletPayout(result);
-    if (pay != BoosterCounts{})
-        engine::Delay(landAfterFlight,
-                      [pay] {
-                          if (auto* wallet = BoosterManager::instance())
-                              wallet->ModifyBoosterCounts(pay.reRollCount, pay.reCardCount, pay.reWindCount,
-                                                          pay.coinCount, false);
-                      },
-                      {.owner = engine::ApplicationOwner()});
+    // The twinkle of the flight and the landing sound with the wallet change come after the popup has gone.
+    engine::Delay(badmintonClipDelay, [clip = QString(badmintonClip)] { liveops::PlayEffect(clip); },
+                  {.owner = engine::ApplicationOwner()});
+    engine::Delay(landAfterFlight,
+                  [pay = kind, clip = QString(rewardClip)] {
+                      liveops::PlayEffect(clip);
+                      auto* wallet = BoosterManager::instance();
+                      if (wallet && pay != BoosterCounts{})
+                          wallet->ModifyBoosterCounts(pay.reRollCount, pay.reCardCount, pay.reWindCount,
+                                                      pay.coinCount, false);
+                  },
+                  {.owner = engine::ApplicationOwner()});
     engine::Delay(0.2f,
                   [this] {
                       if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, false, false, false);
@@ -285,22 +304,29 @@ void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
                   {.owner = watch()});
 }
 
+// The "spin again" stamp: it slams down, turns over twice, fades, and the wheel spins once more.
 engine::Routine ZuzuvidRoulettePopup::RedoStamp() {
-    PlayClip(redoStampClip);
     redoImage.SetActive(true);
     redoImage.SetAlpha(1);
-    redoImage.SetLocalScale(1.6f);
-    co_await engine::Finished(redoImage.TweenScale(1, 0.35f).RealTime());
+    redoImage.SetLocalScale(redoMaxScale);
+    engine::Delay(std::max(0.0f, redoStampDur - 0.2f), [this] { PlayClip(redoStampClip); },
+                  {.owner = watch()});
+    co_await engine::Finished(redoImage.TweenScale(redoMinScale, redoStampDur).RealTime());
     co_await engine::RealTime(0.5f);
-    co_await engine::Finished(redoImage.TweenRotation(-360, 0.6f).Relative().RealTime());
-    co_await engine::RealTime(0.3f);
-    co_await engine::Finished(redoImage.TweenAlpha(0, 0.3f).RealTime());
+    co_await engine::Finished(redoImage.TweenRotation(redoImage.localRotation() - 180, redoRotateDur)
+                                  .Ease(engine::Ease::Linear)
+                                  .Loops(2, engine::Loop::Incremental)
+                                  .RealTime());
+    co_await engine::RealTime(0.5f);
+    co_await engine::Finished(redoImage.TweenAlpha(0, redoFadeDur).RealTime());
     redoImage.SetActive(false);
-    co_await engine::RealTime(0.3f);
+    redoImage.SetAlpha(1);
+    co_await engine::RealTime(0.5f);
     StartSpin();
 }
 
 void ZuzuvidRoulettePopup::ExitZuzuvidRoulettePopup() {
+    liveops::StopTimerSound();
     sleepVFX.SetActive(false);
     liveops::FadeOutAndClose(*this, popupCanvas);
 }

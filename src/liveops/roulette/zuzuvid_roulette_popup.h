@@ -44,6 +44,7 @@ private:
     void ShowButtons(bool shown);
     void ShowBlinkers(bool shown);
     void ShowBackgroundGlow(bool shown);
+    void PlayFireCrackerAnim(RouletteWheelRewards result);
     void PayOut(RouletteWheelRewards result);
     void PlayClip(const engine::Tuned<QString>& clip) const;
 
@@ -57,7 +58,7 @@ private:
     engine::Widget wheel{this, "wheel"};
     engine::Widget redoImage{this, "redoImage"};
     engine::Widget sleepVFX{this, "sleepVFX"};
-    engine::Particles crackers{this, "crackers"};
+    engine::Particles crackerVFX1{this, "crackers1"}, crackerVFX2{this, "crackers2"};
     engine::Widget blinker1{this, "blinker1"}, blinker2{this, "blinker2"};
     engine::Widget bgGlow{this, "bgGlow"};
     engine::Widget clapperImage{this, "clapperImage"};
@@ -69,12 +70,21 @@ private:
     engine::Tuned<float> blinker2Duration{this, "blinker2Duration", 0.45f};
     engine::Tuned<float> rewardAnimDelay{this, "rewardAnimDelay", 0.12f};
     engine::Tuned<float> rewardAnimDuration{this, "rewardAnimDuration", 0.6f};
-    engine::Tuned<float> crackerDelay{this, "crackerDelay", 0.2f};
+    engine::Tuned<float> redoMinScale{this, "redoMinScale", 1};
+    engine::Tuned<float> redoMaxScale{this, "redoMaxScale", 1.6f};
+    engine::Tuned<float> redoStampDur{this, "redoStampDur", 0.35f};
+    engine::Tuned<float> redoRotateDur{this, "redoRotateDur", 0.3f};
+    engine::Tuned<float> redoFadeDur{this, "redoFadeDur", 0.3f};
+    engine::Tuned<float> crackerVFX1Delay{this, "CrackerVFX1Delay", 0.2f};
+    engine::Tuned<float> crackerVFX2Delay{this, "CrackerVFX2Delay", 0.6f};
     engine::Tuned<QString> spinClip{this, "spinClip", "sound/rewards/spin"};
     engine::Tuned<QString> spinEndClip{this, "spinEndClip", "sound/rewards/spin_end"};
     engine::Tuned<QString> redoStampClip{this, "redoStampClip", "sound/ui/stamp"};
-    engine::Tuned<QString> fireCrackerClip{this, "fireCrackerClip", "sound/rewards/firecracker"};
-    engine::Tuned<QString> rewardClip{this, "rewardClip", "sound/rewards/coin_fly"};
+    engine::Tuned<QString> fireCrackerEndClip{this, "fireCrackerEndClip", "sound/rewards/firecracker"};
+    engine::Tuned<float> badmintonClipDelay{this, "badmintonClipDelay", 0.45f};
+    engine::Tuned<QString> badmintonClip{this, "badmintonClip", "sound/rewards/coin_fly"};
+    engine::Tuned<QString> rewardClip{this, "rewardClip", "sound/rewards/coins"};
+    engine::Tuned<QString> timerSfx{this, "timerSfx", "sound/ui/tick_loop"};
     engine::Tuned<QString> pebbleSfx{this, "pebbleSfx", "sound/ui/denied"};
     engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/back"};
 

@@ -1,8 +1,6 @@
 #include "liveops/timed/daily_reward_popup.h"
 
-#include "core/audio_controller.h"
 #include "core/common_utilities.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
@@ -76,6 +74,7 @@ void DailyRewardPopup::PlayPiggyCoinShine() {
 }
 
 void DailyRewardPopup::OnDestroy() {
+    liveops::StopTimerSound();
     engine::KillTweens(shakeId);
     engine::KillTweens(idleId);
     if (auto* clock = TimedRewardClock::instance()) {
@@ -103,6 +102,7 @@ void DailyRewardPopup::ShowState() {
     engine::KillTweens(shakeId);
     if (claimed) {
         ShowTime();
+        liveops::LoopTimerSound(watch(), timerSfx);
         return;
     }
     // A wait whose end is still written but whose claim was cleared: the pot is whole again.
@@ -216,7 +216,7 @@ void DailyRewardPopup::PayOut() {
 }
 
 void DailyRewardPopup::ExitDailyRewardPopup() {
-    if (auto* audio = AudioController::con()) audio->PlayClipOnCellAudioSource({}, false);
+    liveops::StopTimerSound();
     sleepVFX.SetActive(false);
     liveops::FadeOutAndClose(*this, popupCanvas);
 }

@@ -61,6 +61,7 @@ private:
     engine::Tuned<QString> shakeClip{this, "shakeClip", "sound/rewards/shake"};
     engine::Tuned<float> twinkleDelay{this, "twinkleDelay", 0.45f};
     engine::Tuned<QString> badmintonClip{this, "badmintonClip", "sound/rewards/coin_fly"};
+    engine::Tuned<QString> timerSfx{this, "timerSfx", "sound/ui/tick_loop"};
     engine::Tuned<QString> pebbleSfx{this, "pebbleSfx", "sound/ui/denied"};
     engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/back"};
 

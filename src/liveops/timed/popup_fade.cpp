@@ -34,4 +34,20 @@ void PlayEffect(const QString& clip) {
         audio->PlayGameSFX1(engine::LoadClip(clip.toStdString()), false);
 }
 
+void LoopTimerSound(const engine::Watch& owner, const QString& clip) {
+    engine::Delay(1,
+                  [clip] {
+                      if (auto* audio = AudioController::con())
+                          audio->PlayClipOnCellAudioSource(engine::LoadClip(clip.toStdString()), true);
+                  },
+                  {.owner = owner, .clock = engine::Timing::Real});
+}
+
+void StopTimerSound() {
+    if (auto* audio = AudioController::con()) {
+        audio->CellAudioSource.SetLoop(false);
+        audio->CellAudioSource.Stop();
+    }
+}
+
 }  // namespace liveops

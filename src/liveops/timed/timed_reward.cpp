@@ -1,5 +1,7 @@
 #include "liveops/timed/timed_reward.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/time/delay.h"
 #include "liveops/live_ops_context.h"
@@ -47,27 +49,13 @@ TimedFields ClaimedUntil(const QDateTime& now, double hours) {
 }
 
 namespace liveops {
-namespace {
-
-// The server date last seen and the real time at which it was seen.
-struct SeenDate {
-    QDateTime date;
-    double at = 0;
-};
-SeenDate& Seen() {
-    static SeenDate seen;
-    return seen;
-}
-
-}  // namespace
 
 QDateTime WaitNow() {
     const auto* data = DataManager::instance();
     if (!data || !ServerDateFetched()) return engine::clock().UtcNow();
-    SeenDate& seen = Seen();
-    const double now = engine::clock().RealTime();
-    if (seen.date != data->currentDate || now < seen.at) seen = {data->currentDate, now};
-    return seen.date.addMSecs(qint64((now - seen.at) * 1000));
+    // The date last read, carried forward by the real time since it was read.
+    const double since = std::max(0.0, engine::clock().RealTime() - data->currentDateReadAt);
+    return data->currentDate.addMSecs(qint64(since * 1000));
 }
 
 std::optional<int64_t> WaitLeft(const TimedFields& fields, const QDateTime& now) {
@@ -86,7 +74,6 @@ void RequestServerDate(std::function<void()> done) {
         if (read.ok()) {
             auto* data = DataManager::instance();
             if (data) data->SetServerDate(read.value);
-            Seen() = {read.value, engine::clock().RealTime()};
             if (auto* hub = UserInterface::instance()) {
                 hub->dateFetched = true;
                 // The seconds left in the server's day restart from the date just read.

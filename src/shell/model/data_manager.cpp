@@ -1,5 +1,6 @@
 #include "shell/model/data_manager.h"
 
+#include "engine/core/clock.h"
 #include "platform/services.h"
 
 ENGINE_BEHAVIOUR(DataManager);
@@ -26,6 +27,7 @@ void DataManager::Awake() {
 
 void DataManager::SetServerDate(const QDateTime& utc) {
     currentDate = utc.toUTC();
+    currentDateReadAt = engine::clock().RealTime();
     gameDate = currentDate.toString(QStringLiteral("yyyy - MM - dd"));
     hourTime = currentDate.toString(QStringLiteral("HH"));
     minTime = currentDate.toString(QStringLiteral("mm"));

@@ -20,6 +20,8 @@ public:
     QString hourTime = QStringLiteral("00");              // "HH"
     QString minTime = QStringLiteral("00");               // "mm"
     QString secTime = QStringLiteral("00");               // "ss"
+    // The engine's real time at which `currentDate` was taken, so that the date can be carried forward.
+    double currentDateReadAt = 0;
 
     // Plugged in by the wallet and the sign-in manager; empty ones do nothing (an empty wallet reads as 0).
     std::function<BoosterCounts()> walletSource;

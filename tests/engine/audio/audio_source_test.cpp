@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "audio_fixture.h"
+#include "engine/core/content.h"
 #include "engine/core/frame.h"
 
 namespace audio_test {
@@ -21,6 +24,18 @@ TEST_F(AudioTest, APlayedClipReachesTheOutputAndItsVoiceReturnsWhenItEnds) {
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(engine::VoicesInUse(), 0);
     EXPECT_LT(Measure(Listen(0.1)).peak, 1e-4);
+}
+
+// A clip that is still held is shared within one content folder, and read anew from another one.
+TEST_F(AudioTest, AClipIsSharedWithinItsContentFolderOnly) {
+    const engine::ClipRef first = Tone("sound/test/shared", 0.5);
+    EXPECT_EQ(engine::LoadClip("sound/test/shared"), first);
+    QTemporaryDir other;
+    WriteTone(other.path(), "sound/test/shared", 1.5, 440, 0.5, 1);
+    engine::SetContentDir(other.path());
+    const engine::ClipRef second = engine::LoadClip("sound/test/shared");
+    EXPECT_NE(second, first);
+    EXPECT_NEAR(second->Length(), 1.5, 0.01);
 }
 
 TEST_F(AudioTest, VolumeMuteAndMasterVolumeScaleWhatIsHeard) {
