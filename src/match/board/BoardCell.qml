@@ -65,6 +65,7 @@ Node {
         geometry: RoundedBoxMesh {
             size: Qt.vector3d(slab.size, 0.08, slab.size)
             radius: 0.035
+            steps: 1  // a bevel of a few pixels: one facet each way looks as round, at a third of the triangles
         }
         materials: PrincipledMaterial {
             baseColor: cell.slabColors[cell.cellType]
@@ -84,6 +85,7 @@ Node {
         geometry: RoundedBoxMesh {
             size: Qt.vector3d(slab.size + 0.05, 0.04, slab.size + 0.05)
             radius: 0.03
+            steps: 1
         }
         materials: PrincipledMaterial {
             baseColor: "#2A1608"
