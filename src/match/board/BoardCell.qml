@@ -115,8 +115,11 @@ Node {
     // A base: a maroon drum with a gold lip, where a waiting warrior stands; made on the bases alone.
     MadeWhenShown {
         shown: cell.cellType === 4
+        onLoaded: item.glow = Qt.binding(() => cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
+                                                            : Qt.vector3d(0, 0, 0))
         Model {
-            visible: cell.cellType === 4
+            id: drum
+            property vector3d glow
             geometry: LatheMesh {
                 profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.22, -0.08), Qt.vector2d(0.23, -0.01),
                     Qt.vector2d(0.2, 0.0), Qt.vector2d(0, 0.0)]
@@ -126,8 +129,7 @@ Node {
             materials: PrincipledMaterial {
                 baseColor: "#6E1423"
                 roughness: 0.6
-                emissiveFactor: cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
-                                             : Qt.vector3d(0, 0, 0)
+                emissiveFactor: drum.glow
             }
         }
     }
