@@ -113,6 +113,14 @@ void TimeGameStep(engine::Runtime& runtime) {
     UserData::ResetData();
 }
 
+// The arena with its board, opened at the stored graphics level as a match opens it.
+engine::Node OpenArena(const QString& arena) {
+    engine::Node view = engine::Instantiate("ArenaView");
+    view.get()->setProperty("name", arena);
+    engine::Instantiate("LevelBoard", view.Find("boardRoot")).Get<LevelBoard>()->Build(LoadBoard(arena));
+    return view;
+}
+
 }  // namespace
 
 void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready) {
@@ -136,22 +144,22 @@ void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready) {
 
 int RunArenaBench(engine::Runtime& runtime, const QString& arena) {
     try {
-        // The drawing: the window's own loop runs the arena at each level, and the frames that reach the
-        // screen are counted against the wall clock (the game's clock caps a slow frame, so its rate cannot
-        // fall below 4 a second). The first part of each phase, while shaders build, is left out.
-        engine::Node view = engine::Instantiate("ArenaView");
-        view.get()->setProperty("name", arena);
-        engine::Instantiate("LevelBoard", view.Find("boardRoot")).Get<LevelBoard>()->Build(LoadBoard(arena));
+        // The drawing: the window's own loop runs the arena opened at each level, and the frames that reach
+        // the screen are counted against the wall clock (the game's clock caps a slow frame, so its rate
+        // cannot fall below 4 a second). The first part of each phase, while shaders build, is left out.
         runtime.SetVerticalSync(false);  // the window's swap would hold each frame to the screen's rate
         FrameCount count(runtime.window());
         GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kLow);
+        engine::Node view = OpenArena(arena);
         double low = 0, high = 0, lowCost = 0, highCost = 0;
         QTimer::singleShot(kWarmUpMs, [&] { count.Restart(); });
         QTimer::singleShot(kPhaseMs, [&] {
             low = count.PerSecond();
             lowCost = count.ProcessorMsPerFrame();
             SaveShot(runtime, arena, "low");
+            view.Destroy();
             GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kHigh);
+            view = OpenArena(arena);
         });
         QTimer::singleShot(kPhaseMs + kWarmUpMs, [&] { count.Restart(); });
         QTimer::singleShot(2 * kPhaseMs, [&] {

@@ -137,8 +137,8 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
             if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
         // The way a player goes: the menus, then a match; each scene's longest frame counts from its load.
         const auto noteScene = [&](const QString& name) {
-            std::printf("%s: longest frame %.0f ms (processor time %.0f ms)\n", qPrintable(name), frames.Ms(),
-                        frames.ProcessorMs());
+            std::printf("%s: longest frame %.0f ms (processor time %.0f ms), resident %.0f MB\n",
+                        qPrintable(name), frames.Ms(), frames.ProcessorMs(), ResidentMb());
             if (frames.Ms() > figures.longestScene)
                 figures.longestScene = frames.Ms(), figures.longestSceneName = name,
                 figures.longestSceneCpu = frames.ProcessorMs();

@@ -19,7 +19,10 @@ void LimitHeap() {
     // move every later mesh and texture into the heap, where its pages are never returned.
     mallopt(M_ARENA_MAX, 2);
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    // The software renderer takes and frees some tens of megabytes in small blocks every frame: a heap
+    // that handed them back each time would fault them in again on the next frame, which cost a fifth of
+    // the frame. The trim after a scene unloads still returns all of it.
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif
 }
 

@@ -20,7 +20,9 @@ CustomMaterial {
     // Whether each map is laid on: most forms have none, and skip the lookups pixel by pixel.
     readonly property bool baseMapped: baseMap !== ""
     readonly property bool emissionMapped: emissionMap !== ""
-    property real dissolve: 0                // 0 whole, 1 gone, burning away from a glowing edge
+    // 0 whole, 1 gone, burning away from a glowing edge. A material that is never burnt leaves it below 0
+    // and draws without the burn pattern's work: a thing that can burn says so by giving it a value.
+    property real dissolve: -1
     property color dissolveEdgeColor: "#F29E1F"
     property real dissolveScale: 3           // size of the burn pattern, per scene unit
     property real fade: 1                    // 1 visible, 0 invisible
@@ -76,10 +78,15 @@ CustomMaterial {
     property real fillBrightness: ToyLights.fillBrightness
     property color ambientColor: ToyLights.ambientColor
 
+    // A plain surface, neither mapped nor ever burnt, takes the stages that leave the lookups and the burn
+    // pattern out: most of the scene, and the bulk of a software-drawn frame.
+    readonly property bool plain: !baseMapped && !emissionMapped && dissolve < 0
+
     shadingMode: selfLit ? CustomMaterial.Unshaded : CustomMaterial.Shaded
     // The snippets share their common parts by include lines, which ShaderSources puts in.
     vertexShader: ShaderSources.expanded(Qt.resolvedUrl(selfLit ? "toy_material_self_lit_vertex.glsl" : "toy_material_vertex.glsl"))
-    fragmentShader: ShaderSources.expanded(Qt.resolvedUrl(selfLit ? "toy_material_self_lit_fragment.glsl" : "toy_material_fragment.glsl"))
+    fragmentShader: ShaderSources.expanded(Qt.resolvedUrl("toy_material_" + (selfLit ? "self_lit_" : "") + (plain ? "plain_" : "")
+                                                          + "fragment.glsl"))
     sourceBlend: netOpacity < 0.999 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
     destinationBlend: netOpacity < 0.999 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
 }

@@ -1,5 +1,7 @@
 // The toy material's surface, shared by its lit and self-lit fragment stages: the vertex colour times the
-// base colour and map, the emission, and a dissolve's burning edge.
+// base colour and map, the emission, and a dissolve's burning edge. A plain surface (TOY_PLAIN: no maps, never
+// burnt) leaves the lookups and the burn pattern out, since a software renderer works out both sides of
+// every branch for every pixel.
 VARYING vec3 vLocal;
 VARYING vec4 vColour;
 VARYING vec2 vUV;
@@ -34,9 +36,10 @@ vec4 linearTexel(sampler2D map, vec2 uv)
 vec4 toySurface(out vec3 glow)
 {
     vec4 colour = vColour * baseColor;
+    glow = emissionColor.rgb * emission;
+#ifndef TOY_PLAIN
     if (baseMapped)
         colour *= linearTexel(baseTexture, vUV);
-    glow = emissionColor.rgb * emission;
     if (emissionMapped)
         glow *= linearTexel(emissionTexture, vUV).rgb;
     if (dissolve > 0.0) {
@@ -47,6 +50,7 @@ vec4 toySurface(out vec3 glow)
             discard;
         glow += dissolveEdgeColor.rgb * (1.0 - smoothstep(0.0, 0.08, n - threshold)) * 3.0;
     }
+#endif
     return colour;
 }
 

@@ -65,6 +65,7 @@ Node {
         geometry: RoundedBoxMesh {
             size: Qt.vector3d(slab.size, 0.08, slab.size)
             radius: 0.035
+            steps: 1  // a bevel of a few pixels: one facet each way looks as round, at a third of the triangles
         }
         materials: PrincipledMaterial {
             baseColor: cell.slabColors[cell.cellType]
@@ -84,6 +85,7 @@ Node {
         geometry: RoundedBoxMesh {
             size: Qt.vector3d(slab.size + 0.05, 0.04, slab.size + 0.05)
             radius: 0.03
+            steps: 1
         }
         materials: PrincipledMaterial {
             baseColor: "#2A1608"
@@ -110,23 +112,27 @@ Node {
             castleLoader.item.lockDissolve = Qt.binding(() => cell.lockDissolve);
         }
     }
-    // A base: a maroon drum with a gold lip, where a waiting warrior stands.
-    Model {
-        visible: cell.cellType === 4
-        geometry: LatheMesh {
-            profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.22, -0.08), Qt.vector2d(0.23, -0.01),
-                Qt.vector2d(0.2, 0.0), Qt.vector2d(0, 0.0)]
-            segments: 20
-            bevel: 0.01
-        }
-        materials: PrincipledMaterial {
-            baseColor: "#6E1423"
-            roughness: 0.6
-            emissiveFactor: cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
-                                         : Qt.vector3d(0, 0, 0)
+    // A base: a maroon drum with a gold lip, where a waiting warrior stands; made on the bases alone.
+    MadeWhenShown {
+        shown: cell.cellType === 4
+        onLoaded: item.glow = Qt.binding(() => cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
+                                                            : Qt.vector3d(0, 0, 0))
+        Model {
+            id: drum
+            property vector3d glow
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(0, -0.08), Qt.vector2d(0.22, -0.08), Qt.vector2d(0.23, -0.01),
+                    Qt.vector2d(0.2, 0.0), Qt.vector2d(0, 0.0)]
+                segments: 20
+                bevel: 0.01
+            }
+            materials: PrincipledMaterial {
+                baseColor: "#6E1423"
+                roughness: 0.6
+                emissiveFactor: drum.glow
+            }
         }
     }
-
     // Safe cell: a gold lotus disc that glows while nobody stands on it.
     Model {
         visible: cell.special === 1 && cell.cellType !== 6
@@ -222,41 +228,46 @@ Node {
             duration: 8000
             loops: Animation.Infinite
         }
-        Model {
-            eulerRotation.x: 90
-            // Half a coin's profile, radius against height, from one face's centre round the milled edge
-            // to the other's: each face a sunk field inside a rim, with a boss in the middle.
-            geometry: LatheMesh {
-                profile: [Qt.vector2d(0, -0.085), Qt.vector2d(0.16, -0.08), Qt.vector2d(0.19, -0.05),
-                    Qt.vector2d(0.36, -0.05), Qt.vector2d(0.4, -0.09), Qt.vector2d(0.5, -0.09),
-                    Qt.vector2d(0.5, 0.09), Qt.vector2d(0.4, 0.09), Qt.vector2d(0.36, 0.05),
-                    Qt.vector2d(0.19, 0.05), Qt.vector2d(0.16, 0.08), Qt.vector2d(0, 0.085)]
-                segments: 28
-            }
-            materials: PrincipledMaterial {
-                baseColor: "#F6D06F"
-                emissiveFactor: Qt.vector3d(0.25, 0.18, 0.04)
-                metalness: 0.55
-                roughness: 0.3
-            }
-        }
-        // Twelve rays of the sun stamped on each face.
-        Repeater3D {
-            model: 24
-            delegate: Model {
-                required property int index
-                readonly property real angle: (index % 12) * Math.PI / 6
-                readonly property real face: index < 12 ? 1 : -1
-                source: "#Cube"
-                x: Math.cos(angle) * 0.28
-                y: Math.sin(angle) * 0.28
-                z: face * 0.055
-                eulerRotation.z: angle * 180 / Math.PI
-                scale: Qt.vector3d(0.0009, 0.00025, 0.0002)  // primitives are 100 units across
-                materials: PrincipledMaterial {
-                    baseColor: "#D9A21E"
-                    metalness: 0.55
-                    roughness: 0.35
+        // Made the first time the coin shows: most cells never hold one.
+        MadeWhenShown {
+            Node {
+                Model {
+                    eulerRotation.x: 90
+                    // Half a coin's profile, radius against height, from one face's centre round the milled
+                    // edge to the other's: each face a sunk field inside a rim, with a boss in the middle.
+                    geometry: LatheMesh {
+                        profile: [Qt.vector2d(0, -0.085), Qt.vector2d(0.16, -0.08), Qt.vector2d(0.19, -0.05),
+                            Qt.vector2d(0.36, -0.05), Qt.vector2d(0.4, -0.09), Qt.vector2d(0.5, -0.09),
+                            Qt.vector2d(0.5, 0.09), Qt.vector2d(0.4, 0.09), Qt.vector2d(0.36, 0.05),
+                            Qt.vector2d(0.19, 0.05), Qt.vector2d(0.16, 0.08), Qt.vector2d(0, 0.085)]
+                        segments: 28
+                    }
+                    materials: PrincipledMaterial {
+                        baseColor: "#F6D06F"
+                        emissiveFactor: Qt.vector3d(0.25, 0.18, 0.04)
+                        metalness: 0.55
+                        roughness: 0.3
+                    }
+                }
+                // Twelve rays of the sun stamped on each face.
+                Repeater3D {
+                    model: 24
+                    delegate: Model {
+                        required property int index
+                        readonly property real angle: (index % 12) * Math.PI / 6
+                        readonly property real face: index < 12 ? 1 : -1
+                        source: "#Cube"
+                        x: Math.cos(angle) * 0.28
+                        y: Math.sin(angle) * 0.28
+                        z: face * 0.055
+                        eulerRotation.z: angle * 180 / Math.PI
+                        scale: Qt.vector3d(0.0009, 0.00025, 0.0002)  // primitives are 100 units across
+                        materials: PrincipledMaterial {
+                            baseColor: "#D9A21E"
+                            metalness: 0.55
+                            roughness: 0.35
+                        }
+                    }
                 }
             }
         }

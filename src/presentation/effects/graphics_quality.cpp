@@ -7,9 +7,13 @@
 
 namespace GraphicsQuality {
 
+namespace {
+int chosenWithoutHub = kHigh;
+}  // namespace
+
 int Current() {
     auto* hub = UserInterface::instance();
-    return hub && hub->runTimeData() ? hub->runTimeData()->QualitySettings : kHigh;
+    return hub && hub->runTimeData() ? hub->runTimeData()->QualitySettings : chosenWithoutHub;
 }
 
 void ChangeQualitySetting(int level) {
@@ -17,15 +21,21 @@ void ChangeQualitySetting(int level) {
         PlayerSaveData model = hub->playerSaveData();
         model.QualitySettings = level;
         hub->SetPlayerSaveData(model);
+    } else {
+        chosenWithoutHub = level;
     }
     QualityChanged.Raise(level);
 }
 
 }  // namespace GraphicsQuality
 
-// Puts the stored graphics level on its item's `highQuality` flag, and follows every change.
+// Puts the stored graphics level on its item's `highQuality` flag, and follows every change; the level at
+// waking also goes on its `depthFirst` flag, which keeps it.
 class GraphicsLevel : public engine::Behaviour {
 protected:
+    void Awake() override {
+        engine::Handle(node()).Set("depthFirst", GraphicsQuality::IsHigh(GraphicsQuality::Current()));
+    }
     void OnEnable() override {
         Apply(GraphicsQuality::Current());
         GraphicsQuality::QualityChanged.Subscribe(this, &GraphicsLevel::Apply);

@@ -8,7 +8,7 @@ namespace GraphicsQuality {
 
 inline constexpr int kLow = 4, kHigh = 5;
 
-// The stored level; without a hub, the high one.
+// The stored level; without a hub (a tool, a test), the last one chosen, at first the high one.
 int Current();
 // Whether a level draws as the high one: any stored value other than 4 and 5 reads as low.
 inline bool IsHigh(int level) {

@@ -35,6 +35,12 @@ Item {
     // arena (sunlit by day, scorched on the desert and the plateau by day, moonlit by night); low draws
     // neither shadows nor smoothing nor the finishing pass. GraphicsLevel keeps it on the stored level.
     property bool highQuality: true
+    // Whether the depth of the whole scene goes first, so that each pixel is shaded once: at the high level,
+    // whose lit pixels a software renderer pays dearly for. The low level's pixels mostly take on their
+    // vertices' colour, and a second pass over every vertex costs more than it saves. The level the arena
+    // opens at decides it for the arena's life (GraphicsLevel sets it as the arena wakes): turned off while
+    // the arena shows, the renderer goes on drawing against a stale depth.
+    property bool depthFirst: true
     readonly property string look: night ? "moonlit" : name === "Thar" || name === "Dakkhan" ? "scorched" : "sunlit"
     readonly property bool finished: highQuality && GraphicsInfo.api !== GraphicsInfo.Software
     // The share of the window's resolution that the 3D view draws at, smoothly scaled up to fill it: the
@@ -86,10 +92,7 @@ Item {
                 // would draw the scene at twice the cost.
                 antialiasingMode: arena.finished ? SceneEnvironment.NoAA : arena.highQuality ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
                 antialiasingQuality: SceneEnvironment.High
-                // The depth of the whole scene goes first, so that each pixel is shaded once: a software
-                // renderer pays for every shaded pixel that a nearer one then covers. It stays on at both
-                // levels: switched at run time, the renderer draws the next level against a stale depth.
-                depthPrePassEnabled: true
+                depthPrePassEnabled: arena.depthFirst
             }
 
             PerspectiveCamera {
