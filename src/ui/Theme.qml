@@ -29,9 +29,10 @@ QtObject {
     readonly property color ashLight: "#B9B1A4"
     readonly property color white: "#FFFDF6"
 
-    // Type: Vollkorn heavy for titles and numbers, Lato for the rest. Devanagari is set in Lohit Devanagari
-    // (see styled_text.js); emoji fall back through the system's font matching to Noto Color Emoji.
-    readonly property string displayFamily: "Vollkorn"
+    // Type: Vollkorn heavy for titles and numbers, in the game's copy whose figures are lining (an old-style
+    // 1 reads as I); Lato for the rest. Devanagari is set in Lohit Devanagari (see styled_text.js); emoji fall
+    // back through the system's font matching to Noto Color Emoji.
+    readonly property string displayFamily: "Tolvane Display"
     readonly property int displayWeight: Font.Black
     readonly property string textFamily: "Lato"
     readonly property int textWeight: Font.Bold

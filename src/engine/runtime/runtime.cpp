@@ -1,6 +1,8 @@
 #include "engine/runtime/runtime.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -10,8 +12,10 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/content.h"
 #include "engine/core/frame.h"
 #include "engine/core/memory.h"
 #include "engine/runtime/canvas.h"
@@ -33,6 +37,16 @@ CanvasFit currentFit;
 // What the behaviours last heard, so that a repeated report is no news.
 bool focusedNow = true;
 bool pausedNow = false;
+
+// The game's own faces, from the content folder, beside the system's: once a process.
+void LoadBundledFonts() {
+    static bool loaded = false;
+    if (std::exchange(loaded, true)) return;
+    const QDir fonts(QDir(ContentDir()).filePath("assets/fonts"));
+    for (const QString& file : fonts.entryList({"*.ttf", "*.otf"}, QDir::Files))
+        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)
+            qWarning("The font %s could not be read", qPrintable(file));
+}
 
 // A portrait window of the canvas's shape, as tall as the desktop allows.
 QSize FitDesktop() {
@@ -117,6 +131,7 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     format.setSwapInterval(options.verticalSync ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
 
+    LoadBundledFonts();
     QmlEngine();
     CountFrames();
     SetDefaultOwner(&SceneOwner);
