@@ -4,7 +4,7 @@ import Tolvane.Engine
 
 // A lit stretch of board on its plinth, with a die and a toy warrior, in a grove: the mesh kit, the toy
 // material, the light rigs and contact shadows together, by day or by night. Few draws: the plinth, the
-// cells, the castle, each piece and the ground are one mesh each, trees and bushes one instanced draw each.
+// cells, the castle, each piece and the ground are one mesh each, trees and bushes one baked mesh each.
 // Only the board casts and takes shadows; the scenery round it is lit alone.
 Item {
     id: root

@@ -56,7 +56,7 @@ Node {
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
-    // Basalt columns in clusters, instanced: one hexagonal prism of many heights.
+    // Basalt columns in clusters, baked into one mesh: one hexagonal prism of many heights.
     Model {
         castsShadows: false
         receivesShadows: false

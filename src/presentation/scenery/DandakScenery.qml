@@ -46,7 +46,7 @@ Node {
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
-    // Broad trees round the clearing, in one instanced draw.
+    // Broad trees round the clearing, baked into one mesh.
     Model {
         castsShadows: false
         receivesShadows: false

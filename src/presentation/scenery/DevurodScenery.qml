@@ -57,7 +57,7 @@ Node {
         return out
     }
 
-    // The sea of cloud: big soft puffs below the terrace, instanced.
+    // The sea of cloud: big soft puffs below the terrace, baked into one mesh.
     Model {
         castsShadows: false
         receivesShadows: false

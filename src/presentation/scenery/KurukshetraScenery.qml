@@ -43,7 +43,7 @@ Node {
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
-    // Tents: a striped drum under a cone, a pennant on top; instanced in the camp.
+    // Tents: a striped drum under a cone, a pennant on top; baked into one mesh round the camp.
     Model {
         castsShadows: false
         receivesShadows: false
