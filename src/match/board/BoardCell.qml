@@ -34,6 +34,7 @@ Node {
     property real lockDrop: 0       // the padlock's fall, 1 hanging high to 0 resting on the court
     property real lockDissolve: 0   // the padlock's fade once the Fence is over, 0 whole to 1 gone
     property bool turnLit: false    // the castle's seat has the turn
+    property color homeColor: "transparent" // a home run cell: its seat's home colour, set by the seat
     property real roofGlow: 0       // the pulse of its roofs meanwhile, 0 to 1
 
     // By CellType: parchment track, gold home run, leaf start, saffron end, maroon base, peacock centre,
@@ -41,6 +42,17 @@ Node {
     readonly property var slabColors: ["#F7EBCF", "#F6D06F", "#4C9A3F", "#F29E1F", "#6E1423", "#0E8C8C",
         "#B8322F", "#0A5F6F"]
     readonly property real unit: 0.01  // the primitives are 100 units across
+
+    // A seat's home run is a pale tile of its home colour's hue with a hint of gold, whatever the colour's
+    // depth; its END keeps its saffron under a touch of the colour.
+    function slabColor() {
+        const own = slabColors[cellType];
+        if (homeColor.a === 0 || (cellType !== 1 && cellType !== 3))
+            return own;
+        if (cellType === 3)
+            return Qt.tint(own, Qt.rgba(homeColor.r, homeColor.g, homeColor.b, 0.3));
+        return Qt.tint(Qt.hsla(homeColor.hslHue, 0.6, 0.7, 1), Qt.rgba(0.96, 0.82, 0.44, 0.25));
+    }
 
     Behaviour {
         kind: "CellHandler"
@@ -68,7 +80,7 @@ Node {
             steps: 1  // a bevel of a few pixels: one facet each way looks as round, at a third of the triangles
         }
         materials: PrincipledMaterial {
-            baseColor: cell.slabColors[cell.cellType]
+            baseColor: cell.slabColor()
             roughness: 0.65
             emissiveFactor: cell.glowing ? Qt.vector3d(cell.glowColor.r, cell.glowColor.g, cell.glowColor.b)
                                          : cell.stepFlash ? Qt.vector3d(0.35, 0.25, 0.08) : Qt.vector3d(0, 0, 0)

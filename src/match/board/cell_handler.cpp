@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/audio_controller.h"
 #include "core/level_details.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/runtime/node.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
@@ -14,6 +16,7 @@
 ENGINE_BEHAVIOUR(CellHandler);
 
 namespace {
+constexpr const char* kThudClip = "sound/match/thud";
 // Anchor places on the cell top, in cell units; a cell is about 0.5 wide.
 constexpr std::array<QVector3D, CellHandler::kSpreadPlaces> kSpread = {
     QVector3D(-0.11f, 0, 0.09f), QVector3D(0.11f, 0, -0.09f), QVector3D(0.11f, 0, 0.11f),
@@ -217,6 +220,8 @@ void CellHandler::AnimateCell() {
 void CellHandler::PlayGroundBlast() {
     SetShown("groundBlastShown", true);
     engine::Delay(2, [this] { SetShown("groundBlastShown", false); }, {.owner = watch()});
+    if (AudioController* audio = AudioController::con())
+        audio->PlayGameSFX(engine::LoadClip(kThudClip), false, false);
 }
 
 void CellHandler::GlowDestinationPathCells(float blinkspeed, const CellOccupant& warrior) {

@@ -51,7 +51,7 @@ public:
     void UpdateCoins();
     // Step feedback: the cell dips under a hop and flashes.
     void AnimateCell();
-    // The ground blast shows for 2 s of real time.
+    // The ground blast shows for 2 s of real time, with a thud on the game-effects channel.
     void PlayGroundBlast();
     // The landing strip: the top glows from the seat colour's start to its end over blinkspeed seconds.
     void GlowDestinationPathCells(float blinkspeed, const CellOccupant& warrior);

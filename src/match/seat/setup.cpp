@@ -79,8 +79,15 @@ void PlayerController::PlaceBaseCells() {
         engine::Node3D(baseCells[i]->node()).SetPosition(engine::Node3D(places[i]).position());
 }
 
+// The home run takes the seat's home colour (the human's on a bonus level, where every seat is dressed
+// alike).
 void PlayerController::SetupCastle() {
     GameController& match = Match();
+    const PlayerData* colours = match.isBonusLevel ? match.GetNonBotPlayerData() : playerData;
+    if (!colours) colours = playerData;
+    if (colours)
+        for (CellHandler* cell : homeSafeCells)
+            engine::Node3D(cell->node()).Set("homeColor", colours->homeCellsColor);
     if (!match.isBonusLevel) return;
     // A bonus level has coins on the human's home run and nothing on the bots'.
     const bool human = !WarriorSeat::isBot;
