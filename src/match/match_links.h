@@ -93,6 +93,8 @@ public:
     // The marker over one of the seat's warriors that the player may move, at that world point, and what
     // a tap on it does.
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
+    // The colour slot (0 to 2) of that marker, matching the warrior's destination markers on the board.
+    virtual void SetSelectionColour(int /*warriorIndex*/, int /*slot*/) {}
     // The panel keeps the callback, so it takes it by value; this default keeps none.
     // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/) {}

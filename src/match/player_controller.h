@@ -180,6 +180,7 @@ public:
     void ShowDialogue(bool isPositive, const QString& text, float seconds) override;
     void PlayHitOverlay(WarriorController& warrior) override;
     void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
+    void SetSelectionColour(int warriorIndex, int slot) override;
     void HookSelectionArrow(int warriorIndex, std::function<void()> clicked, std::function<void()> pressed,
                             std::function<void()> released) override;
 

@@ -213,12 +213,22 @@ void WarriorController::ActivateWarriorLastCellIndicator(bool doUpdateIndicators
             int inGame = 0;
             for (WarriorController* w : player->warriorControllers)
                 if (w && w->state != WarriorState::TolvaneDone) ++inGame;
-            cells->UpdateIndicatorMaterial(this, ids, inGame);
+            // Until every warrior in the game has reported, all share the first colour.
+            ShowDestinationColour(0);
+            const std::vector<int> slots = cells->UpdateIndicatorMaterial(this, ids, inGame);
+            for (size_t i = 0; i < slots.size() && i < cells->warriorControllers.size(); ++i)
+                if (CellOccupant* reported = cells->warriorControllers[i])
+                    reported->warrior()->ShowDestinationColour(slots[i]);
         }
         updatedIndicator = true;
     }
     for (CellHandler* c : lastCells) c->WarriorLastCellIndicator(true);
     isLastCellIndiactorActive = !lastCells.empty();
+}
+
+void WarriorController::ShowDestinationColour(int slot) {
+    for (CellHandler* c : lastCells) c->SetMarkerSlot(slot);
+    if (!player->isBot) player->SetSelectionColour(warriorIndex, slot);
 }
 
 void WarriorController::ResetCam() {

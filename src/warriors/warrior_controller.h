@@ -165,6 +165,8 @@ public:
     void EnableSelectionIndicator();
     void DisableSelection();
     void ActivateWarriorLastCellIndicator(bool doUpdateIndicators, bool isSameCell, CellHandler* LastCell);
+    // Colours the warrior's destination markers and its arrow with one colour slot (0 to 2).
+    void ShowDestinationColour(int slot);
     void ResetCam();
     static QVector3D StringToVector(const QString& _vectorString);
 

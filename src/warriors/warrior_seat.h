@@ -82,6 +82,8 @@ public:
     virtual void StopTimer() {}
     virtual void KillDirectionArrowTween() {}
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
+    // The colour slot (0 to 2) of one warrior's arrow, matching its destination markers.
+    virtual void SetSelectionColour(int /*warriorIndex*/, int /*slot*/) {}
     // Wires the human seat's arrow of one warrior: a click, a press and a release.
     // The seats that draw arrows keep the callbacks, so they take them by value; this default keeps none.
     // NOLINTBEGIN(performance-unnecessary-value-param)

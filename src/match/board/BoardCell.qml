@@ -13,6 +13,8 @@ Node {
     property bool safeEffectShown: false
     property bool castleCoinShown: false
     property bool markerShown: false
+    // The colour slot of the warrior whose destination this is: warm white, peacock or leaf, as its arrow.
+    property int markerSlot: 0
     property bool expanded: false
     property bool coinSpinning: false
     property bool stepFlash: false
@@ -342,8 +344,9 @@ Node {
         y: 0.005
         scale: Qt.vector3d(0.4 * cell.unit, 0.005 * cell.unit, 0.4 * cell.unit)
         materials: PrincipledMaterial {
-            baseColor: "#FFFFFF"
-            emissiveFactor: Qt.vector3d(0.6, 0.6, 0.6)
+            baseColor: ["#FFFFFF", "#26B8AE", "#7CC45E"][Math.max(0, Math.min(2, cell.markerSlot))]
+            emissiveFactor: [Qt.vector3d(0.6, 0.6, 0.6), Qt.vector3d(0.05, 0.45, 0.42),
+                Qt.vector3d(0.25, 0.45, 0.15)][Math.max(0, Math.min(2, cell.markerSlot))]
             opacity: 0.6
         }
     }

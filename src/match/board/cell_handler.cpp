@@ -194,6 +194,10 @@ void CellHandler::WarriorLastCellIndicator(bool isActive) {
     SetShown("markerShown", isActive);
 }
 
+void CellHandler::SetMarkerSlot(int slot) {
+    self().Set("markerSlot", slot);
+}
+
 void CellHandler::UpdateCoins() {
     CellsManager* manager = cellsManager();
     if (!manager || obstacleCellIndex == 0) return;

@@ -48,6 +48,8 @@ public:
     CellEffect GetCellEffect() const;
     void EnableDisableCellVfx(bool isEnable);
     void WarriorLastCellIndicator(bool isActive);
+    // The destination marker's colour slot (0 to 2), that of the warrior that would land here.
+    void SetMarkerSlot(int slot);
     void UpdateCoins();
     // Step feedback: the cell dips under a hop and flashes.
     void AnimateCell();

@@ -31,6 +31,10 @@ void PlayerController::SetSelectionIndicator(int warriorIndex, bool shown, QVect
     if (playerUI) playerUI->SetSelectionIndicator(warriorIndex, shown, world);
 }
 
+void PlayerController::SetSelectionColour(int warriorIndex, int slot) {
+    if (playerUI) playerUI->SetSelectionColour(warriorIndex, slot);
+}
+
 // A tap on the marker is a press, a release and a click of the warrior's arrow.
 void PlayerController::HookSelectionArrow(int warriorIndex, std::function<void()> clicked,
                                           std::function<void()> pressed, std::function<void()> released) {

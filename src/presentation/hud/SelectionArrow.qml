@@ -13,6 +13,11 @@ Item {
     property bool interactable: true
     // Turns the mark back upright on an arrow that points upwards.
     property real markRotation: 0
+    // Matches the warrior's destination markers on the board: saffron, peacock or leaf.
+    property int colourSlot: 0
+    readonly property var faces: [[Theme.saffronLight, Theme.saffronDark, Theme.saffron],
+        [Theme.peacockLight, Theme.peacockDark, Theme.peacock], [Theme.leafLight, Theme.leaf, Theme.leaf]]
+    readonly property var face: faces[Math.max(0, Math.min(2, colourSlot))]
     signal clicked
 
     Rectangle {
@@ -26,8 +31,8 @@ Item {
             anchors.margins: 6
             radius: width / 2
             gradient: Gradient {
-                GradientStop { position: 0; color: Theme.saffronLight }
-                GradientStop { position: 1; color: Theme.saffronDark }
+                GradientStop { position: 0; color: arrow.face[0] }
+                GradientStop { position: 1; color: arrow.face[1] }
             }
             border.color: Theme.gold
             border.width: 5
@@ -60,7 +65,7 @@ Item {
             PathLine { x: 0; y: 0 }
         }
         ShapePath {
-            fillColor: Theme.saffron
+            fillColor: arrow.face[2]
             strokeColor: "transparent"
             startX: 11
             startY: 0

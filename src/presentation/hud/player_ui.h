@@ -114,6 +114,7 @@ public:
 
     // The move-choice markers over the seat's warriors (SeatPanel), following every change of view.
     void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
+    void SetSelectionColour(int warriorIndex, int slot) override;
     void HookSelectionArrow(int warriorIndex, std::function<void()> clicked) override;
     void UpdateMarkers();
     void FollowMovers();

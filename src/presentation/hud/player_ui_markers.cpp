@@ -78,6 +78,10 @@ void PlayerUI::SetSelectionIndicator(int warriorIndex, bool shown, QVector3D wor
     ResumeTimer();
 }
 
+void PlayerUI::SetSelectionColour(int warriorIndex, int slot) {
+    MarkerOf(warriorIndex).arrow.Set("colourSlot", slot);
+}
+
 void PlayerUI::HookSelectionArrow(int warriorIndex, std::function<void()> clicked) {
     MarkerOf(warriorIndex).clicked = std::move(clicked);
 }

@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 
 #include "dice/match_dice.h"
+#include "match/board/cell_handler.h"
+#include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "powers/card_stage.h"
@@ -182,6 +184,8 @@ TEST_F(MatchHud, TheMoveMarkersFollowTheMoversOnEveryKindOfBoard) {
             game.Step(2);
             const std::vector<WarriorController*>& warriors = You().warriorControllers;
             int movers = 0, first = -1;
+            std::vector<int> slots;
+            std::vector<std::vector<QString>> destinations;
             for (int i = 0; i < int(warriors.size()); ++i) {
                 if (!warriors[size_t(i)]->canMove) continue;
                 ++movers;
@@ -193,6 +197,19 @@ TEST_F(MatchHud, TheMoveMarkersFollowTheMoversOnEveryKindOfBoard) {
                     << "warrior " << i << " marked where it stands";
                 auto* item = qobject_cast<QQuickItem*>(marker.node().get());
                 EXPECT_TRUE(window.intersects(item->mapRectToScene(item->boundingRect())));
+                // The arrow wears the colour of the warrior's destination markers.
+                const int slot = marker.Get("colourSlot").toInt();
+                for (CellHandler* cell : warriors[size_t(i)]->lastCells)
+                    EXPECT_EQ(engine::Node3D(cell->node()).Get("markerSlot").toInt(), slot)
+                        << "warrior " << i;
+                slots.push_back(slot);
+                destinations.emplace_back();
+                for (CellHandler* cell : warriors[size_t(i)]->lastCells)
+                    destinations.back().push_back(cell->cellId);
+            }
+            // With every warrior free to move, each warrior's colour tells its destinations apart.
+            if (movers == int(warriors.size()) && movers > 1) {
+                EXPECT_EQ(slots, DestinationColourSlots(destinations));
             }
             EXPECT_EQ(Panel().shownMarkers(), movers);
             if (choice == 0) SaveShot(QString("hud-move-marker-") + arena);
