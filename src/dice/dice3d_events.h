@@ -51,7 +51,7 @@ private:
     engine::Tuned<float> endSize{this, "endSize", 1.25f};
     engine::Tuned<float> dieSize{this, "dieSize", 0.7f};
     engine::Tuned<float> floorDepth{this, "floorDepth", 4};
-    engine::Tuned<float> trayHalfWidth{this, "trayHalfWidth", 3.5f};
+    engine::Tuned<float> trayHalfWidth{this, "trayHalfWidth", 2.0f};
     engine::Tuned<QColor> reRollFaceColour{this, "reRollFaceColour", QColor(0x1B1440)};
     engine::Tuned<QColor> reRollPipColour{this, "reRollPipColour", QColor(0xF6D06F)};
     engine::Tuned<QString> rolledClip{this, "diceRolledClip", QString("sound/match/dice_land")};

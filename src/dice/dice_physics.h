@@ -21,7 +21,7 @@ namespace Dice3D {
 // walls around it, so that every throw comes to rest in view.
 struct DiceTray {
     float floorDepth = 4;      // the top of the floor, below the anchor
-    float halfWidth = 3.5f;    // from the anchor to the inside of each wall
+    float halfWidth = 2.0f;    // from the anchor to the inside of each wall
     float wallHeight = 12;     // above the floor
     float dieHalfSize = 0.5f;  // of the die's collider at scale 1
     double stepSeconds = 1.0 / 50;

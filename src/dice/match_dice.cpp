@@ -1,6 +1,9 @@
 #include "dice/match_dice.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <QVector2D>
 
 #include "core/common_utilities.h"
 #include "core/engagement_manager.h"
@@ -12,6 +15,7 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "match/board/cell_handler.h"
 #include "match/bot_action_delay.h"
 #include "match/game_controller.h"
 #include "match/match_flags.h"
@@ -23,13 +27,31 @@ ENGINE_BEHAVIOUR(MatchDice);
 
 namespace {
 
-// The tray hangs this far below its anchor: an anchor this high over a seat puts the tray's floor on it,
+// The tray hangs this far below its anchor: an anchor this high over the board puts the tray's floor on it,
 // and keeps the waiting die in the match camera's view.
 constexpr float kAnchorHeight = 4;
+// How far from the board's middle towards the seat's home the die falls: on the thrower's own side, clear
+// of its waiting warriors, and in the camera's view.
+constexpr float kTowardsHome = 0.5f;
+// How far the tray's walls may stand outside the board's outer cells.
+constexpr float kTrayOverhang = 0.7f;
 constexpr float kPromptDelay = 0.00001f;
 
 void Analytics(const QString& name) {
     if (EngagementManager* engagement = EngagementManager::instance()) engagement->LogFirebaseAnalytics(name);
+}
+
+// The corners, on the ground, of the smallest box that holds the point and every cell of the match's seats.
+std::pair<QVector2D, QVector2D> BoardExtent(const GameController& match, QVector3D point) {
+    QVector2D low(point.x(), point.z()), high = low;
+    for (const PlayerController* owner : match.ActiveSeats())
+        for (const auto* cells : {&owner->cells, &owner->baseCells})
+            for (const CellHandler* cell : *cells) {
+                const QVector3D at = cell->GetCellPosition();
+                low = QVector2D(std::min(low.x(), at.x()), std::min(low.y(), at.z()));
+                high = QVector2D(std::max(high.x(), at.x()), std::max(high.y(), at.z()));
+            }
+    return {low, high};
 }
 
 }  // namespace
@@ -66,12 +88,26 @@ bool MatchDice::Tutorial() const {
     return Match().ftueManager != nullptr;
 }
 
+// The seats' nodes stand in the board's middle; the seat's home cells say where its side is. The tray stays
+// over the board's cells, give or take a die's width, so that no die comes to rest outside the view.
 engine::Node MatchDice::AnchorOf(PlayerController& seat) {
     engine::Node& anchor = anchors[&seat];
-    if (!anchor) {
-        anchor = engine::Instantiate("DiceAnchor", seat.node());
-        engine::Node3D(anchor).SetLocalPosition({0, kAnchorHeight, 0});
+    if (anchor) return anchor;
+    anchor = engine::Instantiate("DiceAnchor", seat.node());
+    const QVector3D middle = engine::Node3D(seat.node()).position();
+    QVector3D at = middle;
+    if (!seat.baseCells.empty()) {
+        QVector3D home;
+        for (const CellHandler* cell : seat.baseCells) home += cell->GetCellPosition();
+        at += (home / float(seat.baseCells.size()) - middle) * kTowardsHome;
     }
+    const auto [low, high] = BoardExtent(Match(), at);
+    const float reach = die3d ? die3d->dicePhysics()->Tray().halfWidth - kTrayOverhang : 0;
+    const auto keep = [reach](float v, float lo, float hi) {
+        return lo + reach > hi - reach ? (lo + hi) / 2 : std::clamp(v, lo + reach, hi - reach);
+    };
+    engine::Node3D(anchor).SetPosition(
+        {keep(at.x(), low.x(), high.x()), middle.y() + kAnchorHeight, keep(at.z(), low.y(), high.y())});
     return anchor;
 }
 

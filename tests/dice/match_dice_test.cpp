@@ -2,10 +2,14 @@
 // schedule, the human's waits for the tap, the die lands on the face decided and the seat moves by it.
 #include <gtest/gtest.h>
 
+#include <QVector2D>
+#include <set>
+
 #include "core/event_manager.h"
 #include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
 #include "engine/runtime/registry.h"
+#include "match/board/cell_handler.h"
 #include "match/match_fixture.h"
 #include "warriors/warrior_controller.h"
 
@@ -17,6 +21,8 @@ struct ThrowLog {
     std::vector<int> thrown;
     std::vector<int> handed;                   // the face the rolling seat received
     std::vector<std::pair<int, int>> settled;  // (face thrown, face shown) once a die was seen at rest
+    std::vector<PlayerController*> throwers;   // the seat on turn at each throw
+    std::vector<std::pair<PlayerController*, QVector3D>> rests;  // the thrower, and where its die rested
     MatchDice* dice = nullptr;
     int lastSettled = -1;
 };
@@ -34,6 +40,7 @@ protected:
             return;
         log->lastSettled = int(log->thrown.size());
         log->settled.emplace_back(log->thrown.back(), log->dice->die()->FaceShown());
+        log->rests.emplace_back(log->throwers.back(), log->dice->die()->diceView().position());
     }
 };
 ENGINE_BEHAVIOUR(ThrowWatcher);
@@ -42,8 +49,10 @@ class MatchOnRealDice : public testing::Test {
 protected:
     void SetUp() override {
         activeLog = &log;
-        EventManager::Throw3dDiceEvent.Subscribe(this, nullptr,
-                                                 [this](int face) { log.thrown.push_back(face); });
+        EventManager::Throw3dDiceEvent.Subscribe(this, nullptr, [this](int face) {
+            log.thrown.push_back(face);
+            log.throwers.push_back(log.dice ? log.dice->currentPlayer() : nullptr);
+        });
     }
     void TearDown() override {
         EventManager::Throw3dDiceEvent.Unsubscribe(this, nullptr);
@@ -86,6 +95,38 @@ TEST_F(MatchOnRealDice, BotMatchesOnShippedBoardsPlayToAResultWithEveryFaceShown
         // A die is hidden when the turn ends; those that came to rest before showed the face played.
         EXPECT_GE(log.settled.size(), 5u);
         for (auto [thrown, shown] : log.settled) EXPECT_EQ(shown, thrown);
+    }
+}
+
+// Where a seat's warriors wait at home, on the ground.
+QVector2D HomeOf(const PlayerController& seat) {
+    QVector2D sum;
+    for (const CellHandler* cell : seat.baseCells) {
+        const QVector3D at = cell->GetCellPosition();
+        sum += QVector2D(at.x(), at.z());
+    }
+    return sum / float(std::max<size_t>(1, seat.baseCells.size()));
+}
+
+// Each seat's die comes to rest on that seat's side of the board, never over a rival's.
+TEST_F(MatchOnRealDice, EachSeatsDieRestsOnItsOwnSide) {
+    for (auto [arena, seed] : {std::pair{"Ziruri", 5u}, std::pair{"Thar", 3u}}) {
+        SCOPED_TRACE(arena);
+        log = {};
+        test::MatchStage match(On(arena, seed));
+        const std::vector<PlayerController*> seats = match.driver().ActiveSeats();
+        std::set<PlayerController*> seen;
+        ASSERT_TRUE(match.game().StepUntil([&] { return log.rests.size() >= 3 * seats.size(); }, 600));
+        for (auto [thrower, rest] : log.rests) {
+            seen.insert(thrower);
+            const QVector2D at(rest.x(), rest.z());
+            const float own = at.distanceToPoint(HomeOf(*thrower));
+            for (PlayerController* rival : seats) {
+                if (rival == thrower) continue;
+                EXPECT_LT(own, at.distanceToPoint(HomeOf(*rival)));
+            }
+        }
+        EXPECT_EQ(seen.size(), seats.size());
     }
 }
 
