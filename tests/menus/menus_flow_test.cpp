@@ -670,6 +670,7 @@ TEST_F(MenusLive, TheInfoButtonOpensTheHowToPlayBookAndItsBackLeadsToTheMap) {
     StorePlayer(ReturningPlayer(0));
     Open();
     ASSERT_NE(Map(), nullptr);
+    menus_test::Shot(game, "home-info-button");
     ASSERT_TRUE(game.Tap("homeInfo"));
     game.Step(1.5);
     ASSERT_NE(Shown(ScreenNames::MenuTutorial), nullptr);
