@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -267,6 +268,25 @@ TEST_F(ChallengeScreens, TheStartPopupShowsTheRulesAndStartsARunOnline) {
     EXPECT_TRUE(rudid().isStarted());
     EXPECT_TRUE(Screen());
     EXPECT_EQ(CountOf("DC_Startbuttonclick"), 1u);
+}
+
+// The map dims behind the Streak offer a moment after it opens, and comes back at once when it is closed.
+TEST_F(ChallengeScreens, TheStreakOfferDimsTheMapAfterAMomentAndClearsItOnClosing) {
+    streak().StartChallenge();
+    game.Step(0.1);
+    ASSERT_TRUE(game.Find("challengeStart"));
+    QPointer<QObject> backdrop = qmlContext(game.Find("challengeStart"))->objectForName("deselectButton");
+    ASSERT_TRUE(backdrop);
+    const auto dim = [&] { return backdrop ? backdrop->property("opacity").toDouble() : 0.0; };
+    EXPECT_LT(dim(), 0.05);
+    game.Step(1.5);
+    EXPECT_GT(dim(), 0.99);
+    ASSERT_TRUE(game.Tap("challengeStartClose"));
+    game.Step(0.05);
+    EXPECT_LT(dim(), 0.01) << "the map is back at once";
+    game.Step(1);
+    EXPECT_FALSE(game.Find("challengeStart"));
+    EXPECT_FALSE(streak().isStarted());
 }
 
 TEST_F(ChallengeScreens, ARudidRunRunningOutOnItsScreenFailsThere) {

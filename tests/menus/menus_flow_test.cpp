@@ -664,6 +664,24 @@ TEST_F(MenusLive, EachLiveButtonOfTheHomeScreenOpensItsPopupAndItsCloseLeadsBack
     }
 }
 
+// The info button opens the book of slides on how to play, for a new player too, and its back leads to
+// the map.
+TEST_F(MenusLive, TheInfoButtonOpensTheHowToPlayBookAndItsBackLeadsToTheMap) {
+    StorePlayer(ReturningPlayer(0));
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    menus_test::Shot(game, "home-info-button");
+    ASSERT_TRUE(game.Tap("homeInfo"));
+    game.Step(1.5);
+    ASSERT_NE(Shown(ScreenNames::MenuTutorial), nullptr);
+    EXPECT_EQ(Map(), nullptr);
+    EXPECT_TRUE(game.Find("1 of 6"));
+    menus_test::Shot(game, "menu-tutorial-from-home");
+    ASSERT_TRUE(game.Tap("tutorialBack"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 3));
+    EXPECT_EQ(Shown(ScreenNames::MenuTutorial), nullptr);
+}
+
 TEST_F(MenusLive, TheHomeScreenLogsAnAchievementMilestoneOnceAndShowsTheDaysTimeLeft) {
     StorePlayer(Challenger(1));  // the first victory: one achievement complete
     Open();

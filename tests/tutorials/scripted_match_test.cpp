@@ -19,9 +19,11 @@
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
+#include "presentation/hud/turn_reminder.h"
 #include "presentation/scenery/chariot_animation.h"
 #include "roster/collection_directory.h"
 #include "shell/hub_fixture.h"
+#include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
 #include "tutorials/entry/tutorial_entry.h"
 #include "tutorials/script/ftue_dialogue_view.h"
@@ -35,12 +37,14 @@ class ScriptedMatchTest : public FirstRunTest {
 protected:
     // From the start screen's button into the tutorial's level.
     // A player who replays it from the home screen has met the help button, and has the match's menu.
-    FtueManager* EnterTutorial(bool metHelp = false) {
+    // One who replays it has a profile, and is paid his win through the reward chest.
+    FtueManager* EnterTutorial(bool metHelp = false, bool replayed = false) {
         Launch();
         EXPECT_TRUE(WaitForScreen(ScreenNames::Login));
-        if (metHelp) {
+        if (metHelp || replayed) {
             PlayerSaveData model = UserInterface::instance()->playerSaveData();
-            model.ftueClass.firstHelpButtonFtue = true;
+            model.ftueClass.firstHelpButtonFtue = metHelp;
+            model.isProfileCreated = replayed;
             UserInterface::instance()->SetPlayerSaveData(model);
         }
         UserInterface::instance()->SwitchScreen(ScreenNames::FtueScreen);
@@ -342,6 +346,58 @@ TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {
         900);
     ASSERT_TRUE(won) << "the script stalled at turn " << script->currentTurn;
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
+}
+
+// The results of the won tutorial and the reward chest after them name the same experience, the one that
+// was granted.
+TEST_F(ScriptedMatchTest, ItsResultsAndItsChestShowTheExperienceGranted) {
+    FtueManager* script = EnterTutorial(false, true);
+    ASSERT_TRUE(script);
+    auto total = [] {
+        const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
+        return profile::Levels().GetXPForLevel(model._levelNumber) + model._xpScore;
+    };
+    const int before = total();
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            PlayTurn();
+            return UserData::gamestate != UserData::GameState::NA;
+        },
+        900));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::GameOver, 10));
+    ASSERT_TRUE(game.StepUntil([&] { return Shows("resultsContinue"); }, 10));
+    const int granted = total() - before;
+    ASSERT_GT(granted, 0);
+    EXPECT_TRUE(game.Find("XP + " + QString::number(granted)));
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    EXPECT_TRUE(game.StepUntil([&] { return game.Find("x" + QString::number(granted)); }, 10))
+        << "the chest shows what the results showed";
+}
+
+// A player who waits at the Revive lesson is reminded of the card he is taught, never of the dice that it
+// holds back.
+TEST_F(ScriptedMatchTest, TheReminderAtTheReviveLessonAsksForTheCardAndNotForARoll) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    const bool reached = game.StepUntil(
+        [&] {
+            if (PowerSlot* card = PlayableCard(); card && card->powerType == PowerType::Revive) return true;
+            PlayTurn();
+            return UserData::gamestate != UserData::GameState::NA;
+        },
+        900);
+    ASSERT_TRUE(reached && UserData::gamestate == UserData::GameState::NA) << "no Revive lesson";
+    auto* banner = engine::FindFirst<UserPromptTextAnimation>();
+    ASSERT_TRUE(banner);
+    std::set<std::string> asked;
+    game.StepUntil(
+        [&] {
+            EXPECT_TRUE(PlayableCard()) << "the lesson waits for its card";
+            if (banner->showing() && !Dice()->interactable) asked.insert(banner->shownText().toStdString());
+            return false;
+        },
+        30);
+    EXPECT_EQ(asked, std::set<std::string>{"Play the card"});
 }
 
 // Played otherwise than the script expects, the board may hold no captured warrior when the Revive lesson

@@ -14,9 +14,14 @@ Item {
         property string challengeKind: "Streak"
     }
 
+    // The dimmed map behind the offer, which fades in a moment after it opens.
     Rectangle {
+        id: deselectButton
+
+        objectName: "challengeStartBackdrop"
         anchors.fill: parent
         color: "#99000000"
+        opacity: 0
 
         MouseArea {
             anchors.fill: parent

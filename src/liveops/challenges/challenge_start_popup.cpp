@@ -52,6 +52,8 @@ void ChallengeStartPopup::Start() {
     }
     card.SetLocalScale(0);
     card.TweenScale(1, 0.2f).Delay(0.1f).RealTime();
+    deselectButton.SetAlpha(0);
+    deselectButton.TweenAlpha(1, 0.5f).Delay(backButtonFadeDelay).RealTime();
     signin::StartShineLoop(watch(), shineMat,
                            {.from = 1,
                             .to = 0,
@@ -89,6 +91,9 @@ void ChallengeStartPopup::StartRun() {
     DestroyNode();
 }
 
+// The map comes back into view at once while the card shrinks away.
 void ChallengeStartPopup::Close() {
+    engine::KillTweensOf(deselectButton.object());
+    deselectButton.SetAlpha(0);
     card.TweenScale(0, 0.2f).RealTime().OnComplete([this] { DestroyNode(); });
 }

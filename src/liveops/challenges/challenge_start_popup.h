@@ -35,6 +35,8 @@ private:
     engine::Widget blackBoardImage{this, "blackBoardImage"};
     engine::Label blackBoardText{this, "blackBoardText"};
     engine::Widget card{this, "card"};
+    engine::Widget deselectButton{this, "deselectButton"};
+    engine::Tuned<float> backButtonFadeDelay{this, "backButtonFadeDelay", 0.5f};
     engine::ShaderValues shineMat{this, "face"};
     engine::Tuned<float> shineAnimDuration{this, "shineAnimDuration", 0.8f};
     engine::Tuned<float> shineDelay{this, "shineDelay", 2};

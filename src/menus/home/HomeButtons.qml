@@ -291,6 +291,14 @@ Item {
             style: "icon"
             icon: "art/story/book_cover"
         }
+        // How to play: the book of picture slides.
+        KitButton {
+            id: infoButton
+
+            objectName: "homeInfo"
+            style: "icon"
+            icon: "art/ui/icons/info"
+        }
         KitButton {
             id: homeShareButton
 
@@ -368,7 +376,7 @@ Item {
     Column {
         anchors.right: parent.right
         anchors.rightMargin: 16
-        y: 1330
+        y: 1502
         spacing: 58
         LiveButton {
             id: rudidChallengeBtn

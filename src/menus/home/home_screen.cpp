@@ -19,6 +19,7 @@ void HomeScreen::Awake() {
     profileButton.AddListener([this] { OpenProfile(); }, watch());
     settingButton.AddListener([this] { SettingClicked(); }, watch());
     tutorialButton.AddListener([this] { Open(ScreenNames::TutorialPopupScreen, true); }, watch());
+    infoButton.AddListener([this] { InfoClicked(); }, watch());
     shareButton.AddListener(
         [this] {
             if (CommonUtilities::CheckInternetConnection())
@@ -64,6 +65,10 @@ void HomeScreen::SettingClicked() {
 
 void HomeScreen::OpenProfile() {
     UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+}
+
+void HomeScreen::InfoClicked() {
+    Open(ScreenNames::MenuTutorial, false);
 }
 
 void HomeScreen::Open(ScreenNames screen, bool popup) const {

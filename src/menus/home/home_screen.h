@@ -1,9 +1,9 @@
 #pragma once
-// The buttons around the arena map: the player's badge (to the profile), the settings, the features that
-// open with wins (daily missions, achievements, the tutorial book, sharing) and the live features down the
-// left: the level-up chest, the daily reward, the roulette, the offer zone and the removal of
-// advertisements, with the two timed challenges on the right. Their alerts, sleep marks and countdowns are
-// refreshed once a second of real time.
+// The buttons around the arena map: the player's badge (to the profile), the settings, the book of slides on
+// how to play, the features that open with wins (daily missions, achievements, the tutorial book, sharing)
+// and the live features down the left: the level-up chest, the daily reward, the roulette, the offer zone
+// and the removal of advertisements, with the two timed challenges on the right. Their alerts, sleep marks
+// and countdowns are refreshed once a second of real time.
 #include <set>
 
 #include "core/shared_enums.h"
@@ -18,6 +18,8 @@ class HomeScreen : public engine::Behaviour {
 public:
     void SettingClicked();
     void OpenProfile();
+    // The book of picture slides on how to play, as a full screen.
+    void InfoClicked();
     void OnDailyRewardClicked();
     void OnZuzuvidRouletteClicked();
     void OfferZoneClicked();
@@ -64,10 +66,11 @@ private:
 
     engine::Button profileButton{this, "profileButton"}, settingButton{this, "settingButton"},
         dailyMissionsButton{this, "dailyMissionsButton"}, achivementButton{this, "achivementButton"},
-        tutorialButton{this, "tutorialButton"}, shareButton{this, "homeShareButton"},
-        _leaderboardButton{this, "_leaderboardButton"}, socialButton{this, "socialButton"},
-        mailButton{this, "mailButton"}, rateButton{this, "homeRateButton"},
-        soundButton{this, "homeSoundButton"}, musicButton{this, "homeMusicButton"};
+        tutorialButton{this, "tutorialButton"}, infoButton{this, "infoButton"},
+        shareButton{this, "homeShareButton"}, _leaderboardButton{this, "_leaderboardButton"},
+        socialButton{this, "socialButton"}, mailButton{this, "mailButton"},
+        rateButton{this, "homeRateButton"}, soundButton{this, "homeSoundButton"},
+        musicButton{this, "homeMusicButton"};
     engine::Widget leaderboardRect{this, "leaderboardRect"}, socialMenu{this, "socialMenu"},
         drawer{this, "drawer"}, missionNotificationImg{this, "missionNotificationImg"},
         xpSlider{this, "xpSlider"};

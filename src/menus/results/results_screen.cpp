@@ -25,9 +25,6 @@ ENGINE_BEHAVIOUR(ResultsScreen);
 
 namespace {
 
-// What the scripted tutorial match shows as its experience.
-constexpr int kTutorialXp = 190;
-
 using State = UserData::GameState;
 
 void Log(const QString& event) {
@@ -137,8 +134,9 @@ void ResultsScreen::SetData() {
     const auto& after = *hub->runTimeData();
     if (tutorial) {
         // The scripted match always shows the same first step; its "before" is the model as it now stands.
+        // Its experience is the one granted, which the reward chest after it shows as well.
         hub->preSavedPlayerData = std::make_shared<const PlayerSaveData>(after);
-        xpText.SetText(QString("XP + {0}").replace("{0}", QString::number(kTutorialXp)));
+        xpText.SetText(QString("XP + {0}").replace("{0}", QString::number(recorded.totalXP)));
         levelText.SetText("Level 1");
     } else {
         const int gain =

@@ -2,6 +2,7 @@
 
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
+#include "dice/match_dice.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
 #include "engine/time/tween.h"
@@ -19,6 +20,12 @@ bool BotsTurn() {
     const GameController* match = GameController::instance();
     const PlayerController* seat = match ? match->GetCurrentPlayer() : nullptr;
     return seat && seat->isBot(true);
+}
+
+// The dice button is off, so a roll cannot be asked for.
+bool DiceRefused(const GameController* match) {
+    const auto* dice = match ? dynamic_cast<const MatchDice*>(match->activeDice) : nullptr;
+    return dice && !dice->interactable;
 }
 
 }  // namespace
@@ -92,7 +99,14 @@ void UserPromptTextAnimation::OnDisable() {
 
 QString UserPromptTextAnimation::TextOf(PromptType prompt) const {
     const GameController* match = GameController::instance();
-    if (prompt == PromptType::UseCardOrDice && match && match->ftueManager) prompt = PromptType::UseDice;
+    // The tutorial teaches one thing at a time: the dice while they take a tap, else the card it offers.
+    // Elsewhere a reminder of the dice waits while they are off.
+    if (prompt == PromptType::UseCardOrDice || prompt == PromptType::UseDice) {
+        if (match && match->ftueManager)
+            prompt = DiceRefused(match) ? PromptType::UsePower : PromptType::UseDice;
+        else if (DiceRefused(match))
+            return {};
+    }
     auto found = promptTextDictionary.find(prompt);
     return found == promptTextDictionary.end() ? QString() : found->second;
 }

@@ -11,7 +11,7 @@ Group {
     Behaviour {
         kind: "MenuTutorial"
         property string screenName: "MenuTutorial"
-        property string goBackScreen: "Home"
+        property string goBackScreen: "LevelSelectionScreen"
         property list<Item> screenCanvasGroup: [root]
         property var panels: slides.panels
         property Item leftBtn: controls.leftBtn
