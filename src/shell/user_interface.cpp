@@ -224,6 +224,9 @@ bool UserInterface::SetPlayerSaveData(const PlayerSaveData& model) {
 // ---- Navigation ----
 
 void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParams) {
+    // The menus' home is this game's map, unless a screen of that name is registered.
+    if (screen == ScreenNames::Home && !screenData.HasScreen(screen))
+        screen = ScreenNames::LevelSelectionScreen;
     if (!screenData.HasScreen(screen)) return;
     isInTransition = true;
     if (screen == ScreenNames::GameOver) engine::clock().SetTimeScale(0);

@@ -682,6 +682,17 @@ TEST_F(MenusLive, TheInfoButtonOpensTheHowToPlayBookAndItsBackLeadsToTheMap) {
     EXPECT_EQ(Shown(ScreenNames::MenuTutorial), nullptr);
 }
 
+// The screens whose way back names home, the story book among them, lead to the map, which is home here.
+TEST_F(MenusLive, AWayBackHomeLeadsToTheMap) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::StoryPuzzleScreen) != nullptr; }, 3));
+    UserInterface::instance()->SwitchScreen(ScreenNames::Home);
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 3));
+    EXPECT_EQ(Shown(ScreenNames::StoryPuzzleScreen), nullptr);
+}
+
 TEST_F(MenusLive, TheHomeScreenLogsAnAchievementMilestoneOnceAndShowsTheDaysTimeLeft) {
     StorePlayer(Challenger(1));  // the first victory: one achievement complete
     Open();

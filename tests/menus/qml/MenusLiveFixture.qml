@@ -56,7 +56,8 @@ Item {
             "ChooseWarrior:ChooseWarrior", "Loading:VersusScreen", "GameOver:ResultsScreen",
             "Reward:RewardScreen", "JigSawLevelSelectionScreen:MenusFixtureJigsaw", "ReWind:RewindScreen",
             "Black:ShellFixtureBlack", "RudidChallenge:RudidChallengeScreen",
-            "StreakChallenge:StreakChallengeScreen", "MenuTutorial:MenuTutorialScreen"]
+            "StreakChallenge:StreakChallengeScreen", "MenuTutorial:MenuTutorialScreen",
+            "StoryPuzzleScreen:StoryScreen"]
         property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView",
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup",
             "ZuzuvidRoulette:ZuzuvidRoulettePopup", "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
