@@ -29,6 +29,7 @@ Item {
         property Item powerFtueBG: powerFtueBG
         property Item cardFinger: cardFinger
         property Item startCover: startCover
+        property list<Item> uiCanvasGroup: [opponents, playerPanel, boosters, cameraToggleButton]
         property Item blurBackGround: blurBackGround
         property Item refocusScreen: refocusScreen
         property Item backGroundImage: backGroundImage
@@ -180,6 +181,12 @@ Item {
         id: playerPanel
 
         objectName: "playerPanel"
+        // Lowered out of sight while the opening holds the HUD back.
+        property real entranceDrop: 0
+
+        transform: Translate {
+            y: playerPanel.entranceDrop
+        }
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
