@@ -60,6 +60,7 @@ Item {
     GameHud {
         camera: arenaView.camera
         arena: arenaView
+        menu: hamburgerMenu
     }
     // Coins fly from the board to the counter over the human's panel; the coin cell keeps the total.
     CoinCounter {
@@ -68,6 +69,8 @@ Item {
         counterY: level.height - 600
     }
     MatchBanners {}
-    HamburgerMenu {}
+    HamburgerMenu {
+        id: hamburgerMenu
+    }
     MatchTips {}
 }

@@ -190,6 +190,8 @@ TEST_F(LevelCameras, TheViewsAreDrawnOnTwoArenas) {
             game.Step(0.1);
             Open(where);
         }
+        // Past the opening's black and its entrance, on the board as it is played.
+        ASSERT_TRUE(game.StepUntil([&] { return Driver().isGameStarted; }, 30));
         game.Step(1);
         const QImage front = game.runtime().Grab();
         rig->RotateCameraLeft();

@@ -1,6 +1,6 @@
-// The new match's opening: the screen clears on a board whose track hovers above it, a landing blast shakes
-// the camera, the track and the warriors slide down into place, the title banner plays and the first turn
-// follows. The tutorial match opens as its script shows it.
+// The new match's opening: the screen is held black for a while, then clears on a board whose track hovers
+// above it; a landing blast shakes the camera, the track and the warriors slide down into place, the title
+// banner plays, the HUD comes in and the first turn follows. The tutorial match opens as its script shows it.
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "presentation/hud/game_hud.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -63,6 +64,12 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
         return;
     }
     OpeningSlides(boardCells);
+    // The HUD holds the screen black while the board waits above it out of sight.
+    engine::Delay(kFadeInDelay,
+                  [] {
+                      if (GameHUD* hud = GameHUD::instance) hud->GameStartFadeIn();
+                  },
+                  {.owner = watch()});
     engine::Delay(kFadeInDelay + kFadeIn,
                   [this] {
                       GameStarted = true;
@@ -90,6 +97,11 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
     // The cameras already stand in their start pose, so the pause that would turn them there only waits: a
     // return to the same pose would snap back a swipe made as the first turn begins.
     const float camera = banner + kCameraPause / speed;
+    engine::Delay(camera,
+                  [this] {
+                      if (GameHUD* hud = GameHUD::instance) hud->CanvasEntrance(isBonusLevel);
+                  },
+                  {.owner = watch()});
     engine::Delay(camera + kHudEntrance / speed + handOff,
                   [this] {
                       canCollectCoin = true;

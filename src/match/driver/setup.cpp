@@ -19,6 +19,7 @@
 #include "match/player_data.h"
 #include "match/rules/match_result.h"
 #include "platform/services.h"
+#include "presentation/hud/game_hud.h"
 #include "shell/user_interface.h"
 #include "warriors/warrior_controller.h"
 
@@ -195,9 +196,16 @@ void GameController::ResumeStart() {
     // A match resumed after a restart loads the advertisements the arena map would have.
     if (auto* hub = isReload ? UserInterface::instance() : nullptr) hub->LoadAds();
     isReload = isRewind = false;
-    engine::Delay(kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED()) + kFadeIn,
+    const float fadeDelay = kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED());
+    engine::Delay(fadeDelay,
+                  [] {
+                      if (GameHUD* hud = GameHUD::instance) hud->GameStartFadeIn();
+                  },
+                  {.owner = watch()});
+    engine::Delay(fadeDelay + kFadeIn,
                   [this] {
                       GameStarted = canCollectCoin = true;
+                      if (GameHUD* hud = GameHUD::instance) hud->ShowAtOnce();
                       if (tips) tips->OnGameStarted();
                       // The panels show the restored steps at once, not only after the next move.
                       for (PlayerController* seat : ActiveSeats())

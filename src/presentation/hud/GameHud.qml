@@ -14,6 +14,8 @@ Item {
     property var camera
     // The arena, whose view the camera button switches between the 3D rig and the top view.
     property ArenaView arena
+    // The hamburger menu laid over the HUD, if the level has one.
+    property Item menu
 
     Behaviour {
         id: gameHud
@@ -29,6 +31,9 @@ Item {
         property Item powerFtueBG: powerFtueBG
         property Item cardFinger: cardFinger
         property Item startCover: startCover
+        // With the hamburger that the level lays over the HUD, which comes in with it.
+        property list<Item> uiCanvasGroup: hud.menu ? [opponents, playerPanel, boosters, cameraToggleButton, hud.menu]
+                                                    : [opponents, playerPanel, boosters, cameraToggleButton]
         property Item blurBackGround: blurBackGround
         property Item refocusScreen: refocusScreen
         property Item backGroundImage: backGroundImage
@@ -180,6 +185,12 @@ Item {
         id: playerPanel
 
         objectName: "playerPanel"
+        // Lowered out of sight while the opening holds the HUD back.
+        property real entranceDrop: 0
+
+        transform: Translate {
+            y: playerPanel.entranceDrop
+        }
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -144,7 +144,11 @@ void GameHUD::BindSeats() {
         };
     if (!human->GetPlayerController()) human->node().SetActive(false);
     ToggleCam(false);
-    GameStartFadeIn();
+    // The scripted match clears the screen at once and shows its board itself.
+    if (match->ftueManager)
+        GameStartFadeIn();
+    else
+        HoldForOpening();
     const UserInterface* hub = UserInterface::instance();
     if (offerButton && hub)
         midGameOffer.Begin(match->ftueManager != nullptr, hub->playerSaveData().totalWins);

@@ -77,6 +77,11 @@ public:
     // The match-start reveal: the black cover fades away over a second and is then dropped; the caller
     // sets the returned sequence's delay.
     engine::Sequence GameStartFadeIn();
+    // The HUD's entrance at the end of a new match's opening: the player's panel is back in place, the
+    // warriors dissolve in and the HUD fades in from clear; a bonus level shows its coin counter.
+    void CanvasEntrance(bool bonusLevel);
+    // A resumed match's HUD, shown at once as its first turn starts.
+    void ShowAtOnce() const;
     // Back from the background during a match: the match is held under a veil whose label blinks, then
     // waits for Resume, which carries the match on where it stood.
     void OnReumeButtonPressed();
@@ -94,6 +99,7 @@ protected:
 
 private:
     void BindSeats();
+    void HoldForOpening() const;
     void StartBenchmark() const;
     bool benchmarkAsked = false;
     void HostMidGameOffer();
@@ -113,6 +119,7 @@ private:
     engine::Widget arena{this, "arena", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::Group startCover{this, "startCover", engine::optional};
+    engine::List<engine::Widget> uiCanvasGroup{this, "uiCanvasGroup"};
     engine::Group blurBackGround{this, "blurBackGround", engine::optional};
     engine::Group refocusScreen{this, "refocusScreen", engine::optional};
     engine::Group backGroundImage{this, "backGroundImage", engine::optional};

@@ -127,6 +127,7 @@ TEST_F(HudBoosterButtons, ATimeOutClosesTheWildCardRowAndSpendsNothing) {
 
 TEST_F(HudBoosterButtons, APowerUpCellsCardIsTakenWithNoWayBack) {
     Open(0);
+    ASSERT_TRUE(StepToFirstTurn());
     auto* handler = driver->node().Get<PowerUpObstacleHandler>();
     ASSERT_NE(handler, nullptr);
     handler->player = &You();

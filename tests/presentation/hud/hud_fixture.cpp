@@ -47,6 +47,10 @@ void MatchHud::Load(const std::vector<PowerType>& hand, const char* arena) {
     Panel().Redeal();
 }
 
+bool MatchHud::StepToFirstTurn() {
+    return game.StepUntil([&] { return driver->isGameStarted; }, 30);
+}
+
 bool MatchHud::StepToPlayersRoll(double maxSeconds) {
     return game.StepUntil([&] { return Panel().diceLive(); }, maxSeconds);
 }

@@ -26,6 +26,8 @@ protected:
 
     // Loads the level with the player's starting hand; the match is then set up and its HUD bound.
     void Load(const std::vector<PowerType>& hand, const char* arena = "Thar");
+    // Steps through the opening, until the HUD is in and the first turn has started.
+    bool StepToFirstTurn();
     // Steps until the player's dice button is live.
     bool StepToPlayersRoll(double maxSeconds = 120);
     PlayerController& You() const;

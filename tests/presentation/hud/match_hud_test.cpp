@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "core/constant_vars.h"
+#include "core/event_manager.h"
 #include "dice/match_dice.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/node3d.h"
@@ -111,6 +112,7 @@ bool Inside(const engine::Widget& area, QVector2D point) {
 // the board reaches higher, and come back with the 3D view.
 TEST_F(MatchHud, TheCameraButtonSwitchesBetweenTheRigAndTheTopView) {
     Load({});
+    ASSERT_TRUE(StepToFirstTurn());
     const auto topView = [&] { return scene.root().Find("arena").get()->property("topView").toBool(); };
     // Canvas heights (y up) of a panel's lower edge.
     const auto height = [&](const char* name) {
@@ -238,6 +240,7 @@ TEST_F(MatchHud, TheRingBlinksInTheLastSecondsAndIsSteadyOnTheNextTurn) {
 
 TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
     Load({});
+    ASSERT_TRUE(StepToFirstTurn());
     PlayerUI& foe = *hud->opponentPanels().front();
     foe.ShowRank(2);
     EXPECT_EQ(foe.shownRank(), 2);
@@ -253,17 +256,40 @@ TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
 
 namespace {
 
-// A match opens out of black: the cover fades over a second and is gone, and the board takes taps.
-TEST_F(MatchHud, TheMatchOpensOutOfBlack) {
+// A new match is held black while its board waits out of sight, then the cover fades over a second and is
+// gone; the HUD stays clear, its panel below the screen, until it comes in once, just before the first turn.
+TEST_F(MatchHud, TheMatchOpensOutOfBlackAndTheHudComesInBeforeTheFirstTurn) {
+    int dissolves = 0, tag = 0;
+    EventManager::DissolveInWarriorMesh.Subscribe(&tag, &tag, [&] { ++dissolves; });
     Load({});
     QQuickItem* cover = game.Find("startCover");
-    ASSERT_NE(cover, nullptr);
-    EXPECT_TRUE(cover->isVisible()) << "the cover is up as the board is set";
-    game.Step(0.5);
+    const auto item = [&](const char* name) {
+        return qobject_cast<QQuickItem*>(scene.root().Find(name).get());
+    };
+    QQuickItem* panel = item("playerPanel");
+    QQuickItem* opponents = item("opponentLeft") ? item("opponentLeft")->parentItem() : nullptr;
+    ASSERT_TRUE(cover && panel && opponents);
+    const auto hudClear = [&] {
+        return panel->opacity() == 0 && opponents->opacity() == 0 &&
+               panel->property("entranceDrop").toReal() > 0;
+    };
+    game.Step(GameController::kFadeInDelay - 0.2);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(cover->opacity(), 1) << "black while the board waits above its place";
+    EXPECT_TRUE(hudClear());
+    game.Step(0.2 + 0.35);
     EXPECT_GT(cover->opacity(), 0.2);
-    EXPECT_LT(cover->opacity(), 0.8) << "half a second into the reveal";
-    game.Step(0.6);
-    EXPECT_FALSE(cover->isVisible());
+    EXPECT_LT(cover->opacity(), 0.8) << "during the reveal";
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GameStarted; }, 5));
+    EXPECT_FALSE(cover->isVisible()) << "gone by the landing";
+    EXPECT_TRUE(hudClear()) << "the HUD waits for the slides and the title";
+    EXPECT_EQ(dissolves, 0);
+    ASSERT_TRUE(game.StepUntil([&] { return driver->isGameStarted; }, 20));
+    EXPECT_EQ(dissolves, 1) << "the warriors dissolve in once, with the HUD";
+    EXPECT_EQ(panel->opacity(), 1);
+    EXPECT_EQ(opponents->opacity(), 1);
+    EXPECT_EQ(panel->property("entranceDrop").toReal(), 0);
+    EventManager::DissolveInWarriorMesh.Unsubscribe(&tag, &tag);
 }
 
 // The first match measures its frame rate in play, not over the opening's fade and slides.
