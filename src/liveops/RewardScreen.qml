@@ -13,7 +13,7 @@ Group {
         kind: "RewardScreen"
         property string screenName: "Reward"
         property list<Item> screenCanvasGroup: [root]
-        property var dialogues: ["The first raid is won! Here is something for the road ahead.", "Fortune favours the bold. Take your spoils!", "A fine battle, warrior. The chest is yours.", "Gold for the brave, gifts for the clever.", "The castle's treasure grows lighter, your purse heavier!"]
+        property var dialogues: ["A battle fought is a lesson learned. Here is something for the road ahead.", "Fortune favours the bold. Take your spoils!", "A fine battle, warrior. The chest is yours.", "Gold for the brave, gifts for the clever.", "The castle's treasure grows lighter, your purse heavier!"]
         property real vuvuvavShineDuration: 7.5
     }
 
