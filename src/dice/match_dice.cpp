@@ -225,6 +225,14 @@ void MatchDice::Tap() {
     if (interactable && _currentplayerController && !_currentplayerController->isBot(false)) DiceClicked();
 }
 
+void MatchDice::OnDicePressedDown() {
+    EventManager::PlayerReminderTimerStopEventCaller();
+}
+
+void MatchDice::OnDiceReleased() {
+    EventManager::PlayerReminderTimerRestartEventCaller();
+}
+
 void MatchDice::DiceClicked() {
     PlayerController* seat = _currentplayerController;
     if (!seat) return;

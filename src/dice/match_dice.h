@@ -40,6 +40,9 @@ public:
 
     // The dice button's tap: rolls when the button is enabled.
     void Tap();
+    // The dice button's press and release: the idle reminder waits while it is held.
+    void OnDicePressedDown();
+    void OnDiceReleased();
     // Decides the face and throws it (the tap, the bot's schedule, the re-roll booster).
     void DiceClicked();
     // Throws a decided face; -1 skips the turn.

@@ -194,6 +194,8 @@ Item {
         // The turn-start shimmer's place across the die (0 to 1).
         property real shine: 0
         signal clicked
+        // A press on the button (true) and its end (false), lit or not.
+        signal held(bool down)
 
         x: panel.width - 230
         y: 96
@@ -268,6 +270,9 @@ Item {
 
             control: diceButton
             onClicked: if (live) diceButton.clicked()
+            onPressed: diceButton.held(true)
+            onReleased: diceButton.held(false)
+            onCanceled: diceButton.held(false)
         }
     }
 

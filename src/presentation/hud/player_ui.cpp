@@ -71,6 +71,15 @@ void PlayerUI::Awake() {
     activeBorderImage.SetActive(false);
     if (rankBadge) rankBadge.SetActive(false);
     if (diceButton) diceButton.AddListener([this] { OnDiceTapped(); }, watch());
+    if (diceButton)
+        engine::Listeners("held(bool)")
+            .Add(
+                diceButton.object(),
+                [](const QVariant& down) {
+                    if (MatchDice* dice = GameHUD::Dice())
+                        down.toBool() ? dice->OnDicePressedDown() : dice->OnDiceReleased();
+                },
+                watch());
 }
 
 // The roll greys the hand: no card is played after the dice.

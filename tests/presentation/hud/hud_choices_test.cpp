@@ -92,6 +92,21 @@ TEST_F(MatchHud, TheReminderAsksForACardOrTheDiceAfterAnEarlierEmptyHand) {
     SaveShot("hud-reminder");
 }
 
+// While the player holds the dice button the idle reminder waits; letting go starts its count again.
+TEST_F(MatchHud, TheReminderWaitsWhileTheDiceButtonIsHeld) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    auto* banner = hud->node().GetInChildren<UserPromptTextAnimation>();
+    ASSERT_NE(banner, nullptr);
+    QQuickItem* dice = game.Find("diceButton");
+    ASSERT_NE(dice, nullptr);
+    QMetaObject::invokeMethod(dice, "held", Q_ARG(bool, true));
+    game.Step(11);
+    EXPECT_FALSE(banner->showing()) << "held past the reminder's wait";
+    QMetaObject::invokeMethod(dice, "held", Q_ARG(bool, false));
+    EXPECT_TRUE(game.StepUntil([&] { return banner->showing(); }, 10.5));
+}
+
 TEST_F(MatchHud, TheReminderAsksForTheDiceOnceTheHandIsEmpty) {
     Load({});
     ASSERT_TRUE(StepToPlayersRoll());
