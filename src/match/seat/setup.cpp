@@ -180,6 +180,7 @@ void PlayerController::ResetPlayer() {
     if (!WarriorSeat::isBot)
         for (WarriorController* w : warriorControllers) w->DisableSelection();
     isCheatDice = false;
+    Match().ResetPositionFinder();
     Match().cards().CancelChoice(*this);
     swapPowerEnable = stealPowerEnable = false;
 }

@@ -13,6 +13,7 @@
 #include "powers/card_stage.h"
 #include "powers/handler/card_hud.h"
 #include "powers/power_cards.h"
+#include "presentation/cameras/camera_position_finder.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_cards.h"
 #include "presentation/hud/hud_fixture.h"
@@ -62,12 +63,15 @@ TEST_F(MatchHud, ATimedOutSeatChoiceClosesWithTheSkippedTurn) {
     PlayerUI& foePanel = *hud->opponentPanels().front();
     CardStage::current().ShowSeatTargets({&foe}, PowerType::Backwards);
     ASSERT_TRUE(foePanel.targetButtonShown());
+    ASSERT_NE(driver->cameraPositionFinder, nullptr);
+    driver->cameraPositionFinder->IsZoomedIn = true;
     game.Step(0.1);
     SaveShot("hud-seat-target");
     const int turns = You().numberOfTurnsPlayed;
     ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() == &foe; }, PlayerUI::turnTime + 2))
         << "the player's idle turn is skipped when the time is up";
     EXPECT_EQ(You().numberOfTurnsPlayed, turns);
+    EXPECT_FALSE(driver->cameraPositionFinder->IsZoomedIn) << "the skipped turn takes the close-up back";
     EXPECT_EQ(Panel().shownLine(), "Time's up!");
     EXPECT_FALSE(foePanel.targetButtonShown());
     EXPECT_FALSE(game.Tap("avatarButton"));
