@@ -348,6 +348,85 @@ TEST_F(ArenaPurchase, TheWalletIconsLeadToTheirPurchaseUnlessTheBoosterIsLocked)
     EXPECT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
 }
 
+// The map's looks that only move: the leaderboard button's shine, the glowing rims (of the new arena, and of
+// Dandak while a new player is pointed at Thar) and the mandala turning under the arena last tapped.
+TEST_F(ArenaPurchase, TheMapShinesGlowsAndTurnsItsMandalaUnderTheArenaTapped) {
+    for (const int wins : {0, 8}) {
+        SCOPED_TRACE(std::to_string(wins) + " wins");
+        Model model = Player();
+        model.totalWins = model.lastLoginTry = wins;
+        if (wins == 0) {
+            for (auto& record : model._levelPerModeData)
+                record = Model::LevelDataPerMode(record.levelMode, record.levelLayout, 0, 0, 0, 0,
+                                                 Model::GameResult::NA);
+        }
+        StorePlayer(model);
+        Open(0);
+        const auto marker = [&](const char* field) { return game.Find(QString("marker") + field); };
+        const char* fresh = wins == 0 ? "Thar" : "Himalaya";  // open and never played
+        ASSERT_TRUE(marker("Dandak") && marker(fresh) && marker("Ziruri"));
+        EXPECT_TRUE(marker(fresh)->property("borderGlow").toBool());
+        EXPECT_EQ(marker("Dandak")->property("borderGlow").toBool(), wins == 0);
+        EXPECT_FALSE(marker("Ziruri")->property("borderGlow").toBool());
+        if (wins > 0) {
+            EXPECT_FALSE(marker("Thar")->property("borderGlow").toBool());
+        }
+
+        // The rim breathes between its two strengths; the shine keeps sweeping the leaderboard button.
+        double weakest = 1, strongest = 0, shineLow = 1, shineHigh = 0;
+        QQuickItem* shine = game.Find("homeLeaderboardShine");
+        for (int frame = 0; frame < 240; ++frame) {
+            game.Step(1.0 / 30);
+            const double glow = marker(fresh)->property("glowBlend").toDouble();
+            weakest = std::min(weakest, glow);
+            strongest = std::max(strongest, glow);
+            if (!shine) continue;
+            shineLow = std::min(shineLow, shine->property("shineLocation").toDouble());
+            shineHigh = std::max(shineHigh, shine->property("shineLocation").toDouble());
+        }
+        EXPECT_GT(strongest - weakest, 0.5);
+        if (wins > 0) {
+            ASSERT_NE(shine, nullptr);
+            EXPECT_LT(shineLow, 0.2);
+            EXPECT_GT(shineHigh, 0.8);
+        }
+
+        // The arena tapped keeps its turning mandala after the popup closes; no other arena has one.
+        ASSERT_TRUE(game.Tap("arenaThar"));
+        game.Step(0.5);
+        ASSERT_TRUE(game.Tap("arenaBack"));
+        game.Step(0.5);
+        const double turn = marker("Thar")->property("mandalaTurn").toDouble();
+        game.Step(1);
+        EXPECT_TRUE(marker("Thar")->property("selected").toBool());
+        EXPECT_FALSE(marker("Dandak")->property("selected").toBool());
+        EXPECT_NE(marker("Thar")->property("mandalaTurn").toDouble(), turn);
+        if (wins == 0) menus_test::Shot(game, "map-new-player-after-thar");
+        scene.Destroy();
+        game.Step(0.1);
+        scene = {};
+    }
+}
+
+// A repair is logged once its celebration has begun: the map has already redrawn the arena by then.
+TEST_F(ArenaPurchase, ARepairIsLoggedAfterItsCelebrationBegins) {
+    StorePlayer(Player());
+    Open(5000);
+    QQuickItem* dandak = game.Find("markerDandak");
+    ASSERT_NE(dandak, nullptr);
+    ASSERT_TRUE(game.Tap("arenaDandak"));
+    game.Step(0.5);
+    long loggedWhenRedrawn = -1;
+    const engine::Listeners lookChanged("lookChanged()");
+    lookChanged.Add(dandak, [&](const QVariant&) {
+        loggedWhenRedrawn = std::ranges::count(shell_test::AnalyticsEvents(*services), "ArenaRepairedDandak");
+    });
+    ASSERT_TRUE(game.Tap("arenaRepair"));
+    game.Step(0.5);
+    EXPECT_EQ(loggedWhenRedrawn, 0);
+    EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), "ArenaRepairedDandak"), 1);
+}
+
 // The developer's testing canvas records a win on the open arena at once, or ends the streak as a loss;
 // without its setting it does not show.
 TEST_F(ArenaPurchase, TheTestingCanvasRecordsAWinOrALossOnTheOpenArena) {

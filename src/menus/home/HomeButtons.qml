@@ -7,6 +7,8 @@ import Tolvane.Engine
 Item {
     id: home
 
+    readonly property Item leaderboardShine: leaderboardShine
+
     Behaviour {
         kind: "HomeScreen"
     }
@@ -146,12 +148,20 @@ Item {
         y: 240
         width: Theme.buttonHeight
         height: Theme.buttonHeight
-        KitButton {
-            id: _leaderboardButton
+        // A band of light runs back across it every few seconds (the map drives it).
+        Effects {
+            id: leaderboardShine
 
-            objectName: "homeLeaderboard"
-            style: "icon"
-            icon: "art/ui/icons/leaderboard"
+            objectName: "homeLeaderboardShine"
+            anchors.fill: parent
+            shineWidth: 0.2
+            KitButton {
+                id: _leaderboardButton
+
+                objectName: "homeLeaderboard"
+                style: "icon"
+                icon: "art/ui/icons/leaderboard"
+            }
         }
     }
     Item {

@@ -29,6 +29,30 @@ Group {
         property Item reRollIcon: reRollCounter.iconButton
         property Item reCardIcon: reCardCounter.iconButton
         property Item reWindIcon: reWindCounter.iconButton
+        property Item leaderboardShineMaterial: homeButtons.leaderboardShine
+        property Item borderGlowMat: borderGlowMat
+        property Item mandalaMat: mandalaMat
+        property real bordermatMinValue: 0.25
+        property real bordermatMaxValue: 1
+    }
+
+    // Shared by every arena, as a material is: the strength of a glowing rim, and the turn of the mandala
+    // under the arena last tapped.
+    Item {
+        id: borderGlowMat
+
+        property real alphaOutlineBlend: 0
+    }
+    Item {
+        id: mandalaMat
+
+        property real rotateUvAmount: 0
+    }
+    Component.onCompleted: {
+        for (const marker of [dandak, himalaya, ziruri, dwarka, thar, dakkhan, kurukshetra, devurod]) {
+            marker.glowBlend = Qt.binding(() => borderGlowMat.alphaOutlineBlend);
+            marker.mandalaTurn = Qt.binding(() => mandalaMat.rotateUvAmount);
+        }
     }
 
     Rectangle {
@@ -185,6 +209,8 @@ Group {
     }
 
     HomeButtons {
+        id: homeButtons
+
         anchors.fill: parent
     }
 

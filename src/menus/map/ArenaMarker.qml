@@ -7,6 +7,7 @@ import Tolvane
 Item {
     id: marker
 
+    objectName: "marker" + battlefield
     required property string battlefield
     required property string picture
     property string description
@@ -21,30 +22,33 @@ Item {
     width: 300
     height: 340
 
-    // The newly opened arena glows.
+    // The rim glows on a newly opened arena, and on the one a new player will open next.
+    property bool borderGlow: false
+    property real glowBlend: 0
+    // The arena last tapped: a mandala turns beneath its medallion.
+    property bool selected: false
+    property real mandalaTurn: 0
+
+    Picture {
+        anchors.centerIn: medal
+        width: medal.width + 150
+        height: width
+        source: "art/ui/mandala"
+        color: Theme.goldDark
+        visible: marker.selected
+        rotation: marker.mandalaTurn * 180 / Math.PI
+    }
+
     Rectangle {
         anchors.centerIn: medal
         width: medal.width + 60
         height: width
         radius: width / 2
         color: "transparent"
-        border.color: Theme.goldLight
+        border.color: marker.locked ? Theme.parchment : Theme.goldLight
         border.width: 14
-        visible: marker.look === "new"
-        SequentialAnimation on opacity {
-            running: marker.look === "new"
-            loops: Animation.Infinite
-            NumberAnimation {
-                from: 0.15
-                to: 0.9
-                duration: 900
-            }
-            NumberAnimation {
-                from: 0.9
-                to: 0.15
-                duration: 900
-            }
-        }
+        visible: marker.borderGlow
+        opacity: marker.glowBlend
     }
 
     Item {

@@ -114,9 +114,13 @@ void LevelSelectionScreen::Start() {
     UpdateResourceHUD();
     for (size_t i = 0; i < enviromentStruct.size(); ++i) {
         const EnvriromentStruct& entry = enviromentStruct[i];
-        entry.levelButton.AddListener([this, index = entry.arena.levelIndex,
-                                       button = entry.levelButton] { ShowLevelPopUp(index, button); },
-                                      watch());
+        entry.levelButton.AddListener(
+            [this, index = entry.arena.levelIndex, button = entry.levelButton] {
+                ShowLevelPopUp(index, button);
+                OnLevelSelected();
+                SpinMandala();
+            },
+            watch());
     }
     const auto& tip = MapTipLink::Get().showFirstTip;
     if (!model->ftueClass.firstStartFtue && tip) {
@@ -124,9 +128,11 @@ void LevelSelectionScreen::Start() {
         tip();
         return;
     }
+    SwordButtonShine();
+    PlayIconAndBorderAnimation();
+    AnimateBorders();
     hub->preSavedPlayerData = hub->runTimeData();
     CheckLevelStatus();
-    PlayIconAndBorderAnimation();
     if (auto* audio = AudioController::con()) audio->GameAudioInit();
     ShowAutoLoginPopup();
 }
@@ -202,19 +208,19 @@ void LevelSelectionScreen::CheckLevelStatus() {
     const auto model = UserInterface::instance()->runTimeData();
     int losses = 0;
     for (const auto& record : model->_levelPerModeData) losses += record._gameLost;
-    const bool newPlayer = model->totalWins < 1 && losses < 1;
+    if (model->totalWins < 1 && losses < 1) {
+        for (const EnvriromentStruct& entry : enviromentStruct) {
+            if (entry.arena.battlefield != Battlefield::Thar) continue;
+            fingerPos.SetActive(true);
+            fingerPos.SetParent(entry.marker);
+            fingerPos.SetAnchoredPosition(QVector2D(0, 0));
+            ShowFingerAnim(fingerPos);
+        }
+    }
     for (size_t i = 0; i < enviromentStruct.size(); ++i) {
         const ArenaEntry& arena = enviromentStruct[i].arena;
         const auto status = progressManager.CheckEnviromentStatus(arena.layoutType, arena.mode);
         SetLevelStatus(i, status.isUnlocked, status.isAvailable);
-        if (newPlayer && arena.battlefield == Battlefield::Thar) {
-            fingerPos.SetActive(true);
-            fingerPos.SetParent(enviromentStruct[i].marker);
-            fingerPos.SetAnchoredPosition(QVector2D(0, 0));
-            fingerPos.TweenScale(1.2f, 0.5f)
-                .Ease(engine::Ease::Linear)
-                .Loops(engine::kForever, engine::Loop::Yoyo);
-        }
     }
 }
 
@@ -236,6 +242,9 @@ void LevelSelectionScreen::SetLevelStatus(size_t index, bool isUnlocked, bool is
     }
     const ArenaLookResult look = LookOf(facts);
     entry.look = look.look;
+    // A new arena's rim glows; so does the locked Dandak's while a new player is pointed at it.
+    if (look.look == ArenaLook::New) entry.borderGlow = true;
+    entry.marker.Set("borderGlow", entry.borderGlow);
     entry.marker.Set("look", QString(LookName(look.look)));
     entry.marker.Set("nextLevel", look.nextLevel);
     entry.marker.Set("counterShown", look.counterShown);
@@ -266,6 +275,7 @@ void LevelSelectionScreen::ShowLevelPopUp(int levelIndex, const engine::Button& 
     opening.source = progressManager.CheckSourceOfUnlock(layoutType, levelMode);
     _selectionPopUp->Open(this, opening);
     PlayUi(entry->isAvailable || !entry->isUnlocked ? regionSelected : regionUnavailable);
+    _selectedButton = button;
 }
 
 // The claimed rewards' sleep marks would show through the dimmed map over the popup.
@@ -277,29 +287,4 @@ void LevelSelectionScreen::DofadeOnSelection(bool Dofade) {
     for (const EnvriromentStruct& entry : enviromentStruct) entry.levelButton.SetInteractable(!Dofade);
     engine::To(shell::GroupAlpha(watch(), mapGroup), Dofade ? 0.35f : 1.0f, 0.3f);
     mapGroup.SetInteractable(!Dofade);
-}
-
-// The map comes in: every badge hops twice, and the arenas fade in as their gold rims draw themselves round,
-// from Dandak and Ziruri on after a short wait.
-void LevelSelectionScreen::PlayIconAndBorderAnimation() {
-    float delay = 0;
-    for (const EnvriromentStruct& entry : enviromentStruct) {
-        if (entry.arena.battlefield == Battlefield::Dandak || entry.arena.battlefield == Battlefield::Ziruri)
-            delay = delayBorder;
-        const engine::Widget border(entry.marker.node().Find("arenaBorder" + entry.arena.name));
-        const engine::Widget badge(entry.marker.node().Find("arenaStatus" + entry.arena.name));
-        if (border) border.Set("fillAmount", 0.0);
-        entry.marker.SetAlpha(0);
-        if (badge)
-            engine::To(badge.anchoredPositionProperty(), QVector2D(0, iconJumpLength), iconAnimDuration)
-                .Relative()
-                .Loops(2, engine::Loop::Yoyo)
-                .RealTime();
-        engine::Delay(delay,
-                      [this, marker = entry.marker, border] {
-                          if (border) border.TweenFill(1, borderAnimDuration).RealTime();
-                          if (marker) marker.TweenAlpha(1, borderAnimDuration).RealTime();
-                      },
-                      {.owner = watch()});
-    }
 }

@@ -24,6 +24,7 @@ public:
         engine::Widget marker;  // the arena on the map; its button is `levelButton`
         engine::Button levelButton;
         bool isUnlocked = false, isAvailable = false;
+        bool borderGlow = false;  // the rim carries `borderGlowMat`
         int currentRequiredWins = 0;
         ArenaLook look = ArenaLook::Locked;
     };
@@ -42,6 +43,9 @@ public:
     void ShowAutoLoginPopup();
     // The automatic offer of a timed challenge, on the first and every fourth counted visit.
     void ShowChallengePopups();
+    // The arena last tapped: its medallion lit, its mandala turning underneath.
+    void OnLevelSelected();
+    void SpinMandala();
 
     const std::vector<EnvriromentStruct>& arenas() const { return enviromentStruct; }
     ArenaProgressManager& progress() { return progressManager; }
@@ -60,7 +64,10 @@ private:
     void DeleteResumeFiles() const;
     void SetBoosterLocks();
     void ShowLockedAnim(const engine::Widget& rect);
+    void SwordButtonShine();
     void PlayIconAndBorderAnimation();
+    void AnimateBorders();
+    void ShowFingerAnim(const engine::Widget& rect);
     void TakeOverChallengeOffers(bool take);
     void OpenChallengeStart(ChallengeBase& challenge);
 
@@ -85,6 +92,16 @@ private:
     engine::Tuned<float> borderAnimDuration{this, "borderAnimDuration", 0.7f};
     engine::Tuned<float> delayBorder{this, "delayBorder", 0.25f};
     engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/denied"};
+    engine::ShaderValues leaderboardShineMaterial{this, "leaderboardShineMaterial"};
+    engine::Tuned<float> leaderBoardShineDuration{this, "leaderBoardShineDuration", 1.1f};
+    engine::Tuned<float> _shineDelay{this, "_shineDelay", 2};
+    engine::ShaderValues borderGlowMat{this, "borderGlowMat"};
+    engine::Tuned<float> bordermatMinValue{this, "bordermatMinValue", 0.1f};
+    engine::Tuned<float> bordermatMaxValue{this, "bordermatMaxValue", 0.1f};
+    engine::Tuned<float> borderMatAnimDuration{this, "borderMatAnimDuration", 0.9f};
+    engine::ShaderValues mandalaMat{this, "mandalaMat"};
+    engine::Tuned<float> mandalaSpinDuraition{this, "mandalaSpinDuraition", 9};
+    engine::Button _selectedButton;
 
     std::vector<EnvriromentStruct> enviromentStruct;
     bool autoStartPending = false;

@@ -284,28 +284,29 @@ void ArenaPopup::BuyArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
     if (busy || (record && record->isBought) || !CanPay(arena.arenaBuyPrice)) return;
-    if (PayWithCoins({arena.arenaBuyPrice, ArenaPurchaseEvent(ArenaDeal::Buy, arena.battlefield)},
-                     [&](PlayerSaveData& model) { ::BuyArena(model, arena.mode, arena.layoutType); }) !=
-        CoinPayment::Paid)
+    if (PayWithCoins({arena.arenaBuyPrice}, [&](PlayerSaveData& model) {
+            ::BuyArena(model, arena.mode, arena.layoutType);
+        }) != CoinPayment::Paid)
         return;
     SetPurchaseButtonsInteractable(ArenaDeal::Buy, false);
     AfterPurchase();
     PlayArenaBuyAnim();
+    CheckArenaBuyFBEvents(arena.battlefield);
 }
 
 void ArenaPopup::RepairArena() {
     const ArenaEntry arena = current.arena;
     const auto* record = RecordOf(*UserInterface::instance()->runTimeData(), arena);
     if (busy || !record || record->isAvailable || !CanPay(arena.arenaRepairPrice)) return;
-    if (PayWithCoins({arena.arenaRepairPrice, ArenaPurchaseEvent(ArenaDeal::Repair, arena.battlefield)},
-                     [&](PlayerSaveData& model) {
-                         ::RepairArena(model, arena.mode, arena.layoutType, arena.battlefield);
-                     }) != CoinPayment::Paid)
+    if (PayWithCoins({arena.arenaRepairPrice}, [&](PlayerSaveData& model) {
+            ::RepairArena(model, arena.mode, arena.layoutType, arena.battlefield);
+        }) != CoinPayment::Paid)
         return;
     SetPurchaseButtonsInteractable(ArenaDeal::Repair, false);
     current.isAvailable = true;
     AfterPurchase();
     PlayArenaRepairAnim();
+    CheckArenaRepairFBEvents(arena.battlefield);
 }
 
 void ArenaPopup::BuyNightMode() {
@@ -313,14 +314,28 @@ void ArenaPopup::BuyNightMode() {
     if (busy || IsNightOpen(*UserInterface::instance()->runTimeData(), arena.battlefield) ||
         !CanPay(arena.arenaNightPrice))
         return;
-    if (PayWithCoins({arena.arenaNightPrice, ArenaPurchaseEvent(ArenaDeal::Night, arena.battlefield)},
-                     [&](PlayerSaveData& model) { ::BuyNightMode(model, arena.battlefield); }) !=
-        CoinPayment::Paid)
+    if (PayWithCoins({arena.arenaNightPrice}, [&](PlayerSaveData& model) {
+            ::BuyNightMode(model, arena.battlefield);
+        }) != CoinPayment::Paid)
         return;
     ftueFingerBuy.SetActive(false);
     SetPurchaseButtonsInteractable(ArenaDeal::Night, false);
     AfterPurchase();
     PlayNightBuyAnim();
+    CheckNightBuyFBEvents(arena.battlefield);
+}
+
+// Each purchase is logged once its celebration has begun.
+void ArenaPopup::CheckNightBuyFBEvents(Battlefield battlefield) {
+    LogPurchase(ArenaDeal::Night, battlefield);
+}
+
+void ArenaPopup::CheckArenaRepairFBEvents(Battlefield battlefield) {
+    LogPurchase(ArenaDeal::Repair, battlefield);
+}
+
+void ArenaPopup::CheckArenaBuyFBEvents(Battlefield battlefield) {
+    LogPurchase(ArenaDeal::Buy, battlefield);
 }
 
 // Equal is enough; short, the player is taken to the shop and nothing is paid.

@@ -60,6 +60,10 @@ private:
     void PlayNightBuyAnim();
     void PlayArenaRepairAnim();
     void PlayArenaBuyAnim();
+    // The purchases' analytics events, logged after the celebration has begun.
+    void CheckNightBuyFBEvents(Battlefield battlefield);
+    void CheckArenaRepairFBEvents(Battlefield battlefield);
+    void CheckArenaBuyFBEvents(Battlefield battlefield);
     // The shine, the sparkle and the fireworks that every celebration plays; `sparkleEnded` runs when the
     // sparkle stops, which ends the celebration.
     void PlayCelebration(std::function<void()> sparkleEnded);

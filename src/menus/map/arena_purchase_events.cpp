@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/engagement_manager.h"
+
 namespace {
 
 struct Events {
@@ -34,4 +36,10 @@ QString ArenaPurchaseEvent(ArenaDeal purchase, Battlefield arena) {
         case ArenaDeal::Buy: return events.buy;
     }
     return {};
+}
+
+void LogPurchase(ArenaDeal purchase, Battlefield arena) {
+    const QString event = ArenaPurchaseEvent(purchase, arena);
+    if (auto* engagement = EngagementManager::instance(); engagement && !event.isEmpty())
+        engagement->LogFirebaseAnalytics(event);
 }

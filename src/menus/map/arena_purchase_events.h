@@ -7,3 +7,5 @@
 enum class ArenaDeal { Night, Repair, Buy };
 
 QString ArenaPurchaseEvent(ArenaDeal purchase, Battlefield arena);
+// Logs that event, when there is one.
+void LogPurchase(ArenaDeal purchase, Battlefield arena);

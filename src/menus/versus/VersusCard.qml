@@ -118,7 +118,12 @@ Group {
             }
         }
 
+        // The flag and the shown name, inside the card's frame: a long name shrinks, then ends in an ellipsis.
         Row {
+            id: nameRow
+
+            readonly property real room: parent.width - 90
+
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: warriorFrame.bottom
             anchors.topMargin: 24
@@ -133,10 +138,15 @@ Group {
                 id: playerName
 
                 plain: true
+                width: Math.min(implicitWidth, nameRow.room - (flagImage.visible ? flagImage.width + nameRow.spacing : 0))
                 font: "display"
                 size: cardRoot.large ? "heading" : "body"
                 color: Theme.goldLight
                 outline: true
+                fit: true
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
         }
         Label {
