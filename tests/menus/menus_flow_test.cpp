@@ -123,6 +123,28 @@ protected:
     const char* fixture = "MenusFlowFixture";
 };
 
+// The longest name the profile takes stays inside the frame of the player's versus card.
+TEST_F(MenusFlow, TheLongestNameStaysInsideItsVersusCard) {
+    Model model = ReturningPlayer(0);
+    model._name = "VikramSinghRathoreJaipur";
+    StorePlayer(model);
+    Open();
+    EnterTharMatch();
+    auto* versus = dynamic_cast<VersusScreen*>(Shown(ScreenNames::Loading));
+    ASSERT_NE(versus, nullptr);
+    EXPECT_EQ(versus->cards()[0]->shownName(), model._name);
+    ASSERT_TRUE(game.StepUntil([&] { return game.Find("versusName") != nullptr; }, 5));
+    QQuickItem* name = game.Find("versusName");
+    QQuickItem* card = name;
+    while (card && !card->property("large").isValid()) card = card->parentItem();
+    ASSERT_NE(card, nullptr);
+    const QRectF drawn = name->mapRectToItem(card, QRectF(0, 0, name->width(), name->height()));
+    EXPECT_GE(drawn.left(), 30);
+    EXPECT_LE(drawn.right(), card->width() - 30);
+    EXPECT_LE(name->property("contentWidth").toDouble(), name->width() + 1);
+    menus_test::Shot(game, "versus-long-name");
+}
+
 TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) {
     StorePlayer(ReturningPlayer(0));
     Open();

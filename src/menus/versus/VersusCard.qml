@@ -137,6 +137,7 @@ Group {
             Label {
                 id: playerName
 
+                objectName: "versusName"
                 plain: true
                 width: Math.min(implicitWidth, nameRow.room - (flagImage.visible ? flagImage.width + nameRow.spacing : 0))
                 font: "display"
