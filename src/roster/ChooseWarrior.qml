@@ -350,15 +350,13 @@ Group {
                     source: "art/ui/icons/lock"
                     color: Theme.maroon
                 }
-                Label {
+                BlankIconLabel {
                     id: lockedText
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 360
                     width: parent.width - 80
-                    font: "display"
-                    size: "heading"
-                    color: Theme.ink
+                    icon: text.startsWith("Complete") ? "art/jigsaw/piece_icon" : "art/jigsaw/swords"
                 }
                 Label {
                     id: lockedTMPPurchasePrice
@@ -404,15 +402,12 @@ Group {
                     size: 140
                     color: Theme.indigoLight
                 }
-                Label {
+                BlankIconLabel {
                     id: unavailText
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 320
                     width: parent.width - 80
-                    font: "display"
-                    size: "heading"
-                    color: Theme.ink
                 }
                 Column {
                     anchors.horizontalCenter: parent.horizontalCenter

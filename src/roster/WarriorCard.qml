@@ -69,10 +69,13 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 282
-        width: 260
+        width: 222
         font: "display"
         size: 40
+        // A long name shrinks into the card rather than past its frame.
         fit: true
+        wrapMode: Text.NoWrap
+        maximumLineCount: 1
         color: "white"
         outline: true
     }
