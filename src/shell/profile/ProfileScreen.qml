@@ -118,7 +118,11 @@ Group {
                 font: "display"
                 size: "heading"
                 color: Theme.gold
-                maximumLineCount: 2
+                // A long name shrinks to the card's width, and ends in an ellipsis past the smallest size.
+                fit: true
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
             Row {
                 spacing: 20
