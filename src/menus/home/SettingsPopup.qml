@@ -22,7 +22,7 @@ Group {
 
         anchors.centerIn: parent
         width: 960
-        height: 1800
+        height: 1600
         title: "Settings"
 
         KitButton {
@@ -154,28 +154,28 @@ Group {
 
                     objectName: "settingsFacebook"
                     style: "icon"
-                    label: "f"
+                    icon: "art/menus/social_facebook"
                 }
                 KitButton {
                     id: instagramButton
 
                     objectName: "settingsInstagram"
                     style: "icon"
-                    label: "ig"
+                    icon: "art/menus/social_instagram"
                 }
                 KitButton {
                     id: discordButton
 
                     objectName: "settingsDiscord"
                     style: "icon"
-                    label: "dc"
+                    icon: "art/menus/social_discord"
                 }
                 KitButton {
                     id: twitterButton
 
                     objectName: "settingsTwitter"
                     style: "icon"
-                    label: "x"
+                    icon: "art/menus/social_x"
                 }
             }
             KitButton {
