@@ -202,7 +202,7 @@ Item {
                 style: "icon"
                 width: 120
                 height: 120
-                label: "@"
+                icon: "art/menus/mail"
             }
             DrawerSwitch {
                 id: homeSoundButton

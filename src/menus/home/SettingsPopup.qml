@@ -184,7 +184,7 @@ Group {
                 objectName: "settingsMail"
                 anchors.horizontalCenter: parent.horizontalCenter
                 label: "Support"
-                icon: "art/ui/icons/info"
+                icon: "art/menus/mail"
                 style: "secondary"
             }
         }
