@@ -155,15 +155,24 @@ Item {
             color: Theme.goldLight
         }
     }
-    Label {
+    // What the arena still waits for, on a dark tag that reads over the river and the paths.
+    Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: ribbon.bottom
-        anchors.topMargin: 2
+        anchors.topMargin: 4
         visible: marker.locked && marker.requiredWins > 0
-        text: "Win " + marker.requiredWins + " more"
-        size: "small"
-        color: Theme.white
-        outline: true
+        width: winsLabel.contentWidth + 36
+        height: winsLabel.contentHeight + 8
+        radius: height / 2
+        color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.78)
+        Label {
+            id: winsLabel
+
+            anchors.centerIn: parent
+            text: "Win " + marker.requiredWins + " more"
+            size: "small"
+            color: Theme.white
+        }
     }
 
     // The state's badge on the medallion's shoulder; it hops when the map comes in.
