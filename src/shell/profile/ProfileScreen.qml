@@ -142,7 +142,9 @@ Group {
             Label {
                 id: idText
                 width: parent.width
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                fit: true
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
                 horizontalAlignment: Text.AlignLeft
                 size: "small"
                 color: Theme.parchmentDark
