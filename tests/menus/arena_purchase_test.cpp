@@ -408,6 +408,34 @@ TEST_F(ArenaPurchase, TheMapShinesGlowsAndTurnsItsMandalaUnderTheArenaTapped) {
     }
 }
 
+// A finished arena carries its banner and no counter; one whose next level is a bonus shows the gold badge.
+TEST_F(ArenaPurchase, TheMapDrawsAFinishedArenaAndABonusLevelNext) {
+    Model model = Player();
+    model.totalWins = model.lastLoginTry = 24;
+    for (auto& record : model._levelPerModeData) {
+        if (record.levelMode == Entry(Battlefield::Thar).mode &&
+            record.levelLayout == Entry(Battlefield::Thar).layoutType)
+            record._gameWon = 20;
+        if (record.levelMode == Entry(Battlefield::Dandak).mode &&
+            record.levelLayout == Entry(Battlefield::Dandak).layoutType) {
+            record._gameWon = 4;  // Dandak's fifth level is a bonus
+            record.isAvailable = true;
+            record.winsForAvailable = 0;
+        }
+    }
+    StorePlayer(model);
+    Open(0);
+    const auto* map = dynamic_cast<LevelSelectionScreen*>(Shown(ScreenNames::LevelSelectionScreen));
+    ASSERT_NE(map, nullptr);
+    const auto look = [&](Battlefield field) {
+        return std::ranges::find(map->arenas(), field, [](const auto& e) { return e.arena.battlefield; })
+            ->look;
+    };
+    EXPECT_EQ(look(Battlefield::Thar), ArenaLook::Finished);
+    EXPECT_EQ(look(Battlefield::Dandak), ArenaLook::Bonus);
+    menus_test::Shot(game, "map-finished-and-bonus");
+}
+
 // A repair is logged once its celebration has begun: the map has already redrawn the arena by then.
 TEST_F(ArenaPurchase, ARepairIsLoggedAfterItsCelebrationBegins) {
     StorePlayer(Player());

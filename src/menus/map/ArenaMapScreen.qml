@@ -132,8 +132,8 @@ Group {
                 picture: "art/menus/arena_dakkhan"
                 description: "A basalt plateau where three race to the castle."
                 layoutTitle: "Sprint"
-                x: 520 - width / 2
-                y: 1500 - height / 2
+                x: 555 - width / 2
+                y: 1490 - height / 2
             }
             ArenaMarker {
                 id: thar

@@ -197,14 +197,15 @@ Item {
                 size: marker.look === "next" ? "number" : "small"
                 color: Theme.white
                 outline: true
-                text: marker.look === "next" ? String(marker.nextLevel) : marker.look === "new" ? "New" : marker.look === "bonus" ? "Gold" : marker.look === "asleep" ? "Zzz" : ""
+                text: marker.look === "next" ? String(marker.nextLevel) : marker.look === "new" ? "New" : marker.look === "asleep" ? "Zzz" : ""
             }
+            // Every level won earns the star; a bonus level next, the coin it pays.
             Picture {
                 anchors.centerIn: parent
                 width: 76
                 height: 76
-                source: "art/ui/icons/star"
-                visible: marker.look === "finished"
+                source: marker.look === "bonus" ? "art/ui/icons/coin" : "art/ui/icons/star"
+                visible: marker.look === "finished" || marker.look === "bonus"
             }
         }
     }
