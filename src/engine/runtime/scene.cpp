@@ -13,6 +13,7 @@
 #include "engine/runtime/scene_roots.h"
 #include "engine/runtime/template_loading.h"
 #include "engine/runtime/templates.h"
+#include "engine/scene3d/staged_reveal.h"
 #include "engine/time/timeline.h"
 
 namespace engine {
@@ -241,6 +242,7 @@ void Activate(SceneLoad::State& load) {
     root->setProperty("engineInactive", QVariant());
     root->setProperty("visible", true);
     WakeOrDiscard(root);
+    RevealViewsInStages(root);
     load.done = true;
     load.progress = 1;
     for (auto& fn : load.onDone) fn(load.scene);

@@ -1,0 +1,171 @@
+#include "engine/scene3d/staged_reveal.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQuick3D/QQuick3DObject>
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "engine/core/frame.h"
+#include "engine/runtime/lifecycle.h"
+
+namespace engine {
+namespace {
+
+// The frames after a scene shows in which what its views are given is held back, and the frames each
+// lot of it is spread over.
+constexpr int kOpeningFrames = 12;
+constexpr int kSpreadFrames = 6;
+// The most models one held part may hold before its children are spread instead.
+constexpr int kMostModelsInPart = 6;
+
+// A part waiting to show, with the opacity it shows at and the frame it shows in.
+struct Held {
+    QPointer<QObject> part;
+    double opacity = 1;
+    int64_t frame = 0;
+};
+
+struct Opening {
+    std::vector<QPointer<QQuick3DObject>> scenes;
+    std::set<const QObject*> known;
+    std::vector<Held> held;
+    int64_t frame = 0;  // counted at the end of each
+    int framesLeft = 0;
+    // The tree that wakes in this frame, left out of the frame's drawing.
+    QPointer<QQuickItem> waking;
+    QPointer<QQuickItem> leftOut;
+};
+
+Opening& opening() {
+    static Opening o;
+    return o;
+}
+
+int ModelsIn(const QQuick3DObject* node) {
+    int count = node->inherits("QQuick3DModel") ? 1 : 0;
+    for (const QQuick3DObject* child : node->childItems()) count += ModelsIn(child);
+    return count;
+}
+
+double Opacity(const QObject* node) {
+    return node->property("opacity").toDouble();
+}
+
+// The shown parts of a 3D tree that were not there before, each with at most a few models unless it has
+// no children to spread them over, in the order of the tree.
+void NewParts(QQuick3DObject* node, std::vector<std::pair<QQuick3DObject*, int>>& parts) {
+    for (QQuick3DObject* child : node->childItems()) {
+        if (opening().known.count(child) || !child->property("visible").toBool() || Opacity(child) <= 0)
+            continue;
+        const int models = ModelsIn(child);
+        if (models == 0) continue;
+        if (models <= kMostModelsInPart || child->childItems().empty())
+            parts.emplace_back(child, models);
+        else
+            NewParts(child, parts);
+    }
+}
+
+// Waits at no opacity until its batch comes, the first with the next frame.
+void Hold(QObject* part, int batch) {
+    Opening& o = opening();
+    o.held.push_back({part, Opacity(part), o.frame + 1 + batch});
+    part->setProperty("opacity", 0.0);
+}
+
+// What the views were given since the last look waits at no opacity, spread over the next frames by
+// their models.
+void HoldNewParts() {
+    Opening& o = opening();
+    std::vector<std::pair<QQuick3DObject*, int>> parts;
+    for (const QPointer<QQuick3DObject>& scene : o.scenes)
+        if (scene) NewParts(scene, parts);
+    int total = 0;
+    for (const auto& part : parts) total += part.second;
+    int before = 0;
+    for (auto [part, models] : parts) {
+        const int batch = before * kSpreadFrames / std::max(1, total);
+        before += models;
+        o.known.insert(part);
+        QObject::connect(part, &QObject::destroyed, [](QObject* gone) { opening().known.erase(gone); });
+        Hold(part, batch);
+    }
+}
+
+void ShowLeftOut() {
+    Opening& o = opening();
+    if (o.leftOut) o.leftOut->setVisible(true);
+    o.leftOut = nullptr;
+}
+
+// The waking tree is hidden only between the game's frame and the next, while the window draws: the game
+// never sees it inactive. An item's first drawing cannot leave it out by its opacity, which the renderer
+// reads only after it has drawn the views.
+void LeaveOutOfDrawing() {
+    Opening& o = opening();
+    QQuickItem* tree = o.waking;
+    o.waking = nullptr;
+    if (!tree || !tree->isVisible() || !tree->window()) return;
+    tree->setVisible(false);
+    o.leftOut = tree;
+    QObject::connect(
+        tree->window(), &QQuickWindow::frameSwapped, tree,
+        [tree] {
+            if (opening().leftOut == tree) ShowLeftOut();
+        },
+        Qt::SingleShotConnection);
+}
+
+void RevealDue() {
+    ShowLeftOut();
+    Opening& o = opening();
+    std::erase_if(o.held, [&o](const Held& held) {
+        if (held.frame > o.frame) return false;
+        // A part that the game faded meanwhile keeps the game's opacity.
+        if (held.part && Opacity(held.part) == 0) held.part->setProperty("opacity", held.opacity);
+        return true;
+    });
+}
+
+void EndFrame() {
+    Opening& o = opening();
+    if (o.framesLeft > 0) {
+        HoldNewParts();
+        if (--o.framesLeft == 0) o.scenes.clear(), o.known.clear();
+    }
+    ++o.frame;
+}
+
+}  // namespace
+
+void RevealViewsInStages(QObject* root) {
+    static const bool stepping = [] {
+        OnEveryFrame(FramePhase::Services, [] { RevealDue(); });
+        // Before the frame's destruction, whose last drawing of a dying view would draw the waking tree.
+        OnEveryFrame(FramePhase::LateUpdate, [] { LeaveOutOfDrawing(); });
+        OnEveryFrame(FramePhase::EndOfFrame, [] { EndFrame(); });
+        return true;
+    }();
+    (void)stepping;
+    Opening& o = opening();
+    bool views = false;
+    ForEachNode(root, [&o, &views](QObject* node) {
+        auto* view = qobject_cast<QQuickItem*>(node);
+        if (!view || !view->inherits("QQuick3DViewport") || !view->window() || !view->window()->isExposed())
+            return;
+        auto* scene = qobject_cast<QQuick3DObject*>(view->property("scene").value<QObject*>());
+        if (!scene) return;
+        o.scenes.emplace_back(scene);
+        o.framesLeft = kOpeningFrames;
+        views = true;
+    });
+    // The frame that wakes the scene draws none of it: its first drawing comes with the next.
+    if (views) o.waking = qobject_cast<QQuickItem*>(root);
+    HoldNewParts();
+}
+
+}  // namespace engine
