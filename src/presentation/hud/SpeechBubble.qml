@@ -16,34 +16,34 @@ Group {
     property alias text: line.text
     property alias label: line
 
-    readonly property real tailLength: 34
+    readonly property real tailLength: 46
     width: capture ? captureSize.width : lineSize.width
     height: capture ? captureSize.height : lineSize.height
 
     // The tail first, so that the rim covers its root.
     Shape {
-        x: bubble.tailX - 30
+        x: bubble.tailX - 38
         y: bubble.tailUp ? -bubble.tailLength : bubble.height - 8
-        width: 60
+        width: 76
         height: bubble.tailLength + 8
         ShapePath {
             fillColor: Theme.parchment
             strokeColor: Theme.goldDark
-            strokeWidth: 5
+            strokeWidth: 6
             joinStyle: ShapePath.RoundJoin
             startX: 6
             startY: bubble.tailUp ? bubble.tailLength + 8 : 0
             PathQuad {
-                x: 24
+                x: 28
                 y: bubble.tailUp ? 0 : bubble.tailLength + 8
-                controlX: 22
-                controlY: bubble.tailUp ? 20 : bubble.tailLength - 12
+                controlX: 26
+                controlY: bubble.tailUp ? 24 : bubble.tailLength - 14
             }
             PathQuad {
-                x: 54
+                x: 70
                 y: bubble.tailUp ? bubble.tailLength + 8 : 0
-                controlX: 34
-                controlY: bubble.tailUp ? 22 : bubble.tailLength - 14
+                controlX: 42
+                controlY: bubble.tailUp ? 26 : bubble.tailLength - 16
             }
         }
     }

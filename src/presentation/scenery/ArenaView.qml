@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import Tolvane
 import Tolvane.Engine
+import "terrain.js" as Terrain
 
 // An arena round a board: the sky behind, the arena's scenery, the lights of its setting, and the board
 // laid under `boardRoot`. The camera looks at the board as the match's 3D rig does, and can be put
@@ -25,6 +26,9 @@ Item {
     readonly property var scenery: dressing.item
     readonly property size daisSize: scenery ? scenery.daisSize : Qt.size(10, 10)
     readonly property var daisColours: scenery ? scenery.daisColours : ["#6E1423", "#2B2160"]
+    // Where a wide dais leaves its top bare between the board's arms, the scenery lays mandalas of this radius.
+    readonly property var daisMandalas: scenery && scenery.daisMandalas ? scenery.daisMandalas : []
+    readonly property real daisMandalaRadius: scenery && scenery.daisMandalaRadius ? scenery.daisMandalaRadius : 1.5
     // The key light's strength by day and by night, and now; the sky manager settles them.
     property real dayLightBrightness: 1.25
     property real nightLightBrightness: 0.6
@@ -142,11 +146,43 @@ Item {
                 }
             }
 
-            // The board's dais: a carved stage in the arena's own stone, with a gold band.
+            // The board's dais: a carved stage in the arena's own stone on a wider plinth, with a gold band, a
+            // gold inlay round its top and a rosette at each corner.
             Model {
+                id: dais
                 visible: arena.scenery !== null
                 castsShadows: false
+                readonly property real inlayX: arena.daisSize.width / 2 - 0.04
+                readonly property real inlayZ: arena.daisSize.height / 2 - 0.04
                 geometry: MergedMesh {
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(arena.daisSize.width + 1.7, 0.34, arena.daisSize.height + 1.7)
+                        radius: 0.12
+                        offset.y: -0.66
+                        colour: Qt.darker(arena.daisColours[0], 1.3)
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(arena.daisSize.width + 0.08, 0.012, 0.07)
+                        radius: 0.004
+                        steps: 1
+                        colour: "#F6D06F"
+                        copies: [Qt.vector3d(0, -0.075, -dais.inlayZ), Qt.vector3d(0, -0.075, dais.inlayZ)]
+                    }
+                    RoundedBoxMesh {
+                        size: Qt.vector3d(0.07, 0.012, arena.daisSize.height + 0.08)
+                        radius: 0.004
+                        steps: 1
+                        colour: "#F6D06F"
+                        copies: [Qt.vector3d(-dais.inlayX, -0.075, 0), Qt.vector3d(dais.inlayX, -0.075, 0)]
+                    }
+                    LatheMesh {
+                        profile: [Qt.vector2d(0, 0.05), Qt.vector2d(0.16, 0.03), Qt.vector2d(0.22, 0), Qt.vector2d(0.2, -0.02)]
+                        colours: ["#FFF0B0", "#F6D06F", "#B7862C"]
+                        segments: 8
+                        offset.y: -0.08
+                        copies: [Qt.vector3d(-dais.inlayX, 0, -dais.inlayZ), Qt.vector3d(dais.inlayX, 0, -dais.inlayZ),
+                                 Qt.vector3d(-dais.inlayX, 0, dais.inlayZ), Qt.vector3d(dais.inlayX, 0, dais.inlayZ)]
+                    }
                     RoundedBoxMesh {
                         size: Qt.vector3d(arena.daisSize.width + 0.8, 0.6, arena.daisSize.height + 0.8)
                         radius: 0.15
@@ -164,6 +200,44 @@ Item {
                         radius: 0.06
                         offset.y: -0.14
                         colour: arena.daisColours[1]
+                    }
+                }
+                materials: ToyMaterial {}
+            }
+
+            // The mandalas laid on the dais: a disc a shade lighter than the dais with a gold rim, an
+            // eight-pointed star a shade darker and a gold boss, low enough that nothing on the board catches
+            // on them, and far enough apart that each layer draws clean.
+            Model {
+                id: mandalas
+                visible: arena.scenery !== null && arena.daisMandalas.length > 0
+                castsShadows: false
+                readonly property real r: arena.daisMandalaRadius
+                readonly property color ground: arena.daisColours[1]
+                geometry: MergedMesh {
+                    LatheMesh {
+                        // From the rim in to the centre, so that the faces look up.
+                        profile: [Qt.vector2d(1.03 * mandalas.r, -0.09), Qt.vector2d(mandalas.r, -0.04), Qt.vector2d(0.93 * mandalas.r, -0.04),
+                                  Qt.vector2d(0.9 * mandalas.r, -0.045), Qt.vector2d(0, -0.045)]
+                        colours: ["#B7862C", "#F6D06F", "#D9A441", Qt.lighter(mandalas.ground, 1.12)]
+                        segments: 24
+                        copies: arena.daisMandalas
+                    }
+                    ExtrusionMesh {
+                        outline: Terrain.star(8, 0.82 * mandalas.r, 0.4 * mandalas.r)
+                        height: 0.02
+                        bevel: 0.006
+                        offset.y: -0.045
+                        sideColour: Qt.darker(mandalas.ground, 1.3)
+                        topColour: Qt.darker(mandalas.ground, 1.18)
+                        copies: arena.daisMandalas
+                    }
+                    LatheMesh {
+                        profile: [Qt.vector2d(0.21 * mandalas.r, -0.05), Qt.vector2d(0.2 * mandalas.r, -0.02),
+                                  Qt.vector2d(0.12 * mandalas.r, -0.005), Qt.vector2d(0, 0.0)]
+                        colours: ["#B7862C", "#F6D06F", "#FFF0B0"]
+                        segments: 16
+                        copies: arena.daisMandalas
                     }
                 }
                 materials: ToyMaterial {}

@@ -16,7 +16,8 @@ Node {
     readonly property bool sunBeam: true
     readonly property bool clouds: true
     readonly property real cameraDistance: 13
-    readonly property size daisSize: Qt.size(4.4, 8)
+    // Deep enough to hold the seats' home cells at both ends.
+    readonly property size daisSize: Qt.size(4.4, 9.8)
     readonly property var daisColours: ["#2E2A30", "#5A4A44"]
     // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
     readonly property color arrowsColorDay: "#F29E1F"
@@ -82,7 +83,7 @@ Node {
             count: 150
             seed: 43
             area: Qt.rect(-12, -12, 24, 26)
-            clearing: Qt.rect(-3, -4.6, 6, 9.2)
+            clearing: Qt.rect(-3.2, -5.6, 6.4, 11.2)
             ground: -0.02
             minScale: 0.6
             maxScale: 1.4
@@ -102,7 +103,5 @@ Node {
         ExtrusionMesh { outline: Terrain.circle(0.45, 6); height: 2.2; bevel: 0.06; sideColour: "#3E3A46"; topColour: "#7E7668"; offset: Qt.vector3d(0.3, 0, 0.75) }
     }
 
-    property MergedMesh tuft: MergedMesh {
-        ExtrusionMesh { outline: Terrain.star(5, 0.35, 0.1); height: 0.3; bevel: 0.03; sideColour: "#8A7A34"; topColour: "#C8B058" }
-    }
+    property MergedMesh tuft: GrassTuft { root: "#6A5A2A"; tip: "#D2B864"; height: 0.8 }
 }

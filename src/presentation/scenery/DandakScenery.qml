@@ -20,6 +20,10 @@ Node {
     readonly property bool clouds: true
     readonly property real cameraDistance: 15.5
     readonly property size daisSize: Qt.size(10.8, 10.8)
+    // The dais's bare quarters between the board's arms, each with a mandala inlaid.
+    readonly property var daisMandalas: [Qt.vector3d(-2.75, 0, -2.75), Qt.vector3d(2.75, 0, -2.75), Qt.vector3d(-2.75, 0, 2.75),
+                                         Qt.vector3d(2.75, 0, 2.75)]
+    readonly property real daisMandalaRadius: 1.6
     readonly property var daisColours: ["#5A3A22", "#3A5A2A"]
     // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
     readonly property color arrowsColorDay: "#6E1423"

@@ -16,7 +16,8 @@ Node {
     readonly property bool sunBeam: true
     readonly property bool clouds: false
     readonly property real cameraDistance: 13
-    readonly property size daisSize: Qt.size(4.4, 8)
+    // Deep enough to hold the seats' home cells at both ends.
+    readonly property size daisSize: Qt.size(4.4, 9.8)
     readonly property var daisColours: ["#F7EBCF", "#0E8C8C"]
     // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
     readonly property color arrowsColorDay: "#6E1423"

@@ -161,8 +161,9 @@ Node {
     property MergedMesh boulder: MergedMesh {
         LatheMesh {
             profile: [Qt.vector2d(0, -0.1), Qt.vector2d(0.55, -0.1), Qt.vector2d(0.6, 0.25), Qt.vector2d(0.35, 0.55), Qt.vector2d(0, 0.6)]
-            colours: ["#5A6072", "#7A8296", "#9AA3B6", "#FFFFFF"]
-            segments: 5
+            // Dark granite under a thin cap, so that a boulder stands out on the snow rather than melting into it.
+            colours: ["#3E4458", "#5A6278", "#7A849C", "#E2E8F2"]
+            segments: 6
             scale: Qt.vector3d(1.2, 1, 0.9)
         }
     }

@@ -9,6 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
+    // False at the low graphics level: fewer things strewn in front of the field.
+    property bool detailed: true
     // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
     readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#C8844A", "#EAC890", "#F7EBCF"]
@@ -103,17 +105,55 @@ Node {
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
-    // The camp's siege engines beyond the far side of the field, aimed out over the hills: a cannon that fires
-    // now and then, and a catapult that hurls a stone.
+    // The camp's siege engines just beyond the far side of the field, below the HUD's top row, each aimed out
+    // to its own side so that the shot's flash and smoke and the stone's arc cross the open ground in view: a
+    // cannon that fires now and then, and a catapult that hurls a stone.
     Cannon {
         tone: scenery.tone
-        position: Qt.vector3d(-2.5, scenery.ground(-2.5, -6.0), -6.0)
-        eulerRotation.y: 28
+        position: Qt.vector3d(-2.2, scenery.ground(-2.2, -4.9), -4.9)
+        eulerRotation.y: 50
     }
     Catapult {
         tone: scenery.tone
-        position: Qt.vector3d(2.7, scenery.ground(2.7, -6.4), -6.4)
-        eulerRotation.y: -30
+        position: Qt.vector3d(2.3, scenery.ground(2.3, -5.0), -5.0)
+        eulerRotation.y: -58
+    }
+
+    // The near side of the field, between it and the player: war drums, shields and chests along the edge.
+    Model {
+        castsShadows: false
+        receivesShadows: false
+        geometry: ScatterMesh {
+            form: scenery.clutter
+            count: scenery.detailed ? 7 : 5
+            seed: 41
+            area: Qt.rect(-4.8, 3.9, 9.6, 0.8)
+            clearing: Qt.rect(-1.2, 3.8, 2.4, 1)
+            ground: -0.02
+            minScale: 0.45
+            maxScale: 0.65
+            tints: ["#FFFFFF", "#F0E0D0", "#E8E0F0"]
+        }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+    }
+    Model {
+        castsShadows: false
+        receivesShadows: false
+        geometry: MergedMesh {
+            // Kettle drums: a copper bowl under a hide head, laced.
+            LatheMesh { profile: [Qt.vector2d(0.03, 0), Qt.vector2d(0.2, 0.05), Qt.vector2d(0.27, 0.19), Qt.vector2d(0.28, 0.27), Qt.vector2d(0.3, 0.3), Qt.vector2d(0, 0.31)]
+                colours: ["#6B2A10", "#B8582A", "#C86A34", "#F6D06F", "#F7EBCF"]; segments: 10
+                copies: [Qt.vector3d(-3.2, 0, 4.1), Qt.vector3d(-2.7, 0, 4.3), Qt.vector3d(3.1, 0, 4.2)] }
+            // Shields laid flat and a rack of spears on the ground.
+            ExtrusionMesh { outline: Terrain.circle(0.24, 12); height: 0.05; bevel: 0.02; sideColour: "#6B3A1A"; topColour: "#B7862C"
+                copies: [Qt.vector3d(-1.6, 0, 4.15), Qt.vector3d(1.6, 0, 4.1), Qt.vector3d(2.3, 0, 4.35)] }
+            ExtrusionMesh { outline: Terrain.circle(0.09, 8); height: 0.06; bevel: 0.02; sideColour: "#6E1423"; topColour: "#F6D06F"
+                copies: [Qt.vector3d(-1.6, 0.04, 4.15), Qt.vector3d(1.6, 0.04, 4.1), Qt.vector3d(2.3, 0.04, 4.35)] }
+            LatheMesh { profile: [Qt.vector2d(0.025, 0), Qt.vector2d(0.02, 1.5), Qt.vector2d(0.05, 1.53), Qt.vector2d(0, 1.75)]
+                colours: ["#6B3A1A", "#9AA0AC", "#C8CCD8"]; segments: 5; eulerRotation.z: 84
+                copies: [Qt.vector3d(-0.4, 0.04, 4.05), Qt.vector3d(-0.4, 0.07, 4.15)] }
+        }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
     Torches {

@@ -229,14 +229,9 @@ Node {
         }
     }
 
+    // A desert shrub: a tuft of dry grass beside a low round bush.
     property MergedMesh shrub: MergedMesh {
-        ExtrusionMesh {
-            outline: Terrain.star(6, 0.5, 0.18)
-            height: 0.35
-            bevel: 0.05
-            sideColour: "#8A7A3A"
-            topColour: "#B8A050"
-        }
+        GrassTuft { root: "#7A6430"; tip: "#E2C878"; height: 0.6 }
         LatheMesh {
             profile: [Qt.vector2d(0, 0), Qt.vector2d(0.3, 0.05), Qt.vector2d(0.25, 0.3), Qt.vector2d(0, 0.4)]
             colours: ["#7A6A30", "#9A8A40", "#B8A050"]

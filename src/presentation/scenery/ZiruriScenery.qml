@@ -18,6 +18,10 @@ Node {
     readonly property bool clouds: true
     readonly property real cameraDistance: 16
     readonly property size daisSize: Qt.size(10.8, 10.8)
+    // The dais's bare quarters between the board's arms, each with a mandala inlaid.
+    readonly property var daisMandalas: [Qt.vector3d(-2.75, 0, -2.75), Qt.vector3d(2.75, 0, -2.75), Qt.vector3d(-2.75, 0, 2.75),
+                                         Qt.vector3d(2.75, 0, 2.75)]
+    readonly property real daisMandalaRadius: 1.6
     readonly property var daisColours: ["#7A3A22", "#A8683E"]
     // The seats' home-direction arrows by day and by night, to stand out on this arena's cells.
     readonly property color arrowsColorDay: "#0E8C8C"

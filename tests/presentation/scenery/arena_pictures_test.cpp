@@ -1,15 +1,18 @@
 // Every arena drawn round its own board, by day and by night, in the 3D and the top view: the scenery
-// fills the frame to its edges, the night is darker than the day, and the pictures are kept for a person
-// to look at (in $TOLVANE_SHOTS, else the temporary folder).
+// fills the frame to its edges, the night is darker than the day, every cell of the board stands on the
+// dais that the cameras frame, and the pictures are kept for a person to look at (in $TOLVANE_SHOTS, else
+// the temporary folder).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QSurfaceFormat>
 
+#include "engine/runtime/node3d.h"
 #include "engine/runtime/templates.h"
 #include "engine/scene3d/snapshot.h"
 #include "match/board/board_description.h"
+#include "match/board/cell_handler.h"
 #include "match/board/level_board.h"
 #include "support/game.h"
 #include "support/pictures.h"
@@ -80,6 +83,32 @@ TEST_F(ArenaPictures, EveryArenaFillsTheFrameAndIsDarkerByNight) {
         EXPECT_LT(Brightness(night, 0.85, 1), Brightness(day, 0.85, 1) * 0.8);
         Shoot(arena, false, true, QSize(540, 1170));
         Shoot(arena, true, true, QSize(540, 1170));
+    }
+}
+
+// The cameras frame the dais, so a cell beyond it can fall under the HUD: the seats' home cells once lay
+// off the ends of two arenas' daises.
+TEST_F(ArenaPictures, EveryCellOfEveryBoardStandsOnItsDais) {
+    if (!drawable) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    for (const QString& arena : kArenas) {
+        SCOPED_TRACE(arena.toStdString());
+        engine::Node view = engine::Instantiate("ArenaView");
+        view.get()->setProperty("name", arena);
+        auto* board = engine::Instantiate("LevelBoard", view.Find("boardRoot")).Get<LevelBoard>();
+        board->Build(LoadBoard(arena));
+        game.Step(0.05);
+        const QSizeF dais = view.get()->property("daisSize").toSizeF();
+        size_t cells = 0;
+        for (int seat = 0; seat < int(board->seats().size()); ++seat)
+            for (const CellHandler* cell : board->holderCells(seat)) {
+                const QVector3D at = engine::Node3D(cell->node()).position();
+                EXPECT_LE(std::abs(at.x()), dais.width() / 2) << cell->node().name().toStdString();
+                EXPECT_LE(std::abs(at.z()), dais.height() / 2) << cell->node().name().toStdString();
+                ++cells;
+            }
+        EXPECT_GT(cells, 20u);
+        view.Destroy();
+        game.Step(0.05);
     }
 }
 
