@@ -196,7 +196,7 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
         EXPECT_FLOAT_EQ(engine::Node3D(castle->node()).Get("bannerRise").toFloat(), 1);
         EXPECT_TRUE(engine::Node3D(castle->node()).Get("bannerBeam").toBool());
     }
-    EXPECT_EQ(lines, (std::vector<int>{0, 1, 2, 3, 4, 7, 8, 10, 11, 12}))
+    EXPECT_EQ(lines, (std::vector<int>{0, 1, 2, 3, 4, 7, 8, 10, 11, 12, 13}))
         << "the banner's line follows the card's, and the sage never reaches a line that replays the opening";
     EXPECT_FALSE(menuAnswers[1]) << "the menu is dimmed while the first lessons run";
     EXPECT_TRUE(menuAnswers[int(script->turnDetails().size()) - 2]) << "and answers again once they are over";
