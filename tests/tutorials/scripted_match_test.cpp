@@ -331,6 +331,21 @@ TEST_F(ScriptedMatchTest, AForfeitedTutorialGivesTheMusicBack) {
     EXPECT_FALSE(AudioController::con()->MusicVolumeHeld());
 }
 
+// Lost (the developer's key), the tutorial ends under the results' offers: none of the sage stays over them.
+TEST_F(ScriptedMatchTest, ALostTutorialTakesTheSageAwayFromWhatFollows) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return Shows("_dialogueText") && script->view->spotlit(); }, 30));
+    UserData::gamestate = UserData::GameState::LOST;
+    GameController::instance()->GameOver(false, true);
+    game.Step(0.1);
+    EXPECT_FALSE(Shows("_dialogueText"));
+    EXPECT_FALSE(script->view->spotlit());
+    EXPECT_GT(Music(), kTutorialMusic);
+    ASSERT_TRUE(WaitForScreen(ScreenNames::GameOver, 10));
+    EXPECT_FALSE(Shows("_dialogueText"));
+}
+
 TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {
     FtueManager* script = EnterTutorial();
     ASSERT_TRUE(script);
