@@ -64,6 +64,7 @@ void FtueManager::Update() {
     if (opened && !GameController::isGameRunning() && !std::exchange(over, true)) view->Leave();
     if (opened) return;
     HideCards();
+    HoldBoardBack();
     if (!match->isGameStarted) return;
     opened = true;
     matchStart = engine::clock().RealTime();
