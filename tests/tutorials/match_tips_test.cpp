@@ -61,18 +61,25 @@ TEST_F(MatchTipsTest, TheFirstMatchOpensWithItsGoalTheRoundLimitAndTheFirstRoll)
     ASSERT_TRUE(you);
     ASSERT_TRUE(WaitForTip("castle", 30)) << "the opening tip never showed";
     EXPECT_TRUE(Flags().firstMatchStartFtue);
+    // The dice's glow stays dark while the goal and the round limit are told, though the roll is live.
+    auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
+    game.Step(1);
+    EXPECT_TRUE(panel->diceLive());
+    EXPECT_FALSE(panel->diceBoundaryShown());
     ASSERT_TRUE(game.Tap("continueButton"));
     ASSERT_TRUE(WaitForTip("Higher Steps wins"));
+    EXPECT_FALSE(panel->diceBoundaryShown());
     ASSERT_TRUE(game.Tap("continueButton"));
     ASSERT_TRUE(WaitForTip("to roll")) << "the second press shows the first roll's tip";
     EXPECT_FALSE(Flags().firstDiceFtue);
+    EXPECT_TRUE(panel->diceBoundaryShown()) << "and lights up when the tip points at the dice";
 
     // Continue does nothing more here: only the throw ends this tip.
     game.Tap("continueButton");
     game.Step(1);
     EXPECT_TRUE(TipText().contains("to roll"));
     // The cards wait out of sight and reach until the first roll, and then come in.
-    const engine::Widget hand = dynamic_cast<PlayerUI*>(you->playerUI)->handArea();
+    const engine::Widget hand = panel->handArea();
     EXPECT_LT(hand.alpha(), 0.01f);
     EXPECT_FALSE(hand.Get("enabled").toBool());
     Dice()->Tap();

@@ -196,7 +196,7 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
         EXPECT_FLOAT_EQ(engine::Node3D(castle->node()).Get("bannerRise").toFloat(), 1);
         EXPECT_TRUE(engine::Node3D(castle->node()).Get("bannerBeam").toBool());
     }
-    EXPECT_EQ(lines, (std::vector<int>{0, 1, 2, 3, 4, 7, 8, 10, 11, 12}))
+    EXPECT_EQ(lines, (std::vector<int>{0, 1, 2, 3, 4, 7, 8, 10, 11, 12, 13}))
         << "the banner's line follows the card's, and the sage never reaches a line that replays the opening";
     EXPECT_FALSE(menuAnswers[1]) << "the menu is dimmed while the first lessons run";
     EXPECT_TRUE(menuAnswers[int(script->turnDetails().size()) - 2]) << "and answers again once they are over";
@@ -214,24 +214,32 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
         << "only the first turn's throw is counted";
 }
 
-// The opening: the names are hidden while the track rises, and the sage speaks once it stands.
+// The opening: while the screen is clear before it, the board shows only its forts and castles; then the
+// warriors drop, the names come up while the track rises, and the sage speaks once it stands.
 TEST_F(ScriptedMatchTest, TheTrackRisesAndTheNamesComeUpBeforeTheSageSpeaks) {
     ASSERT_TRUE(EnterTutorial());
     GameController* match = GameController::instance();
-    ASSERT_TRUE(game.StepUntil([&] { return match->isGameStarted; }, 30));
-    game.Step(0.05);
+    ASSERT_TRUE(game.StepUntil([&] { return match->GameStarted; }, 30));
+    game.Step(1);
     PlayerController* you = match->GetNonBotPlayer();
+    const engine::Node3D model = you->warriorControllers.front()->warriorModel;
+    const float waiting = model.localPosition().y();
     CellHandler* cell = you->warriorControllers.front()->paths.front().at(5);
     const engine::Node3D node(cell->node());
     const float sunk = node.localPosition().y();
     auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(Shows(panel->shownName())) << "the name waits for the warriors' drop";
+    ASSERT_FALSE(match->isGameStarted);
+    ASSERT_TRUE(game.StepUntil([&] { return match->isGameStarted; }, 30));
+    game.Step(0.05);
+    EXPECT_FALSE(Shows(panel->shownName()));
     const QString firstLine = "_dialogueText";  // the sage's line, seen once his box shows
     EXPECT_FALSE(Shows(firstLine));
     ASSERT_TRUE(
         game.StepUntil([&] { return Shows(firstLine) || GameController::instance()->isFirstTurnPlayed; }, 6));
     EXPECT_GT(node.localPosition().y(), sunk + 0.5f) << "the cell has risen to its place";
+    EXPECT_LT(model.localPosition().y(), waiting - 10) << "the warrior has come down from out of sight";
     EXPECT_TRUE(Shows(panel->shownName()));
     // The scene comes alive: the chariot, which a tutorial does not start by itself, rides the dunes.
     auto* chariot = engine::FindFirst<ChariotAnimation>();
@@ -329,6 +337,21 @@ TEST_F(ScriptedMatchTest, AForfeitedTutorialGivesTheMusicBack) {
     game.Step(0.5);
     EXPECT_GT(Music(), kTutorialMusic);
     EXPECT_FALSE(AudioController::con()->MusicVolumeHeld());
+}
+
+// Lost (the developer's key), the tutorial ends under the results' offers: none of the sage stays over them.
+TEST_F(ScriptedMatchTest, ALostTutorialTakesTheSageAwayFromWhatFollows) {
+    FtueManager* script = EnterTutorial();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(game.StepUntil([&] { return Shows("_dialogueText") && script->view->spotlit(); }, 30));
+    UserData::gamestate = UserData::GameState::LOST;
+    GameController::instance()->GameOver(false, true);
+    game.Step(0.1);
+    EXPECT_FALSE(Shows("_dialogueText"));
+    EXPECT_FALSE(script->view->spotlit());
+    EXPECT_GT(Music(), kTutorialMusic);
+    ASSERT_TRUE(WaitForScreen(ScreenNames::GameOver, 10));
+    EXPECT_FALSE(Shows("_dialogueText"));
 }
 
 TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {

@@ -77,10 +77,14 @@ public:
     // repeats until the roll; the next turn waits the usual time again.
     void PlayDiceAnimationCounter(int waitTime);
     void StopDiceAnimation();
+    // The dice button's boundary glow held out of sight (false) or given back (true): the first match's
+    // opening tip keeps it dark while it speaks of the goal, and lights it when it points at the dice.
+    void ShowDiceBoundary(bool shown);
     // The first card's tip on the hand: every card in tip mode, the finger on the last one, the timer held.
     void PlayPowerFtue();
     void StopPowerFtue();
     bool diceLive() const { return diceEnabled; }
+    bool diceBoundaryShown() const { return diceLight && diceLight.activeSelf(); }
 
     // The hand at a turn start: the kinds in the list are playable, the others greyed.
     void EnableDisablePowers(const std::vector<PowerType>& currentpowers) override;
@@ -169,6 +173,7 @@ private:
     QString CountryFlag() const;
     void OnPlayerSkipTurn();
     void ShakeDice();
+    void LightDice();
     void AnimateProgress();
     void EndDialogue(int bubble);
     void MarkHelperBubble(bool busy) const;
@@ -226,5 +231,6 @@ private:
     int rank = 0;
     bool diceEnabled = false;
     int diceSeen = -1;  // the dice's last state the button showed
+    bool boundaryHeld = false;
     int playAnimationWaitTime = 7;
 };

@@ -161,18 +161,27 @@ void PlayerUI::EnableDisabledDice(bool active, bool /*disableRecard*/) {
     diceEnabled = active && !exchange && dice && dice->interactable && dice->currentPlayer() == seat;
     if (!diceButton) return;
     diceButton.SetInteractable(diceEnabled);
-    if (diceLight) {
-        diceLight.KillTweens();
-        diceLight.SetActive(diceEnabled);
-        if (diceEnabled)
-            diceLight.TweenScale(1.08f, 0.6f).Loops(engine::kForever, engine::Loop::Yoyo).Id(kGlowId);
-    }
+    LightDice();
     // Once the first roll's tip is done, a roll left waiting is shown by the dice shaking.
     const UserInterface* hub = UserInterface::instance();
     if (!diceEnabled)
         StopDiceAnimation();
     else if (isHuman() && hub && hub->runTimeData()->ftueClass.firstDiceFtue)
         PlayDiceAnimationCounter(playAnimationWaitTime);
+}
+
+void PlayerUI::ShowDiceBoundary(bool shown) {
+    boundaryHeld = !shown;
+    LightDice();
+}
+
+// A live dice button's boundary pulses, unless a tip holds it dark.
+void PlayerUI::LightDice() {
+    if (!diceLight) return;
+    diceLight.KillTweens();
+    const bool lit = diceEnabled && !boundaryHeld;
+    diceLight.SetActive(lit);
+    if (lit) diceLight.TweenScale(1.08f, 0.6f).Loops(engine::kForever, engine::Loop::Yoyo).Id(kGlowId);
 }
 
 void PlayerUI::PlayDiceAnimationCounter(int waitTime) {

@@ -55,7 +55,8 @@ Item {
                 width: 740
                 height: 260
                 size: "heading"
-                text: "Shall the sage Vuvuvav walk you<br>through a battle, <color=#6E1423>step by step</color>?"
+                // Whole words only, and the last three kept together: no "step" left alone on a line.
+                text: "Shall the sage Vuvuvav walk you through a battle, <color=#6E1423>step\u00a0by\u00a0step</color>?"
             }
             KitButton {
                 id: yesButton

@@ -73,6 +73,18 @@ void FTUEDialogueView::RestoreMusic() {
     if (auto* audio = AudioController::con()) audio->ReleaseMusicVolume();
 }
 
+void FTUEDialogueView::Leave() {
+    engine::KillTweensOf(fingerPointer.object());
+    fingerPointer.SetAlpha(0);
+    _dialogueBoxCanvas.KillTweens();
+    _dialogueBoxCanvas.SetAlpha(0);
+    _dialogueBoxCanvas.SetInteractable(false);
+    tint.KillTweens();
+    tint.SetAlpha(0);
+    tintSpot.Set("lit", false);
+    RestoreMusic();
+}
+
 void FTUEDialogueView::SetReminder(bool running) const {
     if (running)
         EventManager::PlayerReminderTimerStartEventCaller(PromptType::UseDice);

@@ -47,6 +47,9 @@ public:
     void MoveDialogueBoxToBottom();
     // The music plays low under the sage's lines, and comes back once the tutorial is over.
     void RestoreMusic();
+    // The match is over, won or not: the sage, his box, the finger and the tint go at once, so that nothing
+    // of him stays over the results, and the music comes back.
+    void Leave();
 
     int currentDialogue = 0;
     FtueManager* ftueManager = nullptr;

@@ -60,10 +60,11 @@ void FtueManager::Update() {
         };
     }
     if (!std::exchange(animated, true)) StartSceneAimations();
-    // Won, forfeited or left: the match is over and its music comes back.
-    if (opened && !GameController::isGameRunning() && !std::exchange(over, true)) view->RestoreMusic();
+    // Won, lost, forfeited or left: the match is over, the sage leaves and the music comes back.
+    if (opened && !GameController::isGameRunning() && !std::exchange(over, true)) view->Leave();
     if (opened) return;
     HideCards();
+    HoldBoardBack();
     if (!match->isGameStarted) return;
     opened = true;
     matchStart = engine::clock().RealTime();
@@ -251,7 +252,13 @@ void FtueManager::RunDialogueStep(int dialogue) {
             engine::Delay(1, [] { EventManager::PlayerReminderTimerStopEventCaller(); }, {.owner = watch()});
             EnableDisableUI(false);
             return;
-        case 7: engine::Delay(0.5f, [this] { view->ShowNextDialogue(); }, {.owner = watch()}); return;
+        case 7:
+            engine::Delay(0.5f,
+                          [this] {
+                              if (GameController::isGameRunning()) view->ShowNextDialogue();
+                          },
+                          {.owner = watch()});
+            return;
         case 11:
             Log("Vuvuvav_Dialog_ArrowsCard");
             MoveToNextTurn(0);
@@ -267,6 +274,8 @@ void FtueManager::RunDialogueStep(int dialogue) {
 }
 
 void FtueManager::Run(const QString& operation) {
+    // A line or a step left waiting when the match ended stays unsaid.
+    if (!GameController::isGameRunning()) return;
     const QString name = operation.section(':', 0, 0);
     const QString arg = operation.section(':', 1);
     // "Later:2.5:ShowDialogue:7" runs the operation after so many seconds: a line left time to be read.

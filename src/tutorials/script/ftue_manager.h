@@ -15,6 +15,7 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
+#include "engine/runtime/node3d.h"
 
 class FTUEDialogueView;
 class GameController;
@@ -103,11 +104,17 @@ private:
     double matchStart = 0;
 
     std::vector<engine::Picture> hudElementsForGreyScale;
+    std::vector<std::pair<engine::Node3D, QVector3D>> heldBack;  // what the opening brings in, and where
+    bool boardHeld = false;
 
     MatchDice* Dice() const;
     void HideCards();
     void DealTaughtCards();
     void OpenTutorial();
+    // Until the opening builds it, the board shows only its forts and castles: the warriors wait above the
+    // sky, the track under the sand and the names off the HUD, each noted with the place it comes back to.
+    void HoldBoardBack();
+    QVector3D RestOf(const engine::Node3D& node) const;
     void DropWarriors(PlayerController* seat);
     void RigDiceEvent(int diceValue);
     void PointAtDice(bool onlyFinger);

@@ -9,8 +9,8 @@ Item {
     readonly property var lines: [
         "Raid the enemy's <color=#F29E1F>castle</color><br>before they raid yours",
         "Roll a <color=#F29E1F>1 or a 6</color> to send<br>a warrior out of its fort",
-        "Warriors run the track to the<br>castle gate, and back home",
-        "Land on an enemy warrior<br>to <color=#F29E1F>capture</color> it",
+        "Warriors run the track to<br>the castle and back home",
+        "Land on an enemy<br>warrior to <color=#F29E1F>capture</color> it",
         "Play a <color=#F29E1F>power card</color> before<br>you roll to turn the battle",
         "Bring every warrior <color=#F29E1F>home</color><br>to win the raid"
     ]

@@ -82,6 +82,7 @@ private:
     void StandardStarter(const QString& starter);
     void FirstMatchStart();
     void DiceThrowFtueStart();
+    static void ShowDiceBoundary(bool shown);
     void BoosterStarter(TipFlag flag, const std::function<void()>& handOff);
     void GameStartFtue();
     void StoryStartFtue();

@@ -45,11 +45,19 @@ void OFTUEController::StandardStarter(const QString& starter) {
     SetSeen(flag);
 }
 
+// The dice's boundary glow: dark while the opening speaks of the goal, lit when the first roll's tip points
+// at the dice.
+void OFTUEController::ShowDiceBoundary(bool shown) {
+    if (GameHUD* hud = GameHUD::instance; hud && hud->humanPanel())
+        hud->humanPanel()->ShowDiceBoundary(shown);
+}
+
 // The match's opening: the goal, the round limit, then the first roll (queued twice: the page turn drops
 // one copy and shows the other).
 void OFTUEController::FirstMatchStart() {
     const TipFlag flag = StarterFlag("FirstMatchStart");
     if (Seen(flag)) return;
+    ShowDiceBoundary(false);
     ftueCanvas->ShowFinger();
     BindContinue([this] {
         ftueCanvas->CrossFadeText(kRoundLimitPage);
@@ -65,6 +73,7 @@ void OFTUEController::FirstMatchStart() {
 
 // The first roll's tip ends with the throw, so the dice must stay in reach: the canvas lets touches through.
 void OFTUEController::DiceThrowFtueStart() {
+    ShowDiceBoundary(true);
     if (GameHUD* hud = GameHUD::instance; hud && hud->humanPanel())
         hud->humanPanel()->PlayDiceAnimationCounter(0);
     ftueCanvas->ShowFinger();
