@@ -265,3 +265,67 @@ TEST(CardPictures, DrawTheMatchAfterABotsCards) {
 }
 
 }  // namespace
+
+namespace {
+
+// A turn that runs out in the middle of a card leaves nothing of the card behind: no charge armed for a later
+// roll, no exchange or choice open, no enemy frozen; and the next turns are ordinary ones.
+struct MidCard {
+    PowerType card;
+    bool beforeRoll;  // out of time with the card's roll still to throw, else with its choice open
+    const char* name;
+};
+
+class TimeOutMidCard : public testing::TestWithParam<MidCard> {};
+
+TEST_P(TimeOutMidCard, LeavesNoneOfTheCardBehind) {
+    const MidCard& c = GetParam();
+    CardMatch m(7);
+    ASSERT_TRUE(m.ready());
+    PlayerController& you = m.you();
+    PlayerController& enemy = m.other(you);
+    you.availablePowers = {c.card, c.card};
+    enemy.availablePowers = {PowerType::Random, PowerType::Random};
+    for (PowerType kind : {c.card, PowerType::Random}) m.handler().InitPower(kind);
+
+    ASSERT_TRUE(m.game().StepUntil(
+        [&] {
+            const bool armed = you.powerData[c.card] > 0;
+            if (armed && (c.beforeRoll ? you.isBulldoze && m.dice().interactable : m.ChoiceOpen())) {
+                m.TimeOut();
+                return true;
+            }
+            m.Act(armed ? PowerType::NA : c.card, false);
+            return false;
+        },
+        300))
+        << c.name << " never reached the moment to time out";
+
+    EXPECT_FALSE(you.isBulldoze) << c.name;
+    EXPECT_FALSE(you.stealPowerEnable || you.swapPowerEnable) << c.name;
+    EXPECT_FALSE(m.handler().exchangeRunning()) << c.name;
+    EXPECT_FALSE(m.handler().activationPending) << c.name;
+    EXPECT_EQ(you.playerCurrentPowerClicked, PowerType::NA) << c.name;
+    EXPECT_FALSE(m.ChoiceOpen()) << c.name;
+    // Two more rounds of ordinary turns: nothing of the abandoned card comes back to life.
+    const int turns = you.numberOfTurnsPlayed;
+    EXPECT_TRUE(m.game().StepUntil(
+        [&] {
+            m.Act(PowerType::NA, false);
+            EXPECT_FALSE(you.isBulldoze) << c.name;
+            return m.over() || you.numberOfTurnsPlayed >= turns + 2;
+        },
+        300))
+        << "the match stalled after " << c.name << " ran out of time";
+    for (const WarriorController* w : enemy.GetWarriors()) EXPECT_FALSE(w->isFrozen) << c.name;
+    EXPECT_EQ(you.availablePowers, std::vector<PowerType>{c.card}) << "the card played stays played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, TimeOutMidCard,
+                         testing::Values(MidCard{PowerType::Bulldoze, true, "BulldozeBeforeItsRoll"},
+                                         MidCard{PowerType::Bulldoze, false, "BulldozeAtItsChoice"},
+                                         MidCard{PowerType::Freeze, false, "FreezeAtItsChoice"},
+                                         MidCard{PowerType::Steal, false, "StealAtItsPick"}),
+                         [](const testing::TestParamInfo<MidCard>& info) { return info.param.name; });
+
+}  // namespace
