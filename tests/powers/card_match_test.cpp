@@ -329,3 +329,50 @@ INSTANTIATE_TEST_SUITE_P(Cards, TimeOutMidCard,
                          [](const testing::TestParamInfo<MidCard>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// A bot's Freeze or Backwards holds the player through exactly its next turn, as the card's text says: the
+// turn after it the warrior moves again and the seat walks forwards.
+TEST(CardTerms, FreezeAndBackwardsLastThePlayersNextTurn) {
+    for (PowerType card : {PowerType::Freeze, PowerType::Backwards}) {
+        CardMatch m(7);
+        ASSERT_TRUE(m.ready());
+        PlayerController& you = m.you();
+        PlayerController& bot = m.seat(1);
+        bot.availablePowers = {card};
+        m.handler().InitPower(card);
+        m.handler().SetActivate(true);
+        auto held = [&] {
+            return card == PowerType::Backwards
+                       ? you.isBackwards
+                       : std::ranges::any_of(you.GetWarriors(), [](auto* w) { return w->isFrozen; });
+        };
+        ASSERT_TRUE(m.game().StepUntil(
+            [&] {
+                m.Act(PowerType::NA, false);
+                return held();
+            },
+            600))
+            << Name(card);
+        m.handler().SetActivate(false);
+        // Each of the player's turns from here, noted once its roll waits: was the card still holding it?
+        std::vector<bool> turns;
+        int noted = you.numberOfTurnsPlayed;
+        ASSERT_TRUE(m.game().StepUntil(
+            [&] {
+                if (m.driver().GetCurrentPlayer() == &you && you.numberOfTurnsPlayed > noted &&
+                    m.dice().interactable) {
+                    noted = you.numberOfTurnsPlayed;
+                    turns.push_back(held());
+                }
+                m.Act(PowerType::NA, false);
+                return m.over() || turns.size() == 2;
+            },
+            600))
+            << Name(card);
+        EXPECT_EQ(turns, (std::vector<bool>{true, false})) << Name(card);
+    }
+}
+
+}  // namespace
