@@ -239,7 +239,15 @@ INSTANTIATE_TEST_SUITE_P(EveryDealtCard, CardInMatch, testing::ValuesIn(AllPlays
 
 namespace {
 
-// A moment after a bot's Freeze and Arrows in the real match, kept for a person to look at.
+void SavePicture(CardMatch& m, const QString& name) {
+    const QImage image = m.game().runtime().Grab();
+    ASSERT_FALSE(image.isNull());
+    const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
+    EXPECT_TRUE(image.save(QDir(shots).filePath(QString("cards-%1.png").arg(name))));
+}
+
+// A moment after a bot's Freeze and Arrows in the real match, and the melt of the ice with its "FREE", kept
+// for a person to look at.
 TEST(CardPictures, DrawTheMatchAfterABotsCards) {
     if (!test::PrepareDrawing()) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
     for (PowerType card : {PowerType::Freeze, PowerType::Arrows}) {
@@ -257,10 +265,19 @@ TEST(CardPictures, DrawTheMatchAfterABotsCards) {
             600));
         m.game().Step(card == PowerType::Freeze ? 2.5 : 1.2);
         m.handler().SetActivate(false);
-        const QImage image = m.game().runtime().Grab();
-        ASSERT_FALSE(image.isNull());
-        const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
-        EXPECT_TRUE(image.save(QDir(shots).filePath(QString("cards-%1.png").arg(Name(card).data()))));
+        SavePicture(m, Name(card).data());
+        if (card != PowerType::Freeze) continue;
+        auto frozen = [&] {
+            return std::ranges::any_of(m.you().GetWarriors(), [](auto* w) { return w->isFrozen; });
+        };
+        ASSERT_TRUE(m.game().StepUntil(
+            [&] {
+                m.Act(PowerType::NA, false);
+                return !frozen();
+            },
+            600));
+        m.game().Step(1.2);  // the "FREE" shows a second after the ice starts to melt
+        SavePicture(m, "Melt");
     }
 }
 
