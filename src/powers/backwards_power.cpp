@@ -1,4 +1,4 @@
-// Backwards: one opponent walks its warriors backwards for two of its turns, dazed under a bobbing cloud.
+// Backwards: one opponent walks its warriors backwards through its next turn, dazed under a bobbing cloud.
 #include <algorithm>
 
 #include "engine/data/random.h"

@@ -18,7 +18,7 @@ struct CardFace {
 constexpr std::array kFaces = {
     CardFace{PowerType::Arrows, "arrows", "Arrows", "Every enemy warrior in play is pushed back 3 cells.", 3},
     CardFace{PowerType::Backwards, "backwards", "Backwards",
-             "One opponent moves backwards for two of its turns.", 3},
+             "One opponent moves backwards for its next turn.", 3},
     CardFace{PowerType::Bulldoze, "bulldoze", "Bulldoze",
              "After your roll, one warrior charges and captures the enemies it crosses.", 3},
     CardFace{PowerType::Cheatdice, "cheatdice", "Cheat Dice", "You choose the face of your next roll.", 3},

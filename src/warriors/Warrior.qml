@@ -265,15 +265,50 @@ Node {
             }
         }
     }
-    // Frozen: a block of ice.
+    // Frozen: a faceted ice crystal round the warrior, shards at its foot and a turning snowflake above it.
     Node {
         id: freezeIce
         visible: false
         y: 0.28
         MadeWhenShown {
-            Model {
-                geometry: RoundedBoxMesh { size: Qt.vector3d(0.38, 0.56, 0.38); radius: 0.05; steps: 2; colour: "#BFE8F0" }
-                materials: ToyMaterial { alpha: 0.55; sheen: 0.5 }
+            Node {
+                Model {
+                    geometry: LatheMesh {
+                        profile: [Qt.vector2d(0, -0.28), Qt.vector2d(0.25, -0.28), Qt.vector2d(0.27, -0.2), Qt.vector2d(0.24, 0.22),
+                                  Qt.vector2d(0.17, 0.33), Qt.vector2d(0, 0.36)]
+                        colours: ["#2F8FB0", "#2F8FB0", "#5FB8D0", "#9FDCEB", "#D8F2F8", "#FFFFFF"]; segments: 6
+                    }
+                    materials: ToyMaterial { baseColor: "#58B4D4"; alpha: 0.8; sheen: 0.9; emissionColor: "#2A7A98" }
+                }
+                Model {
+                    geometry: LatheMesh {
+                        profile: [Qt.vector2d(0, -0.28), Qt.vector2d(0.06, -0.28), Qt.vector2d(0.045, -0.12), Qt.vector2d(0, -0.04)]
+                        colours: ["#5FB8D0", "#5FB8D0", "#BFE8F0", "#FFFFFF"]; segments: 4
+                        copies: [Qt.vector3d(0.27, 0, 0.08), Qt.vector3d(-0.25, 0, 0.14), Qt.vector3d(0.06, 0, -0.28), Qt.vector3d(-0.12, 0, 0.26)]
+                    }
+                    materials: ToyMaterial { baseColor: "#7FCBE0"; alpha: 0.9; sheen: 0.9; emissionColor: "#2A7A98" }
+                }
+                Node {
+                    y: 0.5
+                    eulerRotation.x: -35
+                    NumberAnimation on eulerRotation.y { from: 0; to: 360; duration: 6000; loops: Animation.Infinite }
+                    Repeater3D {
+                        model: 3
+                        Node {
+                            required property int index
+                            eulerRotation.z: index * 60
+                            Model {
+                                geometry: RoundedBoxMesh { size: Qt.vector3d(0.32, 0.035, 0.025); radius: 0.012; steps: 1; colour: "#FFFFFF" }
+                                materials: ToyMaterial { emissionColor: "#3C8CA8" }
+                            }
+                            Model {
+                                geometry: RoundedBoxMesh { size: Qt.vector3d(0.025, 0.09, 0.025); radius: 0.01; steps: 1; colour: "#EAF8FB"
+                                                           copies: [Qt.vector3d(0.1, 0, 0), Qt.vector3d(-0.1, 0, 0)] }
+                                materials: ToyMaterial { emissionColor: "#3C8CA8" }
+                            }
+                        }
+                    }
+                }
             }
         }
     }

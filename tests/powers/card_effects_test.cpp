@@ -367,3 +367,54 @@ TEST_F(CardEffects, AChargeReachingItsTargetsCastleStopsThereAndRaidsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hand offers a card that needs an enemy target only while that card, played, would find one: a card
+// that would find nobody is greyed instead of being played into nothing.
+struct OfferCase {
+    const char* situation;
+    void (*arrange)(CardBoard&);
+    bool backwards, crush, freeze;  // offered
+};
+
+class TargetedCardOffer : public CardEffects, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(TargetedCardOffer, OnlyWhileTheCardWouldFindATarget) {
+    const OfferCase& c = GetParam();
+    c.arrange(board);
+    board.a.availablePowers = {PowerType::Backwards, PowerType::Crush, PowerType::Freeze};
+    const std::vector<PowerType> offered = board.a.ActivePowerups(false);
+    auto isOffered = [&](PowerType kind) { return std::ranges::find(offered, kind) != offered.end(); };
+    const bool seats = !Holding<BackwardsPower>(PowerType::Backwards, board.a).Candidates().empty();
+    const bool struck = !Holding<CrushPower>(PowerType::Crush, board.a).Candidates().empty();
+    const bool frozen = !Holding<FreezePower>(PowerType::Freeze, board.a).Candidates().empty();
+    EXPECT_EQ(isOffered(PowerType::Backwards), c.backwards) << c.situation;
+    EXPECT_EQ(isOffered(PowerType::Crush), c.crush) << c.situation;
+    EXPECT_EQ(isOffered(PowerType::Freeze), c.freeze) << c.situation;
+    EXPECT_TRUE(!c.backwards || seats) << c.situation;
+    EXPECT_TRUE(!c.crush || struck) << c.situation;
+    EXPECT_TRUE(!c.freeze || frozen) << c.situation;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, TargetedCardOffer,
+    testing::Values(OfferCase{"an enemy warrior on the track", [](CardBoard& b) { b.Put(b.b, 0, 3); }, true,
+                              true, true},
+                    OfferCase{"the only enemy already walks backwards",
+                              [](CardBoard& b) {
+                                  b.Put(b.b, 0, 3);
+                                  b.b.isBackwards = true;
+                              },
+                              false, true, true},
+                    OfferCase{"the enemy's only warrior out walks home after a capture",
+                              [](CardBoard& b) { b.Put(b.b, 0, 3, WarriorState::None); }, false, false, true},
+                    OfferCase{"the enemy's raider is held on a fenced castle, its other warrior frozen",
+                              [](CardBoard& b) {
+                                  b.Put(b.b, 0, CardBoard::kCastle, WarriorState::Tolvane);
+                                  b.b.warriorControllers[1]->isFrozen = true;
+                                  b.Fence(b.a);
+                              },
+                              false, false, false}));
+
+}  // namespace

@@ -239,7 +239,15 @@ INSTANTIATE_TEST_SUITE_P(EveryDealtCard, CardInMatch, testing::ValuesIn(AllPlays
 
 namespace {
 
-// A moment after a bot's Freeze and Arrows in the real match, kept for a person to look at.
+void SavePicture(CardMatch& m, const QString& name) {
+    const QImage image = m.game().runtime().Grab();
+    ASSERT_FALSE(image.isNull());
+    const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
+    EXPECT_TRUE(image.save(QDir(shots).filePath(QString("cards-%1.png").arg(name))));
+}
+
+// A moment after a bot's Freeze and Arrows in the real match, and the melt of the ice with its "FREE", kept
+// for a person to look at.
 TEST(CardPictures, DrawTheMatchAfterABotsCards) {
     if (!test::PrepareDrawing()) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
     for (PowerType card : {PowerType::Freeze, PowerType::Arrows}) {
@@ -257,10 +265,130 @@ TEST(CardPictures, DrawTheMatchAfterABotsCards) {
             600));
         m.game().Step(card == PowerType::Freeze ? 2.5 : 1.2);
         m.handler().SetActivate(false);
-        const QImage image = m.game().runtime().Grab();
-        ASSERT_FALSE(image.isNull());
-        const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
-        EXPECT_TRUE(image.save(QDir(shots).filePath(QString("cards-%1.png").arg(Name(card).data()))));
+        SavePicture(m, Name(card).data());
+        if (card != PowerType::Freeze) continue;
+        auto frozen = [&] {
+            return std::ranges::any_of(m.you().GetWarriors(), [](auto* w) { return w->isFrozen; });
+        };
+        ASSERT_TRUE(m.game().StepUntil(
+            [&] {
+                m.Act(PowerType::NA, false);
+                return !frozen();
+            },
+            600));
+        m.game().Step(1.2);  // the "FREE" shows a second after the ice starts to melt
+        SavePicture(m, "Melt");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A turn that runs out in the middle of a card leaves nothing of the card behind: no charge armed for a later
+// roll, no exchange or choice open, no enemy frozen; and the next turns are ordinary ones.
+struct MidCard {
+    PowerType card;
+    bool beforeRoll;  // out of time with the card's roll still to throw, else with its choice open
+    const char* name;
+};
+
+class TimeOutMidCard : public testing::TestWithParam<MidCard> {};
+
+TEST_P(TimeOutMidCard, LeavesNoneOfTheCardBehind) {
+    const MidCard& c = GetParam();
+    CardMatch m(7);
+    ASSERT_TRUE(m.ready());
+    PlayerController& you = m.you();
+    PlayerController& enemy = m.other(you);
+    you.availablePowers = {c.card, c.card};
+    enemy.availablePowers = {PowerType::Random, PowerType::Random};
+    for (PowerType kind : {c.card, PowerType::Random}) m.handler().InitPower(kind);
+
+    ASSERT_TRUE(m.game().StepUntil(
+        [&] {
+            const bool armed = you.powerData[c.card] > 0;
+            if (armed && (c.beforeRoll ? you.isBulldoze && m.dice().interactable : m.ChoiceOpen())) {
+                m.TimeOut();
+                return true;
+            }
+            m.Act(armed ? PowerType::NA : c.card, false);
+            return false;
+        },
+        300))
+        << c.name << " never reached the moment to time out";
+
+    EXPECT_FALSE(you.isBulldoze) << c.name;
+    EXPECT_FALSE(you.stealPowerEnable || you.swapPowerEnable) << c.name;
+    EXPECT_FALSE(m.handler().exchangeRunning()) << c.name;
+    EXPECT_FALSE(m.handler().activationPending) << c.name;
+    EXPECT_EQ(you.playerCurrentPowerClicked, PowerType::NA) << c.name;
+    EXPECT_FALSE(m.ChoiceOpen()) << c.name;
+    // Two more rounds of ordinary turns: nothing of the abandoned card comes back to life.
+    const int turns = you.numberOfTurnsPlayed;
+    EXPECT_TRUE(m.game().StepUntil(
+        [&] {
+            m.Act(PowerType::NA, false);
+            EXPECT_FALSE(you.isBulldoze) << c.name;
+            return m.over() || you.numberOfTurnsPlayed >= turns + 2;
+        },
+        300))
+        << "the match stalled after " << c.name << " ran out of time";
+    for (const WarriorController* w : enemy.GetWarriors()) EXPECT_FALSE(w->isFrozen) << c.name;
+    EXPECT_EQ(you.availablePowers, std::vector<PowerType>{c.card}) << "the card played stays played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, TimeOutMidCard,
+                         testing::Values(MidCard{PowerType::Bulldoze, true, "BulldozeBeforeItsRoll"},
+                                         MidCard{PowerType::Bulldoze, false, "BulldozeAtItsChoice"},
+                                         MidCard{PowerType::Freeze, false, "FreezeAtItsChoice"},
+                                         MidCard{PowerType::Steal, false, "StealAtItsPick"}),
+                         [](const testing::TestParamInfo<MidCard>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// A bot's Freeze or Backwards holds the player through exactly its next turn, as the card's text says: the
+// turn after it the warrior moves again and the seat walks forwards.
+TEST(CardTerms, FreezeAndBackwardsLastThePlayersNextTurn) {
+    for (PowerType card : {PowerType::Freeze, PowerType::Backwards}) {
+        CardMatch m(7);
+        ASSERT_TRUE(m.ready());
+        PlayerController& you = m.you();
+        PlayerController& bot = m.seat(1);
+        bot.availablePowers = {card};
+        m.handler().InitPower(card);
+        m.handler().SetActivate(true);
+        auto held = [&] {
+            return card == PowerType::Backwards
+                       ? you.isBackwards
+                       : std::ranges::any_of(you.GetWarriors(), [](auto* w) { return w->isFrozen; });
+        };
+        ASSERT_TRUE(m.game().StepUntil(
+            [&] {
+                m.Act(PowerType::NA, false);
+                return held();
+            },
+            600))
+            << Name(card);
+        m.handler().SetActivate(false);
+        // Each of the player's turns from here, noted once its roll waits: was the card still holding it?
+        std::vector<bool> turns;
+        int noted = you.numberOfTurnsPlayed;
+        ASSERT_TRUE(m.game().StepUntil(
+            [&] {
+                if (m.driver().GetCurrentPlayer() == &you && you.numberOfTurnsPlayed > noted &&
+                    m.dice().interactable) {
+                    noted = you.numberOfTurnsPlayed;
+                    turns.push_back(held());
+                }
+                m.Act(PowerType::NA, false);
+                return m.over() || turns.size() == 2;
+            },
+            600))
+            << Name(card);
+        EXPECT_EQ(turns, (std::vector<bool>{true, false})) << Name(card);
     }
 }
 

@@ -54,9 +54,11 @@ std::vector<PowerType> PlayerController::ActivePowerups(bool isMyOneCycleComplet
         switch (kind) {
             case PowerType::Arrows:
                 return AnyWarriorOf(others, [](auto&, const WarriorController& w) { return InPlay(w); });
+            // The cards aimed at an enemy are offered only while the card would find one to hit: a warrior
+            // walking home after a capture is no longer in play, and one held by a Fence cannot be frozen.
             case PowerType::Backwards:
                 return AnyWarriorOf(others, [](const PlayerController& s, const WarriorController& w) {
-                    return !s.isBackwards && w.state != WarriorState::TolvaneDone && !OnFortCell(w);
+                    return !s.isBackwards && InPlay(w) && !OnFortCell(w);
                 });
             case PowerType::Curse:
             case PowerType::DiceMaster: return true;
@@ -97,13 +99,13 @@ std::vector<PowerType> PlayerController::ActivePowerups(bool isMyOneCycleComplet
             case PowerType::Thrice:
             case PowerType::Twice: return !twiceActive && !thriceActive && hasMover;
             case PowerType::Freeze:
-                return AnyWarriorOf(others, [](auto&, const WarriorController& w) {
-                    return w.state != WarriorState::TolvaneDone && !w.isFrozen && !w.isImprisoned;
+                return AnyWarriorOf(others, [](const PlayerController& s, const WarriorController& w) {
+                    return w.state != WarriorState::TolvaneDone && !w.isFrozen && !w.isImprisoned &&
+                           !s.IsHeldByFence(w);
                 });
             case PowerType::Crush:
                 return AnyWarriorOf(others, [](auto&, const WarriorController& w) {
-                    return w.state != WarriorState::TolvaneDone && !OnFortCell(w) &&
-                           !Runs(w, PowerType::Shield);
+                    return InPlay(w) && !OnFortCell(w) && !Runs(w, PowerType::Shield);
                 });
             case PowerType::NA:
             case PowerType::Random: return false;

@@ -47,8 +47,8 @@ Item {
             property string plusThreeText: "Three more cells"
             property string plusSixText: "Six more cells"
             property string crushText: "The mace falls"
-            property string freezeText: "Frozen for 2 turns"
-            property string backwardsText: "Backwards for 2 turns"
+            property string freezeText: "Frozen for one turn"
+            property string backwardsText: "Backwards for one turn"
             property string bulldozeText: "Charge!"
             property string cheatdiceText: "Choose the face of the die"
         }

@@ -34,8 +34,8 @@ TEST_F(BannersTest, ThePowerBannerShowsTheCardsLineForThreeSecondsAndAQuarter) {
     EXPECT_FALSE(HelperTextManager::IsAnimComplete());
     game.Step(0.1);
     EXPECT_TRUE(Shown("powerBackground"));
-    EXPECT_EQ(Text("powerText"), "Frozen for 2 turns");
-    EXPECT_EQ(Text("powerShadow"), "Frozen for 2 turns");
+    EXPECT_EQ(Text("powerText"), "Frozen for one turn");
+    EXPECT_EQ(Text("powerShadow"), "Frozen for one turn");
     game.Step(1.5);
     EXPECT_FLOAT_EQ(Item("powerText").alpha(), 1);
     EXPECT_FALSE(HelperTextManager::IsAnimComplete());
