@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -53,12 +54,16 @@ int ExpectWarning::seen() const {
 }
 }  // namespace test
 
-// Every test runs inside one application on Qt's offscreen platform: no display or sound card is needed.
+// Every test runs inside one application on Qt's offscreen platform: no display or sound card is needed,
+// though the pictures of 3D are drawn only on one.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     qInstallMessageHandler(OnMessage);
     QGuiApplication app(argc, argv);
+    // The first window of a process settles how every later one draws. On an X display all of them draw
+    // with OpenGL, which Quick 3D needs, so that a picture does not depend on the tests run before it.
+    test::PrepareDisplay();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
