@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QThread>
 #include <mutex>
 #include <vector>
@@ -37,21 +35,6 @@ void OnMessage(QtMsgType type, const QMessageLogContext&, const QString& message
         ADD_FAILURE() << "Unexpected warning: " << message.toStdString();
 }
 
-// The first window of a process settles how every later one draws. On an X display all of them draw with
-// OpenGL, which Quick 3D needs, so that a picture does not depend on the tests run before it. The surface is
-// set rather than probed from the driver, whose probe can fail on a busy machine.
-void SettleRenderer() {
-    if (!qEnvironmentVariableIsSet("DISPLAY")) return;
-    qputenv("QT_QUICK_BACKEND", "rhi");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setDepthBufferSize(24);
-    format.setStencilBufferSize(8);
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    QSurfaceFormat::setDefaultFormat(format);
-}
-
 }  // namespace
 
 namespace test {
@@ -70,14 +53,12 @@ int ExpectWarning::seen() const {
 }
 }  // namespace test
 
-// Every test runs inside one application on Qt's offscreen platform: no display or sound card is needed,
-// though the pictures of 3D are drawn only on one.
+// Every test runs inside one application on Qt's offscreen platform: no display or sound card is needed.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     qInstallMessageHandler(OnMessage);
     QGuiApplication app(argc, argv);
-    SettleRenderer();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
