@@ -124,6 +124,12 @@ void BoosterBuyPopup::FlyToCounter(const RewardsSO& kind) const {
     boosterImage.SetActive(false);
     RewardFlight::Launch(kind.rewardImage, std::max(1, kind.bundleSize), boosterImage.position(), *target,
                          0.2f, 0.4f);
+    // Half a second after the popup has gone the counter takes the bundle with a punch.
+    engine::Delay(leaveAfterPurchase + 0.5f,
+                  [counter = QString::fromLatin1(name), reward = kind.rewardName] {
+                      RewardFlight::PunchCounter(counter, reward);
+                  },
+                  {.owner = engine::ApplicationOwner()});
 }
 
 void BoosterBuyPopup::NotEnoughCoins() {

@@ -58,6 +58,12 @@ float CardDirection(int index, int count, float angle) {
     return (180 - angle * float(count - 1)) / 2 + angle * float(index);
 }
 
+CardFit FitCards(int count, float distance) {
+    if (count <= 3) return {1, distance};
+    if (count == 4) return {0.7f, distance};
+    return {2.8f / float(count), distance * 0.9f};
+}
+
 // A card.
 
 void RewardTemplate::Fill(const RewardsSO& kind) {
@@ -81,11 +87,12 @@ void RewardTemplate::Fill(const RewardsSO& kind) {
     rewardTitle.SetText(kind.rewardDisplayName);
 }
 
-void RewardTemplate::Deal(float degrees, float distance, float bob) {
+void RewardTemplate::Deal(float degrees, const CardFit& fit, float bob) {
     engine::KillTweensOf(card.object());
+    card.SetLocalScale(fit.scale);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     iconImage.TweenAlpha(1, dealTime).RealTime();
-    card.TweenMoveBy(QVector2D(std::cos(radians), std::sin(radians)) * distance, dealTime)
+    card.TweenMoveBy(QVector2D(std::cos(radians), std::sin(radians)) * fit.distance, dealTime)
         .RealTime()
         .OnComplete([this, bob] {
             rewardAmt.TweenAlpha(1, dealTime).RealTime();
@@ -142,8 +149,9 @@ void LootManager::PlayRewardsAnim() {
     rewards.SetActive(true);
     engine::To(shell::GroupAlpha(watch(), rewardsCanvas), 1.0f, dealTime).RealTime();
     const int count = int(cards.size());
+    const CardFit fit = FitCards(count, moveAmt);
     for (int i = 0; i < count; ++i)
-        cards[size_t(i)]->Deal(CardDirection(i, count, moveAngle), moveAmt, rewadsIdleAmplitude);
+        cards[size_t(i)]->Deal(CardDirection(i, count, moveAngle), fit, rewadsIdleAmplitude);
     engine::Delay(CrackerVFX1Delay, [this] { Fire(CrackerVFX1, "sound/rewards/firecracker"); },
                   {.owner = watch()});
     engine::Delay(CrackerVFX2Delay, [this] { Fire(CrackerVFX2, "sound/rewards/firework_whistle"); },

@@ -23,12 +23,19 @@ struct ChestExitFacts {
 bool ChestShowsInterstitial(const ChestExitFacts& facts);
 // The fan: card i of n points at ((180 - a (n - 1)) / 2 + a i) degrees, anticlockwise from the right.
 float CardDirection(int index, int count, float angle);
+// The size of the cards and how far they go out from the chest. Up to three fan out whole; a fourth would
+// run off a phone's width, so four are dealt smaller, and from five on nearer the chest as well.
+struct CardFit {
+    float scale = 1;
+    float distance = 0;
+};
+CardFit FitCards(int count, float distance);
 
 class RewardTemplate : public engine::Behaviour {
 public:
     void Fill(const RewardsSO& kind);
     // Moves the card out along `degrees`, then shows its amount and shine and starts its idle bob.
-    void Deal(float degrees, float distance, float bob);
+    void Deal(float degrees, const CardFit& fit, float bob);
 
     engine::Widget root() const { return card; }
 

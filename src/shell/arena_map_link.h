@@ -7,6 +7,8 @@ struct ArenaMapLink {
     // The claimed daily reward's and roulette's sleep marks show through a popup over the map: `by` hides
     // them (false) or lets them show again (true); they show once no popup holds them hidden.
     std::function<void(bool shown, const void* by)> showSleepMarks;
+    // The arenas' finger pointer and gold rims, which a live popup over the map holds hidden the same way.
+    std::function<void(bool shown, const void* by)> showArenaPointers;
     // The map's timed-challenge offers, as after its own start.
     std::function<void()> showChallengePopups;
 
@@ -18,4 +20,8 @@ struct ArenaMapLink {
 
 inline void ShowMapSleepMarks(bool shown, const void* by) {
     if (const auto& show = ArenaMapLink::Get().showSleepMarks) show(shown, by);
+}
+
+inline void ShowMapArenaPointers(bool shown, const void* by) {
+    if (const auto& show = ArenaMapLink::Get().showArenaPointers) show(shown, by);
 }

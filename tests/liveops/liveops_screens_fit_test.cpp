@@ -2,11 +2,14 @@
 // panel and button lies inside the window. With TOLVANE_SHOTS set to a folder, each is also written there.
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
 #include "liveops/challenges/challenges.h"
 #include "liveops/live_ops_context.h"
+#include "liveops/reward_manager.h"
 #include "liveops/timed/timed_reward.h"
 #include "platform/services/faults.h"
 #include "shell/base_screen.h"
@@ -15,6 +18,23 @@
 
 namespace liveops_test {
 namespace {
+
+// Every visible item under the root whose QML type starts with the prefix, laid out as it will be drawn.
+std::vector<QQuickItem*> ItemsOfType(QQuickItem* root, const QString& prefix) {
+    std::vector<QQuickItem*> found;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        item->ensurePolished();
+        if (!item->isVisible()) return;
+        if (QString(item->metaObject()->className()).startsWith(prefix)) found.push_back(item);
+        for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    collect(root);
+    return found;
+}
+
+QRectF SceneRect(QQuickItem* item) {
+    return item->mapRectToScene(item->boundingRect());
+}
 
 class LiveOpsScreensFit : public LiveOpsTest, public testing::WithParamInterface<QSize> {
 protected:
@@ -89,6 +109,21 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
     Show(ScreenNames::DailyRewardPopup, "daily-reward-waiting");
     Show(ScreenNames::ZuzuvidRoulette, "wheel-waiting");
     Show(ScreenNames::ShopScreen, "shop-ads-removed");
+}
+
+// The Streak's prize is the widest hand the chest deals: coins and all three boosters.
+TEST_P(LiveOpsScreensFit, TheStreakPrizeDealsItsFourCardsApartAndInside) {
+    rewards().SetRewardCounts(RewardSource::StreakChallenge, 0);
+    rewards().GiveReward(RewardSource::StreakChallenge, 0);
+    game.Step(6);
+    std::vector<QRectF> cards;
+    for (QQuickItem* card : ItemsOfType(game.runtime().window()->contentItem(), "RewardCard_QMLTYPE"))
+        cards.push_back(SceneRect(card));
+    ASSERT_EQ(cards.size(), 4u);
+    test::ExpectFramedInside(game.runtime().window(), {"RewardCard_QMLTYPE"}, "streak-prize", GetParam());
+    for (size_t i = 0; i < cards.size(); ++i)
+        for (size_t j = i + 1; j < cards.size(); ++j)
+            EXPECT_FALSE(cards[i].intersects(cards[j])) << i << " " << j;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsScreensFit,

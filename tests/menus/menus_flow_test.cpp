@@ -671,6 +671,10 @@ TEST_F(MenusLive, EachLiveButtonOfTheHomeScreenOpensItsPopupAndItsCloseLeadsBack
         ScreenNames popup;
         const char* close;
     };
+    // The gold rim of the open arena, which the pot, the wheel and the offer zone hide while they are open.
+    const auto rim = [&] { return game.Find("arenaBorderThar") != nullptr; };
+    game.Step(1);
+    EXPECT_TRUE(rim());
     for (const Case& c : {Case{"homeDailyReward", ScreenNames::DailyRewardPopup, "piggyClose"},
                           Case{"homeRoulette", ScreenNames::ZuzuvidRoulette, "rouletteClose"},
                           Case{"homeOfferZone", ScreenNames::OfferZone, "offerZoneClose"},
@@ -679,11 +683,29 @@ TEST_F(MenusLive, EachLiveButtonOfTheHomeScreenOpensItsPopupAndItsCloseLeadsBack
         ASSERT_TRUE(game.Tap(c.button));
         game.Step(1);
         ASSERT_NE(OpenPopup(c.popup), nullptr);
+        EXPECT_EQ(rim(), c.popup == ScreenNames::RemoveAdsBuyPopup);
         ASSERT_TRUE(game.Tap(c.close));
+        EXPECT_TRUE(rim()) << "back as the popup starts to go";
         game.Step(1.5);
         EXPECT_EQ(OpenPopup(c.popup), nullptr);
         EXPECT_NE(Map(), nullptr);
     }
+}
+
+TEST_F(MenusLive, ThePotsCoinsLandWithAPunchOfTheMapsCount) {
+    StorePlayer(ReturningPlayer(1));
+    Open();
+    ASSERT_TRUE(game.Tap("homeDailyReward"));
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("piggyClaim"));
+    const int before = BoosterManager::instance()->GetCoinCount();
+    ASSERT_TRUE(game.StepUntil([&] { return BoosterManager::instance()->GetCoinCount() > before; }, 6));
+    game.Step(0.2);
+    QQuickItem* count = game.Find("coinCount");
+    ASSERT_TRUE(count);
+    EXPECT_GT(count->scale(), 1.1);
+    game.Step(1);
+    EXPECT_DOUBLE_EQ(count->scale(), 1);
 }
 
 // The info button opens the book of slides on how to play, for a new player too, and its back leads to

@@ -8,6 +8,9 @@ Item {
     id: stage
 
     property string title
+    // The Streak's look: its chest glows in a slowly turning shine, and its ledges count the wins in a row in
+    // place of the Rudid's targets.
+    property bool streak: false
     property alias stair: stair
     property alias moveIcon: moveIcon
     property alias profileImage: profileImage
@@ -21,6 +24,7 @@ Item {
     property alias description: description
     property alias dialogueText: dialogueText
     property alias lightning: lightning
+    property alias shineImage: shineImage
     property alias backBtn: backdrop.backButton
 
     anchors.fill: parent
@@ -94,9 +98,25 @@ Item {
             }
         }
     }
+    // Behind the chest on the top ledge (see ChallengeStair for where the chest stands).
+    Picture {
+        id: shineImage
+
+        readonly property point peak: stair.ledgePoints.length > 0 ? stair.ledgePoints[stair.ledgePoints.length - 1]
+                                                                   : Qt.point(0, 0)
+
+        visible: stage.streak
+        width: 460
+        height: 460
+        x: stair.x + peak.x - width / 2
+        y: stair.y + stair.height - peak.y - 160 - height / 2
+        source: "art/shell/shine_rays"
+        opacity: 0.55
+    }
     ChallengeStair {
         id: stair
 
+        numbered: stage.streak
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 80

@@ -1,14 +1,17 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tolvane
 
-// The carved stair of a challenge: `ledges` stone ledges zigzagging up to a banner, each with a target that
-// shows an arrow once reached. `ledgePoints` gives where the climber stands on each, from the stair's
+// The carved stair of a challenge: `ledges` sandstone ledges zigzagging up to the chest, each with a target
+// that is struck once reached, or, `numbered`, a medallion with the count of wins in a row that it stands for. `ledgePoints` gives where the climber stands on each, from the stair's
 // bottom-left corner, y up, in canvas units; `waitingPoint` likewise.
 Item {
     id: stair
 
     property int ledges: 6
     property int reached: 0
+    property bool numbered: false
     readonly property real step: ledges > 1 ? (height - 400) / (ledges - 1) : 0
     readonly property var ledgePoints: points(ledges, width, step)
     // Where the climber waits before the first jump of a run, beside the lowest ledge.
@@ -42,21 +45,84 @@ Item {
             width: 340
             height: 110
 
+            readonly property bool crowned: ledge.modelData.isTop
+
+            // The shadow the slab casts on the wall behind it.
+            Rectangle {
+                x: 14
+                y: 58
+                width: parent.width - 8
+                height: 64
+                radius: 20
+                color: "#66000000"
+            }
+            // The slab's front, carved with a band of studs.
             Rectangle {
                 anchors.fill: parent
                 anchors.topMargin: 40
                 radius: 18
-                color: ledge.modelData.isTop ? Theme.goldDark : "#7A6A58"
                 border.color: Theme.ink
                 border.width: 6
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0
+                        color: ledge.crowned ? Theme.gold : "#D2AE82"
+                    }
+                    GradientStop {
+                        position: 1
+                        color: ledge.crowned ? Theme.goldDark : "#8E6A48"
+                    }
+                }
+
+                Row {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: 9
+                    spacing: 24
+
+                    Repeater {
+                        model: 7
+
+                        Rectangle {
+                            width: 16
+                            height: 16
+                            radius: 8
+                            color: ledge.crowned ? Theme.saffron : "#6B4A30"
+                            border.color: Theme.ink
+                            border.width: 2
+                        }
+                    }
+                }
             }
+            // Its top face, lit from above.
             Rectangle {
-                x: 12
-                y: 40
-                width: parent.width - 24
-                height: 18
-                radius: 9
-                color: ledge.modelData.isTop ? Theme.gold : "#A8957C"
+                x: 14
+                y: 46
+                width: parent.width - 28
+                height: 14
+                radius: 7
+                color: ledge.crowned ? Theme.goldLight : "#EED6AE"
+            }
+            // The count of wins in a row that puts the climber here.
+            Rectangle {
+                anchors.right: parent.right
+                anchors.rightMargin: -10
+                anchors.bottom: parent.top
+                anchors.bottomMargin: -50
+                width: 96
+                height: 96
+                radius: 48
+                visible: stair.numbered && !ledge.crowned && ledge.modelData.index > 0
+                color: ledge.modelData.hit ? Theme.saffron : Theme.indigo
+                border.color: Theme.gold
+                border.width: 6
+
+                Label {
+                    anchors.centerIn: parent
+                    text: String(ledge.modelData.index)
+                    font: "display"
+                    size: "small"
+                    color: ledge.modelData.hit ? Theme.ink : Theme.goldLight
+                }
             }
             Picture {
                 anchors.right: parent.right
@@ -65,7 +131,7 @@ Item {
                 anchors.bottomMargin: -40
                 width: 110
                 height: 110
-                visible: !ledge.modelData.isTop && ledge.modelData.index > 0
+                visible: !stair.numbered && !ledge.crowned && ledge.modelData.index > 0
                 source: "art/liveops/achievement_arena"
                 opacity: ledge.modelData.hit ? 1 : 0.45
 

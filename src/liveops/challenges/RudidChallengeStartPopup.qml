@@ -104,7 +104,7 @@ Item {
 
                         anchors.fill: parent
                         anchors.margins: 60
-                        text: "Win <color=#6E1423>{BattleNum} battles</color> in {TimeNum} hours and win {CoinNum} coins. Every win counts, and a loss costs you nothing but time."
+                        text: "Win <color=#F29E1F>{BattleNum} battles</color> in {TimeNum} hours and win {CoinNum} coins. Every win counts, and a loss costs you nothing but time."
                         size: "body"
                         color: Theme.white
                     }

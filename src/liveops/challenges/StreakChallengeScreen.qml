@@ -21,6 +21,7 @@ Item {
         property Item description: stage.description
         property Item dialogueText: stage.dialogueText
         property Item lightning: stage.lightning
+        property Item shineImage: stage.shineImage
         property Item backBtn: stage.backBtn
         property Item clockNeedle: stage.clockNeedle
         property Item shineMat: stage.shineMat
@@ -39,6 +40,7 @@ Item {
             id: stage
 
             title: "Winning Streak"
+            streak: true
         }
     }
 }

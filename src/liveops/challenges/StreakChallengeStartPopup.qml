@@ -65,7 +65,7 @@ Item {
                         anchors.centerIn: parent
                         width: 300
                         height: 300
-                        source: "art/liveops/achievement_warrior"
+                        source: "art/liveops/lightning"
                     }
                     Picture {
                         anchors.right: parent.right
@@ -79,7 +79,7 @@ Item {
                         anchors.bottom: parent.bottom
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: parent.width - 40
-                        text: "Climb to the chest before the time runs out!"
+                        text: "Win in a row to climb to the chest!"
                         font: "display"
                         size: "body"
                         color: Theme.maroon
@@ -104,7 +104,7 @@ Item {
 
                         anchors.fill: parent
                         anchors.margins: 60
-                        text: "Win <color=#6E1423>{BattleNum} battles in a row</color> within {TimeNum} hours for {CoinNum} coins and boosters. A loss or a retreat ends the streak."
+                        text: "Win <color=#F29E1F>{BattleNum} battles in a row</color> within {TimeNum} hours for {CoinNum} coins and boosters. A loss or a retreat ends the streak."
                         size: "body"
                         color: Theme.white
                     }

@@ -68,6 +68,11 @@ void ChallengeScreen::Start() {
     profileImage.SetSource(profile::Sprites().GetAvatar(avatar));
     profileGender = profile::Sprites().GetAvatarGender(avatar);
     Subscribe(true);
+    if (!rudid())
+        shineImage.TweenRotation(-180, shineAnimDuration)
+            .Ease(engine::Ease::Linear)
+            .Loops(engine::kForever, engine::Loop::Incremental)
+            .RealTime();
     backBtn.SetActive(false);
     // A failure shown before leaves no trace on the next opening.
     engine::Delay(0.5f,

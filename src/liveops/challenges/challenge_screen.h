@@ -62,11 +62,13 @@ private:
     engine::ShaderValues shineMat{this, "shineMat"};
     engine::ShaderValues dissolveMat{this, "dissolveMat"};
     engine::Widget lightning{this, "lightning"};
+    engine::Widget shineImage{this, "shineImage"};
     engine::Button backBtn{this, "backBtn"};
     engine::Tuned<QString> kind{this, "challengeKind", "Rudid"};
     engine::Tuned<float> moveIconInitialScale{this, "moveIconInitialScale", 1};
     engine::Tuned<float> climbAnimDuration{this, "climbAnimDuration", 0.5f};
     engine::Tuned<float> climbAnimDelay{this, "climbAnimDelay", 0.8f};
+    engine::Tuned<float> shineAnimDuration{this, "shineAnimDuration", 6};
     engine::Tuned<QString> clockNeedleEase{this, "clockNeedleEase", "OutBack"};
     engine::Tuned<QString> challengeScreenSFX{this, "challengeScreenSFX", "sound/ui/opponent_found"};
     engine::Tuned<QString> timerSfx{this, "timerSfx", "sound/ui/tick_loop"};

@@ -31,6 +31,10 @@ void OfferZonePopup::Start() {
         watch());
 }
 
+void OfferZonePopup::OnDestroy() {
+    liveops::ReleaseMapPointers(*this);
+}
+
 void OfferZonePopup::Enter() {
     if (auto* audio = AudioController::con())
         audio->PlayGameSFX1(engine::LoadClip(enterBtnClip->toStdString()), false);

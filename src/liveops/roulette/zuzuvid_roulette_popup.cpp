@@ -1,6 +1,7 @@
 #include "liveops/roulette/zuzuvid_roulette_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -75,6 +76,7 @@ void ZuzuvidRoulettePopup::Start() {
 }
 
 void ZuzuvidRoulettePopup::OnDestroy() {
+    liveops::ReleaseMapPointers(*this);
     liveops::StopTimerSound();
     engine::KillTweens(glowId);
     engine::KillTweens("blinker1_Anim");
@@ -277,10 +279,11 @@ void ZuzuvidRoulettePopup::PlayFireCrackerAnim(RouletteWheelRewards result) {
 void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
     const QVector2D top = popupCanvas.canvasMin() + popupCanvas.canvasSize();
     const BoosterCounts kind = WalletPayout(result);
-    const char* counter = kind.reRollCount   ? "reRoll"
-                          : kind.reCardCount ? "reCard"
-                          : kind.reWindCount ? "reWind"
-                                             : "coin";
+    const auto [counter, landing] = kind.reRollCount   ? std::pair("reRoll", RewardName::REROLL)
+                                    : kind.reCardCount ? std::pair("reCard", RewardName::RECARD)
+                                    : kind.reWindCount ? std::pair("reWind", RewardName::REWIND)
+                                    : kind.coinCount   ? std::pair("coin", RewardName::COINS)
+                                                       : std::pair("requiredXP", RewardName::XP);
     const QVector2D to =
         RewardFlight::CounterPoint(QString::fromLatin1(counter)).value_or(QVector2D(160, top.y() - 120));
     RewardFlight::Launch(RewardIcon(result), FlownIcons(result), wheel.position(), to, rewardAnimDelay,
@@ -289,12 +292,12 @@ void ZuzuvidRoulettePopup::PayOut(RouletteWheelRewards result) {
     engine::Delay(badmintonClipDelay, [clip = QString(badmintonClip)] { liveops::PlayEffect(clip); },
                   {.owner = engine::ApplicationOwner()});
     engine::Delay(landAfterFlight,
-                  [pay = kind, clip = QString(rewardClip)] {
-                      liveops::PlayEffect(clip);
+                  [pay = kind, counter = QString::fromLatin1(counter), landing = landing] {
                       auto* wallet = BoosterManager::instance();
                       if (wallet && pay != BoosterCounts{})
                           wallet->ModifyBoosterCounts(pay.reRollCount, pay.reCardCount, pay.reWindCount,
                                                       pay.coinCount, false);
+                      RewardFlight::PunchCounter(counter, landing);
                   },
                   {.owner = engine::ApplicationOwner()});
     engine::Delay(0.2f,

@@ -83,7 +83,6 @@ private:
     engine::Tuned<QString> fireCrackerEndClip{this, "fireCrackerEndClip", "sound/rewards/firecracker"};
     engine::Tuned<float> badmintonClipDelay{this, "badmintonClipDelay", 0.45f};
     engine::Tuned<QString> badmintonClip{this, "badmintonClip", "sound/rewards/coin_fly"};
-    engine::Tuned<QString> rewardClip{this, "rewardClip", "sound/rewards/coins"};
     engine::Tuned<QString> timerSfx{this, "timerSfx", "sound/ui/tick_loop"};
     engine::Tuned<QString> pebbleSfx{this, "pebbleSfx", "sound/ui/denied"};
     engine::Tuned<QString> internetUnavailable{this, "internetUnavailable", "sound/ui/back"};

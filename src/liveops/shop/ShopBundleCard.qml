@@ -61,19 +61,46 @@ Item {
                 preserveAspect: true
             }
         }
+        // The count and the price on top, the boosters that come with it across below, clear of the button.
         Column {
             anchors.left: heapArea.right
             anchors.leftMargin: Theme.gap
+            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gapSmall
 
-            Label {
-                text: card.coins.toLocaleString(Qt.locale("en_US"), "f", 0)
-                font: "display"
-                size: "title"
-                color: card.heap >= 3 ? Theme.gold : Theme.maroon
-                outline: card.heap >= 3
-                horizontalAlignment: Text.AlignLeft
+            Item {
+                width: parent.width
+                height: buyButton.height + Theme.gapSmall
+
+                // A long count shrinks rather than wraps or runs under the button.
+                Label {
+                    id: coinCount
+
+                    anchors.left: parent.left
+                    anchors.right: buyButton.left
+                    anchors.rightMargin: Theme.gapSmall
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    wrapMode: Text.NoWrap
+                    fit: true
+                    text: card.coins.toLocaleString(Qt.locale("en_US"), "f", 0)
+                    font: "display"
+                    size: "title"
+                    color: card.heap >= 3 ? Theme.gold : Theme.maroon
+                    outline: card.heap >= 3
+                    horizontalAlignment: Text.AlignLeft
+                }
+                KitButton {
+                    id: buyButton
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 250
+                    height: Theme.buttonHeight
+                    label: card.price
+                    labelSize: "body"
+                }
             }
             Row {
                 spacing: Theme.gap
@@ -105,16 +132,6 @@ Item {
                     }
                 }
             }
-        }
-        KitButton {
-            id: buyButton
-
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: 250
-            height: Theme.buttonHeight
-            label: card.price
-            labelSize: "body"
         }
     }
 }

@@ -74,6 +74,7 @@ void DailyRewardPopup::PlayPiggyCoinShine() {
 }
 
 void DailyRewardPopup::OnDestroy() {
+    liveops::ReleaseMapPointers(*this);
     liveops::StopTimerSound();
     engine::KillTweens(shakeId);
     engine::KillTweens(idleId);
@@ -206,6 +207,7 @@ void DailyRewardPopup::PayOut() {
                   [amount = coins] {
                       if (auto* wallet = BoosterManager::instance())
                           wallet->ModifyBoosterCounts(0, 0, 0, amount, false);
+                      RewardFlight::PunchCounter("coin", RewardName::COINS);
                   },
                   {.owner = engine::ApplicationOwner()});
     engine::Delay(0.2f,

@@ -4,12 +4,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "shell/arena_map_link.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
 
 namespace liveops {
 
 void FadeInPopup(BaseScreen& popup, const engine::Group& canvas) {
+    ShowMapArenaPointers(false, &popup);
     canvas.SetGroupAlpha(0);
     engine::To(shell::GroupAlpha(popup.watch(), canvas), 1.0f, 0.75f).RealTime().OnComplete([] {
         if (auto* hub = UserInterface::instance()) hub->EnableDisableTouchInput(true, false);
@@ -17,6 +19,7 @@ void FadeInPopup(BaseScreen& popup, const engine::Group& canvas) {
 }
 
 void FadeOutAndClose(BaseScreen& popup, const engine::Group& canvas) {
+    ReleaseMapPointers(popup);
     engine::To(shell::GroupAlpha(popup.watch(), canvas), 0.0f, 0.15f).RealTime().OnComplete([&popup] {
         engine::Delay(0.15f,
                       [&popup] {
@@ -27,6 +30,10 @@ void FadeOutAndClose(BaseScreen& popup, const engine::Group& canvas) {
                       },
                       {.owner = popup.watch()});
     });
+}
+
+void ReleaseMapPointers(const BaseScreen& popup) {
+    ShowMapArenaPointers(true, &popup);
 }
 
 void PlayEffect(const QString& clip) {

@@ -6,6 +6,9 @@
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
+#include "liveops/reward_manager.h"
+#include "liveops/rewards_so.h"
+#include "liveops/timed/popup_fade.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(RewardFlight);
@@ -28,6 +31,22 @@ std::optional<QVector2D> RewardFlight::CounterPoint(const QString& objectName) {
     QQuickItem* counter = hub ? FindNamed(qobject_cast<QQuickItem*>(hub->node().get()), objectName) : nullptr;
     if (!counter) return std::nullopt;
     return engine::Widget(engine::Node(counter)).position();
+}
+
+void RewardFlight::PunchCounter(const QString& objectName, RewardName kind) {
+    const RewardsSO* look = FindReward(CurrentRewardKinds(), kind);
+    if (!look) return;
+    if (!look->rewardClip.isEmpty()) liveops::PlayEffect(look->rewardClip);
+    auto* hub = UserInterface::instance();
+    QQuickItem* root = hub ? qobject_cast<QQuickItem*>(hub->node().get()) : nullptr;
+    QQuickItem* counter = FindNamed(root, objectName + QStringLiteral("Count"));
+    if (!counter) counter = FindNamed(root, objectName);
+    if (!counter) return;
+    const engine::Widget count{engine::Node(counter)};
+    // A second landing before the first punch has ended starts again from the count's own size.
+    count.KillTweens();
+    count.SetLocalScale(1);
+    count.TweenScale(look->countAnimScale, look->countAnimDuration).Loops(2, engine::Loop::Yoyo).RealTime();
 }
 
 void RewardFlight::Launch(const QString& icon, int count, QVector2D from, QVector2D to, float delay,

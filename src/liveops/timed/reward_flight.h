@@ -6,6 +6,7 @@
 #include <QVector2D>
 #include <optional>
 
+#include "core/shared_enums.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/fields.h"
 
@@ -17,6 +18,9 @@ public:
     // The canvas point of the shown counter named `objectName` on the screens below ("coin", "reRoll",
     // "reCard", "reWind" on the map), or nothing when none is in sight.
     static std::optional<QVector2D> CounterPoint(const QString& objectName);
+    // The landing of a kind: its sound plays and the count of that shown counter ("coinCount" on the map,
+    // else the counter itself) swells to the kind's punch scale and back.
+    static void PunchCounter(const QString& objectName, RewardName kind);
 
 private:
     void Fly(const QString& icon, int count, QVector2D from, QVector2D to, float delay, float duration);

@@ -15,6 +15,8 @@ Item {
     property string look: "locked"
     property int nextLevel: 0
     property bool counterShown: false
+    // Off while a live popup over the map holds the arenas' rims hidden.
+    property bool rimShown: true
     property int requiredWins: 0
     property bool night: false
     readonly property bool locked: look === "locked"
@@ -114,7 +116,7 @@ Item {
 
             objectName: "arenaBorder" + marker.battlefield
             anchors.fill: parent
-            visible: !marker.locked && fillAmount > 0
+            visible: !marker.locked && marker.rimShown && fillAmount > 0
             ShapePath {
                 strokeColor: Theme.goldLight
                 strokeWidth: 8

@@ -27,6 +27,7 @@ Item {
         Label {
             id: countLabel
 
+            objectName: counter.objectName + "Count"
             anchors.centerIn: parent
             anchors.horizontalCenterOffset: 2
             font: "display"

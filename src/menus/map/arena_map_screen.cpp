@@ -56,6 +56,9 @@ void LevelSelectionScreen::Awake() {
     link.showSleepMarks = [](bool shown, const void* by) {
         if (auto* map = engine::FindFirst<LevelSelectionScreen>()) map->ShowSleepMarks(shown, by);
     };
+    link.showArenaPointers = [](bool shown, const void* by) {
+        if (auto* map = engine::FindFirst<LevelSelectionScreen>()) map->ShowArenaPointers(shown, by);
+    };
     link.showChallengePopups = [] {
         if (auto* map = engine::FindFirst<LevelSelectionScreen>()) map->ShowChallengePopups();
     };
@@ -211,7 +214,8 @@ void LevelSelectionScreen::CheckLevelStatus() {
     if (model->totalWins < 1 && losses < 1) {
         for (const EnvriromentStruct& entry : enviromentStruct) {
             if (entry.arena.battlefield != Battlefield::Thar) continue;
-            fingerPos.SetActive(true);
+            fingerWanted = true;
+            fingerPos.SetActive(pointerHolders.empty());
             fingerPos.SetParent(entry.marker);
             fingerPos.SetAnchoredPosition(QVector2D(0, 0));
             ShowFingerAnim(fingerPos);
@@ -281,6 +285,16 @@ void LevelSelectionScreen::ShowLevelPopUp(int levelIndex, const engine::Button& 
 // The claimed rewards' sleep marks would show through the dimmed map over the popup.
 void LevelSelectionScreen::ShowSleepMarks(bool shown, const void* by) {
     if (auto* home = GetInChildren<HomeScreen>(true)) home->ShowSleepMarks(shown, by ? by : this);
+}
+
+void LevelSelectionScreen::ShowArenaPointers(bool shown, const void* by) {
+    if (shown)
+        pointerHolders.erase(by);
+    else
+        pointerHolders.insert(by);
+    const bool free = pointerHolders.empty();
+    fingerPos.SetActive(free && fingerWanted);
+    for (const EnvriromentStruct& entry : enviromentStruct) entry.marker.Set("rimShown", free);
 }
 
 void LevelSelectionScreen::DofadeOnSelection(bool Dofade) {

@@ -2,6 +2,7 @@
 // The arena map, the usual home of the game: the painted world with its eight arenas, each drawn locked,
 // new, with its next level, a bonus, asleep or finished; the wallet across the top; a tap on an arena dims
 // the map and opens the arena popup. Reaching the map ends every resumable match.
+#include <set>
 #include <vector>
 
 #include "engine/runtime/controls.h"
@@ -33,6 +34,9 @@ public:
     void DofadeOnSelection(bool Dofade);
     // Hides or releases the home screen's sleep marks, for `by` (the map itself when none).
     void ShowSleepMarks(bool shown, const void* by = nullptr);
+    // Hides (false) or releases (true) the new player's finger pointer and the arenas' rims, for `by`; they
+    // show once no popup holds them hidden.
+    void ShowArenaPointers(bool shown, const void* by);
     void UpdateResourceHUD();
     void ShowBoosterBuyPopup(RewardName rewardName);
     void ShowShopPopup();
@@ -105,5 +109,7 @@ private:
 
     std::vector<EnvriromentStruct> enviromentStruct;
     bool autoStartPending = false;
+    bool fingerWanted = false;
+    std::set<const void*> pointerHolders;
     ArenaProgressManager progressManager{MapHubLink()};
 };
