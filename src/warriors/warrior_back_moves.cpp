@@ -158,7 +158,10 @@ void WarriorController::BoulderSquash(WarriorController* capturingWarrior, bool 
         0, engine::To(engine::AxisOf(warrior_tweens::LocalScale(watch(), body), engine::Axis::Y), 0.14f, 0.5f)
                .Ease(engine::Ease::InOutSine));
     if (Dev().OftueEnabled && !match()->skullFtue) match()->AddTip(7);
-    if (!canCapture && !movedOn && (ownTurn || !isHitByArrow) && capturingWarrior)
+    // A spring or spike that moves the warrior on ends the move only in its own seat's turn; a warrior that
+    // the arrows or the mace sent onto the boulder leaves the holder's move to this squash.
+    const bool hazardEndsIt = movedOn && ownTurn;
+    if (!canCapture && !hazardEndsIt && (ownTurn || !isHitByArrow) && capturingWarrior)
         capturingWarrior->CheckTolvaneComplete(false);
     isHitByArrow = false;
     isBoulderCapture = false;

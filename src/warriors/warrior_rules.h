@@ -26,7 +26,8 @@ inline bool Is(const CellHandler* cell, SpecialCellType type) {
     return cell && cell->specialCellType == type;
 }
 // A cell whose hazard moves a warrior on from where a back move left it (the spikes' jump, the spring's
-// hop): that hazard's move ends the turn's move, so the back move must not end it as well.
+// hop): in the warrior's own turn that hazard's move ends the turn's move, so the back move must not end it
+// as well.
 inline bool MovesOn(const CellHandler* cell) {
     return Is(cell, SpecialCellType::SPIKE) || Is(cell, SpecialCellType::SPRING);
 }

@@ -63,6 +63,9 @@ protected:
                 return why = "popup panel " + panel.toStdString(), false;
             game->Step(1);
         }
+        // After a purchase the day button comes in with the celebration, as a player sees it come.
+        if (!game->StepUntil([&] { return game->Find("arenaDay") != nullptr; }, 10))
+            return why = "no day button, panel " + popup->panelShown().toStdString(), false;
         if (!TapUntil("arenaDay", [] { return ShownAs<LevelRoadScreen>() != nullptr; }))
             return why = "no road, panel " + popup->panelShown().toStdString(), false;
         game->Step(1);

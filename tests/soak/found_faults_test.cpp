@@ -104,20 +104,37 @@ TEST(SoakFaults, MatchAfterMatchLeavesNothingBehindTheirScenes) {
 namespace soak {
 namespace {
 
-// A bot's Bulldoze charge that ended before a spring hopped on into a prison, whose hold left the move to
-// the charge, which had already ended: the match of this seed waited for good. The hop now ends as a move
-// of its own.
-TEST(SoakFaults, ABulldozeChargeThatSpringsIntoAPrisonEndsTheTurn) {
-    test::Game game;
-    platform::Services services({.dataFolder = game.dataFolder().path()});
-    platform::Services::MakeCurrent(&services);
-    RegisterScenes();
-    std::FILE* out = std::tmpfile();
-    const SimulationOptions options{
-        .arena = "Dwarka", .level = "Tide Pools", .seed = 262265, .logFolder = game.dataFolder().path()};
-    EXPECT_EQ(RunSimulation(game.runtime(), options, out), 0);
-    std::fclose(out);
-    platform::Services::MakeCurrent(nullptr);
+// Seeded matches that once waited for good, each now played to its end.
+struct StalledMatch {
+    const char* arena;
+    const char* level;
+    uint64_t seed;
+};
+
+const StalledMatch kStalledMatches[] = {
+    // A bot's Bulldoze charge that ended before a spring hopped on into a prison, whose hold left the move
+    // to the charge, which had already ended. The hop now ends as a move of its own.
+    {"Dwarka", "Tide Pools", 262265},
+    // The player's arrows pushed a returning rival onto a boulder, which sent it back onto a spring; the
+    // squash left the move to the spring, which ends only its own seat's moves. The squash ends it now.
+    {"Thar", "Desert Lanterns", 32705},
+};
+
+TEST(SoakFaults, SeededMatchesThatOnceStalledPlayToTheirEnd) {
+    for (const StalledMatch& match : kStalledMatches) {
+        test::Game game;  // a game of its own: the seed replays the match as the first of a run
+        platform::Services services({.dataFolder = game.dataFolder().path()});
+        platform::Services::MakeCurrent(&services);
+        RegisterScenes();
+        std::FILE* out = std::tmpfile();
+        const SimulationOptions options{.arena = match.arena,
+                                        .level = match.level,
+                                        .seed = match.seed,
+                                        .logFolder = game.dataFolder().path()};
+        EXPECT_EQ(RunSimulation(game.runtime(), options, out), 0) << match.arena << " seed " << match.seed;
+        std::fclose(out);
+        platform::Services::MakeCurrent(nullptr);
+    }
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ engine::Routine OnboardingScreen::GameSceneLoader() {
     }
     FillTutorialMatch();
     engine::SceneLoad load = engine::LoadSceneAsync(scene, engine::LoadMode::Additive);
-    co_await engine::Until([load] { return load.isDone(); });
+    // By reference: GCC 12 destroys a lambda written inside a co_await twice, and a copied load with it.
+    co_await engine::Until([&load] { return load.isDone(); });
     co_await engine::RealTime(kAfterLoad);
     if (UserInterface* hub = UserInterface::instance()) {
         hub->SetCommonBG(false);
