@@ -73,11 +73,16 @@ void ChoosePracticeMatch(Battlefield arena, const QString& arenaName, const Boar
 LevelMatch::LevelMatch() = default;
 LevelMatch::~LevelMatch() = default;
 
-// The level scene this match belongs to: the active scene, or else the level scene loaded beside it. Scenes
-// are registered before any of their behaviours start.
+// The level scene this match belongs to: the one that holds it, else the active scene, else a level scene
+// loaded beside it (a level template opened on its own). Scenes are registered before any of their
+// behaviours start.
 QString LevelMatch::SceneName() const {
     std::vector<engine::Scene> scenes = engine::LoadedScenes();
     scenes.insert(scenes.begin(), engine::ActiveScene());
+    // An earlier level scene may still be loaded, and even active, while this one starts.
+    for (const engine::Scene& scene : scenes)
+        if (ArenaOfScene(scene.name()) != Battlefield::NA && scene.root().Find("match").get() == node().get())
+            return scene.name();
     for (const engine::Scene& scene : scenes)
         if (ArenaOfScene(scene.name()) != Battlefield::NA) return scene.name();
     return "Thar";

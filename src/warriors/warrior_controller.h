@@ -311,6 +311,8 @@ private:
     void CrushedByMace();
     void StartMoveAfterBanner();
     // The move.
+    // Whether a roll of n takes the warrior out of its base: a 1 or a 6, or any roll under autoRelease.
+    bool ReleasedBy(int n) const;
     CellPath ReleasePath(int n);
     CellPath BonusPath(int n);
     CellPath SpringBounceClipped(int n);

@@ -213,6 +213,9 @@ CellPath WarriorController::GetPathLastCell() {
     CellPath cells;
     const bool backwards =
         player->isBackwards && !_isSpring && player->playerCurrentPowerClicked != PowerType::Revive;
+    // A release lands on the route's first cell, whatever the roll (see ReleasePath).
+    if (ReleasedBy(playerDiceValue) && !Dev().autoRelease && !match()->isBonusLevel)
+        return CellAt(currentPath, 1) ? CellPath{CellAt(currentPath, 1)} : cells;
     if (!backwards) {
         for (const CellPath& path : paths) {
             if (!SameCell(CellAt(path, warCurrentIndex), currentCell)) continue;

@@ -15,6 +15,10 @@ void WarriorController::MoveWarrior(int overrideDiceValue, bool isRevive, bool i
     MoveWarrior(isRevive, false, isSpring);
 }
 
+bool WarriorController::ReleasedBy(int n) const {
+    return state == WarriorState::None && (n == 1 || n == 6 || Dev().autoRelease);
+}
+
 // A release moves one cell onto the route (the full roll under autoRelease) and earns an extra roll.
 CellPath WarriorController::ReleasePath(int n) {
     state = WarriorState::Active;
@@ -98,7 +102,7 @@ void WarriorController::MoveWarrior(bool skipDirection, bool isRevive, bool isSp
     const int n = playerDiceValue;
     CellPath path;
     bool forkTest = !skipDirection;
-    if (state == WarriorState::None && (n == 1 || n == 6 || Dev().autoRelease)) {
+    if (ReleasedBy(n)) {
         path = ReleasePath(n);
     } else {
         const bool backwards = player->isBackwards && !player->isBulldoze && !isSpring &&

@@ -297,6 +297,22 @@ TEST_F(LevelScene, DrawsTheDieOnTheMatchUnderWay) {
 
 namespace {
 
+// A level scene still loaded from the last match does not lend the next one its arena: the match plays the
+// board of the scene that holds it.
+TEST_F(LevelScene, AnEarlierLevelSceneLeftLoadedDoesNotChangeTheArena) {
+    Open(Battlefield::Ziruri, false, 3);
+    ChooseMatch(Battlefield::Kurukshetra, false);
+    const engine::Scene next =
+        engine::LoadScene(LevelSceneIndex(Battlefield::Kurukshetra), engine::LoadMode::Additive);
+    auto* match = next.root().Find("match").Get<LevelMatch>();
+    ASSERT_NE(match, nullptr);
+    ASSERT_TRUE(
+        game.StepUntil([&] { return match->driver() && !match->driver()->ActiveSeats().empty(); }, 1));
+    EXPECT_EQ(match->arenaName(), "Kurukshetra");
+    EXPECT_EQ(match->driver()->layout, LayoutType::Circuit);
+    EXPECT_EQ(level->arenaName(), "Ziruri");
+}
+
 // Each seat's castle cell carries that seat's castle model with roofs in its colour; seats that share one
 // castle (Dwarka's sprint) leave it to the first of them.
 TEST_F(LevelScene, EachSeatDressesItsOwnCastle) {

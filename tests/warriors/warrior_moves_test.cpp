@@ -51,6 +51,32 @@ TEST_F(WarriorMoves, OnlyAOneOrASixReleasesAndTheReleaseGoesOneCellWithAnExtraRo
     EXPECT_TRUE(w->warriorReleasedOnlyOnce);
 }
 
+// A release's marker stands on the cell the warrior comes out onto, for a six as for a one, and the landing
+// takes it away: no marker is left on the board for the extra roll.
+TEST_F(WarriorMoves, AReleaseMarksTheCellItComesOutOntoAndTheLandingClearsIt) {
+    const auto marked = [&] {
+        QStringList ids;
+        for (const char* seat : {"A", "B"})
+            for (const char* spot : {"b1", "b2", "1", "2", "3", "T", "H", "E"}) {
+                const QString id = QString("%1_%2").arg(seat, spot);
+                if (board.cell(id)->node().get()->property("markerShown").toBool()) ids << id;
+            }
+        return ids;
+    };
+    for (int roll : {6, 1}) {
+        WarriorController* w = board.warriorsA[roll == 6 ? 0 : 1];
+        ASSERT_TRUE(w->IsValidMove(roll, PowerType::NA)) << roll;
+        w->EnableWarrior(true);
+        w->EnableSelectionIndicator();
+        EXPECT_EQ(marked(), QStringList{"A_1"}) << "the marker of a " << roll;
+        const int before = a.movesEnded;
+        w->OnPointerDown();
+        ASSERT_TRUE(board.game().StepUntil([&] { return a.movesEnded > before; }, 10)) << roll;
+        EXPECT_TRUE(Holds(cell("A_1"), w)) << roll;
+        EXPECT_TRUE(marked().empty()) << "a marker stays after the release of a " << roll;
+    }
+}
+
 TEST_F(WarriorMoves, ATapMovesAMovableWarriorAndOtherwiseOnlyHints) {
     std::vector<DialougeType> hints;
     EventManager::UserdialougeTextAnimEvent.Subscribe(

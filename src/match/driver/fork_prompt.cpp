@@ -13,6 +13,11 @@ constexpr float kControlShowDelay = 1;
 }  // namespace
 
 void GameController::DirectionInit(WarriorSeat& seat, std::function<void(WarriorSeat*, int)> answer) {
+    // The question runs on the asking player's turn clock, which the tap on the warrior stopped: left
+    // unanswered, the turn times out as any other choice does, and the timeout takes the controls away.
+    if (auto* asker = dynamic_cast<PlayerController*>(&seat);
+        asker && !asker->isBot(false) && asker->playerUI)
+        asker->playerUI->ResumeTimer();
     auto shared = std::make_shared<std::function<void(WarriorSeat*, int)>>(std::move(answer));
     auto onClick = [this, shared](PlayerController* clicked, int direction) {
         DirectionReset();

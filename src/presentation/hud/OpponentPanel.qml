@@ -220,7 +220,8 @@ Item {
         lineSize: Qt.size(340, 110)
         captureSize: Qt.size(360, 140)
     }
-    // The fork prompt's choice of this castle.
+    // The fork prompt's choice of this castle, below the row of the menu and camera buttons, which would
+    // otherwise cover its ends.
     Item {
         id: directionButton
 
@@ -230,7 +231,7 @@ Item {
         signal clicked
 
         x: 100
-        y: 250
+        y: 400
         width: 300
         height: 120
         Rectangle {

@@ -79,6 +79,30 @@ TEST_F(MatchHud, ATimedOutSeatChoiceClosesWithTheSkippedTurn) {
     driver->powerupHandle = nullptr;
 }
 
+// A fork's question on a three-seat board runs on the turn's clock, which the tap on the warrior stopped: a
+// player who never answers loses the turn, and the other seats' castle controls go with it.
+TEST_F(MatchHud, AnUnansweredForkQuestionTimesOutWithTheTurn) {
+    Load({}, "Ziruri");
+    ASSERT_TRUE(StepToPlayersRoll());
+    Panel().PauseTimer();
+    bool answered = false;
+    driver->DirectionInit(You(), [&](WarriorSeat*, int) { answered = true; });
+    game.Step(1.5);
+    const auto shown = [&] {
+        return std::ranges::count_if(driver->ActiveSeats(),
+                                     [](const PlayerController* s) { return s->directionShown; });
+    };
+    ASSERT_EQ(shown(), 2) << "both rivals offer their castle";
+    SaveShot("hud-fork-question");
+    const int turns = You().numberOfTurnsPlayed;
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() != &You(); }, PlayerUI::turnTime + 2))
+        << "the unanswered question holds the match";
+    EXPECT_EQ(You().numberOfTurnsPlayed, turns);
+    EXPECT_EQ(Panel().shownLine(), "Time's up!");
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(answered);
+}
+
 // One empty hand in a match must not turn a later match's "card or dice" prompt into "dice".
 TEST_F(MatchHud, TheReminderAsksForACardOrTheDiceAfterAnEarlierEmptyHand) {
     PlayerTurnReminderTimer::areCardsUsed = true;
