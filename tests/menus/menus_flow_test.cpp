@@ -236,6 +236,26 @@ TEST_F(MenusFlow, ALostMatchPaysNothingAndGoesHome) {
     EXPECT_FALSE(LevelLoaded(7));
 }
 
+// A level scene that an earlier way out of a match left loaded is unloaded when the next match loads, and
+// the way home unloads every scene that holds a match.
+TEST_F(MenusFlow, NoLevelSceneOutlivesTheWayToTheNextMatchOrHome) {
+    StorePlayer(ReturningPlayer(2));
+    Open();
+    engine::LoadScene(5, engine::LoadMode::Additive);  // Ziruri's, left from an earlier match
+    ASSERT_TRUE(LevelLoaded(5));
+    EnterTharMatch();
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    EXPECT_FALSE(LevelLoaded(5));
+    engine::LoadScene(5, engine::LoadMode::Additive);
+    game.Step(0.5);
+    EndMatch(State::LOST, 2);
+    game.Step(5);
+    ASSERT_TRUE(game.Tap("resultsContinue"));
+    ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
+    EXPECT_FALSE(LevelLoaded(7));
+    EXPECT_FALSE(LevelLoaded(5));
+}
+
 TEST_F(MenusFlow, ExperienceEarnedOfflineWaitsAndReachesTheRewardsStoreWhenTheMapOpensOnline) {
     Model player = ReturningPlayer(2);
     player._xpScore = 1'000'000;  // the first point of the match levels up

@@ -11,6 +11,7 @@
 #include "engine/data/log.h"
 #include "engine/data/random.h"
 #include "engine/time/tween.h"
+#include "levels/level_scenes.h"
 #include "liveops/live_features.h"
 #include "match/user_data.h"
 #include "menus/bot_decks.h"
@@ -26,6 +27,7 @@
 #include "shell/signin/login_manager.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
+#include "tutorials/entry/tutorial_match_start.h"
 
 ENGINE_BEHAVIOUR(VersusScreen);
 
@@ -45,9 +47,19 @@ const bool linked = [] {
 
 constexpr const char* kDefaultPlayerName = "QRVX Player";
 constexpr const char* kShineId = "SHINEANIM_VERSUS";
-// Boot, splash and the main scene come first; the level scenes follow them.
-constexpr int kFirstLevelScene = 3;
-const QString kTutorialScene = QStringLiteral("GamePlay_TestScene_FTUE(Short)");
+// A scene that holds a match: one of the eight level scenes or the tutorial's.
+bool HoldsAMatch(const engine::Scene& scene) {
+    const int index = scene.buildIndex();
+    return (index >= kFirstLevelScene && index < kFirstLevelScene + kLevelSceneCount) ||
+           scene.name() == kTutorialScene;
+}
+
+// Unloads every scene that holds a match: the one just played, and any that an earlier way out of a match
+// (a resume, a rewind) left loaded beside it, which would otherwise keep its arena in memory and running.
+void UnloadMatchScenes() {
+    for (const engine::Scene& scene : engine::LoadedScenes())
+        if (HoldsAMatch(scene)) engine::UnloadScene(scene);
+}
 
 bool IsBonusLevel() {
     return UserData::leveldetails && UserData::leveldetails->isBonusLevel;
@@ -143,6 +155,7 @@ void VersusScreen::StartLoadingLevel() {
                     "versus: no level scene at build index " + std::to_string(GAMESCENEINDEX));
         return;
     }
+    UnloadMatchScenes();
     async = engine::LoadSceneAsync(scenes[size_t(GAMESCENEINDEX)].name, engine::LoadMode::Additive);
     async->SetAllowActivation(false);
 }
@@ -359,11 +372,11 @@ engine::Routine VersusScreen::LoadHomeScreen() {
     if (auto* audio = AudioController::con()) audio->LoadUnloadMenuAudioData(true);
     LoadPuzzles();
     engine::clock().SetTimeScale(1);
-    // The level scene is the one the match was played in: by the build index it was loaded by.
-    for (const engine::Scene& scene : engine::LoadedScenes())
-        if (scene.buildIndex() == GAMESCENEINDEX || scene.name() == kTutorialScene) levelScene = scene;
-    const bool tutorial = levelScene && levelScene.name() == kTutorialScene;
-    StopLevelScene();
+    const auto loaded = engine::LoadedScenes();
+    const bool tutorial =
+        std::ranges::any_of(loaded, [](const engine::Scene& s) { return s.name() == kTutorialScene; });
+    levelScene = {};
+    UnloadMatchScenes();
     if (auto* audio = AudioController::con()) audio->StopSFX();
     co_await engine::NextFrame();
     co_await engine::RealTime(0.5f);
