@@ -19,7 +19,8 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena);
 
 // Starts the game in the shown window and prints, as `name value unit` lines: the seconds from the process's
 // start to its first drawn frame; the longest frame in milliseconds while each scene opens and runs and while
-// a bot match plays on the given arena; the resident memory on the menus and in that match; and the share
+// a bot match plays on the given arena; the resident memory on the menus, in that match and at most in a
+// match of the arenas opened in turn from the menus; and the share
 // of a core that the window takes while hidden.
 int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
 

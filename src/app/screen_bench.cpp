@@ -16,11 +16,12 @@
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
+#include "levels/level_scenes.h"
 #include "match/user_data.h"
 
 namespace {
 
-constexpr int kSceneMs = 2500, kMatchMs = 20000, kHiddenSettleMs = 1000, kHiddenMs = 6000;
+constexpr int kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHiddenSettleMs = 1000, kHiddenMs = 6000;
 
 double Seconds(clockid_t clock) {
     timespec t{};
@@ -101,6 +102,7 @@ private:
 
 struct Figures {
     double firstFrame = 0, longestScene = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
+    double arenasMb = 0;  // the most resident in a match of the arenas opened in turn from the menus
     double longestSceneCpu = 0, longestMatchCpu = 0;
     QString longestSceneName;
 };
@@ -111,10 +113,10 @@ void Print(const Figures& f, const QString& arena) {
         "ms "
         "(processor time %.0f ms)\n"
         "first_frame %.2f s\nlongest_frame %.0f ms\nmemory_menu %.0f MB\nmemory_match %.0f MB\n"
-        "hidden_cpu %.2f %%\n",
+        "memory_arenas %.0f MB\nhidden_cpu %.2f %%\n",
         f.longestScene, qPrintable(f.longestSceneName), f.longestSceneCpu, qPrintable(arena), f.longestMatch,
         f.longestMatchCpu, f.firstFrame, std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb,
-        f.hiddenCpu);
+        f.arenasMb, f.hiddenCpu);
 }
 
 }  // namespace
@@ -143,6 +145,11 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
                 figures.longestScene = frames.Ms(), figures.longestSceneName = name,
                 figures.longestSceneCpu = frames.ProcessorMs();
         };
+        const auto noteArena = [&](size_t i) {
+            std::printf("a match on %s after the arenas before it: resident %.0f MB\n",
+                        kBattlefieldNames[i].data(), ResidentMb());
+            figures.arenasMb = std::max(figures.arenasMb, ResidentMb());
+        };
         const auto whenDone = [](const Phases::Begin& begin) {
             return [begin](const engine::Scene&) { begin(); };
         };
@@ -156,16 +163,30 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
             frames.Restart();
             StartBotMatch(field, [begin](LevelMatch*) { begin(); });
         });
-        // Then every other scene opened in turn.
-        for (size_t i = 1; i < scenes.size(); ++i)
-            phases.AddOpening(kSceneMs, [&, i](const Phases::Begin& begin) {
-                if (i == 1) {
+        // Then every arena's match in turn, each opened from the menus as a player goes from one to the next:
+        // what one arena leaves behind must not add up.
+        for (size_t i = 0; i < size_t(kLevelSceneCount); ++i) {
+            phases.AddOpening(kArenaMs, [&, i](const Phases::Begin& begin) {
+                if (i == 0) {
                     figures.longestMatch = frames.Ms();
                     figures.longestMatchCpu = frames.ProcessorMs();
                     figures.matchMb = ResidentMb();
                 } else {
-                    noteScene(scenes[i - 1].name);
+                    noteArena(i - 1);
                 }
+                engine::LoadSceneAsync("Main").OnDone(whenDone(begin));
+            });
+            phases.AddOpening(kArenaMs, [&, i](const Phases::Begin& begin) {
+                StartBotMatch(Battlefield(i), [begin](LevelMatch*) { begin(); });
+            });
+        }
+        // Then every other scene opened in turn.
+        for (size_t i = 1; i < scenes.size(); ++i)
+            phases.AddOpening(kSceneMs, [&, i](const Phases::Begin& begin) {
+                if (i == 1)
+                    noteArena(size_t(kLevelSceneCount) - 1);
+                else
+                    noteScene(scenes[i - 1].name);
                 frames.Restart();
                 engine::LoadSceneAsync(scenes[i].name).OnDone(whenDone(begin));
             });

@@ -231,7 +231,7 @@ void Lifecycle::FlushDestroyed() {
         const QPointer<QQuickWindow> drawn = ReleaseViewMeshes(subtree);
         // Deleting the root takes its QObject children; nodes only parented visually go after it.
         for (auto& node : subtree) delete node.data();
-        if (drawn) drawn->grabWindow();
+        if (drawn) drawn->grabWindow(), RestartViewRendererWhenIdle(drawn);
     }
     std::erase(w.all, nullptr);
 }

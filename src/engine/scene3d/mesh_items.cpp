@@ -5,6 +5,11 @@
 #include "engine/scene3d/colour_space.h"
 
 namespace engine {
+
+int LiveKitMeshes() {
+    return LiveCount<KitGeometry>::Live();
+}
+
 namespace {
 
 QMatrix4x4 Placement(const QVector3D& offset, const QVector3D& euler, const QVector3D& scale) {

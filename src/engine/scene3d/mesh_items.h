@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QQuick3DGeometry>
 
+#include "engine/scene3d/live_count.h"
 #include "engine/scene3d/mesh_kit.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ private:
     bool merged = false;  // drawn only through others
     Bounds bounds;
     bool complete = false;
+    LiveCount<KitGeometry> live;
 };
 
 // Kit forms name their base with its namespace, so that the QML type tools see what they inherit.

@@ -8,13 +8,36 @@
 #include "engine/runtime/templates.h"
 
 namespace engine {
+namespace {
+
+// Marks the window's own bare view.
+constexpr const char* kBareView = "engineBareView";
+int rendererStarts = 0;
+
+bool IsView(const QQuickItem* item) {
+    return item->inherits("QQuick3DViewport");
+}
+
+// Whether the window shows a view of the game's (any but its own bare one).
+bool HasGameView(const QQuickItem* item) {
+    for (const QQuickItem* child : item->childItems())
+        if ((IsView(child) && !child->property(kBareView).toBool()) || HasGameView(child)) return true;
+    return false;
+}
+
+QQuickItem* BareView(const QQuickWindow* window) {
+    for (QQuickItem* child : window->contentItem()->childItems())
+        if (child->property(kBareView).toBool()) return child;
+    return nullptr;
+}
+
+}  // namespace
 
 QQuickWindow* ReleaseViewMeshes(const std::vector<QPointer<QObject>>& subtree) {
     QQuickWindow* window = nullptr;
     for (const QPointer<QObject>& node : subtree) {
         auto* view = qobject_cast<QQuickItem*>(node.data());
-        if (!view || !view->inherits("QQuick3DViewport") || !view->window() || !view->window()->isExposed())
-            continue;
+        if (!view || !IsView(view) || !view->window() || !view->window()->isExposed()) continue;
         auto* scene = qobject_cast<QQuick3DObject*>(view->property("scene").value<QObject*>());
         if (!scene) continue;
         for (QQuick3DObject* child : scene->childItems()) child->setProperty("visible", false);
@@ -30,12 +53,28 @@ void StartViewRenderer(QQuickWindow* window) {
     component.setData("import QtQuick3D\nView3D { width: 1; height: 1; PerspectiveCamera {} }", QUrl());
     auto* view = qobject_cast<QQuickItem*>(component.create());
     if (!view) return;
-    // It stays for the window's life, first among its items, under whatever the window shows.
+    view->setProperty(kBareView, true);
+    // It stays while the window shows views, first among its items, under whatever the window shows.
     view->setParent(window->contentItem());
     view->setParentItem(window->contentItem());
     if (QQuickItem* first = window->contentItem()->childItems().value(0); first && first != view)
         view->stackBefore(first);
     window->grabWindow();
+    ++rendererStarts;
+}
+
+void RestartViewRendererWhenIdle(QQuickWindow* window) {
+    if (HasGameView(window->contentItem())) return;
+    QQuickItem* bare = BareView(window);
+    if (!bare) return;
+    delete bare;
+    // The drawing that lets go of the last view's renderer, and with it of the window's 3D renderer.
+    window->grabWindow();
+    StartViewRenderer(window);
+}
+
+int ViewRendererStarts() {
+    return rendererStarts;
 }
 
 }  // namespace engine

@@ -21,7 +21,16 @@ namespace engine {
 QQuickWindow* ReleaseViewMeshes(const std::vector<QPointer<QObject>>& subtree);
 
 // The renderer never lets go of what a window's first 3D drawing uploaded, so that drawing is a bare view's
-// of the window's own, which stays under all the window shows. Called when the window is first in sight.
+// of the window's own, which stays under all the window shows while it shows views. Called when the window
+// is first in sight.
 void StartViewRenderer(QQuickWindow* window);
+
+// The window's 3D renderer also keeps, for as long as it lives, the bindings and pipeline states of every
+// model it ever drew: some tens of megabytes for each arena opened. So when a dying tree took the window's
+// last view but the bare one, the bare view goes too, which ends the renderer, and a fresh one starts.
+void RestartViewRendererWhenIdle(QQuickWindow* window);
+
+// How many renderers StartViewRenderer has started in this process.
+int ViewRendererStarts();
 
 }  // namespace engine
