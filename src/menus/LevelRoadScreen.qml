@@ -192,7 +192,13 @@ Group {
             Label {
                 id: arenaTitle
 
+                objectName: "roadTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
+                // A long arena name shrinks to the room between the back button and the arena's emblem.
+                width: 560
+                fit: true
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
                 font: "display"
                 size: "title"
                 color: Theme.goldLight

@@ -30,10 +30,10 @@ protected:
         StorePlayer(model);
     }
 
-    LevelRoadScreen* OpenRoad() {
+    LevelRoadScreen* OpenRoad(Battlefield arena = Battlefield::Dandak) {
         scene = engine::Instantiate("MenusRoadFixture");
         game.Step(0.5);
-        UserData::battlefieldSelected = Battlefield::Dandak;
+        UserData::battlefieldSelected = arena;
         UserData::levelModeSelected = LevelMode::TwoPlayer;
         UserData::layoutSelected = LayoutType::YLayout;
         UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
@@ -94,6 +94,18 @@ TEST_F(LevelRoad, ShowsTheProgressAndOpensOnlyTheCurrentLevel) {
     EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
     ASSERT_TRUE(UserData::leveldetails);
     EXPECT_EQ(UserData::leveldetails->LevelName, LoadLevelTable(Battlefield::Dandak)[2].LevelName);
+}
+
+// The longest arena name shrinks to fit between the back button and the arena's emblem.
+TEST_F(LevelRoad, TheLongestArenaNameFitsItsHeader) {
+    StoreDandak(0, {}, 0);
+    ASSERT_NE(OpenRoad(Battlefield::Kurukshetra), nullptr);
+    QQuickItem* title = game.Find("roadTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), "Kurukshetra");
+    EXPECT_LE(title->property("contentWidth").toDouble(), title->width() + 1);
+    EXPECT_LE(title->width(), 560);
+    Shot("level-road-long-name");
 }
 
 TEST_F(LevelRoad, TheBackButtonReturnsToTheMap) {

@@ -249,7 +249,9 @@ Item {
             Rectangle {
                 anchors.right: parent.left
                 anchors.rightMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
+                // Raised to the button's upper half, clear of the arena names and medallions beside it.
+                anchors.verticalCenter: parent.top
+                anchors.verticalCenterOffset: 8
                 visible: dailyMissionText.text.length > 0 || timeText.text.length > 0
                 width: Math.max(dailyMissionText.implicitWidth, timeText.implicitWidth) + 36
                 height: missionTagLines.implicitHeight + 24
