@@ -229,6 +229,23 @@ Node {
             }
             eulerRotation: Qt.vector3d(30, 45, 0)
             materials: PrincipledMaterial { baseColor: "#F7EBCF"; emissiveFactor: Qt.vector3d(0.1, 0.08, 0.03) }
+            // Ink pips on the three faces that turn towards the camera: five on top, three and two on the sides.
+            Repeater3D {
+                model: [Qt.vector3d(0, 0.081, 0), Qt.vector3d(-0.042, 0.081, -0.042), Qt.vector3d(0.042, 0.081, -0.042),
+                    Qt.vector3d(-0.042, 0.081, 0.042), Qt.vector3d(0.042, 0.081, 0.042),
+                    Qt.vector3d(0.081, 0.042, -0.042), Qt.vector3d(0.081, 0, 0), Qt.vector3d(0.081, -0.042, 0.042),
+                    Qt.vector3d(-0.035, 0.035, 0.081), Qt.vector3d(0.035, -0.035, 0.081)]
+                delegate: Model {
+                    required property vector3d modelData
+                    source: "#Sphere"
+                    position: modelData
+                    // Flattened along the face it lies on.
+                    scale: Qt.vector3d(Math.abs(modelData.x) > 0.08 ? 0.008 * obstacle.u : 0.03 * obstacle.u,
+                                       Math.abs(modelData.y) > 0.08 ? 0.008 * obstacle.u : 0.03 * obstacle.u,
+                                       Math.abs(modelData.z) > 0.08 ? 0.008 * obstacle.u : 0.03 * obstacle.u)
+                    materials: PrincipledMaterial { baseColor: "#2A1608"; roughness: 0.6 }
+                }
+            }
         }
         // Wild card (and the card altar): a standing card with a gold frame
         Model {
@@ -248,9 +265,48 @@ Node {
             }
             materials: PrincipledMaterial { baseColor: "#F6D06F"; metalness: 0.6; roughness: 0.3 }
         }
-        // Rewind: an hourglass
+        // The card's emblem: a gold sun disc on a maroon diamond, so that the card does not read as a blank slab.
+        Model {
+            visible: obstacle.kind === 9 || obstacle.kind === 6
+            z: 0.011
+            eulerRotation.z: 45
+            geometry: RoundedBoxMesh {
+                size: Qt.vector3d(0.09, 0.09, 0.006)
+                radius: 0.01
+            }
+            materials: PrincipledMaterial { baseColor: "#6E1423"; roughness: 0.5 }
+        }
+        Model {
+            visible: obstacle.kind === 9 || obstacle.kind === 6
+            z: 0.015
+            eulerRotation.x: 90
+            source: "#Cylinder"
+            scale: Qt.vector3d(0.05 * obstacle.u, 0.004 * obstacle.u, 0.05 * obstacle.u)
+            materials: PrincipledMaterial {
+                baseColor: "#F6D06F"
+                metalness: 0.5
+                roughness: 0.3
+                emissiveFactor: Qt.vector3d(0.2, 0.15, 0.03)
+            }
+        }
+        // Rewind: an hourglass, tipped towards the camera so that both bulbs show
         Node {
             visible: obstacle.kind === 10
+            eulerRotation.x: -50
+            Repeater3D {
+                model: 3
+                delegate: Model {
+                    required property int index
+                    readonly property real angle: index * Math.PI * 2 / 3 + Math.PI / 2
+                    x: Math.cos(angle) * 0.085
+                    z: Math.sin(angle) * 0.085
+                    geometry: RoundedBoxMesh {
+                        size: Qt.vector3d(0.02, 0.22, 0.02)
+                        radius: 0.006
+                    }
+                    materials: PrincipledMaterial { baseColor: "#F6D06F"; metalness: 0.5; roughness: 0.35 }
+                }
+            }
             Model {
                 geometry: LatheMesh {
                     profile: [Qt.vector2d(0, -0.1), Qt.vector2d(0.08, -0.1), Qt.vector2d(0.02, 0),

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Tolvane
 
 // The arrow over a warrior that a card can take as its target: a saffron pointer in a gold ring with the
@@ -49,29 +48,19 @@ Item {
             outline: true
         }
     }
-    // The point below the ring, towards the warrior.
-    Shape {
+    // The point below the ring, towards the warrior: an inked diamond whose upper half hides behind the ring.
+    Rectangle {
+        z: -1
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 98
-        width: 60
-        height: 48
-        ShapePath {
-            fillColor: Theme.ink
-            strokeColor: "transparent"
-            startX: 0
-            startY: 0
-            PathLine { x: 60; y: 0 }
-            PathLine { x: 30; y: 48 }
-            PathLine { x: 0; y: 0 }
-        }
-        ShapePath {
-            fillColor: arrow.face[2]
-            strokeColor: "transparent"
-            startX: 11
-            startY: 0
-            PathLine { x: 49; y: 0 }
-            PathLine { x: 30; y: 33 }
-            PathLine { x: 11; y: 0 }
+        y: 70
+        width: 52
+        height: 52
+        rotation: 45
+        color: Theme.ink
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 7
+            color: arrow.face[2]
         }
     }
     TouchArea {
