@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float kCelebrationSeconds = 6;
+// How long the book waits for the reward screen to take its place before it opens the way out again.
+constexpr float kHandOverSeconds = 3;
 
 void PlaySource(engine::AudioSource AudioController::*source) {
     if (auto* audio = AudioController::con()) (audio->*source).Play();
@@ -118,13 +120,20 @@ void StoryScreenController::AfterCelebration() {
     HandOverReward();
 }
 
-// Without a reward flow to show the chest, the book turns on as for a page without coins.
+// Without a reward flow to show the chest, the book turns on as for a page without coins. The coins are
+// credited at once; should the reward screen not replace the book (the hub refused or never finished the
+// switch), the book turns on all the same rather than keep its way out shut for good.
 void StoryScreenController::HandOverReward() {
     const auto& page = Page(currentStoryIndex);
     const StoryRewardLink& link = StoryRewardLink::Get();
     if (link.setRewardCounts) link.setRewardCounts(page.coinReward, page.xpReward);
     if (link.giveReward) {
         link.giveReward(page.coinReward, page.xpReward);
+        engine::Delay(kHandOverSeconds,
+                      [this] {
+                          if (celebrating) ShowNextPuzzle();
+                      },
+                      {.owner = watch()});
         return;
     }
     ShowNextPuzzle();

@@ -148,7 +148,8 @@ private:
     void HandOverReward();
     void LockScreenForCelebration(bool locked);
     void FireCrackers();
-    // Set for the six seconds of a solved page: the screen cannot be left until the reward is handed over.
+    // Set for the six seconds of a solved page: the screen cannot be left until the reward is handed over,
+    // and at most a few seconds longer should the reward screen not come.
     bool celebrating = false;
     bool puzzleOpen = false;
     // The hint is free during the story tutorial; whether it is, is settled when the screen starts.

@@ -146,6 +146,23 @@ TEST_F(StoryScreenTest, ASolvedPageWithCoinsGoesToTheRewardFlow) {
     EXPECT_EQ(shown, credited);
 }
 
+// A reward flow that never takes the book's place must not leave the way back shut for good.
+TEST_F(StoryScreenTest, TheWayBackOpensWhenTheRewardScreenNeverComes) {
+    int handedOver = 0;
+    StoryRewardLink::Get().giveReward = [&](int, int) { ++handedOver; };
+    StoryScreenController* screen = OpenStory(Player(200));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    Solve(*screen);
+    game.Step(10);
+    ASSERT_EQ(handedOver, 1);
+    EXPECT_EQ(screen->currentStoryIndex, 2);
+    ASSERT_TRUE(game.Tap("backButton"));
+    game.Step(1.5);
+    EXPECT_EQ(Shown(ScreenNames::StoryPuzzleScreen), nullptr);
+}
+
 TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
     StoryScreenController* screen = OpenStory(Player(200));
     ASSERT_NE(screen, nullptr);
