@@ -5,6 +5,7 @@
 // still plays a whole match. The subsystem that owns the real thing derives from it and installs itself on
 // the match driver.
 #include <QString>
+#include <QVector2D>
 #include <QVector3D>
 #include <functional>
 #include <vector>
@@ -84,12 +85,16 @@ public:
     // A line in the seat's bubble; without a line, the seat's reaction to a capture.
     virtual void ShowDialogue(bool /*isPositive*/, const QString& /*text*/, float /*seconds*/) {}
     virtual void ShowRank(int /*place*/) {}
+    // The panel's identity dimmed (true) or in full (false).
+    virtual void FadeUIDetails(bool /*fade*/) {}
     virtual void SetTurnLook(bool /*isTurn*/) {}
     virtual void PlayHelperText(PowerType /*power*/, int /*variant*/) {}
     // Frames the two warriors in one close-up (the human's pick).
     virtual void CloseUp(WarriorController* /*rear*/, WarriorController* /*front*/) {}
     // The seat's direction control of a fork prompt.
     virtual void ShowDirection(bool /*shown*/) {}
+    // The control stops bobbing once a direction is chosen.
+    virtual void KillDirectionArrowTween() {}
     // The marker over one of the seat's warriors that the player may move, at that world point, and what
     // a tap on it does.
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
@@ -98,6 +103,15 @@ public:
     // The panel keeps the callback, so it takes it by value; this default keeps none.
     // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/) {}
+    // Floating labels over one of the seat's warriors (found by its id, the first warrior without one): a
+    // word that swells and rises for `seconds`, beside the warrior or at `offset` from it when that is not
+    // zero; a step count the same way; a card's emblem, with the heal sound when `playSfx`.
+    virtual void DisplayInfo(const QString& /*text*/, QVector3D /*world*/, const QString& /*warriorId*/,
+                             QVector2D /*offset*/, float /*seconds*/) {}
+    virtual void DisplayStepInfo(const QString& /*text*/, QVector3D /*world*/, const QString& /*warriorId*/,
+                                 QVector2D /*offset*/, float /*seconds*/) {}
+    virtual void DisplayIcon(PowerType /*card*/, QVector3D /*world*/, const QString& /*warriorId*/,
+                             bool /*playSfx*/) {}
     // The art of each card of the hand, in hand order: the warrior of the seat it was stolen or swapped
     // from, NA for the seat's own.
     virtual std::vector<WarriorType> CardVariants() const { return {}; }

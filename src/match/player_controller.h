@@ -178,7 +178,14 @@ public:
     void ResetTimer() override;
     void StopTimer() override;
     void ShowDialogue(bool isPositive, const QString& text, float seconds) override;
+    void DisplayInfo(const QString& text, QVector3D world, const QString& warriorId, QVector2D offset,
+                     float seconds) override;
+    void DisplayStepInfo(const QString& text, QVector3D world, const QString& warriorId, QVector2D offset,
+                         float seconds) override;
+    void DisplayIcon(PowerType card, QVector3D world, const QString& warriorId, bool playSfx) override;
     void PlayHitOverlay(WarriorController& warrior) override;
+    void FadeUIDetails(bool fade) override;
+    void KillDirectionArrowTween() override;
     void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
     void SetSelectionColour(int warriorIndex, int slot) override;
     void HookSelectionArrow(int warriorIndex, std::function<void()> clicked, std::function<void()> pressed,

@@ -21,6 +21,28 @@ void PlayerController::ShowDialogue(bool isPositive, const QString& text, float 
     if (playerUI) playerUI->ShowDialogue(isPositive, text, seconds);
 }
 
+void PlayerController::DisplayInfo(const QString& text, QVector3D world, const QString& warriorId,
+                                   QVector2D offset, float seconds) {
+    if (playerUI) playerUI->DisplayInfo(text, world, warriorId, offset, seconds);
+}
+
+void PlayerController::DisplayStepInfo(const QString& text, QVector3D world, const QString& warriorId,
+                                       QVector2D offset, float seconds) {
+    if (playerUI) playerUI->DisplayStepInfo(text, world, warriorId, offset, seconds);
+}
+
+void PlayerController::DisplayIcon(PowerType card, QVector3D world, const QString& warriorId, bool playSfx) {
+    if (playerUI) playerUI->DisplayIcon(card, world, warriorId, playSfx);
+}
+
+void PlayerController::FadeUIDetails(bool fade) {
+    if (playerUI) playerUI->FadeUIDetails(fade);
+}
+
+void PlayerController::KillDirectionArrowTween() {
+    if (playerUI) playerUI->KillDirectionArrowTween();
+}
+
 void PlayerController::PlayHitOverlay(WarriorController& warrior) {
     if (playerData && warrior.warriorMesh)
         EventManager::HitOverlayEventCaller(warrior.warriorMesh, playerData->hitLoops, playerData->hitColor,

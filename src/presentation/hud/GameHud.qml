@@ -85,6 +85,14 @@ Item {
         }
     }
 
+    // The words and emblems that rise over warriors ("SAFE", "CAPTURE"), under the markers.
+    Item {
+        id: infoLayer
+
+        anchors.fill: parent
+        enabled: false
+    }
+
     Item {
         id: selectionLayer
 

@@ -51,6 +51,8 @@ public:
     SelectionManager& selection() const { return *_selection; }
     engine::Widget usedCards() const { return usedCardsHolder; }
     engine::Widget flightLayer() const { return flightLayerItem; }
+    // The layer of the words and emblems that rise over warriors, under the move markers.
+    engine::Widget infoLayer() const { return infoLayerItem; }
     engine::Group playBox() const { return PlayBox; }
     engine::Widget choiceRow() const { return middleSection; }
     HudCards& cardHud() const { return *cards; }
@@ -111,6 +113,7 @@ private:
     engine::Group PlayBox{this, "playBox"};
     engine::Widget usedCardsHolder{this, "usedCards"};
     engine::Widget flightLayerItem{this, "flightLayer"};
+    engine::Widget infoLayerItem{this, "infoLayer"};
     engine::Widget middleSection{this, "middleSection"};
     engine::Button offerButton{this, "offerButton", engine::optional};
     engine::Group powerFtueBG{this, "powerFtueBG", engine::optional};

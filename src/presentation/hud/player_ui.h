@@ -6,8 +6,10 @@
 // the card handler. The HUD binds one panel to each seat when the match is set up.
 #include <QString>
 #include <QVector2D>
+#include <QVector3D>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/shared_enums.h"
@@ -105,7 +107,7 @@ public:
     const PowerSlot* HandSample() const;
 
     // Dims the panel between turns, and lights it for a turn.
-    void FadeUIDetails(bool dofade);
+    void FadeUIDetails(bool dofade) override;
     void SetBotDetailsAfterCardsUsed();
     void PlayCenterCricleVfx();
     // The turn-start shimmer over the playable cards one after another and back, with the dice's.
@@ -129,10 +131,35 @@ public:
         return found == markers.end() ? engine::Widget() : engine::Widget(found->second.arrow.node());
     }
     // The fork prompt's control on this seat's panel: a tap answers with this seat's direction.
+    // While shown it bobs sideways, until a direction is chosen.
     void ShowDirection(bool shown) override;
+    void KillDirectionArrowTween() override;
+    engine::Widget directionControl() const { return directionButton; }
     QString directionText() const {
         return directionButton ? directionButton.Get("text").toString() : QString();
     }
+
+    // The floating labels over the seat's warriors (SeatPanel), one of each kind per warrior still in the
+    // game: a word, a step count and an icon (an asset address, or a card's emblem). A word or a step count
+    // shows beside the warrior's point (at `overrideOffset` from it when that is not zero; a step count
+    // takes it the other way), on the other side when it would not be wholly on screen, swells to
+    // `endsize` and back and rises by `endPos` for `duration` seconds; each word holds the seat's following
+    // effects a second more. An icon rises for a second, with the heal sound when `playSFX`.
+    void DisplayInfo(const QString& text, QVector3D worldPos, const QString& warriorId,
+                     QVector2D overrideOffset, float duration) override;
+    void DisplayInfo(const QString& icon, QVector3D worldPos, const QString& warriorId, bool playSFX);
+    void DisplayStepInfo(const QString& text, QVector3D worldPos, const QString& warriorId,
+                         QVector2D overrideOffset, float duration) override;
+    void DisplayIcon(PowerType card, QVector3D worldPos, const QString& warriorId, bool playSfx) override;
+    // The labels of the warrior of that index among those still in the game, if they were ever shown.
+    struct InfoLabels {
+        engine::Widget infoTransform, stepInfoTransform, infoImage;
+    };
+    InfoLabels infoLabelsOf(int index) const {
+        const auto found = infoLabels.find(index);
+        return found == infoLabels.end() ? InfoLabels() : found->second;
+    }
+    engine::Tuned<QVector2D> infoOffset{this, "infoOffset", QVector2D(120, 110)};
 
     // The target button of a seat choice (Backwards), and hiding it.
     void ShowTargetButton(std::function<void()> pick);
@@ -220,6 +247,14 @@ private:
         std::function<void()> clicked;
     };
     std::map<int, Marker> markers;
+    std::optional<QVector2D> directionHome;  // the control's place at rest
+    std::map<int, InfoLabels> infoLabels;
+    engine::Tuned<float> endPos{this, "endPos", 75};
+    engine::Tuned<float> endsize{this, "endsize", 1.15f};
+    int InfoIndex(const QString& warriorId) const;
+    engine::Widget InfoLabel(int index, engine::Widget InfoLabels::*kind, const char* kindName);
+    void ShowWordLabel(const engine::Widget& label, const QString& text, QVector3D worldPos, QVector2D offset,
+                       float duration) const;
     Marker& MarkerOf(int warriorIndex);
     void PlaceMarker(Marker& marker) const;
     int MoveCount() const;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float kBob = 18, kBobSeconds = 0.75f;
+constexpr float kDirectionBob = 14, kDirectionBobSeconds = 0.75f;
 const QVector2D kMarkerOffset(0, 10);
 
 }  // namespace
@@ -100,8 +101,13 @@ int PlayerUI::shownMarkers() const {
 void PlayerUI::ShowDirection(bool shown) {
     if (!directionButton) return;
     directionButton.RemoveAllListeners();
+    KillDirectionArrowTween();
     directionButton.SetActive(shown);
     if (!shown) return;
+    directionHome = directionButton.anchoredPosition();
+    directionButton.TweenMoveBy({kDirectionBob, 0}, kDirectionBobSeconds)
+        .Ease(engine::Ease::InOutSine)
+        .Loops(engine::kForever, engine::Loop::Yoyo);
     directionButton.Set("text", DirectionText());
     directionButton.AddListener(
         [this] {
@@ -112,6 +118,12 @@ void PlayerUI::ShowDirection(bool shown) {
     const PlayerController* chooser = match ? match->GetCurrentPlayer() : nullptr;
     if (chooser && !chooser->isBot(true))
         EventManager::PlayerReminderTimerStartEventCaller(PromptType::SelectDirection);
+}
+
+void PlayerUI::KillDirectionArrowTween() {
+    if (!directionButton) return;
+    directionButton.KillTweens();
+    if (directionHome) directionButton.SetAnchoredPosition(*directionHome);
 }
 
 // Where the board's arms split the way to one castle, a seat's control names its arm as the player sees

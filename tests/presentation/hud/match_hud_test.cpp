@@ -164,6 +164,22 @@ TEST_F(MatchHud, TheForkControlsNameTheCastleOrTheArm) {
     }
 }
 
+// The player's fork control bobs sideways while it asks, and comes to rest where it was once the seat's
+// direction is chosen.
+TEST_F(MatchHud, AForkControlBobsUntilADirectionIsChosen) {
+    Load({});
+    Panel().ShowDirection(true);
+    const engine::Widget control = Panel().directionControl();
+    ASSERT_TRUE(control);
+    const QVector2D home = control.anchoredPosition();
+    game.Step(0.4);
+    EXPECT_GT((control.anchoredPosition() - home).length(), 5) << "it bobs";
+    You().KillDirectionArrowTween();
+    game.Step(0.4);
+    EXPECT_LT((control.anchoredPosition() - home).length(), 0.01f) << "and rests";
+    EXPECT_TRUE(control.activeSelf()) << "still offered";
+}
+
 // On a tall phone, a short one and a tablet, in either view, no panel of the HUD lies over a cell of the
 // board.
 TEST_F(MatchHud, NoPanelCoversACellOnAnyPhoneShape) {
