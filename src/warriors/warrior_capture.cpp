@@ -1,5 +1,6 @@
 // Landing on enemies: who is captured, the capture scene and the victims' walk back.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/common_utilities.h"
 #include "core/constant_vars.h"
@@ -235,7 +236,8 @@ void WarriorController::ArriveHome(CellHandler* home) {
 bool WarriorController::CheckStepInfoText() {
     const int change = warCurrentIndex - previousStep;
     if (change == 0) return false;
-    const QString text = (change > 0 ? "+" : "-") + QString::number(change);
+    // The sign once: a step back reads "-3", not "--3".
+    const QString text = (change > 0 ? "+" : "-") + QString::number(std::abs(change));
     player->DisplayStepInfo(text, stepPosition ? stepPosition.position() : self().position(), warriorId, {},
                             1);
     previousStep = warCurrentIndex;

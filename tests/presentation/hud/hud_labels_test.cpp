@@ -146,6 +146,20 @@ TEST_F(MatchHud, EachWarriorHasItsLabelAndBrokenWordsStandOnSeveralLines) {
     SaveShot("hud-label-lines");
 }
 
+// A warrior's step count since its last count reads with one sign, forwards or back.
+TEST_F(MatchHud, AStepCountReadsWithOneSign) {
+    Load({});
+    ASSERT_TRUE(StepToFirstTurn());
+    WarriorController& w = *You().GetWarriorsInGame().front();
+    for (const auto& [from, to, shown] : {std::tuple{2, 5, "+3"}, std::tuple{5, 2, "-3"}}) {
+        w.previousStep = from;
+        w.warCurrentIndex = to;
+        ASSERT_TRUE(w.CheckStepInfoText());
+        EXPECT_EQ(TextOf(Panel().infoLabelsOf(0).stepInfoTransform), shown);
+    }
+    EXPECT_FALSE(w.CheckStepInfoText()) << "no change, no count";
+}
+
 TEST_F(MatchHud, ACardsEmblemRisesForASecond) {
     Load({});
     ASSERT_TRUE(StepToFirstTurn());
