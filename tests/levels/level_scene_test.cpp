@@ -222,6 +222,7 @@ TEST_P(RoundCounterScene, FollowsTheRounds) {
     std::map<int, std::pair<QString, double>> shown;
     double barEnd = 0;
     int frame = 0;
+    QImage shot;
     ASSERT_TRUE(game.StepUntil(
         [&] {
             QQuickItem *label = nullptr, *bar = nullptr;
@@ -230,12 +231,18 @@ TEST_P(RoundCounterScene, FollowsTheRounds) {
                 shown[TurnCounter::instance()->currentTurn] = {label->property("text").toString(),
                                                                bar->property("value").toDouble()};
                 barEnd = bar->property("to").toDouble();
+                // A picture of the second round, for a look at the counter over the board.
+                if (drawable && shot.isNull() && bar->property("value").toDouble() >= 2)
+                    shot = game.runtime().Grab();
             }
             PlayYourTurn();
             return level->over;
         },
         600));
     EXPECT_EQ(barEnd, 3);
+    if (!shot.isNull())
+        shot.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath()))
+                      .filePath(QString("rounds-%1.png").arg(Name(GetParam().arena).data())));
     const std::pair<QString, double> rounds[] = {
         {"Round 1 of 3", 1}, {"Round 2 of 3", 2}, {"Final Round", 3}};
     for (int round = 1; round <= 3; ++round) EXPECT_EQ(shown[round], rounds[round - 1]) << "round " << round;

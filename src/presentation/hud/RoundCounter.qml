@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tolvane
 import Tolvane.Engine
@@ -136,8 +137,8 @@ Item {
                 y: 6
                 width: 3
                 height: bar.height - 12
-                color: Theme.ink
-                opacity: 0.45
+                color: Theme.goldDark
+                opacity: 0.8
             }
         }
     }
