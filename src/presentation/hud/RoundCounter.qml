@@ -1,10 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tolvane
 import Tolvane.Engine
 
-// The round counter: a lacquer plaque in a gold frame with the round's name over a bar that fills one notch
-// a round, and a band of light that sweeps the filled part as each round begins.
+// The round counter: a lacquer plaque in a gold frame with the round's name over a bar that fills round by
+// round, and a band of light that sweeps the filled part as each round begins.
 Item {
     id: counter
 
@@ -39,21 +38,29 @@ Item {
         }
     }
     // Lotus buds at the plaque's two ends.
-    Repeater {
-        model: 2
-        Rectangle {
-            required property int index
+    Rectangle {
+        id: leftBud
 
-            x: index === 0 ? 26 : counter.width - 26 - width
-            y: 26
-            width: 18
-            height: 18
-            radius: 9
-            rotation: 45
-            color: Theme.gold
-            border.color: Theme.goldDark
-            border.width: 3
-        }
+        x: 26
+        y: 26
+        width: 18
+        height: 18
+        radius: 9
+        rotation: 45
+        color: Theme.gold
+        border.color: Theme.goldDark
+        border.width: 3
+    }
+    Rectangle {
+        x: counter.width - 26 - width
+        y: leftBud.y
+        width: leftBud.width
+        height: leftBud.height
+        radius: leftBud.radius
+        rotation: 45
+        color: leftBud.color
+        border.color: leftBud.border.color
+        border.width: leftBud.border.width
     }
 
     Label {
@@ -125,20 +132,6 @@ Item {
                 ShineSweep {
                     location: shineMat.shineLocation
                 }
-            }
-        }
-        // A notch between rounds.
-        Repeater {
-            model: Math.max(0, Math.round(bar.to - bar.from) - 1)
-            Rectangle {
-                required property int index
-
-                x: 4 + (bar.width - 8) * (index + 1) / Math.round(bar.to - bar.from) - 1
-                y: 6
-                width: 3
-                height: bar.height - 12
-                color: Theme.goldDark
-                opacity: 0.8
             }
         }
     }
