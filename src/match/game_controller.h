@@ -130,7 +130,8 @@ public:
     // The preference that marks a match to resume at the next launch.
     static constexpr const char* kReloadKey = "Reload";
     // The in-match tips that the turn advance queues.
-    static constexpr int kFirstPowerTip = 1, kFirstWinTip = 13, kFinalRoundTip = 14, kHelpButtonTip = 16;
+    static constexpr int kFirstRollTip = 0, kFirstPowerTip = 1, kFirstWinTip = 13, kFinalRoundTip = 14,
+                         kHelpButtonTip = 16;
 
     // Told of every turn report before the driver answers it (the simulator and the tests watch it).
     std::function<void(PlayerController*)> onTurnReported;

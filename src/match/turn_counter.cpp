@@ -2,12 +2,16 @@
 
 #include "core/event_manager.h"
 #include "engine/core/lifetime.h"
+#include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/rules/match_result.h"
+#include "presentation/effects/common_vfx_effect.h"
+#include "shell/ui_tweens.h"
 #include "warriors/warrior_controller.h"
 
 ENGINE_BEHAVIOUR(TurnCounter);
+ENGINE_BEHAVIOUR(RoundCounterView);
 
 namespace {
 
@@ -18,6 +22,12 @@ struct Registered {
 Registered registered;
 
 constexpr int kTieBreakerBanner = 0, kFinalRoundBanner = 1, kNextToLastBanner = 2;
+constexpr float kBarMove = 0.5f, kFade = 0.5f;
+constexpr const char* kShineId = "turnSliderShine";
+
+QString RoundLabel(int turn, int maxTurns) {
+    return QString("Round %1 of %2").arg(turn).arg(maxTurns);
+}
 
 // The seat that leads the round limit, or null while the two leaders are level (not on a bonus level).
 PlayerController* Leader(const GameController& match) {
@@ -43,6 +53,43 @@ void TurnCounter::Awake() {
     Register();
 }
 
+void TurnCounter::AttachView(const engine::Widget& root, engine::Slider bar, engine::Label text,
+                             engine::ShaderValues shine) {
+    view = root;
+    slider = std::move(bar);
+    textCount = std::move(text);
+    shineMat = std::move(shine);
+    view.SetAlpha(hidden ? 0 : 1);
+    slider.SetRange(0, float(maxTurns));
+    slider.SetValue(float(std::min(currentTurn, maxTurns)));
+    textCount.SetText(label.isEmpty() ? RoundLabel(std::max(currentTurn, 1), maxTurns) : label);
+}
+
+void TurnCounter::SetShown(bool shown) {
+    hidden = !shown;
+    if (!view) return;
+    view.KillTweens();
+    if (shown)
+        view.TweenAlpha(1, kFade).RealTime();
+    else
+        view.SetAlpha(0);
+}
+
+// The bar runs on to the round now played and the shine sweeps it, quicker as the rounds run out.
+void TurnCounter::Present() {
+    if (textCount) textCount.SetText(label);
+    if (!slider) return;
+    slider.SetRange(0, float(maxTurns));
+    engine::To(shell::SliderValue(watch(), slider), float(std::min(currentTurn, maxTurns)), kBarMove);
+    engine::KillTweens(kShineId);
+    if (!shineMat) return;
+    CommonVfxEffect::SetCustomMatPara(shineMat, "_ShineLocation", 0);
+    engine::To(CommonVfxEffect::MatPara(shineMat, "_ShineLocation"), 1.0f,
+               2.0f * float(maxTurns) / float(std::max(currentTurn, 1)))
+        .Ease(engine::Ease::Linear)
+        .Id(kShineId);
+}
+
 void TurnCounter::Raise(int banner, const QString& text) {
     label = text;
     lastBanner = banner;
@@ -53,6 +100,13 @@ bool TurnCounter::CheckTurns() {
     GameController& match = *GameController::instance();
     const PlayerController* human = match.GetNonBotPlayer();
     currentTurn = (human ? human->numberOfTurnsPlayed : 0) + 1;
+    const bool banner = Announce(match);
+    Present();
+    return banner;
+}
+
+// The label and banner of the round starting now; past the limit, the leader wins or a tie-breaker follows.
+bool TurnCounter::Announce(GameController& match) {
     if (currentTurn > maxTurns) {
         PlayerController* winner = Leader(match);
         if (!winner) {
@@ -66,7 +120,7 @@ bool TurnCounter::CheckTurns() {
         Raise(kFinalRoundBanner, "Final Round");
         return true;
     }
-    label = QString("Round %1 of %2").arg(currentTurn).arg(maxTurns);
+    label = RoundLabel(currentTurn, maxTurns);
     if (currentTurn + 1 == maxTurns) {
         Raise(kNextToLastBanner, label);
         return true;
@@ -101,4 +155,12 @@ void TurnCounter::DeclareWinner(PlayerController& seat, bool sendHome) {
         first = false;
     }
     if (first) match.GameOver(false, false);
+}
+
+void RoundCounterView::Update() {
+    if (attached) return;
+    if (TurnCounter* counter = TurnCounter::instance()) {
+        attached = true;
+        counter->AttachView(engine::Widget(node()), slider, textCount, shineMat);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQuickItem>
+#include <map>
 
 #include "app/scenes.h"
 #include "core/sprite_directory.h"
@@ -208,6 +210,50 @@ TEST_F(LevelScene, LevelLeadersPlayATieBreaker) {
                   Driver().winner->progressCalculator.GetPlayerProgress());
     }
 }
+
+// The HUD's round counter names the round the player is playing and fills its bar a notch a round, on a
+// two-seat and a three-seat board.
+class RoundCounterScene : public LevelScene, public testing::WithParamInterface<ArenaCase> {};
+
+TEST_P(RoundCounterScene, FollowsTheRounds) {
+    Open(GetParam().arena, false, GetParam().seed);
+    TurnCounter::instance()->maxTurns = 3;
+    // What the counter showed late in each of the player's rounds, looked at every few frames.
+    std::map<int, std::pair<QString, double>> shown;
+    double barEnd = 0;
+    int frame = 0;
+    QImage shot;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            QQuickItem *label = nullptr, *bar = nullptr;
+            if (YourTurn() && ++frame % 8 == 0 && (label = game.Find("roundLabel")) &&
+                (bar = game.Find("roundBar"))) {
+                shown[TurnCounter::instance()->currentTurn] = {label->property("text").toString(),
+                                                               bar->property("value").toDouble()};
+                barEnd = bar->property("to").toDouble();
+                // A picture of the second round, for a look at the counter over the board.
+                if (drawable && shot.isNull() && bar->property("value").toDouble() >= 2)
+                    shot = game.runtime().Grab();
+            }
+            PlayYourTurn();
+            return level->over;
+        },
+        600));
+    EXPECT_EQ(barEnd, 3);
+    if (!shot.isNull())
+        shot.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath()))
+                      .filePath(QString("rounds-%1.png").arg(Name(GetParam().arena).data())));
+    const std::pair<QString, double> rounds[] = {
+        {"Round 1 of 3", 1}, {"Round 2 of 3", 2}, {"Final Round", 3}};
+    for (int round = 1; round <= 3; ++round) EXPECT_EQ(shown[round], rounds[round - 1]) << "round " << round;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoAndThreeSeats, RoundCounterScene,
+                         testing::Values(ArenaCase{Battlefield::Thar, false, 5},
+                                         ArenaCase{Battlefield::Ziruri, false, 3}),
+                         [](const testing::TestParamInfo<ArenaCase>& info) {
+                             return std::string(Name(info.param.arena));
+                         });
 
 // The player lets the turn timer run out (the panel's timer skips the turn): no die is thrown, the turn is
 // reported once and passes to the rival, and the match goes on to its result.

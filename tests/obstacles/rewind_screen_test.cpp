@@ -11,6 +11,7 @@
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
+#include "warriors/warrior_fixture.h"
 
 namespace liveops_test {
 namespace {
@@ -101,6 +102,21 @@ TEST_F(RewindOffer, GivingUpForgetsTheSnapshotsAndGoesToTheMenus) {
     ASSERT_FALSE(switches.empty());
     EXPECT_EQ(switches.back(), ScreenNames::Loading);
     EXPECT_EQ(CountOf("MT_StreakLost"), 0u) << "no streak run, no streak lost";
+}
+
+// A lost tutorial match offers the rewind too; giving it up there must still lead somewhere: the menus,
+// with no advertisement on the way.
+TEST_F(RewindOffer, GivingUpTheTutorialMatchGoesToTheMenus) {
+    test::FixtureMatch tutorial;
+    tutorial.tutorialMatch = true;
+    WarriorMatch::instance = &tutorial;
+    OpenOffer(1);
+    ASSERT_TRUE(game.Tap("giveUpButton"));
+    game.Step(1);
+    WarriorMatch::instance = nullptr;
+    EXPECT_TRUE(TurnHistory::Instance().entries.empty());
+    ASSERT_FALSE(switches.empty());
+    EXPECT_EQ(switches.back(), ScreenNames::Loading);
 }
 
 TEST_F(RewindOffer, GivingUpDuringAStreakRunLogsTheStreakLost) {

@@ -14,7 +14,9 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
+#include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
+#include "presentation/hud/power_slot.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
 
@@ -100,6 +102,17 @@ TEST_F(FirstRunTest, AFirstMatchLostByTimeLeadsFromItsResultsToTheProfileEditor)
         game.Step(0.5);
         timedOut = timedOut || Shows("Time's up!");
         if (AnswerHelpTip()) continue;
+        // The first card's tip holds the turn's time until its card is played: the one way on from there.
+        if (GameHUD* hud = GameHUD::instance;
+            hud && hud->powerFtueRunning() && !game.Find("continueButton")) {
+            if (!game.Tap("useButton"))
+                for (PowerSlot* slot : hud->humanPanel()->playerPowers)
+                    if (slot->isPlayable()) {
+                        slot->PowerCardClicked();
+                        break;
+                    }
+            continue;
+        }
         if (QQuickItem* box = game.Find("dialogueCanvasGroup"); !box || box->opacity() < 0.99) continue;
         auto* dice = dynamic_cast<MatchDice*>(GameController::instance()->activeDice);
         if (!game.Tap("continueButton") && dice && dice->interactable) dice->Tap();

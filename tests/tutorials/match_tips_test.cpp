@@ -78,14 +78,20 @@ TEST_F(MatchTipsTest, TheFirstMatchOpensWithItsGoalTheRoundLimitAndTheFirstRoll)
     game.Tap("continueButton");
     game.Step(1);
     EXPECT_TRUE(TipText().contains("to roll"));
-    // The cards wait out of sight and reach until the first roll, and then come in.
+    // The cards and the round counter wait out of sight (and the cards out of reach) until the first
+    // roll, and then come in.
     const engine::Widget hand = panel->handArea();
     EXPECT_LT(hand.alpha(), 0.01f);
     EXPECT_FALSE(hand.Get("enabled").toBool());
+    EXPECT_FALSE(game.Find("roundCounter"));
     Dice()->Tap();
     EXPECT_TRUE(Flags().firstDiceFtue);
     ASSERT_TRUE(game.StepUntil([&] { return TipText().isEmpty(); }, 2));
     ASSERT_TRUE(game.StepUntil([&] { return hand.alpha() >= 1 && hand.Get("enabled").toBool(); }, 2));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Find("roundCounter"); }, 2));
+    QQuickItem* label = game.Find("roundLabel");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), "Round 1 of 10");
 }
 
 TEST_F(MatchTipsTest, EveryTipOfTheFirstMatchLetsTheMatchGoOnToItsEnd) {
@@ -223,10 +229,16 @@ TEST_F(MatchTipsTest, TheFirstCardsTipPointsAtACardThenAtUseAndEndsWithThePlay) 
             return BoxHidden();
         },
         10));
+    // The turn's time waits while the finger shows the card: reading the tip never costs the turn.
+    auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
+    const float fill = panel->timerFill();
+    game.Step(30);
+    EXPECT_FLOAT_EQ(panel->timerFill(), fill) << "the turn timer ran while the first card's tip was up";
+    EXPECT_EQ(GameController::instance()->GetCurrentPlayer(), you);
 
     // The card under the finger is one of the hand's playable cards.
     PowerSlot* pointed = nullptr;
-    for (PowerSlot* slot : dynamic_cast<PlayerUI*>(you->playerUI)->playerPowers) {
+    for (PowerSlot* slot : panel->playerPowers) {
         auto* card = qobject_cast<QQuickItem*>(slot->rect().object());
         if (slot->isPlayable() && sceneRect(card).intersects(sceneRect(finger))) pointed = slot;
     }

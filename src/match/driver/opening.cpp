@@ -15,6 +15,7 @@
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "match/turn_counter.h"
 #include "presentation/hud/game_hud.h"
 #include "warriors/warrior_controller.h"
 
@@ -24,6 +25,8 @@ namespace {
 constexpr float kShakeDuration = 0.45f, kShakeStrength = 0.25f, kShakeRandomness = 100;
 constexpr int kShakeVibrato = 20;
 constexpr float kShunkAfter = 0.4f, kExpansionAfter = 0.5f, kThudAfter = 0.25f;
+// The tutorial's opening: the wait before the screen clears, and from there to the HUD's entrance.
+constexpr float kTutorialFadeInDelay = 0.75f, kTutorialSequenceDelay = 1.25f;
 
 // Base and castle cells stay where they are; the rest of the track slides.
 bool Slides(const CellHandler& cell) {
@@ -46,14 +49,13 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
     const float speed = std::max(0.01f, ConstantVars::DEFAULT_SPEED());
     const float handOff = isBonusLevel ? 3 : 1;
     if (ftueManager) {
-        // The tutorial shows the warriors and the board itself once the screen has cleared.
-        engine::Delay(kFadeInDelay + kFadeIn,
-                      [this, speed, handOff] {
+        // The tutorial clears the screen at once and shows the warriors and the board itself: its first turn
+        // follows the HUD's entrance, and the sage speaks as the board rises.
+        engine::Delay(kTutorialFadeInDelay + kFadeIn,
+                      [this, speed] {
                           GameStarted = true;
                           if (tips) tips->OnGameStarted();
-                          const float slides =
-                              (objDropspeed + kBannerWait + kCameraPause + kHudEntrance) / speed;
-                          engine::Delay(kSequenceDelay + slides + handOff,
+                          engine::Delay(kTutorialSequenceDelay + kHudEntrance / speed,
                                         [this] {
                                             canCollectCoin = true;
                                             OnAnimationseqComplete();
@@ -63,6 +65,10 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
                       {.owner = watch()});
         return;
     }
+    // A new player's first match keeps the round counter back until the first roll.
+    if (TurnCounter* rounds = TurnCounter::instance();
+        rounds && tips && tips->enabled() && !tips->done(kFirstRollTip))
+        rounds->SetShown(false);
     OpeningSlides(boardCells);
     // The HUD holds the screen black while the board waits above it out of sight.
     engine::Delay(kFadeInDelay,

@@ -167,10 +167,12 @@ void RewindScreen::GiveUp() {
     TurnHistory::Instance().entries.clear();
     if (auto* live = LiveChallenges::instance()) live->OnRewindGivenUp();
     UserInterface* hub = UserInterface::instance();
-    if (!hub || WarriorMatchIsTutorial()) return;
+    if (!hub) return;
+    // The tutorial match shows no advertisement: giving it up goes straight back to the menus.
     const PlayerSaveData model = hub->playerSaveData();
     const DevSettings* dev = DevSettings::instance();
-    const bool noAds = model.removeAdsBought || (dev && dev->premiumVersion) || model.totalWins <= 3;
+    const bool noAds = WarriorMatchIsTutorial() || model.removeAdsBought || (dev && dev->premiumVersion) ||
+                       model.totalWins <= 3;
     if (noAds || !GoogleAdManger::instance())
         hub->SwitchScreen(ScreenNames::Loading, false);
     else

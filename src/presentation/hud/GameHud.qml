@@ -83,6 +83,11 @@ Item {
             bubbleX: -10
             bubbleTailX: 110
         }
+        // Above the row over the 3D board, under it in the top view, where the board leaves room for it.
+        RoundCounter {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: opponents.topView ? opponents.height + 10 : -height - 12
+        }
     }
 
     // The words and emblems that rise over warriors ("SAFE", "CAPTURE"), under the markers.

@@ -69,11 +69,13 @@ void PlayerUI::StartTimer() {
     HoldForBoosterTip();
 }
 
-// A booster's tip keeps the turn timer waiting until the tip is over.
+// A booster's tip keeps the turn timer waiting until the tip is over, and so does the first card's tip on
+// the hand until the card is played.
 void PlayerUI::HoldForBoosterTip() {
     const GameController* match = GameController::instance();
-    if (const MatchTips* tips = match ? match->tips : nullptr; tips && tips->boosterTipRunning())
-        PauseTimer();
+    const MatchTips* tips = match ? match->tips : nullptr;
+    const GameHUD* hud = GameHUD::instance;
+    if ((tips && tips->boosterTipRunning()) || (hud && hud->powerFtueRunning() && isHuman())) PauseTimer();
 }
 
 // The ring blinks while the last seconds tick away.

@@ -5,6 +5,7 @@
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "match/turn_counter.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
@@ -212,13 +213,16 @@ void OFTUEController::DiceThrowFtueComplete() {
             const engine::Widget hand = panel->handArea();
             hand.TweenAlpha(1, kHandFade).OnComplete([hand] { hand.Set("enabled", true); });
         }
+        if (TurnCounter* rounds = TurnCounter::instance()) rounds->SetShown(true);
     }
     LogTip("OFTUE_UserClick", currentFtue.ftueName);
 }
 
 void OFTUEController::HoldHandUntilFirstRoll() {
+    if (Seen(MatchTipFlag(MatchTip::FirstDice))) return;
+    if (TurnCounter* rounds = TurnCounter::instance()) rounds->SetShown(false);
     PlayerUI* panel = HumanPanel();
-    if (!panel || !panel->handArea() || Seen(MatchTipFlag(MatchTip::FirstDice))) return;
+    if (!panel || !panel->handArea()) return;
     panel->handArea().SetAlpha(0);
     panel->handArea().Set("enabled", false);
 }
