@@ -101,14 +101,18 @@ BaseScreen* ScreenHolder::GetScreen(ScreenNames screen, const QVariant& screenPa
         FadeInAndShow(created, screenParams, std::move(onComplete));
         return nullptr;
     }
+    const bool fadingOut = next && next->leaving == leaving->node();
+    next = Switch{leaving->node(), *entry, screenParams, parent, std::move(onComplete)};
+    if (fadingOut) return leaving;
     if (auto* hub = UserInterface::instance()) hub->previousScreen = leaving->screenName();
-    const ScreenTemplate chosen = *entry;
-    leaving->ScreenFadeOut([this, leaving, chosen, screenParams, parent, onComplete = std::move(onComplete)] {
+    leaving->ScreenFadeOut([this, leaving] {
+        Switch to = std::move(*next);
+        next.reset();
         const ScreenNames left = leaving->screenName();
         if (left != ScreenNames::JigSawLevelSelectionScreen && left != ScreenNames::CollectionScreen)
-            PlayScreenTransitionAudio(chosen.screenName, true);
+            PlayScreenTransitionAudio(to.chosen.screenName, true);
         DestroyScreen(leaving);
-        FadeInAndShow(Create(chosen, parent), screenParams, onComplete);
+        FadeInAndShow(Create(to.chosen, to.parent), to.screenParams, std::move(to.onComplete));
     });
     return leaving;
 }

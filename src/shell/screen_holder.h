@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/shared_enums.h"
@@ -52,6 +53,16 @@ private:
     static const ScreenTemplate* Find(const std::vector<ScreenTemplate>& list, ScreenNames name);
     BaseScreen* Create(const ScreenTemplate& entry, const engine::Node& parent);
     void FadeInAndShow(BaseScreen* screen, const QVariant& screenParams, Done onComplete);
+
+    // The switch to make once the current screen has faded out; a later switch in that time replaces it.
+    struct Switch {
+        engine::Node leaving;
+        ScreenTemplate chosen;
+        QVariant screenParams;
+        engine::Node parent;
+        Done onComplete;
+    };
+    std::optional<Switch> next;
 
     engine::Node current;
     // The screen still fading in: a switch before it has settled makes it leave, not stay under the next.

@@ -85,6 +85,20 @@ TEST_F(ScreenFrameworkTest, ASwitchDuringAFadeInLeavesOnlyTheNewScreen) {
     EXPECT_EQ(hub.screenData.currentScreen(), Shown(ScreenNames::Login));
 }
 
+// Two switches while one screen fades out: the later one wins, and only it is left on the stack.
+TEST_F(ScreenFrameworkTest, TwoSwitchesWithinOneFadeOutLeaveTheLaterScreen) {
+    UserInterface& hub = OpenHub();
+    game.Step(2);
+    hub.SwitchScreen(ScreenNames::Home);
+    game.Step(0.1);  // Login still fading out
+    hub.SwitchScreen(ScreenNames::CollectionScreen);
+    game.Step(3);
+    EXPECT_EQ(Shown(ScreenNames::Login), nullptr);
+    EXPECT_EQ(Shown(ScreenNames::Home), nullptr);
+    ASSERT_NE(Shown(ScreenNames::CollectionScreen), nullptr);
+    EXPECT_EQ(hub.screenData.currentScreen(), Shown(ScreenNames::CollectionScreen));
+}
+
 TEST_F(ScreenFrameworkTest, HidingAScreenForgetsItsParameter) {
     OpenHub();
     game.Step(0.5);
