@@ -3,7 +3,9 @@
 #include <QQuickItem>
 
 #include "../signin/signin_fixture.h"
+#include "core/audio_controller.h"
 #include "engine/runtime/controls.h"
+#include "engine/runtime/templates.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
@@ -133,6 +135,8 @@ TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMore
     model._levelPerModeData.back()._gameLost = 3;
     model.userId = "abc-123";
     StorePlayerPastOnboarding(model);
+    engine::Node managers = engine::Instantiate("ShellManagersFixture");
+    auto* audio = managers.Add<AudioController>();
     OpenSignin();
     UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
     game.Step(1);
@@ -146,6 +150,19 @@ TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMore
     EXPECT_EQ(TextOf("idText"), "abc-123");
     EXPECT_TRUE(game.Find("loginButton") != nullptr);
     EXPECT_TRUE(game.Find("logoutButton") == nullptr);
+
+    // Each line of the record sounds on the game's effect channel when tapped.
+    const auto heard = [&] {
+        const auto clip = audio->sfxAudioSource.Clip();
+        return clip ? QString::fromStdString(clip->Address()) : QString();
+    };
+    for (const char* stat : {"wonStat", "warriorsLostStat"}) {
+        audio->sfxAudioSource.Stop();
+        audio->sfxAudioSource.SetClip({});
+        ASSERT_TRUE(game.Tap(stat)) << stat;
+        EXPECT_EQ(heard(), "sound/ui/select") << stat;
+    }
+    managers.Destroy();
 }
 
 TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals) {
