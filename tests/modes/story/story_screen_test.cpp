@@ -342,6 +342,37 @@ TEST_F(StoryScreenTest, TheHintStaysFreeForTheRestOfTheVisitThatEndsTheTutorial)
     EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000);
 }
 
+// Until two pages are solved the second page shows the tutorial's tip in place of its title, from the moment
+// its puzzle shows, with a shine sweeping across it; the page after shows its title.
+TEST_F(StoryScreenTest, TheTipStandsInForTheTitleAndShinesUntilTheTutorialEnds) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 1;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    auto& second = (*screen->stories)[2];
+    const int coins = std::exchange(second.coinReward, 0);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 2);
+    EXPECT_FALSE(game.Find("chapterText"));
+    ASSERT_TRUE(game.Find("tipTextImage"));
+    QQuickItem* shine = game.Find("tipShine");
+    ASSERT_NE(shine, nullptr);
+    bool swept = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step(0.1);
+        const double at = shine->property("shineLocation").toDouble();
+        swept = swept || (at > 0 && at < 1);
+    }
+    EXPECT_TRUE(swept);
+    Solve(*screen);
+    game.Step(6.5 + 2.5);
+    second.coinReward = coins;
+    ASSERT_EQ(screen->currentStoryIndex, 3);
+    EXPECT_FALSE(game.Find("tipTextImage"));
+    EXPECT_TRUE(game.Find("chapterText"));
+}
+
 std::vector<int> Arrangement(const StoryScreenController& screen) {
     std::vector<int> lines;
     for (PuzzleSlot* slot : screen.puzzleSlots) {
