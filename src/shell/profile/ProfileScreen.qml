@@ -39,7 +39,7 @@ Group {
         property Item warriorsCaptured: capturedStat.value
         property Item warriorsLost: warriorsLostStat.value
         property list<Item> statsButtons: [wonStat, lostStat, cardsStat, capturedStat, warriorsLostStat]
-        property string statsSfx: "sound/ui/select"
+        property string statsSfx: "sound/ui/tap"
         property real shineDuration: 2.5
     }
 

@@ -64,7 +64,7 @@ private:
     engine::Label GameWarriorLost{this, "warriorsLost"};
     // The record's lines, each of which plays `statsSfx` as a game sound when tapped.
     engine::List<engine::Button> Statsbuttons{this, "statsButtons"};
-    engine::Tuned<QString> statsSfx{this, "statsSfx", "sound/ui/select"};
+    engine::Tuned<QString> statsSfx{this, "statsSfx", "sound/ui/tap"};
     engine::Button _editProfileButton{this, "editProfileButton"};
     engine::Button _loginButton{this, "loginButton"};
     engine::Button _logoutButton{this, "logoutButton"};

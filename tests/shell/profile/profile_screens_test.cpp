@@ -160,7 +160,7 @@ TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMore
         audio->sfxAudioSource.Stop();
         audio->sfxAudioSource.SetClip({});
         ASSERT_TRUE(game.Tap(stat)) << stat;
-        EXPECT_EQ(heard(), "sound/ui/select") << stat;
+        EXPECT_EQ(heard(), "sound/ui/tap") << stat;
     }
     managers.Destroy();
 }
