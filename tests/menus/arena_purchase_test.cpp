@@ -13,6 +13,8 @@
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_popup.h"
 #include "menus_shots.h"
+#include "platform/embedded/device.h"
+#include "platform/services.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 
@@ -539,6 +541,39 @@ TEST_F(ArenaPurchase, TheSettingsShareThePictureOfTheMapOnceTheyHaveGone) {
     EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
     EXPECT_TRUE(reward->property("sleepMarkShown").toBool());
     EXPECT_EQ(shared.entryList({"*.txt"}).size(), 1);
+}
+
+// Each social button of the settings opens the publisher's page and logs its name; the mail button shows
+// the support address.
+TEST_F(ArenaPurchase, TheSettingsSocialButtonsOpenTheirPagesAndTheMailShowsTheAddress) {
+    auto links = std::make_unique<platform::EmbeddedLinks>([](const QString&) { return true; });
+    platform::EmbeddedLinks* opened = links.get();
+    services->Replace(std::move(links));
+    StorePlayer(Player());
+    Open(0);
+    ASSERT_TRUE(game.Tap("homeSettings"));
+    game.Step(1);
+    const platform::PublisherLinks& pages = services->settings().links;
+    struct Case {
+        const char* button;
+        QString page;
+        const char* event;
+    };
+    for (const Case& c : {Case{"settingsFacebook", pages.facebook, "fb_pressed"},
+                          Case{"settingsInstagram", pages.instagram, "insta_pressed"},
+                          Case{"settingsDiscord", pages.discord, "discord_pressed"},
+                          Case{"settingsTwitter", pages.twitter, "twtr_pressed"}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_FALSE(c.page.isEmpty());
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Step(0.2);
+        ASSERT_FALSE(opened->opened.empty());
+        EXPECT_EQ(QUrl(opened->opened.back()), QUrl(c.page));
+        EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), c.event), 1);
+    }
+    EXPECT_EQ(opened->opened.size(), 4u);
+    ASSERT_TRUE(game.Tap("settingsMail"));
+    EXPECT_EQ(services->headlessPresenter().toasts.back(), "Mail: " + services->settings().supportEmail);
 }
 
 TEST_F(ArenaPurchase, TheRatePopupShowsTheStarsChosenAndStaysOpenThroughTheReview) {
