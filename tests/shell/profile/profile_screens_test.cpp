@@ -1,5 +1,6 @@
 // The profile editor and the profile screen on the real templates: names as typed, the avatar choice, the
 // first and later saves, the record, and the profile's sign-in popup.
+#include <QDir>
 #include <QQuickItem>
 
 #include "../signin/signin_fixture.h"
@@ -163,6 +164,26 @@ TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMore
         EXPECT_EQ(heard(), "sound/ui/tap") << stat;
     }
     managers.Destroy();
+}
+
+// The share button sends a picture of the profile with the store link; the edit button opens the editor.
+// Each is logged.
+TEST_F(ProfileTest, TheShareButtonSendsAPictureAndTheEditButtonOpensTheEditor) {
+    StorePlayerPastOnboarding();
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::Profile), nullptr);
+    const QDir shared(QDir(services->dataFolder()).filePath("shared"));
+    ASSERT_TRUE(game.Tap("shareButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return shared.entryList({"*.txt"}).size() == 1; }, 2));
+    EXPECT_EQ(shared.entryList({"*.png"}).size(), 1);
+    ASSERT_TRUE(game.Tap("editProfileButton"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
+    const auto events = shell_test::AnalyticsEvents(*services);
+    for (const char* event : {"app_sharebutton_profilepage_pressed", "profile_editbutton_pressed"})
+        EXPECT_EQ(std::ranges::count(events, event), 1) << event;
 }
 
 TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals) {
