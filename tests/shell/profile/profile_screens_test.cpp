@@ -186,6 +186,30 @@ TEST_F(ProfileTest, TheShareButtonSendsAPictureAndTheEditButtonOpensTheEditor) {
         EXPECT_EQ(std::ranges::count(events, event), 1) << event;
 }
 
+// The editor's sign-out is refused offline with a word and changes nothing; online it signs out, forgets the
+// player and leads to the login screen.
+TEST_F(ProfileTest, SigningOutFromTheEditorNeedsTheNetworkAndThenForgetsThePlayer) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::ProfileEdit);
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("signOutButton"));
+    game.Step(0.5);
+    EXPECT_EQ(Toasts().back(), "This action needs internet...");
+    EXPECT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
+    EXPECT_TRUE(services->preferences().HasKey("SaveData"));
+    services->SetReachable(true);
+    ASSERT_TRUE(game.Tap("signOutButton"));
+    game.Step(1.5);
+    EXPECT_NE(Shown(ScreenNames::Login), nullptr);
+    EXPECT_FALSE(services->preferences().HasKey("SaveData"));
+    EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), "user_profile_logout"), 1);
+}
+
 TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals) {
     PlayerSaveData model;
     model.isProfileCreated = true;
