@@ -752,6 +752,28 @@ TEST_F(MenusLive, TheAchievementsBookRatingAndShareButtonsOfTheHomeScreenLeadWhe
     EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(platform::services().settings().links.store));
 }
 
+// The results of a won match share a picture with the store link, and Triple Coins asks for the
+// advertisement that pays them; each is logged.
+TEST_F(MenusLive, TheResultsShareAPictureAndTripleCoinsAsksForAnAdvertisement) {
+    StorePlayer(ReturningPlayer(1));
+    Open();
+    EnterTharMatch();
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    game.Step(0.5);
+    EndMatch(State::WIN, 1);
+    game.Step(5);
+    ASSERT_NE(Shown(ScreenNames::GameOver), nullptr);
+    const QDir shared(QDir(services->dataFolder()).filePath("shared"));
+    ASSERT_TRUE(game.Tap("resultsShare"));
+    ASSERT_TRUE(game.StepUntil([&] { return shared.entryList({"*.txt"}).size() == 1; }, 2));
+    ASSERT_TRUE(game.Tap("resultsTriple"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::AdLoadingPopup), nullptr);
+    const auto events = shell_test::AnalyticsEvents(*services);
+    for (const char* event : {"app_sharebutton_endgame_pressed", "Gameover_3xreward_click"})
+        EXPECT_EQ(std::ranges::count(events, event), 1) << event;
+}
+
 TEST_F(MenusLive, ThePotsCoinsLandWithAPunchOfTheMapsCount) {
     StorePlayer(ReturningPlayer(1));
     Open();

@@ -63,7 +63,8 @@ Item {
             "ZuzuvidRoulette:ZuzuvidRoulettePopup", "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
             "RudidChallengeFailPopup:RudidChallengeFailPopup",
             "StreakChallengeFailPopup:StreakChallengeFailPopup", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
-            "ProfileLoginScreen:ProfileLoginPopup", "TutorialPopupScreen:TutorialPopup"]
+            "ProfileLoginScreen:ProfileLoginPopup", "TutorialPopupScreen:TutorialPopup",
+            "AdLoadingPopup:AdLoadingPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
