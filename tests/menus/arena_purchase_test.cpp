@@ -4,6 +4,7 @@
 #include <QQuickItem>
 
 #include "core/dev_settings.h"
+#include "engine/runtime/log_viewer.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
@@ -513,14 +514,26 @@ TEST_F(ArenaPurchase, TheSettingsOpenOnceAndStoreEachSwitchAtOnce) {
     ASSERT_TRUE(game.Tap("settingsQuality"));
     ASSERT_TRUE(game.Tap("settingsVibration"));
     game.Step(0.5);
-    const Model stored = UserInterface::instance()->playerSaveData();
+    Model stored = UserInterface::instance()->playerSaveData();
     EXPECT_TRUE(stored.sfxMuted);
     EXPECT_FALSE(stored.musicMuted);
     EXPECT_EQ(stored.QualitySettings, 5);
     EXPECT_FALSE(stored.isVibrationActive);
+    const bool fpsShown = stored.isFpsDisplayed;
+    ASSERT_TRUE(game.Tap("settingsMusic"));
+    ASSERT_TRUE(game.Tap("settingsFps"));
+    game.Step(0.5);
+    stored = UserInterface::instance()->playerSaveData();
+    EXPECT_TRUE(stored.musicMuted);
+    EXPECT_NE(stored.isFpsDisplayed, fpsShown);
+    // The frame rate shows alone in a corner, and the popup's buttons stay within reach.
+    EXPECT_EQ(engine::FrameRateCounterShown(), stored.isFpsDisplayed);
+    EXPECT_FALSE(engine::LogViewerShown());
+    EXPECT_FALSE(game.Find("lines"));
     ASSERT_TRUE(game.Tap("settingsClose"));
     game.Step(1);
     EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
+    engine::ShowFrameRateCounter(false);
 }
 
 TEST_F(ArenaPurchase, TheSettingsShareThePictureOfTheMapOnceTheyHaveGone) {
