@@ -15,7 +15,7 @@ bool SaveScreenShot(const QString& path) {
 }
 
 void ShowFrameRate(bool shown) {
-    if (engine::LogViewerShown() != shown) engine::ToggleLogViewer();
+    engine::ShowFrameRateCounter(shown);
 }
 
 }  // namespace shell

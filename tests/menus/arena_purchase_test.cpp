@@ -4,6 +4,7 @@
 #include <QQuickItem>
 
 #include "core/dev_settings.h"
+#include "engine/runtime/log_viewer.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/user_data.h"
@@ -13,6 +14,8 @@
 #include "menus/map/arena_map_screen.h"
 #include "menus/map/arena_popup.h"
 #include "menus_shots.h"
+#include "platform/embedded/device.h"
+#include "platform/services.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 
@@ -511,14 +514,26 @@ TEST_F(ArenaPurchase, TheSettingsOpenOnceAndStoreEachSwitchAtOnce) {
     ASSERT_TRUE(game.Tap("settingsQuality"));
     ASSERT_TRUE(game.Tap("settingsVibration"));
     game.Step(0.5);
-    const Model stored = UserInterface::instance()->playerSaveData();
+    Model stored = UserInterface::instance()->playerSaveData();
     EXPECT_TRUE(stored.sfxMuted);
     EXPECT_FALSE(stored.musicMuted);
     EXPECT_EQ(stored.QualitySettings, 5);
     EXPECT_FALSE(stored.isVibrationActive);
+    const bool fpsShown = stored.isFpsDisplayed;
+    ASSERT_TRUE(game.Tap("settingsMusic"));
+    ASSERT_TRUE(game.Tap("settingsFps"));
+    game.Step(0.5);
+    stored = UserInterface::instance()->playerSaveData();
+    EXPECT_TRUE(stored.musicMuted);
+    EXPECT_NE(stored.isFpsDisplayed, fpsShown);
+    // The frame rate shows alone in a corner, and the popup's buttons stay within reach.
+    EXPECT_EQ(engine::FrameRateCounterShown(), stored.isFpsDisplayed);
+    EXPECT_FALSE(engine::LogViewerShown());
+    EXPECT_FALSE(game.Find("lines"));
     ASSERT_TRUE(game.Tap("settingsClose"));
     game.Step(1);
     EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
+    engine::ShowFrameRateCounter(false);
 }
 
 TEST_F(ArenaPurchase, TheSettingsShareThePictureOfTheMapOnceTheyHaveGone) {
@@ -539,6 +554,39 @@ TEST_F(ArenaPurchase, TheSettingsShareThePictureOfTheMapOnceTheyHaveGone) {
     EXPECT_TRUE(UserInterface::instance()->OpenPopups().empty());
     EXPECT_TRUE(reward->property("sleepMarkShown").toBool());
     EXPECT_EQ(shared.entryList({"*.txt"}).size(), 1);
+}
+
+// Each social button of the settings opens the publisher's page and logs its name; the mail button shows
+// the support address.
+TEST_F(ArenaPurchase, TheSettingsSocialButtonsOpenTheirPagesAndTheMailShowsTheAddress) {
+    auto links = std::make_unique<platform::EmbeddedLinks>([](const QString&) { return true; });
+    platform::EmbeddedLinks* opened = links.get();
+    services->Replace(std::move(links));
+    StorePlayer(Player());
+    Open(0);
+    ASSERT_TRUE(game.Tap("homeSettings"));
+    game.Step(1);
+    const platform::PublisherLinks& pages = services->settings().links;
+    struct Case {
+        const char* button;
+        QString page;
+        const char* event;
+    };
+    for (const Case& c : {Case{"settingsFacebook", pages.facebook, "fb_pressed"},
+                          Case{"settingsInstagram", pages.instagram, "insta_pressed"},
+                          Case{"settingsDiscord", pages.discord, "discord_pressed"},
+                          Case{"settingsTwitter", pages.twitter, "twtr_pressed"}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_FALSE(c.page.isEmpty());
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Step(0.2);
+        ASSERT_FALSE(opened->opened.empty());
+        EXPECT_EQ(QUrl(opened->opened.back()), QUrl(c.page));
+        EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), c.event), 1);
+    }
+    EXPECT_EQ(opened->opened.size(), 4u);
+    ASSERT_TRUE(game.Tap("settingsMail"));
+    EXPECT_EQ(services->headlessPresenter().toasts.back(), "Mail: " + services->settings().supportEmail);
 }
 
 TEST_F(ArenaPurchase, TheRatePopupShowsTheStarsChosenAndStaysOpenThroughTheReview) {

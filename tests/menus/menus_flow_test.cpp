@@ -712,6 +712,68 @@ TEST_F(MenusLive, EachLiveButtonOfTheHomeScreenOpensItsPopupAndItsCloseLeadsBack
     }
 }
 
+// The home's other ways out: the achievements and the book from the side column, the rating from the
+// drawer; each opens what it names, and the share sends a picture of the map with the store link.
+TEST_F(MenusLive, TheAchievementsBookRatingAndShareButtonsOfTheHomeScreenLeadWhereTheySay) {
+    StorePlayer(ReturningPlayer(1));
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    struct Case {
+        const char* button;
+        bool inDrawer;
+        ScreenNames opened;
+        bool popup;
+    };
+    for (const Case& c : {Case{"homeAchievements", false, ScreenNames::AchivementScreen, false},
+                          Case{"homeBook", false, ScreenNames::TutorialPopupScreen, true},
+                          Case{"homeRate", true, ScreenNames::RateUS, true}}) {
+        SCOPED_TRACE(c.button);
+        if (c.inDrawer) {
+            ASSERT_TRUE(game.Tap("homeSocial"));
+            game.Step(0.5);
+        }
+        ASSERT_TRUE(game.Tap(c.button));
+        game.Step(1.5);
+        EXPECT_NE(c.popup ? OpenPopup(c.opened) : Shown(c.opened), nullptr);
+        if (c.popup)
+            UserInterface::instance()->DestryPopup(OpenPopup(c.opened), false, false, false);
+        else
+            UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
+        ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 3));
+        game.Step(1);
+    }
+    const QDir shared(QDir(services->dataFolder()).filePath("shared"));
+    ASSERT_TRUE(game.Tap("homeShare"));
+    ASSERT_TRUE(game.StepUntil([&] { return shared.entryList({"*.png"}).size() == 1; }, 2));
+    const QStringList texts = shared.entryList({"*.txt"});
+    ASSERT_EQ(texts.size(), 1);
+    QFile text(shared.filePath(texts.front()));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(platform::services().settings().links.store));
+}
+
+// The results of a won match share a picture with the store link, and Triple Coins asks for the
+// advertisement that pays them; each is logged.
+TEST_F(MenusLive, TheResultsShareAPictureAndTripleCoinsAsksForAnAdvertisement) {
+    StorePlayer(ReturningPlayer(1));
+    Open();
+    EnterTharMatch();
+    ASSERT_TRUE(game.StepUntil([&] { return LevelLoaded(7); }, 12));
+    game.Step(0.5);
+    EndMatch(State::WIN, 1);
+    game.Step(5);
+    ASSERT_NE(Shown(ScreenNames::GameOver), nullptr);
+    const QDir shared(QDir(services->dataFolder()).filePath("shared"));
+    ASSERT_TRUE(game.Tap("resultsShare"));
+    ASSERT_TRUE(game.StepUntil([&] { return shared.entryList({"*.txt"}).size() == 1; }, 2));
+    ASSERT_TRUE(game.Tap("resultsTriple"));
+    game.Step(1);
+    EXPECT_NE(OpenPopup(ScreenNames::AdLoadingPopup), nullptr);
+    const auto events = shell_test::AnalyticsEvents(*services);
+    for (const char* event : {"app_sharebutton_endgame_pressed", "Gameover_3xreward_click"})
+        EXPECT_EQ(std::ranges::count(events, event), 1) << event;
+}
+
 TEST_F(MenusLive, ThePotsCoinsLandWithAPunchOfTheMapsCount) {
     StorePlayer(ReturningPlayer(1));
     Open();

@@ -3,6 +3,7 @@
 // to the black screen; giving up forgets the snapshots and returns to the menus.
 #include <QFile>
 
+#include "core/dev_settings.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "liveops/challenges/challenges.h"
@@ -115,6 +116,26 @@ TEST_F(RewindOffer, GivingUpTheTutorialMatchGoesToTheMenus) {
     game.Step(1);
     WarriorMatch::instance = nullptr;
     EXPECT_TRUE(TurnHistory::Instance().entries.empty());
+    ASSERT_FALSE(switches.empty());
+    EXPECT_EQ(switches.back(), ScreenNames::Loading);
+}
+
+// A rewind that the match's own connection check refuses shows the rewind's face of the connection popup;
+// its "Give Up" gives the match up as the offer's own button does.
+TEST_F(RewindOffer, TheConnectionPopupsGiveUpGivesTheMatchUp) {
+    OpenOffer(1);
+    DevSettings::instance()->isInternetAvailable = false;
+    ASSERT_TRUE(game.Tap("rewindButton"));
+    game.Step(1);
+    DevSettings::instance()->isInternetAvailable = true;
+    ASSERT_TRUE(PopupOpen(ScreenNames::InternetUnavailable));
+    EXPECT_FALSE(hub().isRewind);
+    EXPECT_TRUE(game.Find("The rewind needs a connection. Your booster is safe."));
+    ASSERT_TRUE(game.Tap("goBackButtonRewind"));
+    game.Step(1);
+    EXPECT_FALSE(PopupOpen(ScreenNames::InternetUnavailable));
+    EXPECT_TRUE(TurnHistory::Instance().entries.empty());
+    EXPECT_EQ(wallet().GetReWindCount(), 1);
     ASSERT_FALSE(switches.empty());
     EXPECT_EQ(switches.back(), ScreenNames::Loading);
 }

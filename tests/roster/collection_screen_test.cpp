@@ -48,6 +48,13 @@ TEST_F(Collections_, ANewPlayerOwnsTheDefaultsAndOnlyOwnedSkinsCanBeSelected) {
     EXPECT_FALSE(game.Find("castleDefaultBuy"));
     EXPECT_TRUE(Saved().skinCastleCollectionOpened);
 
+    // The coin count leads to the shop.
+    ASSERT_TRUE(game.Tap("collectionCoins"));
+    game.Step(1);
+    ASSERT_NE(OpenPopup(ScreenNames::ShopScreen), nullptr);
+    UserInterface::instance()->DestryPopup(OpenPopup(ScreenNames::ShopScreen), false, false, false);
+    game.Step(1);
+
     ASSERT_TRUE(game.Tap("collectionBack"));
     game.Step(1);
     EXPECT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr);

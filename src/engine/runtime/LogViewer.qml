@@ -2,17 +2,20 @@ import QtQuick
 import Tolvane.Engine
 
 // The developer's overlay, over everything in window pixels: the frame rate and the log's latest lines,
-// warnings in saffron and errors in red.
+// warnings in saffron and errors in red. Not `full`, it is the frame rate alone on a small plate, which
+// takes no touches.
 Rectangle {
-    width: Window.width - 24
-    height: Window.height * 0.45
+    property bool full: true
+
+    width: full ? Window.width - 24 : frameRate.implicitWidth + 24
+    height: full ? Window.height * 0.45 : frameRate.implicitHeight + 16
     x: 12
     y: 12
     z: 1000
     radius: 12
-    color: "#E01B1440"
+    color: full ? "#E01B1440" : "#A01B1440"
     border.color: "#F6D06F"
-    border.width: 2
+    border.width: full ? 2 : 0
 
     Behaviour {
         kind: "LogViewer"
@@ -29,6 +32,7 @@ Rectangle {
     }
     ListView {
         id: lines
+        visible: parent.full
         anchors.fill: parent
         anchors.margins: 12
         anchors.topMargin: 40

@@ -18,7 +18,24 @@
 namespace engine {
 namespace {
 QPointer<QObject> overlay;
+bool panelOpen = false, counterWanted = false;
+
+// Makes the overlay once, then shows the whole panel, the counter alone, or nothing.
+void ShowOverlay() {
+    if (!overlay) {
+        Runtime* r = Runtime::instance();
+        if (!r) return;
+        try {
+            overlay = Instantiate("LogViewer", Node(r->window()->contentItem())).get();
+        } catch (const BindError& e) {
+            qWarning("The log viewer cannot open: %s", e.what());
+            return;
+        }
+    }
+    overlay->setProperty("full", panelOpen);
+    overlay->setProperty("visible", panelOpen || counterWanted);
 }
+}  // namespace
 
 // The overlay's behaviour: the frame rate, and the log's latest lines whenever the store has changed. It
 // lives here because a registration alone in a file of the engine's library would not be linked.
@@ -44,21 +61,23 @@ class LogViewer : public Behaviour {
 };
 
 bool LogViewerShown() {
-    return overlay && overlay->property("visible").toBool();
+    return overlay && panelOpen && overlay->property("visible").toBool();
 }
 
 void ToggleLogViewer() {
-    if (!overlay) {
-        Runtime* r = Runtime::instance();
-        if (!r) return;
-        try {
-            overlay = Instantiate("LogViewer", Node(r->window()->contentItem())).get();
-        } catch (const BindError& e) {
-            qWarning("The log viewer cannot open: %s", e.what());
-        }
-        return;
-    }
-    overlay->setProperty("visible", !LogViewerShown());
+    // A window made since the last toggle has a fresh overlay, shut.
+    if (!overlay) panelOpen = false;
+    panelOpen = !panelOpen;
+    ShowOverlay();
+}
+
+bool FrameRateCounterShown() {
+    return overlay && counterWanted && overlay->property("visible").toBool();
+}
+
+void ShowFrameRateCounter(bool shown) {
+    counterWanted = shown;
+    if (overlay || shown) ShowOverlay();
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ private:
     engine::Button removeAdsButton{this, "removeAdsButton"};
     engine::Button backButton{this, "backButton"};
     engine::Particles coinBurst{this, "coinBurst"};
-    engine::Tuned<QString> purchaseClip{this, "purchaseClip", "sound/ui/coins"};
+    engine::Tuned<QString> purchaseClip{this, "purchaseClip", "sound/rewards/buy"};
 
     std::vector<ShopBundleCard*> cards;
     bool retrying = false;

@@ -9,6 +9,7 @@
 #include "menus/home/home_screen.h"
 #include "menus/home/sound_switches.h"
 #include "platform/services.h"
+#include "shell/screen_shot.h"
 #include "shell/signin/shine.h"
 #include "shell/user_interface.h"
 
@@ -96,6 +97,7 @@ void SettingPopUp::OnDestroy() {
 void SettingPopUp::OnEnable() {
     UserInterface::instance()->swipeAllowed = false;
     DrawSwitches();
+    shell::ShowFrameRate(Model().isFpsDisplayed);
 }
 
 void SettingPopUp::Start() {

@@ -18,6 +18,7 @@ Group {
         property string vinFontAsset: "text"
         property color activePieceColor: "#FFC65A"
         property real hintFadeInDuration: 0.3
+        property real tipShineAnimDuration: 1
         property real hintFadeOutDuration: 0.3
         property real hintShowDelay: 0.4
         property real shineImageRotAnimDuration: 3
@@ -133,7 +134,7 @@ Group {
             color: Theme.maroon
             fit: true
         }
-        Label {
+        Item {
             id: tipTextImage
 
             x: 170
@@ -141,11 +142,19 @@ Group {
             width: 700
             height: 130
             visible: false
-            text: "Drag each line to its place in the tale"
-            size: "body"
-            font: "display"
-            color: Theme.peacockDark
-            fit: true
+            Effects {
+                id: tipShine
+
+                anchors.fill: parent
+                Label {
+                    anchors.fill: parent
+                    text: "Drag each line to its place in the tale"
+                    size: "body"
+                    font: "display"
+                    color: Theme.peacockDark
+                    fit: true
+                }
+            }
         }
         Label {
             id: pageNumberText

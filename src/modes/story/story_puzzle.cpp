@@ -108,6 +108,10 @@ void StoryScreenController::StartFadeInAnimation() {
                       }
                       rewardChest.TweenAlpha(1, 0.5f).RealTime();
                       chapterText.TweenAlpha(1, 0.5f).RealTime();
+                      if (doShowTipText) {
+                          tipTextImage.SetActive(true);
+                          StartShineAnimation();
+                      }
                       ShowHint(completed >= 2);
                       // The page controls wait for the end of the shown moves: until then only these
                       // moves lead on.
@@ -234,6 +238,18 @@ void StoryScreenController::HintButtonShine() {
         .Loops(engine::kForever)
         .RealTime()
         .Id(shine.object());
+}
+
+void StoryScreenController::StartShineAnimation() {
+    engine::KillTweens(kTipShineId);
+    tipShine.Set("_ShineLocation", 0.0f);
+    const engine::Property<float> location = ShaderFloat(watch(), tipShine, "_ShineLocation");
+    engine::Sequence(watch())
+        .AppendInterval(1)
+        .Append(engine::To(location, 1.0f, tipShineAnimDuration).Ease(engine::Ease::Linear))
+        .Loops(engine::kForever)
+        .RealTime()
+        .Id(kTipShineId);
 }
 
 void StoryScreenController::CompletePuzzle() {

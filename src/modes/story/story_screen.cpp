@@ -315,6 +315,8 @@ void StoryScreenController::SetupPuzzle() {
     if (p <= 2) EasyMode = true;
     chapterText.SetActive(true);
     tipTextImage.SetActive(false);
+    engine::KillTweens(kTipShineId);
+    doShowTipText = false;
     pageNumberText.SetText(p == 0 || p == n - 1 ? QString() : QString::number(p));
     const PlayerSaveData model = Model();
     const int completed = model.storyPuzzlesProgress.completedPuzzles;
@@ -332,10 +334,9 @@ void StoryScreenController::SetupPuzzle() {
     }
     chapterText.SetText(Page(p).storyLines[0]);
     // Until two pages are solved the first two show a tip in place of their title.
-    const bool tip =
+    doShowTipText =
         !model.isStoryFtueComplete && (p == 2 || (p == 1 && !model.isStoryGameFingerFtueComplete));
-    chapterText.SetActive(!tip);
-    tipTextImage.SetActive(tip);
+    chapterText.SetActive(!doShowTipText);
     switch (view) {
         case PageView::Solved:
             ShowDoneScreen();

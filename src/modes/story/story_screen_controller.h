@@ -54,6 +54,8 @@ public:
     int currentStoryIndex = 0;
     bool isBookClosed = true;
     bool EasyMode = false;
+    // The page shows the tutorial's tip in place of its title once its puzzle is shown.
+    bool doShowTipText = false;
     bool isHintUsed = false;
     bool isShowingHint = false;
     int correctLine = 0;
@@ -112,6 +114,9 @@ private:
     void StartFadeInAnimation();
     void SaveArrangement(PlayerSaveData& model) const;
     void HintButtonShine();
+    // The tip's shine: a pause, then a sweep across it, again and again.
+    void StartShineAnimation();
+    static constexpr const char* kTipShineId = "SHINEANIMStory";
     void ShowHint(bool offered);
     // story_tutorial.cpp
     void ArrangeFtuePuzzle(bool restored);
@@ -203,6 +208,8 @@ private:
     engine::Button plusButton{this, "plusButton"};
     engine::Button winButton{this, "winButton"};
     engine::Widget tipTextImage{this, "tipTextImage"};
+    engine::ShaderValues tipShine{this, "tipShine"};
+    engine::Tuned<float> tipShineAnimDuration{this, "tipShineAnimDuration", 1.0f};
     // Navigation.
     engine::Group navigationButtonsCanvas{this, "navigationButtonsCanvas"};
     engine::Button firstPageButton{this, "firstPageButton"};

@@ -38,6 +38,8 @@ Group {
         property Item powerUpUsed: cardsStat.value
         property Item warriorsCaptured: capturedStat.value
         property Item warriorsLost: warriorsLostStat.value
+        property list<Item> statsButtons: [wonStat, lostStat, cardsStat, capturedStat, warriorsLostStat]
+        property string statsSfx: "sound/ui/tap"
         property real shineDuration: 2.5
     }
 

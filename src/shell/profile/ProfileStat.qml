@@ -1,12 +1,14 @@
 import QtQuick
 import Tolvane
 
-// One line of the profile's record: what it counts and the count.
+// One line of the profile's record: what it counts and the count. A tap on it sounds.
 Item {
     id: stat
 
     property string caption
     property alias value: count
+    property bool interactable: true
+    signal clicked
 
     width: parent ? parent.width : 800
     height: 78
@@ -28,5 +30,9 @@ Item {
         size: "heading"
         color: Theme.maroon
         text: "0"
+    }
+    TouchArea {
+        control: stat
+        onClicked: if (live) stat.clicked()
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/audio_controller.h"
 #include "core/common_utilities.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/routine.h"
@@ -33,6 +34,13 @@ void ProfileScreen::Start() {
     shareButton.AddListener([this] { ShareScreenshotLink(); }, watch());
     achievementButton.AddListener([this] { ShowAchievement(); }, watch());
     backButton.AddListener([this] { GoBackScreen(); }, watch());
+    for (const engine::Button& stat : Statsbuttons)
+        stat.AddListener(
+            [this] {
+                if (auto* audio = AudioController::con())
+                    audio->PlayGameSFX(engine::LoadClip(statsSfx->toStdString()), false, false);
+            },
+            watch());
     auto* hub = UserInterface::instance();
     if (!hub) return;
     const std::shared_ptr<const PlayerSaveData> model = hub->runTimeData();

@@ -62,6 +62,9 @@ private:
     engine::Label powerUpUsed{this, "powerUpUsed"};
     engine::Label GameWarriorCapture{this, "warriorsCaptured"};
     engine::Label GameWarriorLost{this, "warriorsLost"};
+    // The record's lines, each of which plays `statsSfx` as a game sound when tapped.
+    engine::List<engine::Button> Statsbuttons{this, "statsButtons"};
+    engine::Tuned<QString> statsSfx{this, "statsSfx", "sound/ui/tap"};
     engine::Button _editProfileButton{this, "editProfileButton"};
     engine::Button _loginButton{this, "loginButton"};
     engine::Button _logoutButton{this, "logoutButton"};

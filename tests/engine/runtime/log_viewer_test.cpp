@@ -50,4 +50,23 @@ TEST(LogViewer, F3ShowsTheFrameRateAndTheLogsLatestLinesAndHidesThemAgain) {
     engine::logStore().SetEcho(true);
 }
 
+// The players' frame-rate setting shows the rate alone, over everything; the developer's panel opens and
+// shuts over it and leaves it as it was.
+TEST(LogViewer, TheFrameRateCounterShowsTheRateAloneAndOutlivesThePanel) {
+    test::Game game;
+    engine::ShowFrameRateCounter(true);
+    game.Step(1.5);
+    EXPECT_TRUE(engine::FrameRateCounterShown());
+    EXPECT_FALSE(engine::LogViewerShown());
+    EXPECT_TRUE(game.Find("frameRate"));
+    EXPECT_FALSE(game.Find("lines"));
+    PressKey(game.runtime().window(), Qt::Key_F3);
+    EXPECT_TRUE(game.Find("lines"));
+    PressKey(game.runtime().window(), Qt::Key_F3);
+    EXPECT_FALSE(game.Find("lines"));
+    EXPECT_TRUE(game.Find("frameRate"));
+    engine::ShowFrameRateCounter(false);
+    EXPECT_FALSE(game.Find("frameRate"));
+}
+
 }  // namespace

@@ -57,13 +57,14 @@ Item {
             "Reward:RewardScreen", "JigSawLevelSelectionScreen:MenusFixtureJigsaw", "ReWind:RewindScreen",
             "Black:ShellFixtureBlack", "RudidChallenge:RudidChallengeScreen",
             "StreakChallenge:StreakChallengeScreen", "MenuTutorial:MenuTutorialScreen",
-            "StoryPuzzleScreen:StoryScreen"]
+            "StoryPuzzleScreen:StoryScreen", "AchivementScreen:AchivementScreen"]
         property var initPopups: ["BoosterBuyPopup:BoosterBuyPopup", "SettingPopup:SettingsPopup", "RateUS:RateUsPopup", "AutoLoginPopup:AutoLoginPopupView",
             "ShopScreen:ShopScreen", "RemoveAdsBuyPopup:RemoveAdsBuyPopup", "DailyRewardPopup:DailyRewardPopup",
             "ZuzuvidRoulette:ZuzuvidRoulettePopup", "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
             "RudidChallengeFailPopup:RudidChallengeFailPopup",
             "StreakChallengeFailPopup:StreakChallengeFailPopup", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
-            "ProfileLoginScreen:ProfileLoginPopup"]
+            "ProfileLoginScreen:ProfileLoginPopup", "TutorialPopupScreen:TutorialPopup",
+            "AdLoadingPopup:AdLoadingPopup"]
         property var lineUps: [
             {
                 firstBatch: [],

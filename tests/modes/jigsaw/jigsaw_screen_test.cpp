@@ -14,6 +14,7 @@
 #include "liveops/booster_manager.h"
 #include "liveops/live_features.h"
 #include "liveops/reward_manager.h"
+#include "match/user_data.h"
 #include "menus/menus_shots.h"
 #include "modes/jigsaw/jigsaw_game.h"
 #include "modes/jigsaw/jigsaw_selection.h"
@@ -380,6 +381,22 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     EXPECT_TRUE(screen->isHintUsed);
     EXPECT_FALSE(game.Tap("hintButton"));
     EXPECT_TRUE(engine::Widget(screen->node().Find("unlockText")).activeSelf());
+}
+
+// A puzzle locked by wins offers the way to the battles: its swords lead to the map, which becomes the
+// home screen.
+TEST_F(JigsawScreenTest, TheSwordsOfAPuzzleLockedByWinsLeadToTheBattles) {
+    StorePlayer(Player(0, 3));
+    Open();
+    JigsawLevelSelectionScreen* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->built());
+    UserData::defaultHomeScreen = ScreenNames::JigSawLevelSelectionScreen;
+    ASSERT_TRUE(game.Tap("buttonSword"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr);
+    EXPECT_EQ(Shown(ScreenNames::JigSawLevelSelectionScreen), nullptr);
+    EXPECT_EQ(UserData::defaultHomeScreen, ScreenNames::LevelSelectionScreen);
 }
 
 TEST_F(JigsawScreenTest, TheListLeavesTheRecordsAloneUntilThePuzzlesAreLoaded) {

@@ -342,6 +342,81 @@ TEST_F(StoryScreenTest, TheHintStaysFreeForTheRestOfTheVisitThatEndsTheTutorial)
     EXPECT_EQ(BoosterManager::instance()->GetCoinCount(), 1000);
 }
 
+// Until two pages are solved the second page shows the tutorial's tip in place of its title, from the moment
+// its puzzle shows, with a shine sweeping across it; the page after shows its title.
+TEST_F(StoryScreenTest, TheTipStandsInForTheTitleAndShinesUntilTheTutorialEnds) {
+    PlayerSaveData model = Player(200);
+    model.storyPuzzlesProgress.completedPuzzles = 1;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    auto& second = (*screen->stories)[2];
+    const int coins = std::exchange(second.coinReward, 0);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 2);
+    EXPECT_FALSE(game.Find("chapterText"));
+    ASSERT_TRUE(game.Find("tipTextImage"));
+    QQuickItem* shine = game.Find("tipShine");
+    ASSERT_NE(shine, nullptr);
+    bool swept = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step(0.1);
+        const double at = shine->property("shineLocation").toDouble();
+        swept = swept || (at > 0 && at < 1);
+    }
+    EXPECT_TRUE(swept);
+    Solve(*screen);
+    game.Step(6.5 + 2.5);
+    second.coinReward = coins;
+    ASSERT_EQ(screen->currentStoryIndex, 3);
+    EXPECT_FALSE(game.Find("tipTextImage"));
+    EXPECT_TRUE(game.Find("chapterText"));
+}
+
+// The font button switches the story's face and remembers the choice; a page locked by wins rattles its
+// line with the refusal sound when tapped.
+TEST_F(StoryScreenTest, TheFontButtonSwitchesTheFaceAndALockRattlesWithTheRefusal) {
+    StoryScreenController* screen = OpenStory(Player(200));
+    ASSERT_NE(screen, nullptr);
+    const int wins = (*screen->stories)[2].winsReq - 1;
+    ASSERT_GE(wins, (*screen->stories)[1].winsReq) << "the second page needs more wins than the first";
+    scene.Destroy();
+    game.Step(0.1);
+    PlayerSaveData model = Player(wins);
+    model.storyPuzzlesProgress.completedPuzzles = 1;
+    model.isStoryFtueComplete = true;
+    screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 2);
+    auto* audio = AudioController::con();
+    audio->uiAudioSource.SetClip({});
+    QQuickItem* line = game.Find("lockedPicture");
+    ASSERT_NE(line, nullptr);
+    const double restX = line->x();
+    ASSERT_TRUE(game.Tap("lockedPicture"));
+    ASSERT_TRUE(audio->uiAudioSource.Clip());
+    EXPECT_EQ(audio->uiAudioSource.Clip()->Address(), "sound/ui/denied");
+    bool shaken = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Step(0.05);
+        shaken = shaken || line->x() != restX;
+    }
+    EXPECT_TRUE(shaken);
+    game.Step(1);
+    EXPECT_DOUBLE_EQ(line->x(), restX);
+
+    ASSERT_TRUE(screen->isFontAsul);
+    ASSERT_TRUE(game.Tap("fontButton"));
+    game.Step(0.2);
+    EXPECT_FALSE(screen->isFontAsul);
+    EXPECT_FALSE(Saved().isFontAsul);
+    ASSERT_TRUE(game.Tap("fontButton"));
+    game.Step(0.2);
+    EXPECT_TRUE(Saved().isFontAsul);
+}
+
 std::vector<int> Arrangement(const StoryScreenController& screen) {
     std::vector<int> lines;
     for (PuzzleSlot* slot : screen.puzzleSlots) {

@@ -19,7 +19,8 @@ Item {
             "GameScreen:LiveOpsFixtureGameScreen", "MidGameAdpopup:LiveOpsFixtureMidGameAdpopup",
             "JigSawGameScreen:LiveOpsFixtureJigSawGameScreen", "ReWind:RewindScreen", "Black:BlackScreen"]
         property var initPopups: ["AdLoadingPopup:AdLoadingPopup", "BlackPopup:BlackPopup",
-            "DailyRewardPopup:LiveOpsFixtureDailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup"]
+            "DailyRewardPopup:LiveOpsFixtureDailyRewardPopup", "BoosterBuyPopup:BoosterBuyPopup",
+            "InternetUnavailable:InternetUnavailablePopup"]
         property var lineUps: []
     }
 

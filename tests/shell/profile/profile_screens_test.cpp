@@ -1,9 +1,12 @@
 // The profile editor and the profile screen on the real templates: names as typed, the avatar choice, the
 // first and later saves, the record, and the profile's sign-in popup.
+#include <QDir>
 #include <QQuickItem>
 
 #include "../signin/signin_fixture.h"
+#include "core/audio_controller.h"
 #include "engine/runtime/controls.h"
+#include "engine/runtime/templates.h"
 #include "platform/services.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
@@ -133,6 +136,8 @@ TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMore
     model._levelPerModeData.back()._gameLost = 3;
     model.userId = "abc-123";
     StorePlayerPastOnboarding(model);
+    engine::Node managers = engine::Instantiate("ShellManagersFixture");
+    auto* audio = managers.Add<AudioController>();
     OpenSignin();
     UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
     game.Step(1);
@@ -146,6 +151,63 @@ TEST_F(ProfileTest, TheRecordCountsTheOnboardingMatchAndNewPlayersSeeThePlayMore
     EXPECT_EQ(TextOf("idText"), "abc-123");
     EXPECT_TRUE(game.Find("loginButton") != nullptr);
     EXPECT_TRUE(game.Find("logoutButton") == nullptr);
+
+    // Each line of the record sounds on the game's effect channel when tapped.
+    const auto heard = [&] {
+        const auto clip = audio->sfxAudioSource.Clip();
+        return clip ? QString::fromStdString(clip->Address()) : QString();
+    };
+    for (const char* stat : {"wonStat", "warriorsLostStat"}) {
+        audio->sfxAudioSource.Stop();
+        audio->sfxAudioSource.SetClip({});
+        ASSERT_TRUE(game.Tap(stat)) << stat;
+        EXPECT_EQ(heard(), "sound/ui/tap") << stat;
+    }
+    managers.Destroy();
+}
+
+// The share button sends a picture of the profile with the store link; the edit button opens the editor.
+// Each is logged.
+TEST_F(ProfileTest, TheShareButtonSendsAPictureAndTheEditButtonOpensTheEditor) {
+    StorePlayerPastOnboarding();
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::Profile), nullptr);
+    const QDir shared(QDir(services->dataFolder()).filePath("shared"));
+    ASSERT_TRUE(game.Tap("shareButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return shared.entryList({"*.txt"}).size() == 1; }, 2));
+    EXPECT_EQ(shared.entryList({"*.png"}).size(), 1);
+    ASSERT_TRUE(game.Tap("editProfileButton"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
+    const auto events = shell_test::AnalyticsEvents(*services);
+    for (const char* event : {"app_sharebutton_profilepage_pressed", "profile_editbutton_pressed"})
+        EXPECT_EQ(std::ranges::count(events, event), 1) << event;
+}
+
+// The editor's sign-out is refused offline with a word and changes nothing; online it signs out, forgets the
+// player and leads to the login screen.
+TEST_F(ProfileTest, SigningOutFromTheEditorNeedsTheNetworkAndThenForgetsThePlayer) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    StorePlayerPastOnboarding(model);
+    OpenSignin();
+    UserInterface::instance()->SwitchScreen(ScreenNames::ProfileEdit);
+    game.Step(1);
+    ASSERT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
+    services->SetReachable(false);
+    ASSERT_TRUE(game.Tap("signOutButton"));
+    game.Step(0.5);
+    EXPECT_EQ(Toasts().back(), "This action needs internet...");
+    EXPECT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
+    EXPECT_TRUE(services->preferences().HasKey("SaveData"));
+    services->SetReachable(true);
+    ASSERT_TRUE(game.Tap("signOutButton"));
+    game.Step(1.5);
+    EXPECT_NE(Shown(ScreenNames::Login), nullptr);
+    EXPECT_FALSE(services->preferences().HasKey("SaveData"));
+    EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), "user_profile_logout"), 1);
 }
 
 TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals) {
