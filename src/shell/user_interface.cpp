@@ -24,6 +24,7 @@
 #include "shell/model/data_manager.h"
 #include "shell/model/player_rules_context.h"
 #include "shell/model/save_store.h"
+#include "shell/screen_shot.h"
 #include "shell/screens/internet_unavailable_popup.h"
 #include "shell/signin/login_manager.h"
 #include "shell/ui_tweens.h"
@@ -154,6 +155,7 @@ void UserInterface::Start() {
             achievementOrderList.push_back(QString(line).remove('\r'));
     }
     StartUpTimeEvent();
+    shell::ShowFrameRate(playerSaveData().isFpsDisplayed);
     isTestRun = false;
     ResetChooseOppParams();
     reloadGame = isReload = platform::services().preferences().GetInt("Reload") != 0;

@@ -10,6 +10,7 @@
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
 #include "engine/core/clock.h"
+#include "engine/runtime/log_viewer.h"
 #include "engine/runtime/templates.h"
 #include "hub_fixture.h"
 #include "shell/user_interface.h"
@@ -125,6 +126,16 @@ TEST_F(HubServicesTest, TheFrameRateSwitchIsStoredAndToastsReachThePlayer) {
     EXPECT_FALSE(hub.runTimeData()->isFpsDisplayed);
     hub._ShowAndroidToastMessage("Profile saved");
     EXPECT_EQ(services->headlessPresenter().toasts.back(), "Profile saved");
+}
+
+TEST_F(HubServicesTest, AFrameRateSwitchedOnInAnEarlierRunShowsFromTheStart) {
+    PlayerSaveData model;
+    model.isFpsDisplayed = true;
+    StorePlayer(model);
+    OpenHub();
+    game.Step(0.2);
+    EXPECT_TRUE(engine::FrameRateCounterShown());
+    engine::ShowFrameRateCounter(false);
 }
 
 }  // namespace

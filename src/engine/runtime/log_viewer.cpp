@@ -6,6 +6,7 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <algorithm>
 
 #include "engine/data/log.h"
 #include "engine/runtime/behaviour.h"
@@ -19,6 +20,7 @@ namespace engine {
 namespace {
 QPointer<QObject> overlay;
 bool panelOpen = false, counterWanted = false;
+int counterHolds = 0;
 
 // Makes the overlay once, then shows the whole panel, the counter alone, or nothing.
 void ShowOverlay() {
@@ -33,7 +35,7 @@ void ShowOverlay() {
         }
     }
     overlay->setProperty("full", panelOpen);
-    overlay->setProperty("visible", panelOpen || counterWanted);
+    overlay->setProperty("visible", panelOpen || (counterWanted && counterHolds == 0));
 }
 }  // namespace
 
@@ -78,6 +80,11 @@ bool FrameRateCounterShown() {
 void ShowFrameRateCounter(bool shown) {
     counterWanted = shown;
     if (overlay || shown) ShowOverlay();
+}
+
+void HoldFrameRateCounter(bool held) {
+    counterHolds = std::max(0, counterHolds + (held ? 1 : -1));
+    if (overlay) ShowOverlay();
 }
 
 }  // namespace engine

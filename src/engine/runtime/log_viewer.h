@@ -6,4 +6,6 @@ void ToggleLogViewer();
 bool LogViewerShown();
 void ShowFrameRateCounter(bool shown);
 bool FrameRateCounterShown();
+// While held (a screen that draws its own frame rate), the corner line stays hidden.
+void HoldFrameRateCounter(bool held);
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/runtime/log_viewer.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(FpsText);
@@ -16,6 +17,14 @@ std::optional<QString> FpsCount::Frame(double seconds) {
     frameCount = 0;
     time -= pollingTime;
     return text;
+}
+
+void FpsText::OnEnable() {
+    engine::HoldFrameRateCounter(true);
+}
+
+void FpsText::OnDisable() {
+    engine::HoldFrameRateCounter(false);
 }
 
 void FpsText::Update() {

@@ -1,6 +1,6 @@
 #pragma once
 // The frame-rate text that the player switches on in the settings: once a second it shows how many frames
-// a second were drawn over that second, as "60 FPS".
+// a second were drawn over that second, as "60 FPS". It stands in for the menus' corner line meanwhile.
 #include <QString>
 #include <optional>
 
@@ -20,7 +20,9 @@ struct FpsCount {
 
 class FpsText : public engine::Behaviour {
 protected:
+    void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     FpsCount count;

@@ -65,6 +65,11 @@ TEST(LogViewer, TheFrameRateCounterShowsTheRateAloneAndOutlivesThePanel) {
     PressKey(game.runtime().window(), Qt::Key_F3);
     EXPECT_FALSE(game.Find("lines"));
     EXPECT_TRUE(game.Find("frameRate"));
+    // A screen with its own counter holds the corner line back until it goes.
+    engine::HoldFrameRateCounter(true);
+    EXPECT_FALSE(game.Find("frameRate"));
+    engine::HoldFrameRateCounter(false);
+    EXPECT_TRUE(game.Find("frameRate"));
     engine::ShowFrameRateCounter(false);
     EXPECT_FALSE(game.Find("frameRate"));
 }
