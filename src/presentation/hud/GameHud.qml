@@ -105,6 +105,7 @@ Item {
         Behaviour {
             kind: "SelectionManager"
             property string selectionArrowPrefab: "SelectionArrow"
+            property string facePanelPrefab: "CheatdicePanel"
             property var camera: hud.camera
             property Item arena: hud.arena
             property vector2d selectionOffset: Qt.vector2d(0, 10)
