@@ -122,6 +122,8 @@ public:
     void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
     void SetSelectionColour(int warriorIndex, int slot) override;
     void HookSelectionArrow(int warriorIndex, std::function<void()> clicked) override;
+    // The match's camera closes in on the two warriors; this panel's timer waits while it moves.
+    void CloseUp(WarriorController* rear, WarriorController* front) override;
     void UpdateMarkers();
     void FollowMovers();
     int shownMarkers() const;

@@ -90,6 +90,23 @@ TEST_F(MatchHud, CheatdiceThrowsTheFaceTappedOnItsPanel) {
     EXPECT_EQ(dice->throws, skipped);
 }
 
+// The player's pick between two warriors standing close brings the camera in on both, and a skipped turn
+// takes it back.
+TEST_F(MatchHud, APickBetweenTwoNearWarriorsClosesTheCameraInOnThem) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    CameraPositionFinder* closeUp = driver->cameraPositionFinder;
+    ASSERT_NE(closeUp, nullptr);
+    ASSERT_FALSE(closeUp->IsZoomedIn);
+    You().WarriorSelectionCameraView();  // every warrior is at home: as near as two can be
+    EXPECT_TRUE(closeUp->IsZoomedIn);
+    ASSERT_TRUE(game.StepUntil([&] { return closeUp->isAnimationComplete; }, 3));
+    SaveShot("hud-pick-close-up");
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() != &You(); }, PlayerUI::turnTime + 3))
+        << "the turn's timer runs again once the camera is in";
+    EXPECT_FALSE(closeUp->IsZoomedIn);
+}
+
 // A Backwards choice left open until the timer runs out closes with the turn: a later tap on the opponent's
 // avatar plays nothing, in anyone's turn.
 TEST_F(MatchHud, ATimedOutSeatChoiceClosesWithTheSkippedTurn) {
