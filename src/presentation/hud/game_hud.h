@@ -46,6 +46,8 @@ public:
 
     // The groups that make way for a lifted card, faded out (false) or back (true).
     void FadeCardSelection(bool isEnable);
+    // The groups that make way for a capture or a warrior's raid, faded out (false) or back (true).
+    void DisableEnableUIOnCapture(bool isEnable);
 
     FanLayoutGroup* fan() const { return fanLayoutGroup; }
     SelectionManager& selection() const { return *_selection; }
@@ -121,6 +123,7 @@ private:
     engine::Button cameraToggleButton{this, "cameraToggleButton", engine::optional};
     engine::Widget arena{this, "arena", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
+    engine::List<engine::Widget> fadeListCapture{this, "fadeListCapture"};
     engine::Group startCover{this, "startCover", engine::optional};
     engine::List<engine::Widget> uiCanvasGroup{this, "uiCanvasGroup"};
     engine::Group blurBackGround{this, "blurBackGround", engine::optional};

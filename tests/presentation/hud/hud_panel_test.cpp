@@ -17,6 +17,7 @@
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
 #include "shell/profile/profile_tables.h"
+#include "warriors/warrior_controller.h"
 
 namespace {
 
@@ -57,6 +58,24 @@ TEST_F(MatchHud, ACaptureDrawsEachSeatsReactionFromItsOwnLines) {
     EXPECT_FALSE(foe.bubbleWide());
     game.Step(2);
     EXPECT_TRUE(foe.shownLine().isEmpty());
+}
+
+// A capture's scene has the boosters and the view button make way, and brings them back when it is over.
+TEST_F(MatchHud, TheBoostersAndViewButtonMakeWayForACapture) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    QQuickItem* boosters = game.Find("boosters");
+    QQuickItem* view = game.Find("cameraToggleButton");
+    ASSERT_TRUE(boosters && view);
+    WarriorController* attacker = You().warriorControllers.front();
+    WarriorController* victim = driver->ActiveSeats().at(1)->warriorControllers.front();
+    attacker->WarriorCaptureAnimation(victim->currentCell, {victim}, true, true, false);
+    game.Step(0.7);
+    EXPECT_LT(boosters->opacity(), 0.01);
+    EXPECT_LT(view->opacity(), 0.01);
+    EXPECT_FALSE(view->isEnabled()) << "nor does it take a tap meanwhile";
+    ASSERT_TRUE(game.StepUntil([&] { return boosters->opacity() > 0.99 && view->isEnabled(); }, 15));
+    EXPECT_GT(view->opacity(), 0.99);
 }
 
 // While the player's bubble shows, the helper bubble is busy: a helper line raised without a touch closes
