@@ -194,6 +194,7 @@ public:
     void ResetCamZoom(float fromZoom, float speed) override;
     void EnableSwipe(bool enable) override;
     bool isSwipeActive() const override;
+    QVector3D cameraPosition() const override;
     void DisableEnableUIOnCapture(bool isEnable) override;
     // Ends a running close-up of the human's pick.
     void ResetPositionFinder() override;

@@ -100,6 +100,8 @@ TEST_F(LevelCameras, TheMatchDrawsThroughTheRigWhichRestsBehindTheBoard) {
         EXPECT_LT(Live().WorldToCanvas(yours).y(), centre.y());
     };
     looksDownFromYourSide();
+    EXPECT_LT((Driver().cameraPosition() - Live().position()).length(), 0.01f)
+        << "what turns to face the camera faces the one that draws the board";
     rig->RefreshInitialCamera(true);
     game.Step(2);
     EXPECT_TRUE(rig->isResetComplete);
