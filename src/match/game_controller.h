@@ -195,6 +195,7 @@ public:
     void EnableSwipe(bool enable) override;
     bool isSwipeActive() const override;
     QVector3D cameraPosition() const override;
+    void SpawnGoHeavenVfx(WarriorSeat& seat, QVector3D world) override;
     void PressSpring(CellHandler& cell) override {
         if (hazards) hazards->PressSpring(cell);
     }
