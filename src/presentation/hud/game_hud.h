@@ -86,6 +86,9 @@ public:
     void CanvasEntrance(bool bonusLevel);
     // A resumed match's HUD, shown at once as its first turn starts.
     void ShowAtOnce() const;
+    // The match is over: the player's dice and wild card go dead, the hand goes, and the HUD fades out
+    // before the result is shown.
+    void FadeOutForResult() const;
     // Back from the background during a match: the match is held under a veil whose label blinks, then
     // waits for Resume, which carries the match on where it stood.
     void OnReumeButtonPressed();
