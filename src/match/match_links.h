@@ -84,6 +84,8 @@ public:
     virtual void ShowMessage(const QString& /*text*/, float /*delay*/, float /*seconds*/) {}
     // A line in the seat's bubble; without a line, the seat's reaction to a capture.
     virtual void ShowDialogue(bool /*isPositive*/, const QString& /*text*/, float /*seconds*/) {}
+    // The seat's portrait reacts: a laugh, anger or sadness (the warrior animations' names).
+    virtual void PlayPortrait(const QString& /*animation*/) {}
     virtual void ShowRank(int /*place*/) {}
     // The panel's identity dimmed (true) or in full (false).
     virtual void FadeUIDetails(bool /*fade*/) {}

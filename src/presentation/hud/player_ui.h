@@ -60,6 +60,8 @@ public:
     // capture reaction (a cheer for the capturer, a groan for the captured) drawn from the authored lines
     // and held 8.5 s. While the player's own bubble shows, the HUD's helper bubble counts as busy. In the
     // scripted first match it is written but not seen, unless `ftuePass`.
+    // A laugh hops the portrait, anger shakes it, sadness makes it shrink back.
+    void PlayPortrait(const QString& animation) override;
     void ShowDialogue(bool isPositive, const QString& text, float seconds) override {
         ShowDialogue(isPositive, text, seconds, false);
     }

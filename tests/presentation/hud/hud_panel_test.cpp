@@ -60,8 +60,9 @@ TEST_F(MatchHud, ACaptureDrawsEachSeatsReactionFromItsOwnLines) {
     EXPECT_TRUE(foe.shownLine().isEmpty());
 }
 
-// A capture's scene has the boosters and the view button make way, and brings them back when it is over.
-TEST_F(MatchHud, TheBoostersAndViewButtonMakeWayForACapture) {
+// A capture's scene has the boosters and the view button make way, and brings them back when it is over;
+// meanwhile the capturer's portrait hops with laughter and the victim's shakes with anger.
+TEST_F(MatchHud, TheBoostersAndViewButtonMakeWayForACaptureAndThePortraitsReact) {
     Load({});
     ASSERT_TRUE(StepToPlayersRoll());
     QQuickItem* boosters = game.Find("boosters");
@@ -70,7 +71,13 @@ TEST_F(MatchHud, TheBoostersAndViewButtonMakeWayForACapture) {
     WarriorController* attacker = You().warriorControllers.front();
     WarriorController* victim = driver->ActiveSeats().at(1)->warriorControllers.front();
     attacker->WarriorCaptureAnimation(victim->currentCell, {victim}, true, true, false);
+    const engine::Picture yours = Panel().portrait(), theirs = hud->opponentPanels().front()->portrait();
+    game.Step(0.1);
+    EXPECT_GT(std::abs(yours.localScale().x() - 1), 0.02f) << "the capturer laughs";
+    EXPECT_GT(std::abs(theirs.localRotation()), 1) << "the victim is angry";
     game.Step(0.7);
+    EXPECT_NEAR(yours.localScale().x(), 1, 0.001f);
+    EXPECT_NEAR(theirs.localRotation(), 0, 0.001f);
     EXPECT_LT(boosters->opacity(), 0.01);
     EXPECT_LT(view->opacity(), 0.01);
     EXPECT_FALSE(view->isEnabled()) << "nor does it take a tap meanwhile";
