@@ -118,6 +118,10 @@ public:
     // and forth (once for 0 or 1).
     void DiceShineAnim(float startPos, float endPos, float delay, int loops);
     void PlayInvalidSound() const;
+    // Taps that answer with a helper line: the greyed dice, the portrait, the raid's progress.
+    void PlayDiceUnavailableAnimation();
+    void PortraitClicked();
+    void ProgressBarClicked();
     void PlayUnavailableSound() const;
 
     // The move-choice markers over the seat's warriors (SeatPanel), following every change of view.
@@ -195,6 +199,9 @@ protected:
 
 private:
     QString DirectionText() const;
+    void HookHelperTaps();
+    // The player's panel while another seat has the turn.
+    bool WaitingForTurn() const;
     void InitPower();
     void TurnOverWildCards();
     std::vector<const PlayerData*> DealtArt() const;
@@ -233,6 +240,8 @@ private:
     engine::Group dialogueBox{this, "dialogueBox"};
     engine::Label dialogueText{this, "dialogueText"};
     engine::Button avatarButton{this, "avatarButton"};
+    engine::Button portraitTap{this, "portraitTap", engine::optional};
+    engine::Button progressTap{this, "progressTap", engine::optional};
     engine::Widget targetArrow{this, "targetArrow", engine::optional};
     engine::Tuned<float> fadeValue{this, "fadeValue", 0.5f};
     engine::Tuned<float> warningAt{this, "warningAt", 16};

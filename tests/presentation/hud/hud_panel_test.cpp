@@ -108,6 +108,31 @@ TEST_F(MatchHud, ThePlayersBubbleHoldsTheHelperBubbleUntilItsEnd) {
     EXPECT_EQ(helper->shownText(), "Waiting for my turn ");
 }
 
+// Taps on the panels answer with the helper's lines: an opponent's portrait names the enemy, its progress
+// counts its steps to go, and the player's greyed dice say whose turn it is.
+TEST_F(MatchHud, APortraitAProgressCounterAndTheGreyedDiceAnswerWithHelperLines) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    auto* helper = hud->node().top().GetInChildren<DialogueTextManager>(true);
+    ASSERT_NE(helper, nullptr);
+    PlayerUI& foe = *hud->opponentPanels().front();
+    foe.UpdateProgressBar(40, 3);
+    const auto answer = [&](QVector2D at) {
+        EXPECT_TRUE(game.StepUntil([&] { return !helper->IsDialogueActive; }, 10));
+        game.TapAt(at);
+        game.Step(0.6);
+        return helper->showing() ? helper->shownText() : QString();
+    };
+    const QString name = foe.shownName();
+    const QString enemy = answer(foe.portrait().position());
+    EXPECT_TRUE(enemy.contains(name) && enemy.contains("enemy")) << enemy.toStdString();
+    const QString steps = answer(CanvasCentre("opponentLeft") + QVector2D(36, -34));
+    EXPECT_TRUE(steps.contains(name) && steps.contains("37")) << steps.toStdString();
+    ASSERT_TRUE(game.Tap("diceButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() != &You(); }, 60));
+    EXPECT_EQ(answer(Panel().diceArea().position()), "Waiting for my turn ");
+}
+
 // A bonus level is a race for coins: the player's panel shows the coin counter, and neither cards nor a
 // progress counter.
 TEST_F(MatchHud, OnABonusLevelThePanelShowsTheCoinCounterInPlaceOfTheHand) {
