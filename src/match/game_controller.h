@@ -80,7 +80,7 @@ public:
     TurnDice* activeDice = nullptr;
     MatchCards* powerupHandle = nullptr;
     TurnSnapshots* reWindController = nullptr;
-    PrisonRelease* prison = nullptr;
+    BoardHazards* hazards = nullptr;
     MatchTips* tips = nullptr;
     PowerSelector powerSelector;
     // The scripted tutorial match; its presence makes the match the tutorial.
@@ -194,6 +194,12 @@ public:
     void ResetCamZoom(float fromZoom, float speed) override;
     void EnableSwipe(bool enable) override;
     bool isSwipeActive() const override;
+    QVector3D cameraPosition() const override;
+    void SpawnGoHeavenVfx(WarriorSeat& seat, QVector3D world) override;
+    void PressSpring(CellHandler& cell) override {
+        if (hazards) hazards->PressSpring(cell);
+    }
+    void DisableEnableUIOnCapture(bool isEnable) override;
     // Ends a running close-up of the human's pick.
     void ResetPositionFinder() override;
     // The first active seat that is not a bot.

@@ -1,6 +1,6 @@
 #pragma once
 // What the match flow asks of the subsystems built around it: the dice of the match, the card handler and
-// the card kinds, the seats' HUD panels, the rewind snapshots, the obstacles' prison and the in-match tips.
+// the card kinds, the seats' HUD panels, the rewind snapshots, the board's obstacles and the in-match tips.
 // Each is a small interface whose default answers "nothing there": a board without a HUD, cards or tips
 // still plays a whole match. The subsystem that owns the real thing derives from it and installs itself on
 // the match driver.
@@ -84,6 +84,8 @@ public:
     virtual void ShowMessage(const QString& /*text*/, float /*delay*/, float /*seconds*/) {}
     // A line in the seat's bubble; without a line, the seat's reaction to a capture.
     virtual void ShowDialogue(bool /*isPositive*/, const QString& /*text*/, float /*seconds*/) {}
+    // The seat's portrait reacts: a laugh, anger or sadness (the warrior animations' names).
+    virtual void PlayPortrait(const QString& /*animation*/) {}
     virtual void ShowRank(int /*place*/) {}
     // The panel's identity dimmed (true) or in full (false).
     virtual void FadeUIDetails(bool /*fade*/) {}
@@ -151,11 +153,13 @@ public:
     virtual void MatchOver(bool /*humanWon*/) {}
 };
 
-// The obstacles' prison: releases a warrior whose term is over.
-class PrisonRelease {
+// The board's obstacles that the match acts on: the prison releases a warrior whose term is over, and a
+// spring gives under a warrior pushed onto it.
+class BoardHazards {
 public:
-    virtual ~PrisonRelease() = default;
+    virtual ~BoardHazards() = default;
     virtual void Release(WarriorController& /*warrior*/, CellHandler& /*cell*/) {}
+    virtual void PressSpring(CellHandler& /*cell*/) {}
 };
 
 // The in-match tips. A queued tip holds the next turn until the player closes it.

@@ -178,6 +178,7 @@ public:
     void ResetTimer() override;
     void StopTimer() override;
     void ShowDialogue(bool isPositive, const QString& text, float seconds) override;
+    void PlayPortrait(const QString& animation) override;
     void DisplayInfo(const QString& text, QVector3D world, const QString& warriorId, QVector2D offset,
                      float seconds) override;
     void DisplayStepInfo(const QString& text, QVector3D world, const QString& warriorId, QVector2D offset,

@@ -12,7 +12,7 @@
 void InstallObstacles(const LevelBoard& board, GameController& match) {
     for (size_t seat = 0; seat < board.seats().size(); ++seat)
         ObstacleKinds::Shared().Install(board.holderCells(int(seat)));
-    match.prison = &ObstacleKinds::Shared();
+    match.hazards = &ObstacleKinds::Shared();
     match.node().Add<ReWindController>()->Attach(match);
     match.node().Add<PowerUpObstacleHandler>();
     match.node().Add<ReCardController>();

@@ -11,7 +11,7 @@ class CellHandler;
 class CellObstacles;
 class GameController;
 
-class ObstacleKinds : public PrisonRelease {
+class ObstacleKinds : public BoardHazards {
 public:
     ObstacleKinds();
     ~ObstacleKinds() override;
@@ -23,6 +23,8 @@ public:
     void Install(const std::vector<CellHandler*>& cells) const;
     // The jail's exit for a warrior whose term has ended (the kind that serves its cell acts).
     void Release(WarriorController& warrior, CellHandler& cell) override;
+    // The spring of a cell that a pushed warrior is about to land on gives under it before it lands.
+    void PressSpring(CellHandler& cell) override;
 
 private:
     std::vector<std::unique_ptr<CellObstacles>> owned;

@@ -1,6 +1,7 @@
 #include "powers/card_stage.h"
 
 #include "core/audio_controller.h"
+#include "dice/match_dice.h"
 #include "engine/audio/audio_clip.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
@@ -19,7 +20,10 @@ void CardStage::Install(CardStage* stage) {
     installed = stage;
 }
 
+// The match's die is thrown onto the face, and the seat's roll follows its landing; a seat without one takes
+// the face at once.
 void CardStage::ThrowFace(PlayerController& seat, int faceIndex) {
+    if (auto* dice = dynamic_cast<MatchDice*>(seat.diceController)) return dice->Roll(faceIndex);
     seat.OnDiceRolled(faceIndex, false);
 }
 

@@ -23,7 +23,7 @@ public:
     // The six face buttons of Cheatdice for a human holder; a press calls CheatdicePower::FaceChosen.
     virtual void ShowFacePanel(PlayerController& /*holder*/) {}
     virtual void HideFacePanel() {}
-    // Throws the decided face (0 to 5) for the seat; the seat's roll handling follows the landing.
+    // Throws the decided face (0 to 5) on the seat's die; the seat's roll handling follows the landing.
     virtual void ThrowFace(PlayerController& seat, int faceIndex);
 };
 

@@ -10,6 +10,7 @@
 #include "engine/data/random.h"
 #include "engine/runtime/node3d.h"
 #include "engine/runtime/scene.h"
+#include "engine/time/tween.h"
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
 #include "match/game_controller.h"
@@ -99,6 +100,8 @@ TEST_F(LevelCameras, TheMatchDrawsThroughTheRigWhichRestsBehindTheBoard) {
         EXPECT_LT(Live().WorldToCanvas(yours).y(), centre.y());
     };
     looksDownFromYourSide();
+    EXPECT_LT((Driver().cameraPosition() - Live().position()).length(), 0.01f)
+        << "what turns to face the camera faces the one that draws the board";
     rig->RefreshInitialCamera(true);
     game.Step(2);
     EXPECT_TRUE(rig->isResetComplete);
@@ -126,10 +129,11 @@ TEST_F(LevelCameras, ASwipeSwivelsTheViewAndATapStillPicksTheWarriorUnderIt) {
     EXPECT_EQ(Movable(), nullptr) << "the tap picked a warrior, and the move began";
 
     // A warrior landing turns the swipes off: a drag then turns nothing. They return once the turn is over.
+    // (A close-up turns them off too, while it moves the rig itself: the drag waits for the rig to rest.)
     const auto played = [&] {
         if (YourTurn() && level->dice()->interactable) game.TapAt(level->DieCanvasPoint());
         if (WarriorController* w = YourTurn() ? Movable() : nullptr) game.TapAt(level->CanvasPointOf(*w));
-        return !swipes->isActiveAndEnabled();
+        return !swipes->isActiveAndEnabled() && !engine::IsTweening(rig);
     };
     ASSERT_TRUE(game.StepUntil(played, 300));
     EXPECT_NEAR(Swipe(-300), 0, 0.01f);

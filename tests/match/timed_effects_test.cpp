@@ -33,7 +33,7 @@ public:
     Ends& ends;
 };
 
-class RecordingPrison : public PrisonRelease {
+class RecordingPrison : public BoardHazards {
 public:
     explicit RecordingPrison(RecordingCards& cards) : cards(cards) {}
     void Release(WarriorController& warrior, CellHandler&) override {
@@ -67,7 +67,7 @@ TEST(TimedEffectsInAMatch, EachEndsAtTheStartOfTheAffectedSeatsTurnItsTermAway) 
     RecordingPrison prison(cards);
     test::MatchStage match({.arena = "Thar", .seed = 8, .maxTurns = 6});
     match.driver().powerupHandle = &cards;
-    match.driver().prison = &prison;
+    match.driver().hazards = &prison;
     for (PlayerController* seat : match.driver().ActiveSeats()) LayEffects(*seat);
     // The flags the advance sets are read at every report of the seat, whose count is its turn's.
     auto previous = match.driver().onTurnReported;

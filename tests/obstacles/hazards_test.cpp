@@ -165,6 +165,22 @@ TEST_P(HazardChain, EndsTheMoveOnceWhereItEnds) {
 
 INSTANTIATE_TEST_SUITE_P(SpikesAndBoulders, HazardChain, testing::ValuesIn(kChains));
 
+// A warrior knocked back onto a spring finds it giving under it before it lands, and the spring stands up
+// again once it has sent the warrior on.
+TEST_F(Hazards, ASpringGivesUnderAWarriorKnockedBackOntoIt) {
+    match.driver().hazards = &ObstacleKinds::Shared();
+    CellHandler* spring = At(kLanding - 6);
+    Dress(At(kLanding), SpecialCellType::CAUGHT);
+    Dress(spring, SpecialCellType::SPRING);
+    Land(warrior, kLanding);
+    const auto pressed = [&] { return Model(spring, "springPress").toDouble(); };
+    ASSERT_TRUE(match.game().StepUntil([&] { return pressed() > 0.5; }, 10));
+    EXPECT_NE(warrior->currentCell, spring) << "pressed before the warrior is on it";
+    ASSERT_TRUE(match.game().StepUntil([&] { return MoveEnded(); }, 20));
+    match.game().Step(3);
+    EXPECT_DOUBLE_EQ(pressed(), 0);
+}
+
 TEST_F(Hazards, TheBoulderFallsOnceForTwoWarriorsOfOneRunAndFlattensBoth) {
     Dress(At(kLanding), SpecialCellType::CAUGHT);
     WarriorController* second = seat->warriorControllers.at(1);

@@ -23,3 +23,7 @@ bool GameController::isSwipeActive() const {
 void GameController::ResetPositionFinder() {
     if (cameraPositionFinder && cameraPositionFinder->IsZoomedIn) cameraPositionFinder->Reset();
 }
+
+QVector3D GameController::cameraPosition() const {
+    return cameraPositionFinder ? cameraPositionFinder->CameraPosition() : WarriorMatch::cameraPosition();
+}

@@ -9,6 +9,7 @@
 #include "match/player_controller.h"
 #include "match/rules/match_result.h"
 #include "platform/services.h"
+#include "presentation/hud/game_hud.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void GameController::GameOver(bool isQuit, bool isCheat) {
         if (isQuit) UserData::gamestate = UserData::GameState::QUIT;
     }
     if (reWindController) reWindController->MatchOver(UserData::gamestate == UserData::GameState::WIN);
+    if (GameHUD* hud = GameHUD::instance) hud->FadeOutForResult();
     engine::Delay(kCanvasFade,
                   [this] {
                       engine::clock().SetTimeScale(1);

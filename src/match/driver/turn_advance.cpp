@@ -95,8 +95,8 @@ void GameController::ExpireTimedEffects(PlayerController& next, bool& oneCycle) 
     if (immune) oneCycle = next.isDisableImmune = EffectEnded(TimedEffect::Immune, n, next.ImmuneTurn);
     for (WarriorController* w : next.warriorControllers) {
         if (w->isImprisoned && w->currentCell &&
-            EffectEnded(TimedEffect::Prison, n, w->turnsAfterImprision) && prison)
-            prison->Release(*w, *w->currentCell);
+            EffectEnded(TimedEffect::Prison, n, w->turnsAfterImprision) && hazards)
+            hazards->Release(*w, *w->currentCell);
         if (w->isFrozen && EffectEnded(TimedEffect::Freeze, n, w->freezeTurns)) cards().UnfreezeWarrior(*w);
     }
     if (next.isBackwards && EffectEnded(TimedEffect::Backwards, n, next.BackwardsTurn))

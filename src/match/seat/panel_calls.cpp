@@ -17,6 +17,10 @@ void PlayerController::StopTimer() {
     if (playerUI) playerUI->StopTimer();
 }
 
+void PlayerController::PlayPortrait(const QString& animation) {
+    if (playerUI) playerUI->PlayPortrait(animation);
+}
+
 void PlayerController::ShowDialogue(bool isPositive, const QString& text, float seconds) {
     if (playerUI) playerUI->ShowDialogue(isPositive, text, seconds);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kMessageDelay = 2.5f, kMessageSeconds = 1.5f, kVictoryDelay = 1.75f;
+constexpr float kMessageDelay = 2.5f, kMessageSeconds = 1.5f, kVictoryDelay = 1.75f, kHudBack = 3;
 
 // The panel's line after an arrival by the seat's warriors and those still out; empty once the raid is
 // complete.
@@ -29,8 +29,11 @@ void PlayerController::OnTolvaneComplete() {
     }));
     isCompletedTolvane = left == 0;
     if (match.tips) match.tips->OnWarriorHome(*this);
-    if (QString line = ArrivalLine(int(warriorControllers.size()), left); !line.isEmpty() && playerUI)
-        playerUI->ShowMessage(line, kMessageDelay, kMessageSeconds);
+    if (QString line = ArrivalLine(int(warriorControllers.size()), left); !line.isEmpty()) {
+        if (playerUI) playerUI->ShowMessage(line, kMessageDelay, kMessageSeconds);
+        // The raid's scene is over: what made way for it comes back.
+        engine::Delay(kHudBack, [&match] { match.DisableEnableUIOnCapture(true); }, {.owner = match.watch()});
+    }
     if (!isCompletedTolvane && !match.ftueManager) return;
     match.rankOrderList.push_back(this);
     if (playerUI) playerUI->ShowRank(int(match.rankOrderList.size()));

@@ -19,6 +19,8 @@ public:
     void WarriorsNearCaseCamView(const engine::Node3D& warrior1, const engine::Node3D& warrior2,
                                  const engine::Node3D& warrior3 = {});
     void Reset();
+    // Where the 3D camera stands in the world, for what turns to face it.
+    QVector3D CameraPosition() const { return cam ? cam.position() : QVector3D(); }
 
     // What the match lends the close-up: the swipe detector's switch, and the turn timer of the seat
     // whose warriors are framed.

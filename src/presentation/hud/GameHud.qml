@@ -27,6 +27,7 @@ Item {
         property real opponentsTop3d: 167
         property real opponentsTop2d: 36
         property list<Item> cardSelectionFadeList: [opponents]
+        property list<Item> fadeListCapture: [boosters, cameraToggleButton]
         property Item offerButton: offerButton
         property Item powerFtueBG: powerFtueBG
         property Item cardFinger: cardFinger
@@ -105,6 +106,7 @@ Item {
         Behaviour {
             kind: "SelectionManager"
             property string selectionArrowPrefab: "SelectionArrow"
+            property string facePanelPrefab: "CheatdicePanel"
             property var camera: hud.camera
             property Item arena: hud.arena
             property vector2d selectionOffset: Qt.vector2d(0, 10)
@@ -323,6 +325,7 @@ Item {
     Item {
         id: boosters
 
+        objectName: "boosters"
         anchors.fill: parent
         Behaviour {
             kind: "HudBoosters"

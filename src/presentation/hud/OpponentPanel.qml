@@ -123,6 +123,17 @@ Item {
                 outline: true
             }
         }
+        PanelTap {
+            id: portraitTap
+
+            anchors.fill: avatarFrame
+        }
+        PanelTap {
+            id: progressTap
+
+            anchors.fill: progressCanvas
+            visible: progressCanvas.visible
+        }
     }
     Item {
         id: timerRing

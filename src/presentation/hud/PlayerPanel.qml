@@ -136,6 +136,17 @@ Item {
                 color: Theme.parchment
             }
         }
+        PanelTap {
+            id: portraitTap
+
+            anchors.fill: avatarFrame
+        }
+        PanelTap {
+            id: progressTap
+
+            anchors.fill: progressCanvas
+            visible: progressCanvas.visible
+        }
     }
     Item {
         id: timerRing
@@ -194,6 +205,8 @@ Item {
         // The turn-start shimmer's place across the die (0 to 1).
         property real shine: 0
         signal clicked
+        // A tap while the roll is not offered.
+        signal unavailable
         // A press on the button (true) and its end (false), lit or not.
         signal held(bool down)
 
@@ -269,7 +282,12 @@ Item {
             id: touch
 
             control: diceButton
-            onClicked: if (live) diceButton.clicked()
+            onClicked: {
+                if (live)
+                    diceButton.clicked();
+                else if (Theme.groupsAllow(diceButton))
+                    diceButton.unavailable();
+            }
             onPressed: diceButton.held(true)
             onReleased: diceButton.held(false)
             onCanceled: diceButton.held(false)

@@ -2,6 +2,7 @@
 
 #include "core/event_manager.h"
 #include "dice/match_dice.h"
+#include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "liveops/midgame/mid_game_offer.h"
 #include "match/game_controller.h"
@@ -19,7 +20,7 @@
 ENGINE_BEHAVIOUR(GameHUD);
 
 namespace {
-constexpr float kSelectionFade = 0.5f;
+constexpr float kSelectionFade = 0.5f, kCaptureFade = 0.5f, kCaptureInputAfter = 0.1f;
 
 // A stand-in that a tool or a test installed before the level came keeps its place.
 bool AnotherCardHud() {
@@ -171,4 +172,16 @@ void GameHUD::FadeCardSelection(bool isEnable) {
         group.TweenAlpha(isEnable ? 1 : 0, kSelectionFade);
         group.SetInteractable(isEnable);
     }
+}
+
+void GameHUD::DisableEnableUIOnCapture(bool isEnable) {
+    for (const engine::Widget& group : fadeListCapture) {
+        group.KillTweens();
+        group.TweenAlpha(isEnable ? 1 : 0, kCaptureFade).RealTime();
+    }
+    engine::Delay(kCaptureInputAfter,
+                  [this, isEnable] {
+                      for (const engine::Widget& group : fadeListCapture) group.Set("enabled", isEnable);
+                  },
+                  {.owner = watch()});
 }

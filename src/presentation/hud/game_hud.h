@@ -46,6 +46,8 @@ public:
 
     // The groups that make way for a lifted card, faded out (false) or back (true).
     void FadeCardSelection(bool isEnable);
+    // The groups that make way for a capture or a warrior's raid, faded out (false) or back (true).
+    void DisableEnableUIOnCapture(bool isEnable);
 
     FanLayoutGroup* fan() const { return fanLayoutGroup; }
     SelectionManager& selection() const { return *_selection; }
@@ -84,6 +86,9 @@ public:
     void CanvasEntrance(bool bonusLevel);
     // A resumed match's HUD, shown at once as its first turn starts.
     void ShowAtOnce() const;
+    // The match is over: the player's dice and wild card go dead, the hand goes, and the HUD fades out
+    // before the result is shown.
+    void FadeOutForResult() const;
     // Back from the background during a match: the match is held under a veil whose label blinks, then
     // waits for Resume, which carries the match on where it stood.
     void OnReumeButtonPressed();
@@ -121,6 +126,7 @@ private:
     engine::Button cameraToggleButton{this, "cameraToggleButton", engine::optional};
     engine::Widget arena{this, "arena", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
+    engine::List<engine::Widget> fadeListCapture{this, "fadeListCapture"};
     engine::Group startCover{this, "startCover", engine::optional};
     engine::List<engine::Widget> uiCanvasGroup{this, "uiCanvasGroup"};
     engine::Group blurBackGround{this, "blurBackGround", engine::optional};

@@ -71,6 +71,7 @@ void PlayerUI::Awake() {
     activeBorderImage.SetActive(false);
     if (rankBadge) rankBadge.SetActive(false);
     if (diceButton) diceButton.AddListener([this] { OnDiceTapped(); }, watch());
+    HookHelperTaps();
     if (diceButton)
         engine::Listeners("held(bool)")
             .Add(

@@ -60,6 +60,8 @@ public:
     // capture reaction (a cheer for the capturer, a groan for the captured) drawn from the authored lines
     // and held 8.5 s. While the player's own bubble shows, the HUD's helper bubble counts as busy. In the
     // scripted first match it is written but not seen, unless `ftuePass`.
+    // A laugh hops the portrait, anger shakes it, sadness makes it shrink back.
+    void PlayPortrait(const QString& animation) override;
     void ShowDialogue(bool isPositive, const QString& text, float seconds) override {
         ShowDialogue(isPositive, text, seconds, false);
     }
@@ -116,12 +118,18 @@ public:
     // and forth (once for 0 or 1).
     void DiceShineAnim(float startPos, float endPos, float delay, int loops);
     void PlayInvalidSound() const;
+    // Taps that answer with a helper line: the greyed dice, the portrait, the raid's progress.
+    void PlayDiceUnavailableAnimation();
+    void PortraitClicked();
+    void ProgressBarClicked();
     void PlayUnavailableSound() const;
 
     // The move-choice markers over the seat's warriors (SeatPanel), following every change of view.
     void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
     void SetSelectionColour(int warriorIndex, int slot) override;
     void HookSelectionArrow(int warriorIndex, std::function<void()> clicked) override;
+    // The match's camera closes in on the two warriors; this panel's timer waits while it moves.
+    void CloseUp(WarriorController* rear, WarriorController* front) override;
     void UpdateMarkers();
     void FollowMovers();
     int shownMarkers() const;
@@ -191,6 +199,9 @@ protected:
 
 private:
     QString DirectionText() const;
+    void HookHelperTaps();
+    // The player's panel while another seat has the turn.
+    bool WaitingForTurn() const;
     void InitPower();
     void TurnOverWildCards();
     std::vector<const PlayerData*> DealtArt() const;
@@ -229,6 +240,8 @@ private:
     engine::Group dialogueBox{this, "dialogueBox"};
     engine::Label dialogueText{this, "dialogueText"};
     engine::Button avatarButton{this, "avatarButton"};
+    engine::Button portraitTap{this, "portraitTap", engine::optional};
+    engine::Button progressTap{this, "progressTap", engine::optional};
     engine::Widget targetArrow{this, "targetArrow", engine::optional};
     engine::Tuned<float> fadeValue{this, "fadeValue", 0.5f};
     engine::Tuned<float> warningAt{this, "warningAt", 16};

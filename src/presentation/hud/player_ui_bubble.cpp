@@ -1,5 +1,7 @@
 // The panel's speech bubble: the match's short lines to the seat ("Time's up!", "Ready to raid") and the
-// seat's reaction to a capture, and what it shares with the HUD's helper bubble.
+// seat's reaction to a capture, and what it shares with the HUD's helper bubble; and its portrait's
+// reactions.
+#include "core/constant_vars.h"
 #include "engine/data/random.h"
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
@@ -97,4 +99,19 @@ void PlayerUI::EnableCoinCounter() const {
 
 QString PlayerUI::shownLine() const {
     return dialogueBox.activeSelf() ? dialogueText.text() : QString();
+}
+
+void PlayerUI::PlayPortrait(const QString& animation) {
+    const engine::Picture face = avatarImage;
+    if (!face) return;
+    const engine::TweenId id(&avatarImage);
+    engine::KillTweens(id);
+    face.SetLocalScale(1);
+    face.SetLocalRotation(0);
+    if (animation == ConstantVars::LAUGHFULL)
+        face.TweenPunchScale(0.18f, 0.6f, 4).Id(id);
+    else if (animation == ConstantVars::ANGRYFULL)
+        face.TweenPunchRotation(10.0f, 0.7f, 12).Id(id);
+    else if (animation == ConstantVars::SADFULL)
+        face.TweenPunchScale(-0.14f, 0.9f, 2, 0).Id(id);
 }

@@ -5,6 +5,7 @@
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "presentation/cameras/camera_position_finder.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/selection_manager.h"
@@ -17,6 +18,21 @@ constexpr float kDirectionBob = 14, kDirectionBobSeconds = 0.75f;
 const QVector2D kMarkerOffset(0, 10);
 
 }  // namespace
+
+void PlayerUI::CloseUp(WarriorController* rear, WarriorController* front) {
+    GameController* match = GameController::instance();
+    CameraPositionFinder* closeUp = match ? match->cameraPositionFinder : nullptr;
+    if (!closeUp || !rear || !front) return EventManager::SetIndicatorPositionEventCaller();
+    const engine::Watch alive = watch();
+    closeUp->pauseTurnTimer = [this, alive](bool paused) {
+        if (!alive.Alive()) return;
+        if (paused)
+            PauseTimer();
+        else
+            ResumeTimer();
+    };
+    closeUp->WarriorsNearCaseCamView(rear->warriorTransform, front->warriorTransform);
+}
 
 PlayerUI::Marker& PlayerUI::MarkerOf(int warriorIndex) {
     auto found = markers.find(warriorIndex);

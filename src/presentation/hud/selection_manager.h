@@ -2,7 +2,7 @@
 // The targets of a card that needs one: a bobbing arrow over each candidate warrior (Bulldoze, Crush,
 // Freeze), or the lit avatars of the candidate opponents (Backwards). A tap on an arrow reaches the card
 // through the warrior; a tap on an avatar plays the card on that seat. Arrows follow every change of view.
-// The HUD installs it as the cards' stage.
+// It also lays out Cheatdice's six faces for a human holder. The HUD installs it as the cards' stage.
 #include <vector>
 
 #include "engine/runtime/behaviour.h"
@@ -20,6 +20,9 @@ public:
     void ShowWarriorTargets(const std::vector<WarriorController*>& warriors) override;
     void ShowSeatTargets(const std::vector<PlayerController*>& seats, PowerType card) override;
     void DestroySelectionArrows() override;
+    void ShowFacePanel(PlayerController& holder) override;
+    void HideFacePanel() override;
+    bool facePanelOpen() const { return bool(facePanel); }
     // Closes an open seat choice: the avatars go dark and a later tap on one does nothing.
     void CancelSeatChoice();
 
@@ -45,6 +48,9 @@ private:
     void PickSeat(PlayerController* seat, PowerType card, int choice);
 
     engine::TemplateRef selectionArrowPrefab{this, "selectionArrowPrefab"};
+    engine::TemplateRef facePanelPrefab{this, "facePanelPrefab"};
+    engine::Tuned<float> facePanelFade{this, "facePanelFade", 1};
+    engine::Widget facePanel;
     // The camera that draws the board now: the arena's, which the view button switches; else the one given.
     engine::Camera LiveCamera() const;
     engine::Camera camera{this, "camera", engine::optional};

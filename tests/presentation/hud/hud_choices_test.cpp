@@ -52,6 +52,61 @@ TEST_F(MatchHud, ArrowsMarkEachCandidateWarriorNearestOnTopAndATapTakesTheWarrio
     EXPECT_EQ(selection.arrowCount(), 0);
 }
 
+// Cheatdice played from the hand lays out six faces; the one tapped is thrown, and a second tap throws
+// nothing more. Left untouched until the timer runs out, the panel goes with the skipped turn.
+TEST_F(MatchHud, CheatdiceThrowsTheFaceTappedOnItsPanel) {
+    Load({PowerType::Cheatdice, PowerType::Cheatdice});
+    ASSERT_TRUE(StepToPlayersRoll());
+    SelectionManager& selection = hud->selection();
+    const auto play = [&] {
+        PowerSlot& card = Card(int(Panel().playerPowers.size()) - 1);
+        ASSERT_EQ(card.powerType, PowerType::Cheatdice);
+        ASSERT_TRUE(game.Tap(card.node().name()));
+        game.Step(0.6);
+        ASSERT_TRUE(game.Tap("Use"));
+        ASSERT_TRUE(game.StepUntil([&] { return selection.facePanelOpen(); }, 10))
+            << "the faces are laid out";
+    };
+    play();
+    game.Step(1.1);
+    SaveShot("hud-cheatdice-faces");
+    EXPECT_FALSE(Panel().diceLive()) << "the roll is the panel's";
+    const int throws = dice->throws;
+    ASSERT_TRUE(game.Tap("cheatFace3"));
+    EXPECT_FALSE(selection.facePanelOpen());
+    game.Tap("cheatFace5");
+    EXPECT_EQ(dice->throws, throws + 1);
+    ASSERT_TRUE(game.StepUntil([&] { return dice->lastHandedFace >= 0; }, 10));
+    EXPECT_EQ(dice->lastHandedFace, 3) << "a four";
+
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() != &You(); }, 60));
+    ASSERT_TRUE(StepToPlayersRoll());
+    play();
+    const int skipped = dice->throws;
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() != &You(); }, PlayerUI::turnTime + 3))
+        << "an unanswered panel times out with the turn";
+    EXPECT_FALSE(selection.facePanelOpen());
+    EXPECT_FALSE(You().isCheatDice);
+    EXPECT_EQ(dice->throws, skipped);
+}
+
+// The player's pick between two warriors standing close brings the camera in on both, and a skipped turn
+// takes it back.
+TEST_F(MatchHud, APickBetweenTwoNearWarriorsClosesTheCameraInOnThem) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    CameraPositionFinder* closeUp = driver->cameraPositionFinder;
+    ASSERT_NE(closeUp, nullptr);
+    ASSERT_FALSE(closeUp->IsZoomedIn);
+    You().WarriorSelectionCameraView();  // every warrior is at home: as near as two can be
+    EXPECT_TRUE(closeUp->IsZoomedIn);
+    ASSERT_TRUE(game.StepUntil([&] { return closeUp->isAnimationComplete; }, 3));
+    SaveShot("hud-pick-close-up");
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() != &You(); }, PlayerUI::turnTime + 3))
+        << "the turn's timer runs again once the camera is in";
+    EXPECT_FALSE(closeUp->IsZoomedIn);
+}
+
 // A Backwards choice left open until the timer runs out closes with the turn: a later tap on the opponent's
 // avatar plays nothing, in anyone's turn.
 TEST_F(MatchHud, ATimedOutSeatChoiceClosesWithTheSkippedTurn) {

@@ -67,6 +67,32 @@ TEST_F(MatchHud, ALandingOnASafeCellShowsSafeBesideTheWarrior) {
     ASSERT_TRUE(game.StepUntil([&] { return label.alpha() < 0.01f; }, 2)) << "and is gone after its rise";
 }
 
+// A warrior that finishes its raid is sent off with a firework in its seat's colour, which burns out.
+TEST_F(MatchHud, AFinishedRaidBurstsAFireworkOverTheWarrior) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    WarriorController* w = You().warriorControllers.front();
+    const size_t last = w->currentPath.size() - 1;
+    w->currentCell->RemoveWarriorFromCell(w, false);
+    w->state = WarriorState::Tolvane;
+    w->warCurrentIndex = int(last) - 2;
+    w->currentCell = w->currentPath.at(last - 2);
+    w->self().SetPosition(w->currentCell->GetCellPosition());
+    w->currentCell->AddWarriorToCell(w, false);
+    dice->Roll(1);
+    engine::Node firework;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            firework = You().node().Find("goHeavenBurst");
+            return bool(firework);
+        },
+        20));
+    EXPECT_EQ(w->state, WarriorState::TolvaneDone);
+    game.Step(0.4);
+    SaveShot("hud-raid-firework");
+    ASSERT_TRUE(game.StepUntil([&] { return !You().node().Find("goHeavenBurst"); }, 3)) << "it burns out";
+}
+
 TEST_F(MatchHud, AWordStandsBesideTheWarriorOrOnItsOtherSideNearTheEdge) {
     Load({});
     ASSERT_TRUE(StepToFirstTurn());

@@ -17,6 +17,7 @@
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
 #include "shell/profile/profile_tables.h"
+#include "warriors/warrior_controller.h"
 
 namespace {
 
@@ -59,6 +60,31 @@ TEST_F(MatchHud, ACaptureDrawsEachSeatsReactionFromItsOwnLines) {
     EXPECT_TRUE(foe.shownLine().isEmpty());
 }
 
+// A capture's scene has the boosters and the view button make way, and brings them back when it is over;
+// meanwhile the capturer's portrait hops with laughter and the victim's shakes with anger.
+TEST_F(MatchHud, TheBoostersAndViewButtonMakeWayForACaptureAndThePortraitsReact) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    QQuickItem* boosters = game.Find("boosters");
+    QQuickItem* view = game.Find("cameraToggleButton");
+    ASSERT_TRUE(boosters && view);
+    WarriorController* attacker = You().warriorControllers.front();
+    WarriorController* victim = driver->ActiveSeats().at(1)->warriorControllers.front();
+    attacker->WarriorCaptureAnimation(victim->currentCell, {victim}, true, true, false);
+    const engine::Picture yours = Panel().portrait(), theirs = hud->opponentPanels().front()->portrait();
+    game.Step(0.1);
+    EXPECT_GT(std::abs(yours.localScale().x() - 1), 0.02f) << "the capturer laughs";
+    EXPECT_GT(std::abs(theirs.localRotation()), 1) << "the victim is angry";
+    game.Step(0.7);
+    EXPECT_NEAR(yours.localScale().x(), 1, 0.001f);
+    EXPECT_NEAR(theirs.localRotation(), 0, 0.001f);
+    EXPECT_LT(boosters->opacity(), 0.01);
+    EXPECT_LT(view->opacity(), 0.01);
+    EXPECT_FALSE(view->isEnabled()) << "nor does it take a tap meanwhile";
+    ASSERT_TRUE(game.StepUntil([&] { return boosters->opacity() > 0.99 && view->isEnabled(); }, 15));
+    EXPECT_GT(view->opacity(), 0.99);
+}
+
 // While the player's bubble shows, the helper bubble is busy: a helper line raised without a touch closes
 // the player's bubble and shows nothing, and the helper is free again when the player's bubble would have
 // ended. A helper line after that shows.
@@ -80,6 +106,31 @@ TEST_F(MatchHud, ThePlayersBubbleHoldsTheHelperBubbleUntilItsEnd) {
     game.Step(0.6);
     EXPECT_TRUE(helper->showing());
     EXPECT_EQ(helper->shownText(), "Waiting for my turn ");
+}
+
+// Taps on the panels answer with the helper's lines: an opponent's portrait names the enemy, its progress
+// counts its steps to go, and the player's greyed dice say whose turn it is.
+TEST_F(MatchHud, APortraitAProgressCounterAndTheGreyedDiceAnswerWithHelperLines) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    auto* helper = hud->node().top().GetInChildren<DialogueTextManager>(true);
+    ASSERT_NE(helper, nullptr);
+    PlayerUI& foe = *hud->opponentPanels().front();
+    foe.UpdateProgressBar(40, 3);
+    const auto answer = [&](QVector2D at) {
+        EXPECT_TRUE(game.StepUntil([&] { return !helper->IsDialogueActive; }, 10));
+        game.TapAt(at);
+        game.Step(0.6);
+        return helper->showing() ? helper->shownText() : QString();
+    };
+    const QString name = foe.shownName();
+    const QString enemy = answer(foe.portrait().position());
+    EXPECT_TRUE(enemy.contains(name) && enemy.contains("enemy")) << enemy.toStdString();
+    const QString steps = answer(CanvasCentre("opponentLeft") + QVector2D(36, -34));
+    EXPECT_TRUE(steps.contains(name) && steps.contains("37")) << steps.toStdString();
+    ASSERT_TRUE(game.Tap("diceButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() != &You(); }, 60));
+    EXPECT_EQ(answer(Panel().diceArea().position()), "Waiting for my turn ");
 }
 
 // A bonus level is a race for coins: the player's panel shows the coin counter, and neither cards nor a

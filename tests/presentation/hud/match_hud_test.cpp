@@ -39,6 +39,22 @@ TEST_F(MatchHud, PanelsShowEachSeatAndTheDiceButtonRollsOnlyOnThePlayersTurn) {
     EXPECT_FALSE(game.Tap("diceButton") && dice->throws > throws + 1);
 }
 
+// A match that ends leaves nothing to tap: the dice go dead, the hand goes, and the HUD fades out before
+// the result is shown.
+TEST_F(MatchHud, TheHudFadesOutAsTheMatchEnds) {
+    Load({PowerType::Doubler});
+    ASSERT_TRUE(StepToPlayersRoll());
+    ASSERT_TRUE(Panel().diceLive());
+    QQuickItem* panel = game.Find("playerPanel");
+    ASSERT_NE(panel, nullptr);
+    driver->GameOver(true, false);
+    EXPECT_FALSE(Panel().diceLive());
+    EXPECT_FALSE(Panel().handArea().activeSelf());
+    EXPECT_FALSE(game.Tap(Card(0).node().name()));
+    game.Step(0.45);
+    EXPECT_LT(panel->opacity(), 0.2);
+}
+
 }  // namespace
 
 namespace {
