@@ -74,45 +74,12 @@ Item {
         height: 220
         source: tile.weaponArt
     }
-    // The castle: a keep with battlements in the skin's stone.
-    Item {
+    // The castle: a gated wall between domed towers, in the skin's stone.
+    CastlePreview {
         visible: tile.kind === "castle"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 50
-        width: 220
-        height: 200
-        Row {
-            x: 10
-            spacing: 24
-            Repeater {
-                model: [tile.body, tile.body, tile.body, tile.body, tile.body]
-                delegate: Rectangle {
-                    required property color modelData
-                    width: 22
-                    height: 40
-                    color: modelData
-                    border.color: Theme.ink
-                    border.width: 5
-                }
-            }
-        }
-        Rectangle {
-            y: 36
-            width: 220
-            height: 164
-            radius: 8
-            color: tile.body
-            border.color: Theme.ink
-            border.width: 6
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                width: 70
-                height: 90
-                radius: 35
-                color: Theme.ink
-            }
-        }
+        y: 56
+        stone: tile.body
     }
 
     Label {
