@@ -101,10 +101,11 @@ Group {
     }
 
     // The open book.
+    // The book keeps to the middle of a wide window, as the controls under it do.
     Group {
         id: bookPages
 
-        x: 40
+        x: (parent.width - width) / 2
         y: 250
         width: 1000
         height: 1560
@@ -547,7 +548,7 @@ Group {
     Item {
         id: bookCover
 
-        x: 140
+        x: (parent.width - width) / 2
         y: 420
         width: 800
         height: 1100
