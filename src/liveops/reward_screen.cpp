@@ -92,15 +92,16 @@ void RewardTemplate::Deal(float degrees, const CardFit& fit, float bob) {
     card.SetLocalScale(fit.scale);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     iconImage.TweenAlpha(1, dealTime).RealTime();
-    card.TweenMoveBy(QVector2D(std::cos(radians), std::sin(radians)) * fit.distance, dealTime)
+    // Moved in the chest's own terms, so that a window that changes shape keeps the cards around it.
+    const auto moveBy = [this](QVector2D offset, float seconds) {
+        return engine::To(card.anchoredPositionProperty(), offset, seconds).Relative();
+    };
+    moveBy(QVector2D(std::cos(radians), std::sin(radians)) * fit.distance, dealTime)
         .RealTime()
-        .OnComplete([this, bob] {
+        .OnComplete([this, bob, moveBy] {
             rewardAmt.TweenAlpha(1, dealTime).RealTime();
             shineImage.TweenAlpha(shineAlpha, 0.7f);  // the one fade on game time
-            card.TweenMoveBy({0, bob}, 1.5f)
-                .Ease(Ease::InOutSine)
-                .Loops(kForever, engine::Loop::Yoyo)
-                .RealTime();
+            moveBy({0, bob}, 1.5f).Ease(Ease::InOutSine).Loops(kForever, engine::Loop::Yoyo).RealTime();
         });
 }
 

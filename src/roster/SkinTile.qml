@@ -41,7 +41,16 @@ Item {
         border.width: tile.selected ? 12 : 6
     }
 
-    // The die: its body and edge colours with five pips.
+    // The die: its body and edge colours with five pips, lit from the top left over its own shadow.
+    Rectangle {
+        visible: tile.kind === "dice"
+        x: (parent.width - width) / 2 + 10
+        y: 64
+        width: 190
+        height: 190
+        radius: 36
+        color: "#66000000"
+    }
     Rectangle {
         visible: tile.kind === "dice"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -49,9 +58,26 @@ Item {
         width: 190
         height: 190
         radius: 36
-        color: tile.body
         border.color: tile.edge
         border.width: 16
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Qt.lighter(tile.body, 1.12)
+            }
+            GradientStop {
+                position: 1
+                color: Qt.darker(tile.body, 1.12)
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 34
+            color: "transparent"
+            border.color: Theme.ink
+            border.width: 4
+        }
         Repeater {
             model: [[0.28, 0.28, tile.dots], [0.72, 0.28, tile.dots], [0.5, 0.5, tile.dots], [0.28, 0.72, tile.dots],
                 [0.72, 0.72, tile.dots]]
@@ -63,6 +89,8 @@ Item {
                 height: 34
                 radius: 17
                 color: modelData[2]
+                border.color: Qt.darker(modelData[2], 1.6)
+                border.width: 3
             }
         }
     }
@@ -74,45 +102,12 @@ Item {
         height: 220
         source: tile.weaponArt
     }
-    // The castle: a keep with battlements in the skin's stone.
-    Item {
+    // The castle: a gated wall between domed towers, in the skin's stone.
+    CastlePreview {
         visible: tile.kind === "castle"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 50
-        width: 220
-        height: 200
-        Row {
-            x: 10
-            spacing: 24
-            Repeater {
-                model: [tile.body, tile.body, tile.body, tile.body, tile.body]
-                delegate: Rectangle {
-                    required property color modelData
-                    width: 22
-                    height: 40
-                    color: modelData
-                    border.color: Theme.ink
-                    border.width: 5
-                }
-            }
-        }
-        Rectangle {
-            y: 36
-            width: 220
-            height: 164
-            radius: 8
-            color: tile.body
-            border.color: Theme.ink
-            border.width: 6
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                width: 70
-                height: 90
-                radius: 35
-                color: Theme.ink
-            }
-        }
+        y: 56
+        stone: tile.body
     }
 
     Label {

@@ -323,6 +323,21 @@ TEST_F(ChallengeScreens, ABrokenStreakEndsInTheFailurePopup) {
     EXPECT_EQ(switches.back(), ScreenNames::LevelSelectionScreen);
 }
 
+// The software renderer draws a turned rectangle with corners about a pixel round through a path of Qt's that
+// reads outside its own picture at some scales; the clock's turned marks met it at 768 x 1024. Every quarter
+// of the needle is drawn at each shape of window.
+TEST_F(ChallengeScreens, TheRunDrawsAtEveryShapeWhileItsClockTurns) {
+    Begin(rudid());
+    for (QSize size : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
+        game.Resize(size);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            game.Step(1);
+            const QImage drawn = game.runtime().window()->grabWindow();
+            EXPECT_EQ(drawn.size(), size);
+        }
+    }
+}
+
 TEST_F(ChallengeScreens, TheClockTicksAndTheTimerLoopsWhileARunIsShown) {
     managers.Add<AudioController>();
     const auto& cell = AudioController::con()->CellAudioSource;

@@ -124,6 +124,14 @@ TEST_P(LiveOpsScreensFit, TheStreakPrizeDealsItsFourCardsApartAndInside) {
     for (size_t i = 0; i < cards.size(); ++i)
         for (size_t j = i + 1; j < cards.size(); ++j)
             EXPECT_FALSE(cards[i].intersects(cards[j])) << i << " " << j;
+    // A window that changes shape while the cards bob keeps them about the chest, in the middle.
+    const QSize other = GetParam() == QSize(768, 1024) ? QSize(540, 1170) : QSize(768, 1024);
+    game.Resize(other);
+    game.Step(0.8);
+    double middle = 0;
+    const auto dealt = ItemsOfType(game.runtime().window()->contentItem(), "RewardCard_QMLTYPE");
+    for (QQuickItem* card : dealt) middle += SceneRect(card).center().x() / double(dealt.size());
+    EXPECT_NEAR(middle, other.width() / 2.0, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsScreensFit,

@@ -50,12 +50,13 @@ Item {
             anchors.fill: parent
             rotation: mark.index * 30
 
+            // Square-cornered: at this size a rounding would not show, and Qt's software renderer reads
+            // past its picture of a turned rectangle with corners a pixel round.
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
                 width: mark.index % 3 === 0 ? 7 : 4
                 height: mark.index % 3 === 0 ? 14 : 9
-                radius: 2
                 color: Theme.ink
             }
         }

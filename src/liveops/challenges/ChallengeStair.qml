@@ -3,9 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tolvane
 
-// The carved stair of a challenge: `ledges` sandstone ledges zigzagging up to the chest, each with a target
-// that is struck once reached, or, `numbered`, a medallion with the count of wins in a row that it stands for. `ledgePoints` gives where the climber stands on each, from the stair's
-// bottom-left corner, y up, in canvas units; `waitingPoint` likewise.
+// The carved stair of a challenge: `ledges` sandstone ledges on corbels, zigzagging up a tower to the chest,
+// each with a target that is struck once reached, or, `numbered`, a medallion with the count of wins in a row
+// that it stands for. `ledgePoints` gives where the climber stands on each, from the stair's bottom-left
+// corner, y up, in canvas units; `waitingPoint` likewise.
 Item {
     id: stair
 
@@ -32,6 +33,31 @@ Item {
         return out;
     }
 
+    // The tower the stair winds up, course by course, from the top ledge down past the bottom edge.
+    Item {
+        id: tower
+
+        readonly property real summit: stair.entries.length > 0 ? stair.entries[stair.entries.length - 1].y + 40 : 0
+
+        x: (stair.width - width) / 2
+        y: summit
+        width: Math.min(260, stair.width * 0.3)
+        height: stair.height - summit + 80
+        clip: true
+
+        Column {
+            Repeater {
+                model: tower.width > 0 ? Math.max(0, Math.ceil(tower.height / tower.width)) : 0
+
+                Picture {
+                    width: tower.width
+                    height: tower.width
+                    preserveAspect: false
+                    source: "art/liveops/stair_tower"
+                }
+            }
+        }
+    }
     Repeater {
         model: stair.entries
 
@@ -47,60 +73,15 @@ Item {
 
             readonly property bool crowned: ledge.modelData.isTop
 
-            // The shadow the slab casts on the wall behind it.
-            Rectangle {
-                x: 14
-                y: 58
-                width: parent.width - 8
-                height: 64
-                radius: 20
-                color: "#66000000"
-            }
-            // The slab's front, carved with a band of studs.
-            Rectangle {
-                anchors.fill: parent
-                anchors.topMargin: 40
-                radius: 18
-                border.color: Theme.ink
-                border.width: 6
-                gradient: Gradient {
-                    GradientStop {
-                        position: 0
-                        color: ledge.crowned ? Theme.gold : "#D2AE82"
-                    }
-                    GradientStop {
-                        position: 1
-                        color: ledge.crowned ? Theme.goldDark : "#8E6A48"
-                    }
-                }
-
-                Row {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: 9
-                    spacing: 24
-
-                    Repeater {
-                        model: 7
-
-                        Rectangle {
-                            width: 16
-                            height: 16
-                            radius: 8
-                            color: ledge.crowned ? Theme.saffron : "#6B4A30"
-                            border.color: Theme.ink
-                            border.width: 2
-                        }
-                    }
-                }
-            }
-            // Its top face, lit from above.
-            Rectangle {
-                x: 14
-                y: 46
-                width: parent.width - 28
-                height: 14
-                radius: 7
-                color: ledge.crowned ? Theme.goldLight : "#EED6AE"
+            // The carved slab on its corbel; the top one is gilded. Its front's top edge is where the climber
+            // stands.
+            Picture {
+                x: 0
+                y: -6
+                width: parent.width
+                height: parent.width / 2
+                preserveAspect: false
+                source: ledge.crowned ? "art/liveops/stair_ledge_top" : "art/liveops/stair_ledge"
             }
             // The count of wins in a row that puts the climber here.
             Rectangle {
@@ -129,11 +110,11 @@ Item {
                 anchors.rightMargin: -20
                 anchors.bottom: parent.top
                 anchors.bottomMargin: -40
-                width: 110
-                height: 110
+                width: 120
+                height: 120
                 visible: !stair.numbered && !ledge.crowned && ledge.modelData.index > 0
                 source: "art/liveops/achievement_arena"
-                opacity: ledge.modelData.hit ? 1 : 0.45
+                opacity: ledge.modelData.hit ? 1 : 0.8
 
                 Rectangle {
                     anchors.centerIn: parent
@@ -148,9 +129,9 @@ Item {
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.top
-                anchors.bottomMargin: 20
-                width: 200
-                height: 200
+                anchors.bottomMargin: 4
+                width: 250
+                height: 250
                 visible: ledge.modelData.isTop
                 source: "art/liveops/chest_closed"
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Tolvane
 import Tolvane.Engine
 
@@ -253,12 +254,52 @@ Item {
                 anchors.verticalCenter: parent.top
                 anchors.verticalCenterOffset: 8
                 visible: dailyMissionText.text.length > 0 || timeText.text.length > 0
-                width: Math.max(dailyMissionText.implicitWidth, timeText.implicitWidth) + 36
-                height: missionTagLines.implicitHeight + 24
+                width: Math.max(dailyMissionText.implicitWidth, timeText.implicitWidth) + 44
+                height: missionTagLines.implicitHeight + 28
                 radius: 22
-                color: Theme.maroon
                 border.color: Theme.gold
                 border.width: 4
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0
+                        color: "#8C1D30"
+                    }
+                    GradientStop {
+                        position: 1
+                        color: "#420A16"
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 9
+                    radius: 14
+                    color: "transparent"
+                    border.color: Theme.goldDark
+                    border.width: 2
+                }
+                // The tag's point, towards the button.
+                Shape {
+                    x: parent.width - 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 26
+                    height: 40
+                    ShapePath {
+                        fillColor: Theme.gold
+                        strokeColor: Theme.ink
+                        strokeWidth: 3
+                        joinStyle: ShapePath.RoundJoin
+                        startX: 0
+                        startY: 0
+                        PathLine {
+                            x: 24
+                            y: 20
+                        }
+                        PathLine {
+                            x: 0
+                            y: 40
+                        }
+                    }
+                }
                 Column {
                     id: missionTagLines
 
@@ -278,8 +319,9 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: text.length > 0
                         plain: true
+                        font: "display"
                         size: "small"
-                        color: Theme.goldLight
+                        color: Theme.gold
                     }
                 }
             }

@@ -13,14 +13,21 @@ Item {
     width: 960
     height: 620
 
+    // A lacquered plaque in the kit's gold frame; a puzzle under way breathes a saffron glow round it.
+    Panel {
+        anchors.fill: parent
+        style: "lacquer"
+    }
     Rectangle {
         id: borderGlow
 
         anchors.fill: parent
-        radius: 36
-        color: Theme.maroon
-        border.color: tile.finished ? Theme.gold : tile.locked ? "#7A5A3A" : Theme.saffron
+        anchors.margins: -6
+        radius: 40
+        color: "transparent"
+        border.color: tile.finished ? Theme.gold : Theme.saffron
         border.width: 12
+        visible: !tile.locked
     }
     // The picture is the tile's button: it dips under the finger and sounds.
     Item {
@@ -28,10 +35,10 @@ Item {
 
         signal clicked
 
-        x: 30
-        y: 30
-        width: 420
-        height: 420
+        x: 50
+        y: 50
+        width: 400
+        height: 400
         scale: press.pressed ? 0.96 : 1
         Behavior on scale {
             NumberAnimation {
@@ -60,10 +67,10 @@ Item {
         }
     }
     Rectangle {
-        x: 30
-        y: 30
-        width: 420
-        height: 420
+        x: 50
+        y: 50
+        width: 400
+        height: 400
         radius: 20
         color: "#2A1608"
         opacity: tile.locked ? 0.55 : 0
@@ -71,8 +78,8 @@ Item {
     Picture {
         id: statusImage
 
-        x: 180
-        y: 180
+        x: 190
+        y: 190
         width: 120
         height: 120
         source: tile.finished ? "art/story/stamp" : "art/ui/icons/lock"
@@ -82,7 +89,7 @@ Item {
         id: puzzleIndexText
 
         x: 480
-        y: 40
+        y: 56
         width: 120
         height: 100
         font: "display"
@@ -94,9 +101,9 @@ Item {
         id: titleText
 
         x: 600
-        y: 40
-        width: 330
-        height: 110
+        y: 56
+        width: 300
+        height: 100
         font: "display"
         size: "heading"
         color: Theme.parchment
@@ -129,9 +136,9 @@ Item {
     Label {
         id: unlockText
 
-        x: 30
+        x: 50
         y: 470
-        width: 720
+        width: 700
         height: 120
         color: Theme.goldLight
         horizontalAlignment: Text.AlignLeft
@@ -168,8 +175,8 @@ Item {
     KitButton {
         id: buttonSword
 
-        x: parent.width - width - 40
-        y: parent.height - height - 30
+        x: parent.width - width - 60
+        y: parent.height - height - 50
         width: 150
         height: 150
         style: "icon"

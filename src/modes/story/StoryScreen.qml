@@ -102,10 +102,11 @@ Group {
     }
 
     // The open book.
+    // The book keeps to the middle of a wide window, as the controls under it do.
     Group {
         id: bookPages
 
-        x: 40
+        x: (parent.width - width) / 2
         y: 250
         width: 1000
         height: 1560
@@ -556,7 +557,7 @@ Group {
     Item {
         id: bookCover
 
-        x: 140
+        x: (parent.width - width) / 2
         y: 420
         width: 800
         height: 1100
@@ -690,7 +691,7 @@ Group {
 
                 x: 90
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 180
+                width: parent.width - 330
                 height: 160
                 horizontal: true
                 vertical: false
@@ -713,22 +714,22 @@ Group {
             KitButton {
                 id: rightArrowButton
 
-                x: parent.width - 90
+                x: parent.width - 240
                 anchors.verticalCenter: parent.verticalCenter
                 width: 120
                 height: 140
                 style: "icon"
                 icon: "art/story/nav_last"
             }
-        }
-        KitButton {
-            id: closeNavButton
+            // At the row's end, clear of the page and its chest above.
+            KitButton {
+                id: closeNavButton
 
-            anchors.right: parent.right
-            anchors.bottom: parent.top
-            anchors.bottomMargin: -30
-            style: "icon"
-            icon: "art/ui/icons/close"
+                x: parent.width - 120
+                anchors.verticalCenter: parent.verticalCenter
+                style: "icon"
+                icon: "art/ui/icons/close"
+            }
         }
     }
     // Developer shortcuts, shown only with their flag.

@@ -241,9 +241,10 @@ Group {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1560
+        // Low enough that its arch clears the favourites above.
+        y: 1600
         width: 1000
-        height: Math.min(parent.height - 1600, 720)
+        height: Math.min(parent.height - 1640, 700)
         title: "Record"
         Column {
             width: parent.width

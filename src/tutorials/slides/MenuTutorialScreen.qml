@@ -20,6 +20,9 @@ Group {
         property Item counterGroup: controls.counterGroup
     }
 
+    KitBackdrop {
+        anchors.fill: parent
+    }
     KitButton {
         id: backButton
         objectName: "tutorialBack"
@@ -41,10 +44,11 @@ Group {
         color: Theme.gold
         outline: true
     }
+    // The book stands in the middle of a tall screen, never under the title.
     TutorialSlides {
         id: slides
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 260
+        y: Math.max(260, (parent.height - 1400) / 2)
     }
     SlideTapArea {
         id: slideImage
@@ -56,6 +60,6 @@ Group {
     SlideBookControls {
         id: controls
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1520
+        y: slides.y + 1260
     }
 }

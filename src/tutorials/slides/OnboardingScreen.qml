@@ -43,10 +43,11 @@ Group {
         style: "secondary"
         label: "Skip"
     }
+    // The book stands in the middle of a tall screen, never under the title.
     TutorialSlides {
         id: slides
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 260
+        y: Math.max(260, (parent.height - 1670) / 2)
     }
     SlideTapArea {
         id: slideImage
@@ -58,13 +59,13 @@ Group {
     SlideBookControls {
         id: controls
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1520
+        y: slides.y + 1260
     }
     KitButton {
         id: playBtn
         objectName: "onboardingPlay"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1760
+        y: slides.y + 1500
         width: 520
         height: 170
         label: "Play"

@@ -49,7 +49,7 @@ Group {
         id: box
 
         width: parent.width
-        height: 560
+        height: 620
 
         Picture {
             id: vuvuvavShine
@@ -66,7 +66,7 @@ Group {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
             width: 1000
-            height: 520
+            height: 580
             opacity: 0
             blocksTouches: false
 
@@ -89,9 +89,9 @@ Group {
                 id: dialogueText
 
                 x: 320
-                y: 64
+                y: 76
                 width: 590
-                height: 280
+                height: 290
                 size: "heading"
                 color: Theme.ink
                 fit: true
@@ -107,7 +107,7 @@ Group {
                 property bool interactable: false
 
                 x: 340
-                y: 400
+                y: 456
                 width: 280
                 height: 28
                 visible: false
@@ -130,10 +130,10 @@ Group {
             KitButton {
                 id: continueButton
 
-                x: 660
-                y: 350
+                x: 650
+                y: 410
                 width: 300
-                height: 130
+                height: 120
                 label: "Continue"
             }
         }
