@@ -156,17 +156,19 @@ Node {
     Node {
         id: starsOnHeadVfx
         visible: false
-        y: 0.55
+        y: 0.6
         NumberAnimation on eulerRotation.y { from: 0; to: 360; duration: 1200; loops: Animation.Infinite }
         MadeWhenShown {
+            // Five stars big enough to read at arm's length, standing up round the head as they circle.
             Model {
                 geometry: ExtrusionMesh {
-                    outline: [Qt.vector2d(0, 0.05), Qt.vector2d(0.012, 0.015), Qt.vector2d(0.048, 0.015), Qt.vector2d(0.019, -0.007),
-                              Qt.vector2d(0.03, -0.042), Qt.vector2d(0, -0.02), Qt.vector2d(-0.03, -0.042),
-                              Qt.vector2d(-0.019, -0.007), Qt.vector2d(-0.048, 0.015), Qt.vector2d(-0.012, 0.015)]
-                    height: 0.015; bevel: 0.005; sideColour: "#E0A82E"; topColour: "#F6D06F"
+                    outline: [Qt.vector2d(0, 0.09), Qt.vector2d(0.022, 0.027), Qt.vector2d(0.086, 0.027), Qt.vector2d(0.034, -0.013),
+                              Qt.vector2d(0.054, -0.076), Qt.vector2d(0, -0.036), Qt.vector2d(-0.054, -0.076),
+                              Qt.vector2d(-0.034, -0.013), Qt.vector2d(-0.086, 0.027), Qt.vector2d(-0.022, 0.027)]
+                    height: 0.025; bevel: 0.008; sideColour: "#E0A82E"; topColour: "#F6D06F"
                     eulerRotation.x: 90
-                    copies: [Qt.vector3d(0.16, 0, 0), Qt.vector3d(-0.08, 0, 0.14), Qt.vector3d(-0.08, 0, -0.14)]
+                    copies: [Qt.vector3d(0.22, 0, 0), Qt.vector3d(0.068, 0.03, 0.209), Qt.vector3d(-0.178, 0, 0.129),
+                             Qt.vector3d(-0.178, 0.03, -0.129), Qt.vector3d(0.068, 0, -0.209)]
                 }
                 materials: ToyMaterial { emissionColor: "#503A08" }
             }
@@ -183,20 +185,26 @@ Node {
         }
     }
     Node { id: sparkleTrail2; y: 0.15 }
-    // Raid: coins spilling over the head.
+    // Raid: coins spilling over the head, tumbling as they fall.
     Node {
         id: coinShowerVfx
         visible: false
-        NumberAnimation on y { from: 0.95; to: 0.55; duration: 700; loops: Animation.Infinite }
-        MadeWhenShown {
-            Model {
-                geometry: LatheMesh {
-                    profile: [Qt.vector2d(0, 0), Qt.vector2d(0.04, 0), Qt.vector2d(0.042, 0.012), Qt.vector2d(0, 0.014)]
-                    colours: ["#E0A82E", "#F6D06F", "#F6D06F"]; segments: 10
-                    copies: [Qt.vector3d(0.1, 0, 0), Qt.vector3d(-0.1, 0.08, 0.05), Qt.vector3d(0, 0.15, -0.1),
-                             Qt.vector3d(0.05, 0.22, 0.1), Qt.vector3d(-0.12, 0.3, -0.04)]
+        y: warriorModel.y
+        Node {
+            NumberAnimation on y { from: 1.05; to: 0.45; duration: 700; loops: Animation.Infinite }
+            NumberAnimation on eulerRotation.y { from: 0; to: 360; duration: 1400; loops: Animation.Infinite }
+            MadeWhenShown {
+                Model {
+                    eulerRotation.x: 25
+                    geometry: LatheMesh {
+                        profile: [Qt.vector2d(0, 0), Qt.vector2d(0.065, 0), Qt.vector2d(0.068, 0.018), Qt.vector2d(0, 0.02)]
+                        colours: ["#E0A82E", "#F6D06F", "#F6D06F"]; segments: 12
+                        copies: [Qt.vector3d(0.16, 0, 0), Qt.vector3d(-0.15, 0.1, 0.06), Qt.vector3d(0, 0.2, -0.15),
+                                 Qt.vector3d(0.08, 0.3, 0.14), Qt.vector3d(-0.17, 0.4, -0.05), Qt.vector3d(0.14, 0.45, -0.1),
+                                 Qt.vector3d(-0.05, 0.55, 0.16)]
+                    }
+                    materials: ToyMaterial { emissionColor: "#6A4A10" }
                 }
-                materials: ToyMaterial { emissionColor: "#5A4010" }
             }
         }
     }
@@ -229,24 +237,23 @@ Node {
             }
         }
     }
-    // The raid celebration: a saffron sunburst behind the warrior.
+    // The raid celebration: a saffron sunburst turning under the warrior's feet, which lifts it over the castle
+    // court's walls while it celebrates there.
     Node {
         id: superUpVfx
         visible: false
-        y: 0.35
-        NumberAnimation on eulerRotation.z { from: 0; to: 360; duration: 3000; loops: Animation.Infinite }
+        y: warriorModel.y + 0.01
+        NumberAnimation on eulerRotation.y { from: 0; to: 360; duration: 3000; loops: Animation.Infinite }
         MadeWhenShown {
             Model {
                 geometry: ExtrusionMesh {
-                    outline: [Qt.vector2d(0, 0.42), Qt.vector2d(0.06, 0.12), Qt.vector2d(0.3, 0.3), Qt.vector2d(0.12, 0.06),
-                              Qt.vector2d(0.42, 0), Qt.vector2d(0.12, -0.06), Qt.vector2d(0.3, -0.3), Qt.vector2d(0.06, -0.12),
-                              Qt.vector2d(0, -0.42), Qt.vector2d(-0.06, -0.12), Qt.vector2d(-0.3, -0.3), Qt.vector2d(-0.12, -0.06),
-                              Qt.vector2d(-0.42, 0), Qt.vector2d(-0.12, 0.06), Qt.vector2d(-0.3, 0.3), Qt.vector2d(-0.06, 0.12)]
-                    height: 0.01; bevel: 0.004; sideColour: "#F29E1F"; topColour: "#F6D06F"
-                    eulerRotation.x: 90
-                    offset: Qt.vector3d(0, 0, 0.12)
+                    outline: [Qt.vector2d(0, 0.36), Qt.vector2d(0.06, 0.12), Qt.vector2d(0.25, 0.25), Qt.vector2d(0.12, 0.06),
+                              Qt.vector2d(0.36, 0), Qt.vector2d(0.12, -0.06), Qt.vector2d(0.25, -0.25), Qt.vector2d(0.06, -0.12),
+                              Qt.vector2d(0, -0.36), Qt.vector2d(-0.06, -0.12), Qt.vector2d(-0.25, -0.25), Qt.vector2d(-0.12, -0.06),
+                              Qt.vector2d(-0.36, 0), Qt.vector2d(-0.12, 0.06), Qt.vector2d(-0.25, 0.25), Qt.vector2d(-0.06, 0.12)]
+                    height: 0.025; bevel: 0.008; sideColour: "#F29E1F"; topColour: "#F6D06F"
                 }
-                materials: ToyMaterial { emissionColor: "#7A4A10"; alpha: 0.85 }
+                materials: ToyMaterial { emissionColor: "#7A4A10" }
             }
         }
     }

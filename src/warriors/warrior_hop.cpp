@@ -15,6 +15,9 @@ using warrior_sounds::Channel;
 
 namespace {
 constexpr float kTick = 0.0001f;  // "at once" inside a sequence: just after its start
+// The raider's celebration lasts this long; it stands this high above the castle court meanwhile, over the
+// parapet, so that the walls and towers do not hide it, and takes this long to step up and down.
+constexpr float kRaidLength = 3, kRaidStand = 0.24f, kRaidStep = 0.3f;
 
 bool FacesAhead(const CellHandler* landing) {
     return !Is(landing, CellType::CENTER) && !Is(landing, CellType::TOLVANECENTER) &&
@@ -198,8 +201,14 @@ engine::Sequence WarriorController::CastleAnimation(CellHandler* castle, bool la
         if (target) target->PlayPortrait("warriorAngry_Full");
         if (raided) raided->PlayPortrait("warriorLaugh_Full");
     });
-    raid.Insert(kTick, PlayTolvaneDoneVFX(0, 3, true));
+    raid.Insert(kTick, PlayTolvaneDoneVFX(0, kRaidLength, true));
     const float c = kTick;
+    raid.Insert(c, engine::To(warrior_tweens::LocalPosition(watch(), warriorModel),
+                              QVector3D(0, kRaidStand, 0), kRaidStep)
+                       .Ease(engine::Ease::OutBack));
+    raid.Insert(c + kRaidLength - kRaidStep,
+                engine::To(warrior_tweens::LocalPosition(watch(), warriorModel), QVector3D(), kRaidStep)
+                    .Ease(engine::Ease::InQuad));
     if (!lastHop) {
         raid.InsertCallback(c + 0.01f, [this, castle] { castle->AddWarriorToCell(this, false); });
         raid.OnComplete([this, castle] {

@@ -166,7 +166,12 @@ TEST_F(WarriorMoves, HopsJumpOverOccupiedAndObstacleCellsButNeverOverACastle) {
 
 TEST_F(WarriorMoves, RaidingTheCastleTurnsTheWarriorHomeward) {
     WarriorController* w = board.Place(a, 0, WarriorState::Active, 2);
-    ASSERT_TRUE(board.Move(w, 3));  // A_3, B_1, then B's castle
+    ASSERT_TRUE(w->IsValidMove(3, PowerType::NA));  // A_3, B_1, then B's castle
+    w->MoveWarrior(false, false, false);
+    // It celebrates standing over the castle court's walls, and is back on its feet when the move ends.
+    EXPECT_TRUE(board.game().StepUntil([&] { return w->warriorModel.localPosition().y() > 0.2f; }, 10));
+    ASSERT_TRUE(board.game().StepUntil([&] { return a.movesEnded == 1; }, 20));
+    EXPECT_NEAR(w->warriorModel.localPosition().y(), 0, 1e-4);
     EXPECT_EQ(w->state, WarriorState::Tolvane);
     EXPECT_EQ(w->currentCell, cell("B_T"));
     EXPECT_TRUE(b.texts.contains("CHECK\nPOINT"));

@@ -134,6 +134,9 @@ void GameController::ReadSetUpRecord() {
     isBonusLevel = UserData::leveldetails && UserData::leveldetails->isBonusLevel;
     tutorialMatch = ftueManager != nullptr;
     layout = gridMap ? gridMap->Layout : UserData::layoutSelected;
+    // Every capture of the match, whoever captures, shows the weapon the player chose in the collections.
+    if (const UserInterface* hub = UserInterface::instance())
+        selectedWeaponSkin = hub->playerSaveData().skinCollections.selectedWeaponSkin;
     rankOrderList.clear();
     winner = nullptr;
     UserData::gamestate = UserData::GameState::NA;
