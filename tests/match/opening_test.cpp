@@ -44,6 +44,7 @@ TEST_P(MatchOpening, TheTrackAndTheWarriorsLandBeforeTheBannerAndTheFirstTurn) {
     ASSERT_FALSE(track.empty());
     ASSERT_FALSE(figures.empty());
     std::vector<float> figureRest;
+    figureRest.reserve(figures.size());
     for (const engine::Node3D& cell : track)
         EXPECT_FLOAT_EQ(cell.localPosition().y(), GameController::kCellLift);
     for (const engine::Node3D& figure : figures)

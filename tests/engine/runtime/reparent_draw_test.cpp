@@ -53,7 +53,7 @@ TEST_F(ReparentDraw, TheNodeIsDrawnInItsNewParentsFrameEvenWhenThatParentIsNew) 
         std::string name;
         std::function<engine::Node3D()> parent;
     };
-    const auto made = [this](engine::Node3D under) {
+    const auto made = [](const engine::Node3D& under) {
         engine::Node3D anchor(engine::Instantiate("ReparentAnchor", under.node()));
         anchor.SetLocalPosition({-20, 0, 40});
         return anchor;

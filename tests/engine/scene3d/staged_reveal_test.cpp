@@ -21,6 +21,7 @@ protected:
     }
     static std::vector<QObject*> Parts(const engine::Scene& scene) {
         std::vector<QObject*> parts;
+        parts.reserve(13);
         for (int i = 0; i < 12; ++i) parts.push_back(scene.root().Find(QString("part%1").arg(i)).get());
         parts.push_back(scene.root().Find("halfFaded").get());
         return parts;

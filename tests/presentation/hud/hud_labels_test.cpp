@@ -46,7 +46,7 @@ TEST_F(MatchHud, ALandingOnASafeCellShowsSafeBesideTheWarrior) {
             return out && Panel().diceLive();
         },
         120));
-    CellHandler& ahead = *out->currentPath.at(size_t(out->warCurrentIndex + 3));
+    CellHandler& ahead = *out->currentPath.at(size_t(out->warCurrentIndex) + 3);
     ASSERT_EQ(ahead.type, CellType::NORMAL);
     ahead.specialCellType = SpecialCellType::SAFECELL;
     dice->Roll(2);
