@@ -2,6 +2,7 @@
 // its road and the warrior choice into the level, won at once by the developer key, and on through the
 // results back to the map, where the resident memory is read.
 #include <QCoreApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -131,6 +132,10 @@ private:
         if (played > noted) {
             noted = played;
             onMap(played);
+            // The map as it is drawn then, into the folder that TOLVANE_SHOTS names (if it is set).
+            if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty())
+                window->grabWindow().save(
+                    QDir(dir).filePath(QString("map_after_%1_matches.png").arg(played)));
             ticks = 0;
         }
         if (played >= count) return Finish();
