@@ -28,3 +28,9 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
 // rules seeded with 1; once it is active and its match has set up, hands every seat to a bot and calls
 // `ready` with the match, or with null (and a line on the error stream) when the scene holds none.
 void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready);
+
+// Plays `count` matches from the menus in the shown window as a player goes, each won at once by the
+// developer key, calling `onMap` with the number played each time the map is back and settled after one,
+// and `done` after the last (or when the screens lead nowhere, with a line on the error stream).
+void PlayMatchesFromMenus(engine::Runtime& runtime, int count, std::function<void(int)> onMap,
+                          std::function<void()> done);

@@ -21,6 +21,7 @@
 
 namespace {
 
+constexpr int kMenuMatches = 5;
 constexpr int kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHiddenSettleMs = 1000, kHiddenMs = 6000;
 
 double Seconds(clockid_t clock) {
@@ -102,7 +103,8 @@ private:
 
 struct Figures {
     double firstFrame = 0, longestScene = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
-    double arenasMb = 0;  // the most resident in a match of the arenas opened in turn from the menus
+    double arenasMb = 0;        // the most resident in a match of the arenas opened in turn from the menus
+    double afterMatchesMb = 0;  // the most resident on the map after matches played from the menus
     double longestSceneCpu = 0, longestMatchCpu = 0;
     QString longestSceneName;
 };
@@ -113,10 +115,10 @@ void Print(const Figures& f, const QString& arena) {
         "ms "
         "(processor time %.0f ms)\n"
         "first_frame %.2f s\nlongest_frame %.0f ms\nmemory_menu %.0f MB\nmemory_match %.0f MB\n"
-        "memory_arenas %.0f MB\nhidden_cpu %.2f %%\n",
+        "memory_arenas %.0f MB\nmemory_menu_after_matches %.0f MB\nhidden_cpu %.2f %%\n",
         f.longestScene, qPrintable(f.longestSceneName), f.longestSceneCpu, qPrintable(arena), f.longestMatch,
         f.longestMatchCpu, f.firstFrame, std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb,
-        f.arenasMb, f.hiddenCpu);
+        f.arenasMb, f.afterMatchesMb, f.hiddenCpu);
 }
 
 }  // namespace
@@ -190,11 +192,24 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
                 frames.Restart();
                 engine::LoadSceneAsync(scenes[i].name).OnDone(whenDone(begin));
             });
-        double cpuStart = 0, wallStart = 0;
-        phases.Add(kHiddenSettleMs, [&] {
+        // Then the game started afresh and matches played from its menus, the memory read on the map after
+        // some of them: what a match leaves behind there must not add up.
+        phases.AddOpening(0, [&](const Phases::Begin& begin) {
             noteScene(scenes.back().name);
-            runtime.window()->hide();
+            UserData::ResetData();
+            engine::LoadScene(0);
+            PlayMatchesFromMenus(
+                runtime, kMenuMatches,
+                [&](int played) {
+                    std::printf("the map after %d matches from the menus: resident %.0f MB\n", played,
+                                ResidentMb());
+                    if (played == 1 || played == 2 || played == kMenuMatches)
+                        figures.afterMatchesMb = std::max(figures.afterMatchesMb, ResidentMb());
+                },
+                begin);
         });
+        double cpuStart = 0, wallStart = 0;
+        phases.Add(kHiddenSettleMs, [&] { runtime.window()->hide(); });
         phases.Add(kHiddenMs, [&] {
             cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
             wallStart = Seconds(CLOCK_MONOTONIC);
@@ -205,6 +220,9 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
         });
         QTimer::singleShot(kSceneMs, [&] { phases.Next(); });
         runtime.Exec();
+        // The menus go while the services they use are there.
+        for (const engine::Scene& scene : engine::LoadedScenes()) engine::UnloadScene(scene);
+        runtime.Step(0.1);
         UserData::ResetData();
     } catch (const engine::BindError& e) {
         return std::fprintf(stderr, "tolvane: %s\n", e.what()), 1;

@@ -231,7 +231,9 @@ void Lifecycle::FlushDestroyed() {
         const QPointer<QQuickWindow> drawn = ReleaseViewMeshes(subtree);
         // Deleting the root takes its QObject children; nodes only parented visually go after it.
         for (auto& node : subtree) delete node.data();
-        if (drawn) drawn->grabWindow(), RestartViewRendererWhenIdle(drawn);
+        // A renderer that ends with the tree's views forgets them with all else; one that goes on draws once
+        // without them.
+        if (drawn && !RestartViewRendererWhenIdle(drawn)) drawn->grabWindow();
     }
     std::erase(w.all, nullptr);
 }

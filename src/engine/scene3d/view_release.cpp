@@ -63,14 +63,18 @@ void StartViewRenderer(QQuickWindow* window) {
     ++rendererStarts;
 }
 
-void RestartViewRendererWhenIdle(QQuickWindow* window) {
-    if (HasGameView(window->contentItem())) return;
+bool RestartViewRendererWhenIdle(QQuickWindow* window) {
+    if (HasGameView(window->contentItem())) return false;
     QQuickItem* bare = BareView(window);
-    if (!bare) return;
+    if (!bare) return false;
     delete bare;
     // The drawing that lets go of the last view's renderer, and with it of the window's 3D renderer.
     window->grabWindow();
     StartViewRenderer(window);
+    // The 2D renderer keeps the buffers of every batch it ever drew for reuse, and the shaders and
+    // pipelines of the screens that went with the views: the menus that follow make their own again.
+    window->releaseResources();
+    return true;
 }
 
 int ViewRendererStarts() {

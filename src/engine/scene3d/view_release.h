@@ -7,7 +7,8 @@
 // whose node later lands on one of those addresses is drawn as the old one: a second arena shows pieces of
 // the first. So before a tree with a view on a shown window is deleted, its scenes are hidden and the window
 // draws once; and after it, the window draws once more, so that the renderer does not count the next
-// meshes it meets against the dead view, which would never let go of them.
+// meshes it meets against the dead view, which would never let go of them (unless the renderer itself
+// ends then, with all it counted).
 #include <QPointer>
 #include <vector>
 
@@ -27,8 +28,9 @@ void StartViewRenderer(QQuickWindow* window);
 
 // The window's 3D renderer also keeps, for as long as it lives, the bindings and pipeline states of every
 // model it ever drew: some tens of megabytes for each arena opened. So when a dying tree took the window's
-// last view but the bare one, the bare view goes too, which ends the renderer, and a fresh one starts.
-void RestartViewRendererWhenIdle(QQuickWindow* window);
+// last view but the bare one, the bare view goes too, which ends the renderer, and a fresh one starts; the
+// window's 2D renderer lets go of its cached buffers and pipelines too. Returns whether it restarted.
+bool RestartViewRendererWhenIdle(QQuickWindow* window);
 
 // How many renderers StartViewRenderer has started in this process.
 int ViewRendererStarts();
