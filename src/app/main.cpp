@@ -90,6 +90,11 @@ int main(int argc, char** argv) {
     const QString share = tool ? QDir(scratch.path()).filePath("shared") : DefaultShareFolder();
     const GameStart start = StartGame(line, data.path(), share);
     if (!start.error.isEmpty()) return Fail(start.error);
+    // Whatever way the game ends, its scenes end first, while the services they save through still exist.
+    struct ScenesEndFirst {
+        engine::Runtime& runtime;
+        ~ScenesEndFirst() { runtime.DestroyAll(); }
+    } scenesEndFirst{runtime};
     RegisterScenes();
     if (!line.galleryDir.isEmpty()) return RunGallery(runtime, line.galleryDir);
     if (!line.filmDir.isEmpty()) return RunFilms(runtime, line.filmDir);

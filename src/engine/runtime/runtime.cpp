@@ -159,9 +159,13 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
 
 Runtime::~Runtime() {
     // What is left goes through OnDisable and OnDestroy before the window does.
+    DestroyAll();
+    current = nullptr;
+}
+
+void Runtime::DestroyAll() {
     for (QQuickItem* child : impl->canvas->childItems()) Lifecycle::Destroy(child);
     Lifecycle::FlushDestroyed();
-    current = nullptr;
 }
 
 Runtime* Runtime::instance() {

@@ -31,6 +31,9 @@ public:
 
     // Runs the window's loop until it closes; returns the exit code.
     int Exec();
+    // Takes every scene and object on the canvas through OnDisable and OnDestroy now (the destructor does
+    // it too): before the services that their last saves go through are gone.
+    void DestroyAll();
     // Headless: runs frames of a fixed step until the given seconds have passed.
     void Step(double seconds, double frameSeconds = 1.0 / 60);
 
