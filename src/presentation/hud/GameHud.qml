@@ -319,7 +319,8 @@ Item {
         visible: false
     }
 
-    // The boosters: the wild card and the re-roll over the dice, and the row of offered cards.
+    // The boosters: the re-roll over the dice and the wild card beside it towards the hand, in the band
+    // between the board's near edge and the hand, and the row of offered cards.
     Item {
         id: boosters
 
@@ -351,8 +352,8 @@ Item {
             id: reCardButton
 
             objectName: "reCardButton"
-            x: parent.width - 210
-            y: parent.height - 700
+            x: reRollButton.x - width - 24
+            y: reRollButton.y
             icon: "art/liveops/recard"
         }
         BoosterButton {
