@@ -491,9 +491,11 @@ Item {
         count.visible: false
     }
 
+    // The idle reminder, in the band between the board's near edge and the hand, left of the boosters.
     PromptBanner {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 420
+        objectName: "promptBanner"
+        x: 40
+        y: parent.height - 510
     }
     // Switches the board between the 3D view and the top view; the choice is kept for later matches.
     KitButton {
