@@ -44,7 +44,7 @@ Node {
     // rings and a ball of warm light, each fainter than the last, all torches in one draw a ring.
     readonly property var groundPoints: points.map(p => Qt.vector3d(p.x, p.y + 0.03, p.z))
     Repeater3D {
-        model: torches.night ? [{r: 1.5, a: 0.12}, {r: 1.0, a: 0.2}, {r: 0.55, a: 0.36}] : []
+        model: torches.night ? [{r: 1.4, a: 0.08}, {r: 0.95, a: 0.16}, {r: 0.5, a: 0.32}] : []
         Model {
             required property var modelData
             castsShadows: false
@@ -63,13 +63,13 @@ Node {
         castsShadows: false
         receivesShadows: false
         geometry: LatheMesh {
-            profile: [Qt.vector2d(0, torches.height - 0.2), Qt.vector2d(0.42, torches.height + 0.1), Qt.vector2d(0.38, torches.height + 0.45),
-                      Qt.vector2d(0, torches.height + 0.85)]
+            profile: [Qt.vector2d(0, torches.height - 0.1), Qt.vector2d(0.3, torches.height + 0.12), Qt.vector2d(0.27, torches.height + 0.42),
+                      Qt.vector2d(0, torches.height + 0.72)]
             colours: ["#F29E1F", "#FFB347", "#FFD27A"]
             segments: 8
             copies: torches.points
         }
-        materials: ToyMaterial { shadowed: 0; emissionColor: "#F29E1F"; alpha: 0.22 }
+        materials: ToyMaterial { shadowed: 0; emissionColor: "#F29E1F"; alpha: 0.16 }
     }
 
     readonly property var lightPoints: points.slice(0, 4).map(p => Qt.vector3d(p.x, p.y + height + 0.4, p.z))

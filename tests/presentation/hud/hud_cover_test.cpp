@@ -49,14 +49,14 @@ protected:
         return spots;
     }
     // What the HUD lays over the board: the panels, the booster buttons, the view and menu buttons, the
-    // round counter, the player's speech bubble and the idle reminder.
+    // round counter, the player's speech bubbles and the idle reminder.
     std::vector<Cover> Covers() const {
         std::vector<Cover> covers{{"player panel", engine::Widget(Panel().node())}};
         for (PlayerUI* foe : hud->opponentPanels())
             if (foe->node().activeInHierarchy())
                 covers.push_back({"rival panel", engine::Widget(foe->node())});
         for (const char* name : {"reCardButton", "reRollButton", "cameraToggleButton", "hamburger",
-                                 "roundCounter", "yourBubble", "promptBanner"})
+                                 "roundCounter", "yourBubble", "promptBanner", "helperBubble"})
             if (const engine::Node button = scene.root().Find(name))
                 covers.push_back({name, engine::Widget(button)});
         return covers;
@@ -79,7 +79,7 @@ TEST_P(HudCover, NothingOfTheHudLiesOverACellABaseOrAWaitingWarrior) {
     const std::vector<Spot> spots = Spots();
     ASSERT_GT(spots.size(), 20u);
     const std::vector<Cover> covers = Covers();
-    ASSERT_GE(covers.size(), 9u) << "the panels and the buttons are found";
+    ASSERT_GE(covers.size(), 10u) << "the panels and the buttons are found";
     // A capture's reaction: the bubble at its largest, over the place of a given line ("Time's up!").
     Panel().ShowDialogue(true, "", 0);
     for (QSize shape : {QSize(540, 1170), QSize(540, 960)})
