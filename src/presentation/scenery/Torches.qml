@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import Tolvane
@@ -46,16 +48,17 @@ Node {
     Repeater3D {
         model: torches.night ? [{r: 1.4, a: 0.08}, {r: 0.95, a: 0.16}, {r: 0.5, a: 0.32}] : []
         Model {
+            id: ring
             required property var modelData
             castsShadows: false
             receivesShadows: false
             geometry: LatheMesh {
-                profile: [Qt.vector2d(modelData.r, 0), Qt.vector2d(0, 0.001)]
+                profile: [Qt.vector2d(ring.modelData.r, 0), Qt.vector2d(0, 0.001)]
                 colours: ["#FFC266", "#FFE3A0"]
                 segments: 14
                 copies: torches.groundPoints
             }
-            materials: ToyMaterial { shadowed: 0; emissionColor: "#F29E1F"; alpha: modelData.a }
+            materials: ToyMaterial { shadowed: 0; emissionColor: "#F29E1F"; alpha: ring.modelData.a }
         }
     }
     Model {
