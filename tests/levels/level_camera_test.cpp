@@ -148,17 +148,18 @@ TEST_F(LevelCameras, TheTopViewLooksStraightDownOnTheWholeBoardAndSwitchesBack) 
     EXPECT_NE(overhead.object(), rigCamera);
     EXPECT_EQ(overhead.object(), top->node().get());
     EXPECT_FALSE(overhead.orthographic()) << "the top view's field of view is tweened";
-    // The dais fills the screen's width, all of it in view, with the player's side at the bottom.
+    // The dais fills most of the screen's width (the band between the HUD's rows holds it),
+    // all of it in view, with the player's side at the bottom.
     const QSizeF dais = arena.get()->property("daisSize").toSizeF();
     const float w = float(dais.width()) / 2, h = float(dais.height()) / 2;
     const QVector3D left = overhead.WorldToCanvas({-w, 0, 0}), right = overhead.WorldToCanvas({w, 0, 0});
-    EXPECT_GT(right.x() - left.x(), 1080 * 0.75);
+    EXPECT_GT(right.x() - left.x(), 1080 * 0.65);
     EXPECT_GT(left.x(), 0);
     EXPECT_LT(right.x(), 1080);
     const QVector3D yours = overhead.WorldToCanvas({0, 0, -h}), theirs = overhead.WorldToCanvas({0, 0, h});
     EXPECT_LT(yours.y(), theirs.y());
-    // All of it between the HUD's rows: the hand and the die below, the rivals' panels above.
-    EXPECT_GT(yours.y(), 2340 * 0.14);
+    // All of it between the HUD's rows: the hand, the die and the boosters below, the rivals' panels above.
+    EXPECT_GT(yours.y(), 2340 * 0.18);
     EXPECT_LT(theirs.y(), 2340 * 0.9);
     arena.get()->setProperty("orthographic", false);
     EXPECT_EQ(Live().object(), rigCamera);

@@ -14,6 +14,7 @@
 #include "obstacles/boosters/reroll_controller.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
+#include "presentation/hud/turn_reminder.h"
 #include "shell/user_interface.h"
 #include "tutorials/tips/oftue_controller.h"
 #include "warriors/warrior_controller.h"
@@ -189,6 +190,23 @@ TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerA
     if (TipText().isEmpty()) {
         EXPECT_FALSE(game.Find("fingertransform")) << "the finger stays after its tip";
     }
+}
+
+// The idle reminder keeps away while a tip is up: the tip already says what to do, and the reminder would lie
+// under its tint.
+TEST_F(MatchTipsTest, TheIdleReminderWaitsWhileATipIsOpen) {
+    ASSERT_TRUE(ReachFirstMatch());
+    ASSERT_TRUE(TakePlayerSeat());
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(WaitForTip("Higher Steps wins"));
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(WaitForTip("to roll"));
+    auto* banner = engine::FindFirst<UserPromptTextAnimation>();
+    ASSERT_NE(banner, nullptr);
+    const bool reminded = game.StepUntil([&] { return banner->showing(); }, 25);
+    EXPECT_FALSE(reminded) << "the reminder showed under the tip";
+    EXPECT_TRUE(TipText().contains("to roll")) << "the roll's tip waits for the roll";
 }
 
 // The first card's tip darkens the board behind the hand and points at a card; the finger follows the

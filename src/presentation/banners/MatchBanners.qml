@@ -133,19 +133,21 @@ Item {
             }
         }
 
+        // In the band between the board's near edge and the hand, clear of the player's base.
         Item {
             id: bubble
 
+            objectName: "helperBubble"
             visible: false
             opacity: 0
-            width: 700
-            height: 230
-            x: 60
-            y: parent.height - 700
+            width: 620
+            height: 150
+            x: 40
+            y: parent.height - 510
 
             Rectangle {
                 anchors.fill: parent
-                radius: 60
+                radius: 50
                 color: Theme.indigo
                 border.color: Theme.goldDark
                 border.width: 8
@@ -154,7 +156,7 @@ Item {
                 width: 60
                 height: 60
                 rotation: 45
-                x: 110
+                x: 80
                 y: parent.height - 34
                 color: Theme.indigo
                 border.color: Theme.goldDark
@@ -164,7 +166,7 @@ Item {
             Rectangle {
                 width: 54
                 height: 34
-                x: 113
+                x: 83
                 y: parent.height - 14
                 color: Theme.indigo
             }
@@ -178,8 +180,8 @@ Item {
                 id: bubbleText
 
                 anchors.fill: parent
-                anchors.margins: 36
-                size: 44
+                anchors.margins: 26
+                size: 40
                 color: Theme.white
                 fit: true
             }

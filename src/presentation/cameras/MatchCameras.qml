@@ -26,10 +26,11 @@ Node {
         const depthFit = t * (dais.height + 0.8) / 2 / Math.max(0.05, t * Math.cos(p) - Math.sin(p))
         return Math.max((dais.width + 1.5) / (2 * Math.tan(horizontalFoV * Math.PI / 360)), depthFit)
     }
-    // The shares of the screen's height that the HUD's top panels and its bottom row (the hand and the die)
-    // take: the top view keeps the board between them.
-    readonly property real hudTop: 0.1
-    readonly property real hudBottom: 0.15
+    // The shares of the screen's height that the HUD takes in the top view: above, the rivals' panels and the
+    // round counter under them; below, the hand and the die, and the boosters' buttons over them. The top
+    // view keeps the board between them.
+    readonly property real hudTop: 0.16
+    readonly property real hudBottom: 0.19
     // The top view's height: the dais just fits the screen's width, or the band between the HUD's rows.
     readonly property real topHeight: Math.max((dais.width + 1.2) / (2 * Math.tan(horizontalFoV * Math.PI / 360)),
                                                (dais.height + 1.2) / ((1 - hudTop - hudBottom) * 2 * Math.tan(verticalFoV * Math.PI / 360)))

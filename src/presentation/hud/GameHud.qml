@@ -217,111 +217,9 @@ Item {
         flightTarget: flightTarget
     }
 
-    // Where an opponent's cards are laid out for a Steal or a Swap.
-    Item {
-        id: middleSection
-
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 120
-        width: 1
-        height: 1
-    }
-
-    // Behind a lifted card: the board darkened; a tap on it puts the card back.
-    Group {
-        id: blurBackGround
-
-        anchors.fill: parent
-        visible: false
-        Rectangle {
-            anchors.fill: parent
-            color: Qt.rgba(0.05, 0.03, 0.12, 0.7)
-        }
-    }
-
-    // What a lifted card does, with Use and the way back.
-    Group {
-        id: cardInfo
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 330
-        width: 860
-        height: 420
-        visible: false
-        Panel {
-            anchors.fill: parent
-            padding: 50
-            Label {
-                id: cardInfoText
-
-                objectName: "cardInfoText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 0
-                width: 740
-                height: 150
-                text: ""
-                size: "body"
-                fit: true
-                color: Theme.ink
-            }
-        }
-        KitButton {
-            objectName: "useButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: 150
-            y: 250
-            width: 380
-            label: "Use"
-        }
-        KitButton {
-            objectName: "closeButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: -230
-            y: 250
-            width: 220
-            style: "secondary"
-            label: "Back"
-        }
-    }
-
-    // Where a lifted card rests, above its info.
-    Item {
-        id: selectedCardWaypoint
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: cardInfo.top
-        anchors.bottomMargin: 320
-        width: 1
-        height: 1
-    }
-    Item {
-        id: selectedCards
-
-        anchors.fill: parent
-    }
-    // The first card's tip points at a card of the hand, and then at Use.
-    Picture {
-        id: cardFinger
-
-        objectName: "cardFinger"
-        width: 160
-        height: 200
-        source: "art/story/finger"
-        visible: false
-    }
-    Item {
-        id: flightLayer
-
-        anchors.fill: parent
-    }
-    Item {
-        id: usedCards
-
-        visible: false
-    }
-
-    // The boosters: the wild card and the re-roll over the dice, and the row of offered cards.
+    // The boosters: the re-roll over the dice and the wild card beside it towards the hand, in the band
+    // between the board's near edge and the hand, and the row of offered cards. A lifted card's info and
+    // its Use lie over them.
     Item {
         id: boosters
 
@@ -354,8 +252,9 @@ Item {
             id: reCardButton
 
             objectName: "reCardButton"
-            x: parent.width - 210
-            y: parent.height - 700
+            // Over the die, or beside the re-roll while that shows.
+            x: reRollButton.visible ? reRollButton.x - width - 24 : reRollButton.x
+            y: reRollButton.y
             icon: "art/liveops/recard"
         }
         BoosterButton {
@@ -479,6 +378,110 @@ Item {
         }
     }
 
+    // Where an opponent's cards are laid out for a Steal or a Swap.
+    Item {
+        id: middleSection
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 120
+        width: 1
+        height: 1
+    }
+
+    // Behind a lifted card: the board darkened; a tap on it puts the card back.
+    Group {
+        id: blurBackGround
+
+        anchors.fill: parent
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0.05, 0.03, 0.12, 0.7)
+        }
+    }
+
+    // What a lifted card does, with Use and the way back.
+    Group {
+        id: cardInfo
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 330
+        width: 860
+        height: 420
+        visible: false
+        Panel {
+            anchors.fill: parent
+            padding: 50
+            Label {
+                id: cardInfoText
+
+                objectName: "cardInfoText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0
+                width: 740
+                height: 150
+                text: ""
+                size: "body"
+                fit: true
+                color: Theme.ink
+            }
+        }
+        KitButton {
+            objectName: "useButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: 150
+            y: 250
+            width: 380
+            label: "Use"
+        }
+        KitButton {
+            objectName: "closeButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -230
+            y: 250
+            width: 220
+            style: "secondary"
+            label: "Back"
+        }
+    }
+
+    // Where a lifted card rests, above its info.
+    Item {
+        id: selectedCardWaypoint
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: cardInfo.top
+        anchors.bottomMargin: 320
+        width: 1
+        height: 1
+    }
+    Item {
+        id: selectedCards
+
+        anchors.fill: parent
+    }
+    // The first card's tip points at a card of the hand, and then at Use.
+    Picture {
+        id: cardFinger
+
+        objectName: "cardFinger"
+        width: 160
+        height: 200
+        source: "art/story/finger"
+        visible: false
+    }
+    Item {
+        id: flightLayer
+
+        anchors.fill: parent
+    }
+    Item {
+        id: usedCards
+
+        visible: false
+    }
+
     // The mid-match advertisement's offer, shown when the economy has one.
     BoosterButton {
         id: offerButton
@@ -493,9 +496,11 @@ Item {
         count.visible: false
     }
 
+    // The idle reminder, in the band between the board's near edge and the hand, left of the boosters.
     PromptBanner {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 420
+        objectName: "promptBanner"
+        x: 40
+        y: parent.height - 510
     }
     // Switches the board between the 3D view and the top view; the choice is kept for later matches.
     KitButton {

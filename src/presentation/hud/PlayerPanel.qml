@@ -306,6 +306,7 @@ Item {
     SpeechBubble {
         id: dialogueBox
 
+        objectName: "yourBubble"
         x: 30
         y: -height - 30
         tailX: 96

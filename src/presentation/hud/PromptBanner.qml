@@ -2,11 +2,11 @@ import QtQuick
 import Tolvane
 import Tolvane.Engine
 
-// The reminder of what the player should do now, across the middle of the screen on a lacquer ribbon.
+// The reminder of what the player should do now, on a lacquer ribbon over the hand.
 Item {
     id: banner
 
-    width: 900
+    width: 630
     height: 150
 
     Behaviour {
@@ -48,10 +48,12 @@ Item {
             id: textMP
 
             anchors.centerIn: parent
-            width: parent.width - 80
+            width: parent.width - 60
+            height: parent.height - 40
             text: ""
             font: "display"
-            size: 52
+            size: 44
+            wrapMode: Text.NoWrap
             fit: true
             color: Theme.white
             outline: true

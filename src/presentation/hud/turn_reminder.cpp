@@ -8,6 +8,8 @@
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "tutorials/tips/ftue_canvas_controller.h"
+#include "tutorials/tips/oftue_controller.h"
 
 ENGINE_BEHAVIOUR(PlayerTurnReminderTimer);
 ENGINE_BEHAVIOUR(UserPromptTextAnimation);
@@ -26,6 +28,14 @@ bool BotsTurn() {
 bool DiceRefused(const GameController* match) {
     const auto* dice = match ? dynamic_cast<const MatchDice*>(match->activeDice) : nullptr;
     return dice && !dice->interactable;
+}
+
+// A tip's box is up (or fading): it has the player's attention, and the reminder waits for the next count.
+bool TipOpen() {
+    const OFTUEController* tips = OFTUEController::instance();
+    const FtueCanvasController* canvas = tips ? tips->ftueCanvas : nullptr;
+    return canvas && canvas->dialogueCanvasGroup.node().activeInHierarchy() &&
+           canvas->dialogueCanvasGroup.alpha() > 0;
 }
 
 }  // namespace
@@ -113,7 +123,7 @@ QString UserPromptTextAnimation::TextOf(PromptType prompt) const {
 
 void UserPromptTextAnimation::Init(PromptType prompt) {
     const QString text = TextOf(prompt);
-    if (text.isEmpty()) return;
+    if (text.isEmpty() || TipOpen()) return;
     background.KillTweens();
     background.SetActive(true);
     background.SetGroupAlpha(0);

@@ -31,7 +31,7 @@ Item {
     readonly property real daisMandalaRadius: scenery && scenery.daisMandalaRadius ? scenery.daisMandalaRadius : 1.5
     // The key light's strength by day and by night, and now; the sky manager settles them.
     property real dayLightBrightness: 1.25
-    property real nightLightBrightness: 0.6
+    property real nightLightBrightness: 0.75
     property real keyBrightness: night ? nightLightBrightness : dayLightBrightness
     // Horizontal field of view kept on every screen, as the match's cameras keep it.
     property real horizontalFoV: 43
@@ -127,6 +127,11 @@ Item {
                 id: lights
                 night: arena.night
                 keyBrightness: arena.keyBrightness
+                // An arena's moon is silver rather than blue, over a deep indigo dark: night keeps its colours
+                // and its contrast instead of drowning in one blue.
+                keyColor: arena.night ? "#C2CCF2" : "#FFE0B0"
+                fillColor: arena.night ? "#2C2868" : "#9CC4FF"
+                ambientColor: arena.night ? "#12163A" : "#3A3450"
                 selfLit: !arena.highQuality
                 shadowSize: 12
             }
@@ -266,8 +271,9 @@ Item {
                      saturation: 1.12, contrast: 1.06, vignette: Qt.vector4d(0.43, 0.08, 0.14, 1), strength: 0.28},
             scorched: {lift: Qt.vector4d(0.03, 0.0, -0.03, 0), gain: Qt.vector4d(1.06, 0.98, 0.88, 1),
                        saturation: 1.18, contrast: 1.1, vignette: Qt.vector4d(0.42, 0.15, 0.03, 1), strength: 0.35},
-            moonlit: {lift: Qt.vector4d(-0.01, 0.0, 0.03, 0), gain: Qt.vector4d(0.92, 0.97, 1.1, 1),
-                      saturation: 0.9, contrast: 1.08, vignette: Qt.vector4d(0.05, 0.04, 0.16, 1), strength: 0.5}
+            moonlit: {lift: Qt.vector4d(-0.03, -0.02, 0.02, 0), gain: Qt.vector4d(0.9, 0.96, 1.12, 1),
+                      saturation: 0.82, contrast: 1.22, vignette: Qt.vector4d(0.02, 0.02, 0.09, 1), strength: 0.78,
+                      pool: Qt.vector4d(1.16, 1.05, 0.86, 1)}
         })
         readonly property var grade: grades[arena.look]
         property variant source: graded
@@ -277,6 +283,8 @@ Item {
         property real contrast: grade.contrast
         property vector4d vignetteColor: grade.vignette
         property real vignetteStrength: grade.strength
+        // The warmth of the torch-lit middle of the screen, where the board lies; none by day.
+        property vector4d pool: grade.pool ? grade.pool : Qt.vector4d(1, 1, 1, 1)
         property real aspect: arena.height / Math.max(1, arena.width)
         property vector2d texel: Qt.vector2d(1 / Math.max(1, graded.textureSize.width),
                                              1 / Math.max(1, graded.textureSize.height))
@@ -284,5 +292,17 @@ Item {
         anchors.fill: parent
         visible: arena.finished
         fragmentShader: Theme.shaderUrl("arena_grade")
+    }
+    // Without the finishing pass, night still closes in round the board: the far ground and the near edge
+    // of the view sink into the dark.
+    Rectangle {
+        anchors.fill: parent
+        visible: arena.night && !arena.finished
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(0.02, 0.02, 0.09, 0.62) }
+            GradientStop { position: 0.3; color: Qt.rgba(0.02, 0.02, 0.09, 0.0) }
+            GradientStop { position: 0.75; color: Qt.rgba(0.02, 0.02, 0.09, 0.0) }
+            GradientStop { position: 1.0; color: Qt.rgba(0.02, 0.02, 0.09, 0.5) }
+        }
     }
 }

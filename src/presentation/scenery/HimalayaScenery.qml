@@ -70,6 +70,28 @@ Node {
         materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
     }
 
+    // The crags that close the pass just beyond the board, near enough for the match's steep cameras to see
+    // their snow caps rise between the HUD and the board's far end, and round its sides for a swivelled view.
+    Model {
+        castsShadows: false
+        receivesShadows: false
+        geometry: MergedMesh {
+            LatheMesh {
+                profile: [Qt.vector2d(4, -0.3), Qt.vector2d(3, 2.1), Qt.vector2d(1.9, 4), Qt.vector2d(1.1, 5.3), Qt.vector2d(0.45, 6.5), Qt.vector2d(0, 7)]
+                colours: ["#4E5872", "#66718E", "#9AA8C0", "#EEF3F8", "#FFFFFF"]
+                segments: 6
+                copies: [Qt.vector3d(-7.5, 0, -12), Qt.vector3d(8, 0, -11.5), Qt.vector3d(-12, 0, -6), Qt.vector3d(12.5, 0, -4), Qt.vector3d(-11, 0, 6), Qt.vector3d(11.5, 0, 8)]
+            }
+            LatheMesh {
+                profile: [Qt.vector2d(2.2, -0.3), Qt.vector2d(1.6, 1.0), Qt.vector2d(1.0, 2.1), Qt.vector2d(0.5, 2.9), Qt.vector2d(0, 3.4)]
+                colours: ["#56617C", "#7A86A2", "#DDE6F0", "#FFFFFF"]
+                segments: 5
+                copies: [Qt.vector3d(-3.6, 0, -10.5), Qt.vector3d(3.4, 0, -10), Qt.vector3d(0.2, 0, -12.5), Qt.vector3d(-9, 0, -1), Qt.vector3d(9.5, 0, 2), Qt.vector3d(-5.5, 0, -14.5), Qt.vector3d(5.8, 0, -14)]
+            }
+        }
+        materials: ToyMaterial { shadowed: 0; baseColor: scenery.tone }
+    }
+
     Model {
         castsShadows: false
         receivesShadows: false

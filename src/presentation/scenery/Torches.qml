@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import Tolvane
@@ -38,6 +40,39 @@ Node {
             copies: torches.points
         }
         materials: ToyMaterial { shadowed: 0; emissionColor: "#F29E1F" }
+    }
+
+    // By night each torch lays a warm pool on the ground round its post and a halo round its flame: flat
+    // rings and a ball of warm light, each fainter than the last, all torches in one draw a ring.
+    readonly property var groundPoints: points.map(p => Qt.vector3d(p.x, p.y + 0.03, p.z))
+    Repeater3D {
+        model: torches.night ? [{r: 1.4, a: 0.08}, {r: 0.95, a: 0.16}, {r: 0.5, a: 0.32}] : []
+        Model {
+            id: ring
+            required property var modelData
+            castsShadows: false
+            receivesShadows: false
+            geometry: LatheMesh {
+                profile: [Qt.vector2d(ring.modelData.r, 0), Qt.vector2d(0, 0.001)]
+                colours: ["#FFC266", "#FFE3A0"]
+                segments: 14
+                copies: torches.groundPoints
+            }
+            materials: ToyMaterial { shadowed: 0; emissionColor: "#F29E1F"; alpha: ring.modelData.a }
+        }
+    }
+    Model {
+        visible: torches.night
+        castsShadows: false
+        receivesShadows: false
+        geometry: LatheMesh {
+            profile: [Qt.vector2d(0, torches.height - 0.1), Qt.vector2d(0.3, torches.height + 0.12), Qt.vector2d(0.27, torches.height + 0.42),
+                      Qt.vector2d(0, torches.height + 0.72)]
+            colours: ["#F29E1F", "#FFB347", "#FFD27A"]
+            segments: 8
+            copies: torches.points
+        }
+        materials: ToyMaterial { shadowed: 0; emissionColor: "#F29E1F"; alpha: 0.16 }
     }
 
     readonly property var lightPoints: points.slice(0, 4).map(p => Qt.vector3d(p.x, p.y + height + 0.4, p.z))

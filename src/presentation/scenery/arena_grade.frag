@@ -1,6 +1,6 @@
 #version 440
 // The finishing pass of an arena at the high graphics level: the edges smoothed, then a colour grade
-// (warmth, saturation, contrast) and a vignette in the look's own colour, over the sky and the board
+// (warmth, saturation, contrast), a warm middle by night and a vignette in the look's own colour, over the sky and the board
 // together. The smoothing finds an edge by the brightness of the pixel's four diagonal neighbours and blends
 // along it, which costs a software renderer a fraction of drawing the scene multisampled.
 layout(location = 0) in vec2 qt_TexCoord0;
@@ -15,6 +15,7 @@ layout(std140, binding = 0) uniform buf {
     float contrast;   // 1 keeps the contrast
     vec4 vignetteColor;
     float vignetteStrength;
+    vec4 pool;        // multiplies the colours in the middle of the screen (a torch-lit board by night)
     float aspect;     // height over width
     vec2 texel;       // one pixel of the source, in texture coordinates
 };
@@ -56,6 +57,7 @@ void main() {
     rgb = (rgb - 0.5) * contrast + 0.5;
     vec2 p = (qt_TexCoord0 - 0.5) * vec2(1.0, aspect);
     float edge = smoothstep(0.35, 0.95 * aspect, length(p));
+    rgb *= mix(pool.rgb, vec3(1.0), smoothstep(0.2, 0.75, length(p)));
     rgb = mix(rgb, vignetteColor.rgb, edge * vignetteStrength);
     fragColor = vec4(clamp(rgb, 0.0, 1.0) * c.a, c.a) * qt_Opacity;
 }

@@ -86,17 +86,17 @@ TEST_F(BannersTest, ALineSoonAfterAnotherRestartsTheBubbleALaterOneOnlySwapsTheT
     game.Step(0.3);
     EventManager::UserdialougeTextAnimEventCaller(DialougeType::Moving, {}, -1);
     EXPECT_EQ(bubble->shownText(), "I have already moved");
-    EXPECT_LT(Item("bubble").alpha(), 0.1f);  // faded in again from nothing
+    EXPECT_LT(Item("helperBubble").alpha(), 0.1f);  // faded in again from nothing
     game.Step(1.0);
     ASSERT_TRUE(bubble->IsDialogueActive);
     EventManager::UserdialougeTextAnimEventCaller(DialougeType::UserWaitTurn, {}, -1);
     EXPECT_EQ(bubble->shownText(), "Waiting for my turn ");
-    EXPECT_FLOAT_EQ(Item("bubble").alpha(), 1);
+    EXPECT_FLOAT_EQ(Item("helperBubble").alpha(), 1);
     // The first line's timing still holds: 3.25 s after the second started.
     game.Step(2.0);
-    EXPECT_TRUE(Shown("bubble"));
+    EXPECT_TRUE(Shown("helperBubble"));
     game.Step(0.3);
-    EXPECT_FALSE(Shown("bubble"));
+    EXPECT_FALSE(Shown("helperBubble"));
     EXPECT_FALSE(bubble->IsDialogueActive);
 }
 
@@ -109,7 +109,7 @@ TEST_F(BannersTest, APressClosesAFullyShownBubbleButNotOneFadingIn) {
     game.TapAt({540, 1700});
     EXPECT_FALSE(bubble->IsDialogueActive);
     game.Step(0.6);
-    EXPECT_FALSE(Shown("bubble"));
+    EXPECT_FALSE(Shown("helperBubble"));
 }
 
 TEST_F(BannersTest, BeforeTheMatchHasStartedALineIsWrittenButNotShown) {
@@ -117,7 +117,7 @@ TEST_F(BannersTest, BeforeTheMatchHasStartedALineIsWrittenButNotShown) {
     EventManager::UserdialougeTextAnimEventCaller(DialougeType::EnemyPortrait, "Vexa", -1);
     game.Step(0.6);
     EXPECT_EQ(bubble->shownText(), "Vexa is my enemy in this battlefield ");
-    EXPECT_FALSE(Shown("bubble"));
+    EXPECT_FALSE(Shown("helperBubble"));
 }
 
 TEST_F(BannersTest, TheTurnBannerPicksItsWordAndRestsLargeAndHidden) {

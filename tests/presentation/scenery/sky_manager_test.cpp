@@ -44,7 +44,7 @@ TEST_F(SkyManagerTest, ANightMatchShowsTheMoonStarsAndTorches) {
     // The scenery (and so its torches) and the light rig follow the arena's night flag.
     EXPECT_TRUE(d.arena.get()->property("night").toBool());
     EXPECT_TRUE(d.arena.get()->property("scenery").value<QObject*>()->property("night").toBool());
-    EXPECT_FLOAT_EQ(Arena(d, "keyBrightness"), 0.6f);
+    EXPECT_FLOAT_EQ(Arena(d, "keyBrightness"), 0.75f);
     EXPECT_EQ(d.arrows, QColor("#F6D06F"));  // Dandak's night colour
 }
 
@@ -62,7 +62,7 @@ TEST_F(SkyManagerTest, ADayMatchHidesTheStarsAndTorchesAndBrightensTheKey) {
 TEST_F(SkyManagerTest, ByDayInATutorialTheLightsKeepTheirStrength) {
     const Dressed d = Dress(SkyManager::LightSetting::Day, true);
     EXPECT_FLOAT_EQ(Arena(d, "keyBrightness"), 1.25f);
-    EXPECT_FLOAT_EQ(Arena(d, "nightLightBrightness"), 0.6f);
+    EXPECT_FLOAT_EQ(Arena(d, "nightLightBrightness"), 0.75f);
     EXPECT_FALSE(Sky(d, "starsShown"));
 }
 

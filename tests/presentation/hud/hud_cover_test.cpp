@@ -1,0 +1,112 @@
+// On every arena, in the 3D view and from above, the HUD's panels and buttons leave the board's cells, the
+// seats' bases and the warriors waiting in them in sight. Pictures go to TOLVANE_SHOTS when that is set.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include "engine/runtime/node3d.h"
+#include "engine/runtime/widget.h"
+#include "match/board/cell_handler.h"
+#include "match/board/cells_manager.h"
+#include "match/game_controller.h"
+#include "match/player_controller.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_fixture.h"
+#include "presentation/hud/player_ui.h"
+#include "presentation/hud/selection_manager.h"
+#include "warriors/warrior_controller.h"
+
+namespace {
+
+struct Spot {
+    std::string name;
+    QVector3D world;
+};
+
+struct Cover {
+    std::string name;
+    engine::Widget area;
+};
+
+class HudCover : public MatchHud, public testing::WithParamInterface<Battlefield> {
+protected:
+    // What must stay in sight: every cell on the board, every seat's base places and its warriors.
+    std::vector<Spot> Spots() const {
+        std::vector<Spot> spots;
+        for (CellHandler* cell : driver->cellsManager->allCells)
+            if (cell->node().activeInHierarchy())
+                spots.push_back(
+                    {"cell " + cell->cellId.toStdString(), engine::Node3D(cell->node()).position()});
+        for (PlayerController* seat : driver->ActiveSeats()) {
+            const std::string who = seat->node().name().toStdString();
+            if (seat->fortBase)
+                for (const engine::Node& place : seat->fortBase.node().children())
+                    if (place.activeSelf())
+                        spots.push_back({who + " base place", engine::Node3D(place).position()});
+            for (WarriorController* warrior : seat->GetWarriors())
+                spots.push_back({who + " warrior", engine::Node3D(warrior->node()).position()});
+        }
+        return spots;
+    }
+    // What the HUD lays over the board: the panels, the booster buttons, the view and menu buttons, the
+    // round counter, the player's speech bubbles and the idle reminder.
+    std::vector<Cover> Covers() const {
+        std::vector<Cover> covers{{"player panel", engine::Widget(Panel().node())}};
+        for (PlayerUI* foe : hud->opponentPanels())
+            if (foe->node().activeInHierarchy())
+                covers.push_back({"rival panel", engine::Widget(foe->node())});
+        for (const char* name : {"reCardButton", "reRollButton", "cameraToggleButton", "hamburger",
+                                 "roundCounter", "yourBubble", "promptBanner", "helperBubble"})
+            if (const engine::Node button = scene.root().Find(name))
+                covers.push_back({name, engine::Widget(button)});
+        return covers;
+    }
+};
+
+// Within the area or so near its edge that a piece standing there would be half hidden.
+bool Inside(const engine::Widget& area, QVector2D point) {
+    constexpr float kNear = 30;
+    const QVector2D min = area.canvasMin() - QVector2D(kNear, kNear);
+    const QVector2D max = area.canvasMin() + area.canvasSize() + QVector2D(kNear, kNear);
+    return point.x() >= min.x() && point.x() <= max.x() && point.y() >= min.y() && point.y() <= max.y();
+}
+
+TEST_P(HudCover, NothingOfTheHudLiesOverACellABaseOrAWaitingWarrior) {
+    if (!drawable) GTEST_SKIP() << "the HUD is judged on the drawn window: run under xvfb-run";
+    const std::string arena(Name(GetParam()));
+    Load({PowerType::Doubler, PowerType::PlusThree, PowerType::Freeze}, arena.c_str());
+    ASSERT_TRUE(StepToPlayersRoll());
+    const std::vector<Spot> spots = Spots();
+    ASSERT_GT(spots.size(), 20u);
+    const std::vector<Cover> covers = Covers();
+    ASSERT_GE(covers.size(), 10u) << "the panels and the buttons are found";
+    // A capture's reaction: the bubble at its largest, over the place of a given line ("Time's up!").
+    Panel().ShowDialogue(true, "", 0);
+    for (QSize shape : {QSize(540, 1170), QSize(540, 960)})
+        for (bool topView : {false, true}) {
+            game.Resize(shape);
+            hud->ToggleCam(topView != hud->topView());
+            game.Step(0.5);
+            const QString view = topView ? "top" : "3d";
+            SaveShot(QString("hud-cover-%1-%2-%3").arg(arena.c_str(), view).arg(shape.height()));
+            const QVector2D screen = engine::Widget(scene.root()).canvasSize();
+            for (const Spot& spot : spots) {
+                const QVector2D at = hud->selection().CanvasPoint(spot.world);
+                const std::string where = " " + view.toStdString() + " at " + std::to_string(shape.height());
+                EXPECT_TRUE(at.x() > 0 && at.x() < screen.x() && at.y() > 0 && at.y() < screen.y())
+                    << spot.name << " off the screen" << where;
+                for (const Cover& cover : covers)
+                    EXPECT_FALSE(Inside(cover.area, at)) << spot.name << " under the " << cover.name << where;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryArena, HudCover,
+                         testing::Values(Battlefield::Dandak, Battlefield::Himalaya, Battlefield::Ziruri,
+                                         Battlefield::Dwarka, Battlefield::Thar, Battlefield::Dakkhan,
+                                         Battlefield::Kurukshetra, Battlefield::Devurod),
+                         [](const testing::TestParamInfo<Battlefield>& info) {
+                             return std::string(Name(info.param));
+                         });
+
+}  // namespace
