@@ -115,6 +115,13 @@ bool SoakTest::Shows(ScreenNames name) {
     return hub && hub->IsScreenShown(name);
 }
 
+QQuickItem* SoakTest::TopPopup() {
+    UserInterface* hub = UserInterface::instance();
+    if (!hub) return nullptr;
+    const std::vector<BaseScreen*> open = hub->OpenPopups();
+    return open.empty() ? nullptr : qobject_cast<QQuickItem*>(open.back()->node().get());
+}
+
 bool SoakTest::ShowsSomething() {
     UserInterface* hub = UserInterface::instance();
     return (hub && !hub->ShownScreens().empty()) || MatchRunning();
@@ -188,7 +195,11 @@ bool SoakTest::ReachMap(double maxSeconds) {
                 name->setProperty("text", "Soak");
             // Each try takes the next control on show after the last one tried, so that one which leads
             // nowhere (a tip that waits for a card) does not hide the rest.
+            // A popup's own controls first: the screen under it may have controls of the same names.
             const size_t count = std::size(leadOn);
+            if (QQuickItem* popup = TopPopup())
+                for (const char* name : leadOn)
+                    if (game->Tap(test::Game::FindIn(popup, name))) return false;
             for (size_t i = 0; i < count; ++i)
                 if (game->Tap(leadOn[(cursor + i) % count])) {
                     cursor = (cursor + i + 1) % count;

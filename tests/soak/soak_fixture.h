@@ -30,6 +30,8 @@ protected:
     void Quit();
 
     static bool Shows(ScreenNames name);
+    // The popup on top of the others, if one is open.
+    static QQuickItem* TopPopup();
     // A screen of the hub or a running match is on show.
     static bool ShowsSomething();
     // The match, if any, and the screens on show, for a failure's message.

@@ -108,8 +108,17 @@ QQuickItem* Game::Find(const QString& idOrText) const {
     return Search(root, idOrText);
 }
 
+QQuickItem* Game::FindIn(QQuickItem* within, const QString& idOrText) {
+    if (!within) return nullptr;
+    PolishAll(within);
+    return Search(within, idOrText);
+}
+
 bool Game::Tap(const QString& idOrText) {
-    QQuickItem* item = Find(idOrText);
+    return Tap(Find(idOrText));
+}
+
+bool Game::Tap(QQuickItem* item) {
     if (!item) return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     Send(Phase::Press, centre);

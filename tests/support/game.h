@@ -35,8 +35,11 @@ public:
 
     // A control the player can see, by its id, objectName, or shown text or label; null when none is.
     QQuickItem* Find(const QString& idOrText) const;
+    // The same, looked for only inside one item (a popup over a screen that has a control of that name).
+    static QQuickItem* FindIn(QQuickItem* within, const QString& idOrText);
     // Presses and releases at the control's centre; false when no such control is visible.
     bool Tap(const QString& idOrText);
+    bool Tap(QQuickItem* control);
     // The mouse, or a finger on a touch screen.
     enum class Pointer { Mouse, Touch };
     // Presses at the control's centre, moves by a canvas offset in steps of a frame, and releases.
