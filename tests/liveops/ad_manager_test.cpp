@@ -114,6 +114,45 @@ TEST_P(InterstitialGate, WithoutAnInterstitialOrWithAdsRemovedTheCallerGoesOnAtO
 }
 INSTANTIATE_TEST_SUITE_P(RemoveAds, InterstitialGate, testing::Bool());
 
+// What each setting lets load and show: with advertisements removed only the rewarded units remain; the
+// premium edition loads no full-screen unit and leaves the banners to their callers, which test it.
+struct Suppression {
+    const char* name;
+    bool removeAds, premium;
+    bool rewarded, fullScreen, banners;
+};
+class AdSuppression : public Ads, public testing::WithParamInterface<Suppression> {};
+
+TEST_P(AdSuppression, EachSettingLoadsAndShowsOnlyWhatItAllows) {
+    const Suppression& c = GetParam();
+    OpenWith(c.removeAds, c.premium);
+    hub().LoadAds();
+    ads().Run(ads().LoadMidGameInterAD());
+    ads().Run(ads().LoadBannerAd());
+    ads().Run(ads().LoadJigsawBannerAd());
+    game.Step(6);
+    EXPECT_EQ(ads()._adRewardOne != 0 && ads()._adRewardTwo != 0, c.rewarded);
+    for (platform::AdId slot : {ads()._interstitialAd, ads()._interstitialAdTwo, ads()._midgameinterstitialAd,
+                                ads().appOpenAd, ads().appOpenAd2})
+        EXPECT_EQ(slot != 0, c.fullScreen);
+    for (platform::AdId banner : {ads()._bannerView, ads()._bannerViewTwo, ads().jigsawBanner.banner})
+        EXPECT_EQ(banner != 0, c.banners);
+    ads().ShowAppOpenAd();
+    game.Step(0.2);
+    EXPECT_EQ(presenter().Waiting() > 0, c.fullScreen) << "an app-open card is up";
+    while (presenter().Waiting() > 0) presenter().Answer(0);
+    game.Step(0.2);
+    rewards().returnScreen = ScreenNames::GameOver;
+    ads().ShowInterstitialAd();
+    game.Step(0.2);
+    EXPECT_EQ(presenter().Waiting() > 0, c.fullScreen) << "an interstitial card is up";
+}
+INSTANTIATE_TEST_SUITE_P(Settings, AdSuppression,
+                         testing::Values(Suppression{"None", false, false, true, true, true},
+                                         Suppression{"RemoveAds", true, false, true, false, false},
+                                         Suppression{"Premium", false, true, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Ads, ARewardedAdvertisementWatchedToTheEndPaysItsRequester) {
     OpenWith(/*removeAds=*/true);  // rewarded advertisements still show
     const platform::AdId shown = ads()._adRewardOne;
