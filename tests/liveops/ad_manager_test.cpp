@@ -364,6 +364,36 @@ TEST_F(Ads, AnAppOpenAdvertisementKeepsTheMatchPausedBehindTheMidMatchOffer) {
     engine::clock().SetTimeScale(1);
 }
 
+// Offline nothing is loaded and nothing shows; a card that fails to show changes nothing; one closed at once
+// is replaced by fresh units of both kinds.
+TEST_F(Ads, AnAppOpenAdvertisementOfflineFailedOrClosedAtOnce) {
+    OpenWith();
+    services->SetReachable(false);
+    ads().Run(ads().LoadAppOpenAds());
+    game.Step(4);
+    ads().ShowAppOpenAd();
+    game.Step(0.2);
+    EXPECT_FALSE(presenter().Waiting() > 0) << "offline";
+    services->SetReachable(true);
+    ads().Run(ads().LoadAppOpenAds());
+    game.Step(4);
+    const platform::AdId first = ads().appOpenAd;
+    ASSERT_NE(first, 0);
+    services->faults().Set(platform::Service::Ads, "Show", platform::Fault::Fail, 1);
+    ads().ShowAppOpenAd();
+    game.Step(0.2);
+    EXPECT_FALSE(presenter().Waiting() > 0) << "failed to show";
+    EXPECT_EQ(engine::clock().TimeScale(), 1);
+    ads().ShowAppOpenAd();
+    game.Step(0.2);
+    ASSERT_TRUE(presenter().Answer(0));
+    game.Step(4);
+    EXPECT_NE(ads().appOpenAd, first);
+    EXPECT_NE(ads().appOpenAd, 0);
+    EXPECT_NE(ads().appOpenAd2, 0);
+    EXPECT_EQ(engine::clock().TimeScale(), 1);
+}
+
 TEST_F(Ads, TheMidMatchInterstitialReturnsToTheMatch) {
     OpenWith(/*removeAds=*/true);
     ads().ShowMidGameInterstitialAd();
