@@ -114,6 +114,45 @@ TEST_P(InterstitialGate, WithoutAnInterstitialOrWithAdsRemovedTheCallerGoesOnAtO
 }
 INSTANTIATE_TEST_SUITE_P(RemoveAds, InterstitialGate, testing::Bool());
 
+// What each setting lets load and show: with advertisements removed only the rewarded units remain; the
+// premium edition loads no full-screen unit and leaves the banners to their callers, which test it.
+struct Suppression {
+    const char* name;
+    bool removeAds, premium;
+    bool rewarded, fullScreen, banners;
+};
+class AdSuppression : public Ads, public testing::WithParamInterface<Suppression> {};
+
+TEST_P(AdSuppression, EachSettingLoadsAndShowsOnlyWhatItAllows) {
+    const Suppression& c = GetParam();
+    OpenWith(c.removeAds, c.premium);
+    hub().LoadAds();
+    ads().Run(ads().LoadMidGameInterAD());
+    ads().Run(ads().LoadBannerAd());
+    ads().Run(ads().LoadJigsawBannerAd());
+    game.Step(6);
+    EXPECT_EQ(ads()._adRewardOne != 0 && ads()._adRewardTwo != 0, c.rewarded);
+    for (platform::AdId slot : {ads()._interstitialAd, ads()._interstitialAdTwo, ads()._midgameinterstitialAd,
+                                ads().appOpenAd, ads().appOpenAd2})
+        EXPECT_EQ(slot != 0, c.fullScreen);
+    for (platform::AdId banner : {ads()._bannerView, ads()._bannerViewTwo, ads().jigsawBanner.banner})
+        EXPECT_EQ(banner != 0, c.banners);
+    ads().ShowAppOpenAd();
+    game.Step(0.2);
+    EXPECT_EQ(presenter().Waiting() > 0, c.fullScreen) << "an app-open card is up";
+    while (presenter().Waiting() > 0) presenter().Answer(0);
+    game.Step(0.2);
+    rewards().returnScreen = ScreenNames::GameOver;
+    ads().ShowInterstitialAd();
+    game.Step(0.2);
+    EXPECT_EQ(presenter().Waiting() > 0, c.fullScreen) << "an interstitial card is up";
+}
+INSTANTIATE_TEST_SUITE_P(Settings, AdSuppression,
+                         testing::Values(Suppression{"None", false, false, true, true, true},
+                                         Suppression{"RemoveAds", true, false, true, false, false},
+                                         Suppression{"Premium", false, true, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Ads, ARewardedAdvertisementWatchedToTheEndPaysItsRequester) {
     OpenWith(/*removeAds=*/true);  // rewarded advertisements still show
     const platform::AdId shown = ads()._adRewardOne;
@@ -323,6 +362,36 @@ TEST_F(Ads, AnAppOpenAdvertisementKeepsTheMatchPausedBehindTheMidMatchOffer) {
     game.Step(0.2);
     EXPECT_EQ(engine::clock().TimeScale(), 0);
     engine::clock().SetTimeScale(1);
+}
+
+// Offline nothing is loaded and nothing shows; a card that fails to show changes nothing; one closed at once
+// is replaced by fresh units of both kinds.
+TEST_F(Ads, AnAppOpenAdvertisementOfflineFailedOrClosedAtOnce) {
+    OpenWith();
+    services->SetReachable(false);
+    ads().Run(ads().LoadAppOpenAds());
+    game.Step(4);
+    ads().ShowAppOpenAd();
+    game.Step(0.2);
+    EXPECT_FALSE(presenter().Waiting() > 0) << "offline";
+    services->SetReachable(true);
+    ads().Run(ads().LoadAppOpenAds());
+    game.Step(4);
+    const platform::AdId first = ads().appOpenAd;
+    ASSERT_NE(first, 0);
+    services->faults().Set(platform::Service::Ads, "Show", platform::Fault::Fail, 1);
+    ads().ShowAppOpenAd();
+    game.Step(0.2);
+    EXPECT_FALSE(presenter().Waiting() > 0) << "failed to show";
+    EXPECT_EQ(engine::clock().TimeScale(), 1);
+    ads().ShowAppOpenAd();
+    game.Step(0.2);
+    ASSERT_TRUE(presenter().Answer(0));
+    game.Step(4);
+    EXPECT_NE(ads().appOpenAd, first);
+    EXPECT_NE(ads().appOpenAd, 0);
+    EXPECT_NE(ads().appOpenAd2, 0);
+    EXPECT_EQ(engine::clock().TimeScale(), 1);
 }
 
 TEST_F(Ads, TheMidMatchInterstitialReturnsToTheMatch) {

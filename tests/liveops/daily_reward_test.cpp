@@ -153,12 +153,17 @@ TEST_F(DailyReward, AnEndLeftWithoutItsClaimAsksForATap) {
     EXPECT_EQ(tap->property("text").toString(), "Tap to spin");
 }
 
+// Both the pot and the wheel: an older save that stored the claim but not its end.
 TEST_F(DailyReward, AClaimSavedWithoutItsEndStartsTheWaitInsteadOfLockingTheReward) {
-    liveops::ChangePlayer([](PlayerSaveData& m) { m.dailyRewardClaimed = true; });
+    constexpr TimedReward both[] = {TimedReward::Piggy, TimedReward::Roulette};
+    liveops::ChangePlayer([&](PlayerSaveData& m) {
+        for (TimedReward reward : both) WriteTimed(m, reward, {true, {}, 0});
+    });
     game.Step(1.1);
-    EXPECT_EQ(model().piggyEndDate, "01/04/2026");
+    for (TimedReward reward : both)
+        EXPECT_EQ(ReadTimed(model(), reward).endDate, "01/04/2026") << int(reward);
     Pass(6.1);
-    EXPECT_FALSE(model().dailyRewardClaimed);
+    for (TimedReward reward : both) EXPECT_FALSE(ReadTimed(model(), reward).claimed) << int(reward);
 }
 
 TEST_F(DailyReward, OfflineTheClaimCountsNothingAndTheWaitShowsNoNet) {

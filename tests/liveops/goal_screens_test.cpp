@@ -188,9 +188,11 @@ class GoalScreensNoServer : public GoalScreens {
     }
 };
 
+// The day of the last run's missions is a real date; the placeholder the game holds until a server date
+// comes differs from it, and must not count as a new day that pays the missions again.
 TEST_F(GoalScreensNoServer, WithoutAServerDateTheDayIsNotReset) {
     liveops::ChangePlayer([](PlayerSaveData& m) {
-        m.lastDate = "0001 - 01 - 01";
+        m.lastDate = "2026 - 05 - 31";
         m.completedDailyMissions = {"Daily1"};
     });
     Show(ScreenNames::DailyMissions);

@@ -7,7 +7,10 @@
 
 #include "engine/core/clock.h"
 #include "live_ops_fixture.h"
+#include "liveops/ad_popups.h"
+#include "liveops/booster_manager.h"
 #include "liveops/challenges/challenges.h"
+#include "liveops/hint/hint_buy_popup.h"
 #include "liveops/live_ops_context.h"
 #include "liveops/reward_manager.h"
 #include "liveops/timed/timed_reward.h"
@@ -109,6 +112,52 @@ TEST_P(LiveOpsScreensFit, ShopRemoveAdsDailyRewardAndWheel) {
     Show(ScreenNames::DailyRewardPopup, "daily-reward-waiting");
     Show(ScreenNames::ZuzuvidRoulette, "wheel-waiting");
     Show(ScreenNames::ShopScreen, "shop-ads-removed");
+}
+
+// The popups that other screens open over themselves, and the challenges' other screens.
+TEST_P(LiveOpsScreensFit, PurchasesAdvertisementsAndTheChallengesOtherScreens) {
+    const auto framed = [&](const QString& state) {
+        // A row lays out a button shown late at its next polish, which the headless game leaves until drawn.
+        ItemsOfType(game.runtime().window()->contentItem(), "");
+        test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, state,
+                                 GetParam());
+        for (BaseScreen* popup : hub().OpenPopups()) hub().DestryPopup(popup, false, false, false);
+        game.Step(1);
+    };
+    wallet().boosterCounts = {0, 0, 0, 40};
+    hub().ShowPopup(ScreenNames::BoosterBuyPopup, {}, true);
+    hub().rewardToBuy = RewardName::REROLL;
+    game.Step(2);
+    framed("booster-buy-short");
+    hub().ShowPopup(ScreenNames::HintBuyPopup,
+                    QVariant::fromValue(HintData(50, ScreenNames::JigSawGameScreen)), true);
+    game.Step(2);
+    framed("hint-buy-short");
+    hub().ShowPopup(ScreenNames::AdLoadingPopup, {}, true);
+    game.Step(1);
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE"}, "ad-loading", GetParam());
+    // No advertisement came: the popup turns into its notice.
+    for (BaseScreen* popup : hub().OpenPopups())
+        if (auto* loading = dynamic_cast<AdLoadingPopup*>(popup)) loading->ShowAdFailedPopup();
+    game.Step(1);
+    framed("ad-loading-failed");
+    hub().SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(1);
+    LiveChallenges::instance()->rudidChallenge.StartChallenge();
+    game.Step(1.5);
+    test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE", "KitButton_QMLTYPE"}, "rudid-start",
+                             GetParam());
+    ASSERT_TRUE(game.Tap("challengeStartClose"));
+    game.Step(1);
+    hub().ShowPopup(ScreenNames::RudidChallengeFailPopup, {}, true);
+    game.Step(2);
+    framed("rudid-failed");
+    LiveChallenges::instance()->streakChallenge.BeginRun();
+    game.Step(3);
+    hub().SwitchScreen(ScreenNames::StreakChallenge);
+    game.Step(3);
+    test::ExpectFramedInside(game.runtime().window(), {"GoalBackdrop_QMLTYPE", "ChallengeStair_QMLTYPE"},
+                             "streak-challenge", GetParam());
 }
 
 // The Streak's prize is the widest hand the chest deals: coins and all three boosters.

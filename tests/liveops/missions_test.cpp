@@ -187,6 +187,8 @@ TEST(Achievements, TheShippedListIsWholeAndOrdered) {
     const AchivementsListSO list = LoadAchievements(order);
     EXPECT_GE(list.allAchivementSOs.size(), 30u);
     EXPECT_EQ(list.allAchivementSOs.size(), order.size());
+    // An achievement missing from the ordered list would have no reward row: the load stops.
+    EXPECT_THROW(LoadAchievements({order.begin(), order.end() - 1}), std::runtime_error);
     EXPECT_EQ(AchievementRewardRow({"A", "B", "C", "B"}, "B"), 2);
     EXPECT_EQ(AchievementRewardRow({"A"}, "Z"), 0);
 }

@@ -1,5 +1,8 @@
 // Rewards by source: the tables' format and checks, what each source credits and which cards it shows.
+#include <QFile>
+
 #include "core/dev_settings.h"
+#include "engine/core/content.h"
 #include "engine/data/table.h"
 #include "live_ops_fixture.h"
 #include "liveops/booster_manager.h"
@@ -62,6 +65,11 @@ TEST_F(Rewards, TheShippedTablesCoverEveryCaller) {
     EXPECT_EQ(rewards().missionRewards.headers,
               (std::vector<QString>{"K's Gift", "Re-roll", "Re-wind", "Coins", "XP"}));
     EXPECT_GE(rewards().achievementRewards.rows.size(), hub().achievementOrderList.size());
+    // A solved puzzle pays the row of its place in the jigsaw table.
+    QFile puzzles(engine::DataFile("jigsaw/jigsaw.csv"));
+    ASSERT_TRUE(puzzles.open(QIODevice::ReadOnly));
+    const auto lines = puzzles.readAll().trimmed().split('\n');
+    EXPECT_GE(rewards().jigsawRewards.rows.size(), size_t(lines.size() - 1));
 }
 
 TEST_F(Rewards, ABattleWinCreditsOnceACallAndAlwaysShowsTheCoins) {
