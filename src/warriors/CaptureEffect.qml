@@ -43,7 +43,9 @@ Node {
     // The swinging weapons and the trident, on their pivot.
     Node {
         id: strike
-        x: effect.weapon === 2 ? 0 : 0.26
+        // The swinging weapons hang beside the head; the trident, the fire and the blast are centred on
+        // the warrior.
+        x: effect.weapon === 2 || effect.burns ? 0 : 0.26
         y: effect.weapon === 2 ? 1.05 : 0.3
         eulerRotation.x: effect.weapon === 2 ? 180 : 0
         MadeWhenShown {

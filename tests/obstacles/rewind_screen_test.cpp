@@ -2,6 +2,7 @@
 // once they are bought; offline nothing is spent; a rewind spends one booster, gives the streak back and goes
 // to the black screen; giving up forgets the snapshots and returns to the menus.
 #include <QFile>
+#include <QQuickItem>
 
 #include "core/dev_settings.h"
 #include "engine/runtime/templates.h"
@@ -90,6 +91,24 @@ TEST_F(RewindOffer, ARewindGivesTheStreakBackAndGoesToTheBlackScreen) {
     ASSERT_FALSE(switches.empty());
     EXPECT_EQ(switches.back(), ScreenNames::Black);
     EXPECT_EQ(TurnHistory::Instance().entries.size(), 3u) << "the history waits for the reloaded level";
+}
+
+// The wait before the rewound level loads is not a blank screen: the loading view shows, and its bar
+// moves on through the wait.
+TEST_F(RewindOffer, TheWaitForTheRewoundLevelShowsTheLoadingBarFilling) {
+    OpenOffer(1);
+    ASSERT_TRUE(game.Tap("rewindButton"));
+    game.Step(0.5);
+    ASSERT_TRUE(hub().IsScreenShown(ScreenNames::Black));
+    EXPECT_TRUE(game.Find("Loading the battlefield…"));
+    QQuickItem* bar = game.Find("loadingBar");
+    ASSERT_TRUE(bar);
+    const double early = bar->property("value").toDouble();
+    game.Step(1.5);
+    const double later = bar->property("value").toDouble();
+    EXPECT_GT(early, 0);
+    EXPECT_GT(later, early) << "the bar fills through the wait";
+    EXPECT_LT(later, 1) << "and is not full before the level has loaded";
 }
 
 TEST_F(RewindOffer, GivingUpForgetsTheSnapshotsAndGoesToTheMenus) {
