@@ -278,6 +278,8 @@ TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
     PlayerUI& foe = *hud->opponentPanels().front();
     foe.ShowRank(1);
     EXPECT_EQ(foe.shownMedal(), profile::Sprites().firstPlaceBot);
+    game.Step(0.5);
+    SaveShot("hud-bot-first-place");
     foe.ShowRank(2);
     EXPECT_EQ(foe.shownRank(), 2);
     EXPECT_EQ(foe.shownMedal(), profile::Sprites().seconPlaceBot);
