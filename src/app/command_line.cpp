@@ -25,7 +25,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption size("size", "The window's size in pixels.", "WxH");
     const QCommandLineOption offline("offline", "Plays as if no network were reachable.");
     const QCommandLineOption dev("dev", "Sets a developer setting; repeatable.", "NAME[=VALUE]");
-    const QCommandLineOption gallery("gallery", "Draws every scene to PNG files in DIR and quits.", "DIR");
+    const QCommandLineOption gallery("gallery", "Draws the scenes to PNG files in DIR and quits.", "DIR");
     const QCommandLineOption film("film", "Draws the frames of the game's videos into DIR and quits.", "DIR");
     const QCommandLineOption bench("bench", "Times FRAMES frames of the first scene and quits.", "FRAMES");
     const QCommandLineOption benchArena("bench-arena",

@@ -25,6 +25,8 @@ namespace {
 constexpr QSize kShapes[] = {{540, 1170}, {540, 960}, {768, 1024}};
 // Long enough for entrances and first tweens to settle.
 constexpr double kSettleSeconds = 1.5;
+constexpr const char* kTutorialScene = "GamePlay_TestScene_FTUE(Short)";
+constexpr double kTutorialOpeningSeconds = 8;
 
 bool Shoot(engine::Runtime& runtime, const QString& file) {
     const QImage image = runtime.Grab();
@@ -40,12 +42,23 @@ QString ShapeSuffix(QSize shape) {
     return QString("%1x%2").arg(shape.width()).arg(shape.height());
 }
 
+// Whether a player ever sees the scene on its own. The menus' host shows nothing until a screen opens (the
+// screens are drawn by the tests), a level only once the menus have set its match up (drawn in mid-match
+// below), and the simulator's level runs without a window.
+bool SeenAlone(int index) {
+    const QString& name = engine::SceneList()[size_t(index)].name;
+    const bool level = index >= kFirstLevelScene && index < kFirstLevelScene + kLevelSceneCount;
+    return !level && name != "Main" && name != kSimulationScene;
+}
+
 bool ShootScenes(engine::Runtime& runtime, const QString& dir, QSize shape) {
     bool ok = true;
     for (int i = 0; i < int(engine::SceneList().size()); ++i) {
-        engine::LoadScene(i);
-        runtime.Step(kSettleSeconds);
+        if (!SeenAlone(i)) continue;
         const QString name = engine::SceneList()[size_t(i)].name;
+        engine::LoadScene(i);
+        // The first match plays its opening before it waits on the player with its first tip.
+        runtime.Step(name == kTutorialScene ? kTutorialOpeningSeconds : kSettleSeconds);
         ok &= Shoot(runtime, QString("%1/%2-%3.png").arg(dir, name, ShapeSuffix(shape)));
     }
     return ok;

@@ -89,7 +89,6 @@ CommonSpriteDirectiory::WarriorUIData ReadWarrior(const Reader& record,
     warrior.avatar = record.Text("avatar");
     warrior.avatarIndex = record.Int("avatarIndex");
     warrior.color = record.Color("color");
-    warrior.WarriorIcon = record.Text("WarriorIcon");
     warrior.WarriorMesh = record.Text("WarriorMesh");
     warrior.playerData = record.Text("playerData");
     warrior.powerupRumble = testDeck ? *testDeck : record.Powers("powerupRumble");
@@ -105,15 +104,11 @@ void ReadCards(const Reader& root, CommonSpriteDirectiory& directory) {
     for (const Reader& record : records) {
         CardSO& card = directory.cards.emplace_back();
         card.type = record.Kind<PowerType>("type", kPowerTypeNames);
-        card.CardBackground = record.Text("CardBackground");
         card.CardIcon = record.Text("CardIcon");
-        card.CardName = record.Text("CardName");
-        card.CardMandala = record.Text("CardMandala");
         card.Description = record.Text("Description");
         card.TipText = record.Text("TipText");
         card.strength = record.Int("strength");
-        directory.disablePowerups.push_back(
-            {card.type, record.Text("powerIcon"), record.Text("powerupInfo"), card.Description, &card});
+        directory.disablePowerups.push_back({card.type, record.Text("powerIcon"), card.Description, &card});
         directory.goldenPowerupsData.push_back({card.type, record.Text("goldenIcon"), &card});
     }
 }

@@ -15,7 +15,7 @@ class PowerBase;
 // One card kind's art and texts.
 struct CardSO {
     PowerType type = PowerType::NA;
-    QString CardBackground, CardIcon, CardName, CardMandala;
+    QString CardIcon;
     QString Description, TipText;
     int strength = 0;
 };
@@ -35,7 +35,6 @@ public:
         int avatarIndex = 0;  // as decimal text, the avatar id of an opponent who plays this warrior
         QColor color{0, 0, 0, 0};
         WarriorType warriorType = WarriorType::NA;
-        QString WarriorIcon;
         QString WarriorMesh;  // the template of the warrior's figure
         QString playerData;   // the seat data of this warrior
         std::vector<PowerType> powerups;
@@ -47,7 +46,6 @@ public:
     struct PowerupIcon {
         PowerType powerType = PowerType::NA;
         QString powerIcon;  // the card slot's disabled look
-        QString powerupInfo;
         QString powerUpInfoText;
         const CardSO* cardSO = nullptr;
     };

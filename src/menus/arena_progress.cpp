@@ -47,7 +47,7 @@ bool IsNightOpen(const PlayerSaveData& model, Battlefield battlefield) {
 }
 
 int WinsToWake(const PlayerSaveData::LevelDataPerMode& record, int totalWins) {
-    return std::max(0, record.winsForAvailable - totalWins);
+    return std::max(1, record.winsForAvailable - totalWins);
 }
 
 bool SetSleepThreshold(PlayerSaveData& model, LevelMode mode, LayoutType layout, Battlefield battlefield) {

@@ -17,7 +17,8 @@ enum class ArenaState { Locked, ForSale, Asleep, Playable };
 ArenaState StateOf(const ArenaEntry& arena, const PlayerSaveData& model, bool isUnlocked, bool isAvailable);
 // Night mode is open once bought.
 bool IsNightOpen(const PlayerSaveData& model, Battlefield battlefield);
-// The wins an asleep arena still waits for, never below 0.
+// The wins an asleep arena still waits for. The check that wakes it runs after a win, so an arena whose
+// threshold is already reached still waits for one.
 int WinsToWake(const PlayerSaveData::LevelDataPerMode& record, int totalWins);
 
 // The results screen's sleep threshold, set at the end of every match when a profile exists and the sleep

@@ -168,28 +168,23 @@ Group {
             height: root.height - 640 - 40
             Item {
                 width: scroll.width
-                height: Math.max(dicePage.visible ? dicePage.height : 0, weaponPage.visible ? weaponPage.height : 0,
-                                 castlePage.visible ? castlePage.height : 0) + 60
-                Grid {
+                height: Math.max(dicePage.visible ? dicePage.shownHeight : 0,
+                                 weaponPage.visible ? weaponPage.shownHeight : 0,
+                                 castlePage.visible ? castlePage.shownHeight : 0) + 60
+                CollectionPage {
                     id: dicePage
 
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    columns: 3
-                    spacing: 30
+                    room: Qt.size(scroll.width - 40, scroll.height - 60)
                 }
-                Grid {
+                CollectionPage {
                     id: weaponPage
 
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    columns: 3
-                    spacing: 30
+                    room: Qt.size(scroll.width - 40, scroll.height - 60)
                 }
-                Grid {
+                CollectionPage {
                     id: castlePage
 
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    columns: 3
-                    spacing: 30
+                    room: Qt.size(scroll.width - 40, scroll.height - 60)
                 }
             }
         }

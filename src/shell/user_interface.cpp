@@ -81,6 +81,8 @@ void UserInterface::Awake() {
 }
 
 void UserInterface::LinkPlayerRules(PlayerRulesContext& context) {
+    const auto* dev = DevSettings::instance();
+    context.warriorSleepSystem = dev && dev->WarriorSleepSystem;
     UserInterface* hub = instance();
     if (!hub) return;
     context.xpCoinId = hub->playSuperXPID;

@@ -71,7 +71,8 @@ public:
     // Experience credited to the rewards store, with its offline queue; one synchronisation at a time.
     CoinQueue& coins() { return *coinQueue; }
     // Hooks the player model's rules to the game's services through the live hub: experience credited to the
-    // rewards store and reported to the leaderboard, level-ups and arena unlocks logged.
+    // rewards store and reported to the leaderboard, level-ups and arena unlocks logged; winning warriors
+    // go to rest only while the build's warrior sleep flag is on.
     static void LinkPlayerRules(PlayerRulesContext& context);
 
     // Hub services.

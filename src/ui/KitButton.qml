@@ -24,7 +24,9 @@ Item {
             "danger": [Theme.maroonLight, Theme.maroon, "#3E0A14"],
             "icon": [Theme.indigoLight, Theme.indigo, "#0E0A24"]
         })
-    readonly property var tones: (palette[style] || palette.primary).map(c => live ? c : Theme.greyed(Qt.color(c)))
+    // Disabled, the face goes a dark grey under light lettering, so that it still reads.
+    readonly property var tones: (palette[style] || palette.primary).map(
+                                     c => live ? c : Qt.darker(Theme.greyed(Qt.color(c)), 1.6))
     readonly property real lip: 12
     readonly property real rimColorShift: live ? 1 : 0
 
@@ -152,7 +154,7 @@ Item {
                 text: button.label
                 font: "display"
                 size: button.labelSize
-                color: button.live ? Theme.white : Theme.parchmentDark
+                color: button.live ? Theme.white : Theme.parchment
                 outline: true
                 wrapMode: Text.NoWrap
                 anchors.verticalCenter: parent.verticalCenter

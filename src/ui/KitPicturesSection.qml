@@ -34,7 +34,8 @@ Panel {
         }
         Label {
             width: parent.width
-            text: "<b>Arjun</b>  the  Bold"
+            // A name as a player typed it: shown as written, never read as markup.
+            text: "Arjun <3 the  Bold"
             plain: true
             size: "small"
             color: Theme.peacockDark

@@ -66,7 +66,7 @@ Panel {
                 anchors.top: nameLabel.bottom
                 anchors.topMargin: 8
                 width: parent.width
-                text: "<b>Arjun</b>  the  Bold"
+                text: "Arjun the Bold"
                 characterLimit: 24
             }
         }

@@ -246,6 +246,7 @@ TEST_F(ChallengeScreens, TheStartPopupShowsTheRulesAndStartsARunOnline) {
     rudid().StartChallenge();
     game.Step(1);
     ASSERT_TRUE(game.Find("challengeStart"));
+    Shot("rudid-challenge-offer");
     // A shine sweeps over the offer once its pause is over.
     QObject* face = qmlContext(game.Find("challengeStart"))->objectForName("face");
     ASSERT_TRUE(face);

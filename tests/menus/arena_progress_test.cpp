@@ -180,7 +180,17 @@ TEST(ArenaSleep, TheThresholdCountsBoughtArenasBelowTwentyWinsAndSkipsRepairedOn
     EXPECT_EQ(model.nightArenas, std::vector<Battlefield>{Battlefield::Dwarka});
     EXPECT_TRUE(IsNightOpen(model, Battlefield::Dwarka));
     EXPECT_FALSE(IsNightOpen(model, Battlefield::Thar));
-    EXPECT_EQ(WinsToWake(model._levelPerModeData[1], 25), 0);
+}
+
+TEST(ArenaSleep, AnAsleepArenaAlwaysAsksForAWinAtLeast) {
+    PlayerSaveData::LevelDataPerMode record;
+    const struct {
+        int threshold, totalWins, shown;
+    } cases[] = {{12, 10, 2}, {11, 10, 1}, {10, 10, 1}, {5, 25, 1}};
+    for (const auto& c : cases) {
+        record.winsForAvailable = c.threshold;
+        EXPECT_EQ(WinsToWake(record, c.totalWins), c.shown) << c.threshold << " " << c.totalWins;
+    }
 }
 
 // A player who only ever wins, plays the first playable arena of the map with a level left, buys an arena

@@ -13,6 +13,7 @@
 #include "engine/runtime/log_viewer.h"
 #include "engine/runtime/templates.h"
 #include "hub_fixture.h"
+#include "shell/model/player_rules_context.h"
 #include "shell/user_interface.h"
 
 namespace shell_test {
@@ -115,6 +116,17 @@ TEST_F(HubServicesTest, ArenaUnlocksLogTheirArenaAndWarriorLevelsFollowTheWins) 
     EXPECT_EQ(hub.GetWarriorLevel(WarriorType::Pink), 0);
     hub.winsForLevel1 = 0;
     EXPECT_EQ(hub.GetWarriorLevel(WarriorType::Pink), 1);
+}
+
+TEST_F(HubServicesTest, WinningWarriorsGoToRestOnlyWhileTheBuildsSleepFlagIsOn) {
+    OpenHub();
+    for (bool flag : {false, true}) {
+        DevSettings::instance()->WarriorSleepSystem = flag;
+        PlayerRulesContext context;
+        context.warriorSleepSystem = !flag;
+        UserInterface::LinkPlayerRules(context);
+        EXPECT_EQ(context.warriorSleepSystem, flag);
+    }
 }
 
 TEST_F(HubServicesTest, TheFrameRateSwitchIsStoredAndToastsReachThePlayer) {

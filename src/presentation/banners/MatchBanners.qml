@@ -207,7 +207,7 @@ Item {
             property string backgroundSprite: "raid"
             property string backgroundSpriteTurnText: "turn"
             property vector2d goHeavenPos: Qt.vector2d(0, 260)
-            property vector2d turnTextPos: Qt.vector2d(0, 380)
+            property vector2d turnTextPos: Qt.vector2d(0, 260)
             property vector2d turnTextbackGroundPos: Qt.vector2d(0, 380)
             property vector2d backgroundInitSize: Qt.vector2d(1080, 0)
             property vector2d backgroundFinalSize: Qt.vector2d(1080, 330)

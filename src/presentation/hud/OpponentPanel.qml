@@ -166,8 +166,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 112
         height: 112
+        // The plain disc with the place written on it, for a place that has no medal of its own.
         Rectangle {
             anchors.fill: parent
+            visible: rankText.visible
             radius: width / 2
             color: Theme.ink
             Rectangle {
@@ -181,10 +183,19 @@ Item {
             id: rankText
 
             anchors.centerIn: parent
-            text: "1st"
+            text: "3rd"
             font: "display"
             size: 40
             color: Theme.maroon
+        }
+        // The medal of the first and second places, over the disc.
+        Picture {
+            id: rankImage
+
+            anchors.centerIn: parent
+            width: 140
+            height: 140
+            visible: false
         }
     }
     Item {

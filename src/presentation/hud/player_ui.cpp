@@ -307,7 +307,18 @@ void PlayerUI::AnimateProgress() {
 void PlayerUI::ShowRank(int place) {
     if (isHuman() || place < 1) return;
     rank = place;
-    if (rankText) rankText.SetText(Ordinal(place));
+    // The first two places show their medal in place of the written place.
+    const QString medal = place == 1   ? profile::Sprites().firstPlaceBot
+                          : place == 2 ? profile::Sprites().seconPlaceBot
+                                       : QString();
+    if (rankText) {
+        rankText.SetText(Ordinal(place));
+        rankText.SetActive(medal.isEmpty());
+    }
+    if (rankImage) {
+        if (!medal.isEmpty()) rankImage.SetSource(medal);
+        rankImage.SetActive(!medal.isEmpty());
+    }
     if (botSlot) botSlot->node().SetActive(false);
     progressWanted = false;  // the rank takes the place of the steps still to go
     ShowProgress(false);

@@ -191,6 +191,10 @@ public:
     QString cardCountText() const;
     int playerProgress = 0;
     int shownRank() const { return rank; }
+    // The medal art the rank shows; empty while it shows the written place.
+    QString shownMedal() const {
+        return rankImage && rankImage.activeSelf() ? rankImage.source() : QString();
+    }
 
 protected:
     void Awake() override;
@@ -234,6 +238,7 @@ private:
     engine::Group details{this, "details"};
     engine::Label rankText{this, "rankText", engine::optional};
     engine::Widget rankBadge{this, "rankBadge", engine::optional};
+    engine::Picture rankImage{this, "rankImage", engine::optional};
     engine::Button diceButton{this, "diceButton", engine::optional};
     engine::Widget diceLight{this, "diceLight", engine::optional};
     engine::Widget playerPowersParent{this, "hand", engine::optional};

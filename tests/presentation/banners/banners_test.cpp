@@ -2,12 +2,17 @@
 // bubble's lines, restarts and tap, and the stomp and title banners.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "core/event_manager.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/templates.h"
 #include "presentation/banners/dialogue_text_manager.h"
 #include "presentation/banners/helper_text_manager.h"
 #include "support/game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -159,5 +164,42 @@ TEST_F(BannersTest, TheTitleWordsCollideAndTheBannerEndsHidden) {
     for (const char* id : {"titleBackdrop", "titleFlash", "leftWord", "rightWord", "leftGhost", "rightGhost"})
         EXPECT_FALSE(Shown(id)) << id;
 }
+
+// A box in window pixels.
+QRectF Box(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The banners as they rest, and the title while its words slide in, at each phone shape: the words lie
+// within their ribbon and the window (pictures under TOLVANE_SHOTS).
+class BannerPictures : public BannersTest, public testing::WithParamInterface<QSize> {};
+
+TEST_P(BannerPictures, TheWordsRestWithinTheirRibbon) {
+    if (!test::PrepareDisplay()) GTEST_SKIP() << "pictures need a display: run under xvfb-run";
+    game.Resize(GetParam());
+    game.runtime().Show();
+    EventManager::TurnTextAnimEventCaller(2);
+    game.Step(0.8);
+    const QRectF ribbon = Box(game.Find("stompBackdrop")), word = Box(game.Find("stompWord"));
+    EXPECT_GE(word.top(), ribbon.top());
+    EXPECT_LE(word.bottom(), ribbon.bottom());
+    test::ExpectFramedInside(game.runtime().window(), {"BannerWord_QMLTYPE"}, "banner-second-last-turn",
+                             GetParam());
+    game.Step(3);
+    EventManager::WordCollisionTextAnimEventCaller();
+    game.Step(0.3);
+    const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
+    if (!dir.isEmpty())
+        game.runtime().window()->grabWindow().save(
+            QDir(dir).filePath(QString("banner-battle-begins-sliding-%1x%2.png")
+                                   .arg(GetParam().width())
+                                   .arg(GetParam().height())));
+    game.Step(0.4);
+    test::ExpectFramedInside(game.runtime().window(), {"BannerWord_QMLTYPE"}, "banner-battle-begins",
+                             GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BannerPictures,
+                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
 
 }  // namespace

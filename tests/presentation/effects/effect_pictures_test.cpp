@@ -17,11 +17,13 @@
 
 namespace {
 
+// The window's picture, saved under `name`; a picture without a name is only compared against.
 QImage Shoot(test::Game& game, const QString& name) {
     game.Step(1.0 / 60);
     QImage image = game.runtime().window()->grabWindow();
-    image.save(
-        QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath())).filePath("effects_" + name + ".png"));
+    if (!name.isEmpty())
+        image.save(QDir(qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath()))
+                       .filePath("effects_" + name + ".png"));
     return image;
 }
 
@@ -57,7 +59,7 @@ TEST(EffectPictures, AHandOfCardsWithOnePickedAndAnOrbOpening) {
     test::ExpectWarning noFloatTextures("Particles not supported");
     test::Game game;
     game.runtime().Show();
-    const QImage empty = Shoot(game, "no_cards");
+    const QImage empty = Shoot(game, {});  // the empty window, nothing to look at
     const char* kinds[] = {"arrows", "freeze", "crush"};
     std::vector<engine::Node> cards;
     for (int i = 0; i < 3; ++i) {

@@ -168,7 +168,10 @@ TEST_F(MatchHud, EachWarriorHasItsLabelAndBrokenWordsStandOnSeveralLines) {
         game.Step(0.02);
         EXPECT_GT(panel.infoLabelsOf(0).infoTransform.canvasSize().y(), oneLine * 1.6f);
     }
-    game.Step(0.02);
+    // The picture holds one broken word alone, once the words before it have faded.
+    game.Step(1.5);
+    panel.DisplayInfo("NEED 4<br>TO WIN", at, QString(), {}, 0.75f);
+    game.Step(0.2);
     SaveShot("hud-label-lines");
 }
 

@@ -8,6 +8,7 @@
 #include "core/event_manager.h"
 #include "dice/match_dice.h"
 #include "engine/core/clock.h"
+#include "engine/core/content.h"
 #include "engine/runtime/node3d.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cells_manager.h"
@@ -21,6 +22,7 @@
 #include "presentation/hud/power_card.h"
 #include "presentation/hud/power_slot.h"
 #include "presentation/hud/selection_manager.h"
+#include "shell/profile/profile_tables.h"
 
 namespace {
 
@@ -274,10 +276,16 @@ TEST_F(MatchHud, AFinishedBotShowsItsRankAndThePlayersPanelNone) {
     Load({});
     ASSERT_TRUE(StepToFirstTurn());
     PlayerUI& foe = *hud->opponentPanels().front();
+    foe.ShowRank(1);
+    EXPECT_EQ(foe.shownMedal(), profile::Sprites().firstPlaceBot);
+    game.Step(0.5);
+    SaveShot("hud-bot-first-place");
     foe.ShowRank(2);
     EXPECT_EQ(foe.shownRank(), 2);
-    EXPECT_TRUE(game.Find("2nd"));
+    EXPECT_EQ(foe.shownMedal(), profile::Sprites().seconPlaceBot);
+    EXPECT_FALSE(engine::AssetFile(foe.shownMedal().toStdString()).isEmpty()) << "the medal's art is shipped";
     foe.ShowRank(3);
+    EXPECT_TRUE(foe.shownMedal().isEmpty());
     EXPECT_TRUE(game.Find("3rd")) << "the third place reads as such";
     EXPECT_TRUE(foe.progressShown().isEmpty()) << "the rank takes the place of the steps to go";
     Panel().ShowRank(1);
