@@ -156,6 +156,16 @@ TEST_F(CardEffects, AFreezeWithNobodyToFreezeGoesOnToItsRoll) {
     for (WarriorController* w : board.a.warriorControllers) EXPECT_FALSE(w->isFrozen);
 }
 
+TEST_F(CardEffects, ABotBackwardsWithNobodyToTurnRoundGoesOnToItsRoll) {
+    board.Put(board.b, 0, 5);  // every warrior of A still in its base
+    board.b.numberOfTurnsPlayed = 8;
+    PlayAsBot<BackwardsPower>(PowerType::Backwards);
+    board.game().Step(0.5);
+    EXPECT_FALSE(board.a.isBackwards);
+    EXPECT_EQ(board.b.moveCompleteCalls, 1);
+    EXPECT_TRUE(board.b.canReDice);
+}
+
 TEST_F(CardEffects, BackwardsTurnsTheOpponentRoundUntilStopped) {
     board.Put(board.b, 0, 5);
     board.Put(board.a, 0, 10);
@@ -236,9 +246,10 @@ TEST_F(CardEffects, ABulldozeChargeStrikesEveryEnemyOnItsWayThenEndsItsMove) {
     bulldoze.UsePower();
     board.game().Step(1);
     EXPECT_TRUE(board.b.isBulldoze) << "still charging";
+    // The victims walk home while the charge runs on: only the charge's landing runs the end-of-move check.
+    ASSERT_TRUE(board.game().StepUntil([&] { return !board.b.isBulldoze; }, 20));
+    EXPECT_EQ(charger->warCurrentIndex, 7) << "the move ended before the charge landed";
     board.game().Step(20);
-    EXPECT_FALSE(board.b.isBulldoze) << "the end-of-move check ran after the landing";
-    EXPECT_EQ(charger->warCurrentIndex, 7);
     EXPECT_EQ(first->state, WarriorState::None);
     EXPECT_EQ(second->state, WarriorState::None);
     EXPECT_EQ(first->currentCell->type, CellType::BASE);
