@@ -43,6 +43,18 @@ protected:
         game.Step(1.5);
         return dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
     }
+    // The book opened on its second page, one page solved, that page paying no coins (their count is kept
+    // in `coins` for the test to put back); null when the page is not reached.
+    StoryScreenController* OpenSecondPageWithoutCoins(int& coins) {
+        PlayerSaveData model = Player(200);
+        model.storyPuzzlesProgress.completedPuzzles = 1;
+        StoryScreenController* screen = OpenStory(model);
+        if (!screen) return nullptr;
+        coins = std::exchange((*screen->stories)[2].coinReward, 0);
+        if (!game.Tap("bookButton")) return nullptr;
+        game.Step(2.5);
+        return screen->currentStoryIndex == 2 ? screen : nullptr;
+    }
     static PlayerSaveData Player(int wins) {
         PlayerSaveData model;
         model.isFTUECompleted = model.oftueGameCompleted = model.isProfileCreated = true;
@@ -320,15 +332,10 @@ TEST_F(StoryScreenTest, APageWithoutAPuzzleTakesNoDrags) {
 // The hint's price is settled when the book opens: with the second puzzle paying nothing, the third is
 // reached in the same visit and its hint is still the tutorial's free one.
 TEST_F(StoryScreenTest, TheHintStaysFreeForTheRestOfTheVisitThatEndsTheTutorial) {
-    PlayerSaveData model = Player(200);
-    model.storyPuzzlesProgress.completedPuzzles = 1;
-    StoryScreenController* screen = OpenStory(model);
+    int coins = 0;
+    StoryScreenController* screen = OpenSecondPageWithoutCoins(coins);
     ASSERT_NE(screen, nullptr);
     auto& second = (*screen->stories)[2];
-    const int coins = std::exchange(second.coinReward, 0);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
-    ASSERT_EQ(screen->currentStoryIndex, 2);
     Solve(*screen);
     EXPECT_TRUE(Saved().isStoryFtueComplete);
     game.Step(6.5 + 2.5);
@@ -345,15 +352,10 @@ TEST_F(StoryScreenTest, TheHintStaysFreeForTheRestOfTheVisitThatEndsTheTutorial)
 // Until two pages are solved the second page shows the tutorial's tip in place of its title, from the moment
 // its puzzle shows, with a shine sweeping across it; the page after shows its title.
 TEST_F(StoryScreenTest, TheTipStandsInForTheTitleAndShinesUntilTheTutorialEnds) {
-    PlayerSaveData model = Player(200);
-    model.storyPuzzlesProgress.completedPuzzles = 1;
-    StoryScreenController* screen = OpenStory(model);
+    int coins = 0;
+    StoryScreenController* screen = OpenSecondPageWithoutCoins(coins);
     ASSERT_NE(screen, nullptr);
     auto& second = (*screen->stories)[2];
-    const int coins = std::exchange(second.coinReward, 0);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
-    ASSERT_EQ(screen->currentStoryIndex, 2);
     EXPECT_FALSE(game.Find("chapterText"));
     ASSERT_TRUE(game.Find("tipTextImage"));
     QQuickItem* shine = game.Find("tipShine");
