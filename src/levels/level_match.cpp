@@ -150,11 +150,17 @@ void LevelMatch::SetUpMatch() {
     match->cellsManager = board->cellsManager();
     for (int i : description.activePlayers2p) match->activePlayers2p.push_back(seats[size_t(i)]);
     for (int i : description.activePlayers3P) match->activePlayers3P.push_back(seats[size_t(i)]);
-    match->onGameOver = [this] {
+    match->onGameOver = [this](bool backToMenus) {
         over = true;
         if (match->isTestRun) return ReRunTestMatch();
-        if (UserInterface* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::GameOver);
+        UserInterface* hub = UserInterface::instance();
+        if (!hub) return;
+        if (backToMenus)
+            hub->SwitchScreen(ScreenNames::Loading, false);
+        else
+            hub->SwitchScreen(ScreenNames::GameOver);
     };
+    match->globalVol = arenaView;
     TakeHubFlags();
     // The developer's overlay lies over the level's canvas, beside the board's taps.
     if (boardTaps)

@@ -13,6 +13,8 @@
 
 #include "core/shared_enums.h"
 #include "engine/runtime/behaviour.h"
+#include "engine/runtime/widget.h"
+#include "engine/time/tween.h"
 #include "match/match_links.h"
 #include "match/power_selector.h"
 #include "match/user_data.h"
@@ -125,6 +127,13 @@ public:
 
     // End of match.
     void GameOver(bool isQuit, bool isCheat);
+    // The end's grey: on, the HUD takes no more taps and the arena's colour drains away after a moment
+    // (driver/grey_mode.cpp); off, the colour is back at once. Either way the arena draws at the low
+    // graphics level from then on, without changing the stored level.
+    void EnableGrayMode(bool isEnable);
+    // The arena view whose `greyWeight` the grey drives (the level lends it); without one only the HUD
+    // stops.
+    engine::Widget globalVol;
     // The player's matches before this one (the shell sets it); the first match logs its turns 4, 6 and 8.
     int gamesPlayedBefore = -1;
     // The preference that marks a match to resume at the next launch.
@@ -137,8 +146,9 @@ public:
     std::function<void(PlayerController*)> onTurnReported;
     // Runs when a card play is counted, so that the player model is saved (installed by the shell).
     std::function<void()> onCardCounted;
-    // Runs when the match has ended and its result is written (the results screen hangs on it).
-    std::function<void()> onGameOver;
+    // Runs when the match has ended and its result is written (the results screen hangs on it);
+    // `backToMenus` when a replayed tutorial was quit, which skips the results.
+    std::function<void(bool backToMenus)> onGameOver;
 
     // The opening's timings: fade-in delay and length, the pause before the board's slides, their length, the
     // title banner, the camera's pause and the HUD's entrance. A new match's track and warriors start this
@@ -204,6 +214,9 @@ public:
     void ResetPositionFinder() override;
     // The first active seat that is not a bot.
     PlayerController* GetUser() const;
+    // The human's turn is over: its wild card may be taken again in its next turn (the wild-card booster
+    // installs it).
+    std::function<void()> resetRecard;
     // A warrior was chosen: a running re-roll offer ends (the re-roll booster installs it).
     std::function<void()> withdrawReRoll;
     void WithdrawReRoll() override {
@@ -222,6 +235,7 @@ private:
 
     PlayerController* current = nullptr;
     bool bannerRising = false;
+    engine::Tween greyFade;
     std::unique_ptr<BoardViews> boardViews;
     std::vector<PlayerController*> SeatList(int levelMode) const;
     std::vector<UserData::OpponentData> Occupants() const;
@@ -239,4 +253,7 @@ private:
     void SaveSnapshot(const PlayerController& reporter, bool rotated);
     void StartTurnAfterTips(PlayerController& next, bool powerMove, bool oneCycle);
     void ComputeMargins();
+    void EndTutorial(bool isQuit);
+    static bool WrittenBackModel();
+    void LeaveForResult(bool backToMenus);
 };

@@ -63,8 +63,6 @@ public:
     virtual bool isActivate() const { return false; }
     // The seat's turn timed out: any choice a card opened (targets, an exchange) is closed.
     virtual void CancelChoice(PlayerController& /*seat*/) {}
-    // The human's wild card is reset for the next turn.
-    virtual void ResetRecard(PlayerController& /*seat*/) {}
 };
 
 // One seat's HUD panel.

@@ -185,6 +185,7 @@ public:
                          float seconds) override;
     void DisplayIcon(PowerType card, QVector3D world, const QString& warriorId, bool playSfx) override;
     void PlayHitOverlay(WarriorController& warrior) override;
+    void HitCastleOverlay() override;
     void FadeUIDetails(bool fade) override;
     void KillDirectionArrowTween() override;
     void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;

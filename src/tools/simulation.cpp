@@ -117,7 +117,7 @@ public:
         GameController& driver = *level->driver();
         log = StartTestRunMatch(driver, scene.root(), run, firstOfRun);
         driver.gamesPlayedBefore = 1;
-        driver.onGameOver = [this] { ended = true; };
+        driver.onGameOver = [this](bool) { ended = true; };
         driver.onTurnReported = [this](PlayerController*) { ++reports; };
         if (!StepUntil([&] { return !driver.ActiveSeats().empty(); }, 5)) return false;
         SeatTestRunBots(driver);

@@ -264,7 +264,7 @@ engine::Sequence WarriorController::CreateLandingStripAnimSeq(const CellPath& pa
         const bool bright = Is(cell, CellType::TOLVANE) || Is(cell, CellType::END);
         const float glow = bright ? 0.35f : blink;
         if (m->layout == LayoutType::Sprint && Is(cell, CellType::TOLVANE))
-            strip.InsertCallback(delayCounter, [m, this] { m->HitCastleOverlay(*player); });
+            strip.InsertCallback(delayCounter, [this] { player->HitCastleOverlay(); });
         strip.InsertCallback(delayCounter,
                              [cell, glow, this] { cell->GlowDestinationPathCells(glow, *this); });
     }

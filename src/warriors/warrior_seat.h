@@ -76,6 +76,8 @@ public:
     virtual void PlayPortrait(const QString& /*animation*/) {}
     // Flashes a warrior of this seat that was hit, in the seat's hit colour.
     virtual void PlayHitOverlay(WarriorController& /*warrior*/) {}
+    // The seat's castle flashes gold as a landing strip reaches it.
+    virtual void HitCastleOverlay() {}
     virtual void FadeUIDetails(bool /*fade*/) {}
     virtual void PauseTimer() {}
     virtual void ResetTimer() {}
@@ -149,7 +151,6 @@ public:
     virtual void AddTip(int /*index*/) {}
 
     // Presentation of the whole match.
-    virtual void HitCastleOverlay(WarriorSeat& /*seat*/) {}
     virtual void PressSpring(CellHandler& /*cell*/) {}
     virtual void SpawnGoHeavenVfx(WarriorSeat& /*seat*/, QVector3D /*world*/) {}
     virtual void ResetPositionFinder() {}

@@ -85,7 +85,7 @@ MatchStage::MatchStage(const MatchOptions& chosen) : watch(chosen.seed), options
     for (int i : layout.description.activePlayers3P) match->activePlayers3P.push_back(seatList[size_t(i)]);
     match->activeDice = &dice;
     watch.Watch(*match);
-    match->onGameOver = [this] { over = true; };
+    match->onGameOver = [this](bool) { over = true; };
     if (options.beforeSetUp) options.beforeSetUp(*match);
     EventManager::TurnTextAnimEvent.Subscribe(this, &MatchStage::Banner);
     // The driver sets the match up as it starts, on the coming frame.

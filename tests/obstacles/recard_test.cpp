@@ -73,6 +73,20 @@ TEST_F(WildCard, TakingACardSpendsOneAndAddsAGainedCardThenTheButtonGreys) {
     EXPECT_EQ(view.unavailable, 1);
 }
 
+// The roll greys the button for the rest of the turn only: in the player's next turn, a wild card gained (a
+// purchase mid-match) finds it live and leaves it so.
+TEST_F(WildCard, TheNextTurnForgetsTheLastTurnsGreyedButton) {
+    Open(3, 1);
+    controller->EnableRecard();
+    controller->DisableRecard();  // the roll
+    const int turns = human->numberOfTurnsPlayed;
+    ASSERT_TRUE(match->game().StepUntil([&] { return human->numberOfTurnsPlayed > turns; }, 200));
+    controller->EnableRecard();  // that turn's start
+    ASSERT_EQ(view.look, ReCardView::Look::Live);
+    wallet->ModifyBoosterCounts(0, 1, 0, 0, false);
+    EXPECT_EQ(view.look, ReCardView::Look::Live);
+}
+
 TEST_F(WildCard, GoingBackSpendsNothingAndTheButtonIsLiveAgain) {
     Open(3, 1);
     controller->EnableRecard();

@@ -95,7 +95,7 @@ TEST_F(MatchTools, ASecondWinKeyDuringTheEndRecordsNothingMore) {
     Open();
     int ends = 0;
     GameController* driver = level->driver();
-    driver->onGameOver = [&ends] { ++ends; };
+    driver->onGameOver = [&ends](bool) { ++ends; };
     engine::PressKey(Qt::Key_V);
     game.Step(0.2);
     engine::PressKey(Qt::Key_L);

@@ -2,6 +2,7 @@
 // comes from the table, each turn is handed on once, and taps anywhere else at any step neither break nor
 // stall it.
 #include <QLineF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <set>
@@ -353,6 +354,43 @@ TEST_F(ScriptedMatchTest, ALostTutorialTakesTheSageAwayFromWhatFollows) {
     ASSERT_TRUE(WaitForScreen(ScreenNames::GameOver, 10));
     EXPECT_FALSE(Shows("_dialogueText"));
 }
+
+// Replayed by a player who has completed it, the tutorial keeps the result its end was given, turns the board
+// grey and leads to the results, or back to the menus when it was quit. The first time, any end is a win.
+struct TutorialEnd {
+    bool completed, quit;
+    UserData::GameState given, recorded;
+    ScreenNames next;
+};
+
+class TutorialEndTest : public ScriptedMatchTest, public testing::WithParamInterface<TutorialEnd> {};
+
+TEST_P(TutorialEndTest, ItKeepsOrGivesItsResultTurnsGreyAndLeadsOn) {
+    const TutorialEnd& c = GetParam();
+    ASSERT_TRUE(EnterTutorial());
+    PlayerSaveData model = UserInterface::instance()->playerSaveData();
+    model.isFTUECompleted = c.completed;
+    UserInterface::instance()->SetPlayerSaveData(model);
+    ASSERT_TRUE(game.StepUntil([&] { return Dice()->interactable; }, 30));
+    const QPointer<QObject> arena = game.Find("arena");
+    ASSERT_NE(arena, nullptr);
+    UserData::gamestate = c.given;
+    GameController::instance()->GameOver(c.quit, !c.quit);
+    EXPECT_EQ(UserData::gamestate, c.recorded);
+    EXPECT_EQ(UserData::rank, 1);
+    EXPECT_TRUE(WaitForScreen(c.next, 10));
+    // The results lie over the level, which the way back to the menus unloads.
+    const auto grey = [&] { return arena && arena->property("greyWeight").toDouble() >= 1; };
+    if (c.next == ScreenNames::GameOver) {
+        EXPECT_TRUE(game.StepUntil(grey, 3));
+    }
+}
+
+using enum UserData::GameState;
+INSTANTIATE_TEST_SUITE_P(Ends, TutorialEndTest,
+                         testing::Values(TutorialEnd{true, true, NA, QUIT, ScreenNames::Loading},
+                                         TutorialEnd{true, false, LOST, LOST, ScreenNames::GameOver},
+                                         TutorialEnd{false, true, NA, WIN, ScreenNames::GameOver}));
 
 TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {
     FtueManager* script = EnterTutorial();

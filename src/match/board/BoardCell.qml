@@ -67,6 +67,12 @@ Node {
         property color initEmissionColorYellow: "#8A6A10"
         property color emissionColorYellow: "#F6D06F"
         property real onSteppedPosition: 0.05
+        property color goldPileEmission: "#A87818"
+    }
+    // The values of the castle's walls that a hit flashes: its "_EmissionColor" goes to gold and back.
+    QtObject {
+        id: fortMat
+        property color emissionColor: "black"
     }
 
     // The slab: a bevelled tile on a dark carved rim; castles and the centre a little larger, bases round.
@@ -117,6 +123,7 @@ Node {
             castleLoader.item.roof = Qt.binding(() => cell.castleRoof);
             castleLoader.item.glowing = Qt.binding(() => cell.glowing);
             castleLoader.item.glowColor = Qt.binding(() => cell.glowColor);
+            castleLoader.item.hitGlow = Qt.binding(() => fortMat.emissionColor);
             castleLoader.item.banner = Qt.binding(() => cell.bannerRise);
             castleLoader.item.beam = Qt.binding(() => cell.bannerBeam);
             castleLoader.item.lockShown = Qt.binding(() => cell.lockShown);

@@ -14,6 +14,8 @@ Node {
     property color roof: "#B8322F"
     property bool glowing: false
     property color glowColor: "black"
+    // A hit's flash on the walls, over whatever glow they have.
+    property color hitGlow: "black"
     // The tutorial's win banner: 0 sunk in the court, 1 flying above the towers; the beam of light on it.
     property real banner: 0
     property bool beam: false
@@ -30,7 +32,9 @@ Node {
     readonly property real towerRadius: model === 1 ? 0.055 : 0.075
     readonly property real towerHeight: model === 2 ? 0.42 : 0.36
     readonly property color darkStone: Qt.darker(stone, 1.35)
-    readonly property color glow: glowing ? glowColor : turnLit ? "#2A2010" : "black"
+    readonly property color litGlow: glowing ? glowColor : turnLit ? "#2A2010" : "black"
+    readonly property color glow: Qt.rgba(Math.max(litGlow.r, hitGlow.r), Math.max(litGlow.g, hitGlow.g),
+                                          Math.max(litGlow.b, hitGlow.b), 1)
     readonly property color roofLight: Qt.rgba(roof.r * (0.15 + 0.55 * roofGlow), roof.g * (0.15 + 0.55 * roofGlow),
                                                roof.b * (0.15 + 0.55 * roofGlow), 1)
 

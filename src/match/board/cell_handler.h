@@ -68,6 +68,9 @@ public:
     bool safeEffectShown() const;
     bool castleCoinShown() const;
     bool glowing() const;
+    // The material of the castle standing here, which a hit flashes, and the warm gold of its court's pile.
+    const engine::Material& fortMaterial() const { return fortMat; }
+    QColor goldPileEmission() const { return GoldPileEmission; }
 
     // Anchors, in the cell's own space: five spread places and four capture places.
     static constexpr int kSpreadPlaces = 5, kCapturePlaces = 4;
@@ -97,6 +100,8 @@ private:
     engine::Tuned<QColor> initEmissionColorYellow{this, "initEmissionColorYellow", QColor("#8A6A10")};
     engine::Tuned<QColor> emissionColorYellow{this, "emissionColorYellow", QColor("#F6D06F")};
     engine::Tuned<float> onSteppedPosition{this, "onSteppedPosition", 0.05f};
+    engine::Tuned<QColor> GoldPileEmission{this, "goldPileEmission", QColor("#A87818")};
+    engine::Material fortMat{this, "fortMat", engine::optional};
 
     CellsManager* manager_ = nullptr;
     bool started_ = false;

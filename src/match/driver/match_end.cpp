@@ -10,6 +10,7 @@
 #include "match/rules/match_result.h"
 #include "platform/services.h"
 #include "presentation/hud/game_hud.h"
+#include "shell/user_interface.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ void GameController::GameOver(bool isQuit, bool isCheat) {
     for (PlayerController* seat : ActiveSeats())
         if (seat->playerUI) seat->playerUI->PauseTimer();
     platform::services().preferences().SetInt(kReloadKey, 0);
+    if (UserInterface* hub = UserInterface::instance()) hub->reloadGame = false;
+    if (ftueManager) return EndTutorial(isQuit);
     if (!isCheat) {
         UserData::gamestate = UserData::GameState::LOST;
         const PlayerController* human = GetNonBotPlayer();
@@ -51,11 +54,41 @@ void GameController::GameOver(bool isQuit, bool isCheat) {
         if (isQuit) UserData::gamestate = UserData::GameState::QUIT;
     }
     if (reWindController) reWindController->MatchOver(UserData::gamestate == UserData::GameState::WIN);
+    LeaveForResult(false);
+}
+
+// The scripted match always ranks the player first. Replayed, it keeps the result its script gave, and a
+// quit leads back to the menus rather than to the results; the first time it is always won.
+void GameController::EndTutorial(bool isQuit) {
+    UserData::rank = 1;
+    const bool replayed = WrittenBackModel();
+    if (!replayed) {
+        UserData::gamestate = UserData::GameState::WIN;
+        return LeaveForResult(false);
+    }
+    // A quit before the script has given a result must still end the match, or its turns would play on.
+    if (isQuit && isGameRunning()) UserData::gamestate = UserData::GameState::QUIT;
+    LeaveForResult(isQuit);
+}
+
+// The player model written back as it stands, which saves it; whether it has the tutorial completed.
+bool GameController::WrittenBackModel() {
+    UserInterface* hub = UserInterface::instance();
+    if (!hub) return false;
+    const PlayerSaveData model = hub->playerSaveData();
+    hub->SetPlayerSaveData(model);
+    return model.isFTUECompleted;
+}
+
+// The HUD fades out on real time and the board turns grey; then the level is left, for the results or for
+// the menus.
+void GameController::LeaveForResult(bool backToMenus) {
     if (GameHUD* hud = GameHUD::instance) hud->FadeOutForResult();
     engine::Delay(kCanvasFade,
-                  [this] {
+                  [this, backToMenus] {
                       engine::clock().SetTimeScale(1);
-                      if (onGameOver) onGameOver();
+                      if (onGameOver) onGameOver(backToMenus);
                   },
                   {.owner = watch()});
+    EnableGrayMode(true);
 }

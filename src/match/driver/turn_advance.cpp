@@ -32,7 +32,7 @@ void GameController::OnPlayerTurnComplete(PlayerController* reporter) {
         if (isBonusLevel) break;
     }
     if (isBonusLevel && !reporter->canReDice) ++current->numberOfTurnsPlayed;
-    if (reporter == GetNonBotPlayer()) cards().ResetRecard(*reporter);
+    if (reporter == GetNonBotPlayer() && resetRecard) resetRecard();
     if (!isGameRunning()) return;
 
     const bool finished = reporter->isCompletedTolvane;

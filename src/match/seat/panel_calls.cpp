@@ -1,5 +1,6 @@
 // What the warriors ask of their seat's panel, passed on when the seat has one.
 #include "core/event_manager.h"
+#include "match/board/cell_handler.h"
 #include "match/match_links.h"
 #include "match/player_controller.h"
 #include "match/player_data.h"
@@ -51,6 +52,15 @@ void PlayerController::PlayHitOverlay(WarriorController& warrior) {
     if (playerData && warrior.warriorMesh)
         EventManager::HitOverlayEventCaller(warrior.warriorMesh, playerData->hitLoops, playerData->hitColor,
                                             0.1f);
+}
+
+// Two gold flashes of the castle's walls, in the gold of its court's pile.
+void PlayerController::HitCastleOverlay() {
+    constexpr int kLoops = 2;
+    constexpr float kHalf = 0.35f;
+    if (tolvaneCell && tolvaneCell->fortMaterial())
+        EventManager::HitOverlayEventCaller(tolvaneCell->fortMaterial(), kLoops,
+                                            tolvaneCell->goldPileEmission(), kHalf);
 }
 
 void PlayerController::SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) {

@@ -45,8 +45,16 @@ void ReCardController::Start() {
     PlayerController* human = match ? match->GetNonBotPlayer() : nullptr;
     if (!human || playerController) return;
     Init(*human);
+    match->resetRecard = [this, alive = watch()] {
+        if (alive) ResetRecard();
+    };
     OnCardSelected(false);
     EnableRecard();
+}
+
+void ReCardController::ResetRecard() {
+    recardUsed = false;
+    state = WildCardState::Enabled;
 }
 
 void ReCardController::OnDestroy() {

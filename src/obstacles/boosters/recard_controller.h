@@ -25,6 +25,8 @@ public:
     void PlayerSelectedCard(PowerType power);
     void CancelSelection();
     void OnCardSelected(bool isUsed);
+    // The end of the human's turn: a wild card taken in it no longer greys the next.
+    void ResetRecard();
     // The one-time tip on the button: the tip's finger moves onto it (its continue calls this), and the next
     // press takes it away.
     void PlayFtue();

@@ -27,6 +27,10 @@ void ChangeQualitySetting(int level) {
     QualityChanged.Raise(level);
 }
 
+void ApplyWithoutStoring(int level) {
+    QualityChanged.Raise(level);
+}
+
 }  // namespace GraphicsQuality
 
 // Puts the stored graphics level on its item's `highQuality` flag, and follows every change; the level at

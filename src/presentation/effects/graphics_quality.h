@@ -16,7 +16,10 @@ inline bool IsHigh(int level) {
 }
 // Stores and saves the level in the player model, then applies it.
 void ChangeQualitySetting(int level);
-// Raised with the new level when it changes.
+// Draws every arena on screen at a level for now, leaving the stored one alone (the next arena opens at
+// the stored level again).
+void ApplyWithoutStoring(int level);
+// Raised with the level to draw at when it changes.
 inline EventList<int> QualityChanged;
 
 }  // namespace GraphicsQuality

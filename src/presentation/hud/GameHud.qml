@@ -21,6 +21,7 @@ Item {
         id: gameHud
         kind: "GameHUD"
         property Item arena: hud.arena
+        property Item menu: hud.menu
         property Item cameraToggleButton: cameraToggleButton
         property Item humanPanel: playerPanel
         property list<Item> opponentPanels: [opponentLeft, opponentRight]

@@ -292,6 +292,41 @@ Item {
             onReleased: diceButton.held(false)
             onCanceled: diceButton.held(false)
         }
+        // The 'not now' sign that a tap on the greyed dice raises off it: a struck-through ring on a white
+        // disc, in the lacquer's maroon. It rests hidden over the die.
+        Item {
+            id: unavailableImage
+
+            objectName: "unavailableImage"
+            x: (parent.width - width) / 2
+            y: 30
+            width: 104
+            height: 104
+            opacity: 0
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: Theme.white
+                border.color: Theme.ink
+                border.width: 6
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 14
+                radius: width / 2
+                color: "transparent"
+                border.color: Theme.maroon
+                border.width: 12
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width - 34
+                height: 12
+                radius: 6
+                rotation: -45
+                color: Theme.maroon
+            }
+        }
     }
 
     Item {

@@ -89,6 +89,8 @@ public:
     // The match is over: the player's dice and wild card go dead, the hand goes, and the HUD fades out
     // before the result is shown.
     void FadeOutForResult() const;
+    // Whether the HUD, its menu included, takes taps at all.
+    void EnableInput(bool on) const;
     // Back from the background during a match: the match is held under a veil whose label blinks, then
     // waits for Resume, which carries the match on where it stood.
     void OnReumeButtonPressed();
@@ -125,6 +127,7 @@ private:
     engine::Widget cardFinger{this, "cardFinger", engine::optional};
     engine::Button cameraToggleButton{this, "cameraToggleButton", engine::optional};
     engine::Widget arena{this, "arena", engine::optional};
+    engine::Widget menu{this, "menu", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
     engine::List<engine::Widget> fadeListCapture{this, "fadeListCapture"};
     engine::Group startCover{this, "startCover", engine::optional};

@@ -55,3 +55,8 @@ void GameHUD::FadeOutForResult() const {
         group.TweenAlpha(0, kResultFade).RealTime();
     }
 }
+
+void GameHUD::EnableInput(bool on) const {
+    engine::Handle(node()).Set("enabled", on);
+    if (menu) menu.Set("enabled", on);
+}

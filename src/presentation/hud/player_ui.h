@@ -241,6 +241,11 @@ private:
     engine::Picture rankImage{this, "rankImage", engine::optional};
     engine::Button diceButton{this, "diceButton", engine::optional};
     engine::Widget diceLight{this, "diceLight", engine::optional};
+    // The 'not now' sign that rises off the greyed dice when it is tapped, and where it rests hidden.
+    engine::Widget unavailableImage{this, "unavailableImage", engine::optional};
+    QVector2D _startPos;
+    bool diceSignRising = false;  // the greyed dice takes no taps meanwhile
+    void RaiseDiceUnavailableSign();
     engine::Widget playerPowersParent{this, "hand", engine::optional};
     engine::Group dialogueBox{this, "dialogueBox"};
     engine::Label dialogueText{this, "dialogueText"};

@@ -46,6 +46,7 @@ bool ExchangePending() {
 }  // namespace
 
 void PlayerUI::HookHelperTaps() {
+    if (unavailableImage) _startPos = unavailableImage.anchoredPosition();
     if (diceButton)
         engine::Listeners("unavailable()")
             .Add(
@@ -60,9 +61,26 @@ bool PlayerUI::WaitingForTurn() const {
 }
 
 void PlayerUI::PlayDiceUnavailableAnimation() {
+    if (diceSignRising) return;
     PlayInvalidSound();
+    RaiseDiceUnavailableSign();
     if (WaitingForTurn()) return Say(Line::UserWaitTurn);
     if (const auto line = DiceLine(PlayerTurnReminderTimer::runningPrompt)) Say(*line);
+}
+
+// The sign shows at once over the dice, rises and fades out; back in its place, the dice answer again.
+void PlayerUI::RaiseDiceUnavailableSign() {
+    constexpr float kRise = 100, kSeconds = 1;
+    if (!unavailableImage) return;
+    diceSignRising = true;
+    unavailableImage.KillTweens();
+    unavailableImage.SetAnchoredPosition(_startPos);
+    unavailableImage.SetAlpha(1);
+    unavailableImage.TweenAnchoredPosition(_startPos + QVector2D(0, kRise), kSeconds);
+    unavailableImage.TweenAlpha(0, kSeconds).OnComplete([this] {
+        unavailableImage.SetAnchoredPosition(_startPos);
+        diceSignRising = false;
+    });
 }
 
 void PlayerUI::PortraitClicked() {

@@ -16,12 +16,14 @@
 #include "match/player_controller.h"
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/effects/fps_benchmark.h"
+#include "presentation/effects/graphics_quality.h"
 #include "presentation/hud/game_hud.h"
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_card.h"
 #include "presentation/hud/power_slot.h"
 #include "presentation/hud/selection_manager.h"
+#include "presentation/pause/pause_hud.h"
 #include "shell/profile/profile_tables.h"
 
 namespace {
@@ -55,6 +57,35 @@ TEST_F(MatchHud, TheHudFadesOutAsTheMatchEnds) {
     EXPECT_FALSE(game.Tap(Card(0).node().name()));
     game.Step(0.45);
     EXPECT_LT(panel->opacity(), 0.2);
+}
+
+// After the end the board keeps its colour a moment, then turns grey in half a second of real time, drawn at
+// the low level without touching the stored one; the HUD, its menu included, takes no taps meanwhile.
+TEST_F(MatchHud, TheBoardTurnsGreyAfterTheEndWhileTheHudTakesNoTaps) {
+    Load({});
+    ASSERT_TRUE(StepToFirstTurn());
+    QObject* arena = scene.root().Find("arena").get();
+    const auto weight = [&] { return arena->property("greyWeight").toDouble(); };
+    const bool topView = arena->property("topView").toBool();
+    driver->GameOver(true, false);
+    EXPECT_FALSE(arena->property("highQuality").toBool());
+    EXPECT_EQ(GraphicsQuality::Current(), GraphicsQuality::kHigh) << "the stored level stays";
+    EXPECT_TRUE(game.Tap("cameraToggleButton"));
+    EXPECT_TRUE(game.Tap("hamburgerButton"));
+    game.Step(0.6);
+    EXPECT_EQ(arena->property("topView").toBool(), topView) << "the camera button is dead";
+    EXPECT_FALSE(engine::FindFirst<PauseHud>()->isOpen()) << "the menu does not open";
+    engine::clock().SetTimeScale(4);  // the grey follows real time, whatever the game's speed
+    game.Step(0.8);
+    EXPECT_DOUBLE_EQ(weight(), 0) << "the colour holds for a moment";
+    game.Step(0.3);
+    EXPECT_GT(weight(), 0);
+    EXPECT_LT(weight(), 1);
+    game.Step(0.5);
+    EXPECT_DOUBLE_EQ(weight(), 1);
+    SaveShot("hud-match-end-grey");
+    driver->EnableGrayMode(false);
+    EXPECT_DOUBLE_EQ(weight(), 0);
 }
 
 }  // namespace
