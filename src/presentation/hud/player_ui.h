@@ -179,6 +179,7 @@ public:
     engine::Picture portrait() const { return avatarImage; }
     engine::Widget handArea() const { return playerPowersParent; }
     engine::Widget diceArea() const { return diceButton; }
+    engine::Widget diceUnavailableSign() const { return unavailableImage; }
     void ShowIdentity(bool shown, float seconds = 0);
 
     // The developer's card keys, while their setting is on: Q to Y lift the hand's slot 0 to 5 (the first

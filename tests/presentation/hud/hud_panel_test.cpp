@@ -133,6 +133,32 @@ TEST_F(MatchHud, APortraitAProgressCounterAndTheGreyedDiceAnswerWithHelperLines)
     EXPECT_EQ(answer(Panel().diceArea().position()), "Waiting for my turn ");
 }
 
+// A tap on the greyed dice raises a 'not now' sign off them, which rises and fades out; until it is back in its
+// place the dice take no other tap, and then they answer again.
+TEST_F(MatchHud, TheGreyedDiceRaiseASignAndTakeNoTapUntilItIsBack) {
+    Load({});
+    ASSERT_TRUE(StepToFirstTurn());
+    ASSERT_TRUE(game.StepUntil([&] { return driver->GetCurrentPlayer() != &You(); }, 60));
+    const engine::Widget sign = Panel().diceUnavailableSign();
+    ASSERT_TRUE(sign);
+    const QVector2D rest = sign.position();
+    EXPECT_FLOAT_EQ(sign.alpha(), 0) << "hidden until a tap";
+    ASSERT_TRUE(game.Tap("diceButton"));
+    EXPECT_FLOAT_EQ(sign.alpha(), 1);
+    game.Step(0.3);
+    SaveShot("hud-greyed-dice-sign");
+    const float risen = sign.position().y() - rest.y(), fading = sign.alpha();
+    EXPECT_GT(risen, 20);
+    EXPECT_LT(fading, 1);
+    ASSERT_TRUE(game.Tap("diceButton"));
+    EXPECT_LT(sign.alpha(), fading + 0.01f) << "a tap while it rises starts nothing";
+    game.Step(1);
+    EXPECT_FLOAT_EQ(sign.alpha(), 0);
+    EXPECT_EQ(sign.position(), rest);
+    ASSERT_TRUE(game.Tap("diceButton"));
+    EXPECT_FLOAT_EQ(sign.alpha(), 1) << "back in place, the dice answer again";
+}
+
 // A bonus level is a race for coins: the player's panel shows the coin counter, and neither cards nor a
 // progress counter.
 TEST_F(MatchHud, OnABonusLevelThePanelShowsTheCoinCounterInPlaceOfTheHand) {
