@@ -390,7 +390,11 @@ using enum UserData::GameState;
 INSTANTIATE_TEST_SUITE_P(Ends, TutorialEndTest,
                          testing::Values(TutorialEnd{true, true, NA, QUIT, ScreenNames::Loading},
                                          TutorialEnd{true, false, LOST, LOST, ScreenNames::GameOver},
-                                         TutorialEnd{false, true, NA, WIN, ScreenNames::GameOver}));
+                                         TutorialEnd{false, true, NA, WIN, ScreenNames::GameOver}),
+                         [](const testing::TestParamInfo<TutorialEnd>& info) {
+                             return std::string(info.param.completed ? "Replayed" : "FirstTime") +
+                                    (info.param.quit ? "Quit" : "Ended");
+                         });
 
 TEST_F(ScriptedMatchTest, APlayerWhoTakesHisTimeLosesNoTurn) {
     FtueManager* script = EnterTutorial();
