@@ -12,6 +12,12 @@ Item {
     readonly property bool gpu: GraphicsInfo.api !== GraphicsInfo.Software
     readonly property bool active: gpu && weight > 0 && source !== null
 
+    // The window's pixels under the pass.
+    function drawnSize() {
+        const scale = Theme.pixelsPerUnit(pass)
+        return Qt.size(Math.ceil(pass.width * scale), Math.ceil(pass.height * scale))
+    }
+
     ShaderEffectSource {
         id: captured
 
@@ -19,8 +25,7 @@ Item {
         visible: false
         sourceItem: pass.active ? pass.source : null
         hideSource: pass.active
-        textureSize: Qt.size(Math.ceil(pass.width * Theme.pixelsPerUnit(pass)),
-                             Math.ceil(pass.height * Theme.pixelsPerUnit(pass)))
+        textureSize: pass.drawnSize()
     }
     ShaderEffect {
         property variant source: captured

@@ -133,8 +133,8 @@ TEST_F(MatchHud, APortraitAProgressCounterAndTheGreyedDiceAnswerWithHelperLines)
     EXPECT_EQ(answer(Panel().diceArea().position()), "Waiting for my turn ");
 }
 
-// A tap on the greyed dice raises a 'not now' sign off them, which rises and fades out; until it is back in its
-// place the dice take no other tap, and then they answer again.
+// A tap on the greyed dice raises a 'not now' sign off them, which rises and fades out; until it is back in
+// its place the dice take no other tap, and then they answer again.
 TEST_F(MatchHud, TheGreyedDiceRaiseASignAndTakeNoTapUntilItIsBack) {
     Load({});
     ASSERT_TRUE(StepToFirstTurn());
