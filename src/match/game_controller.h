@@ -228,6 +228,8 @@ private:
     std::vector<PlayerData*> SeatData(const std::vector<UserData::OpponentData>& occupants) const;
     void ReadSetUpRecord();
     void SyncActivePlayers();
+    // The seats whose warriors the match places and its snapshots record.
+    std::vector<PlayerController*> SeatsWithWarriors() const;
     void SetUpWarriors(const std::vector<CellHandler*>& boardCells);
     void PlaceBoosterCells(const std::vector<CellHandler*>& boardCells);
     void PrepareForAnimation(const std::vector<CellHandler*>& boardCells);

@@ -225,7 +225,7 @@ std::vector<Start> Starts() {
     return {{"whole files", level, turns, true},
             {"no set-up", {}, turns, false},
             {"an empty set-up", " ", turns, false},
-            {"a truncated set-up", level.left(level.size() / 2), turns, false},
+            {"TruncatedSetUp", level.left(level.size() / 2), turns, false},
             {"a set-up naming the main scene", resume_files::LevelDataText(badScene), turns, false},
             {"no history", level, {}, false},
             {"a truncated history", level, turns.left(turns.size() - 40), false},
@@ -396,6 +396,112 @@ TEST_F(ResumeStart, AKilledMatchResumesFromItsLastSnapshotAndPlaysToItsEnd) {
         << watch.failure.toStdString();
     for (const QString& fault : watch.inconsistencies) ADD_FAILURE() << fault.toStdString();
 }
+
+}  // namespace
+}  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+struct ResumeFiles {
+    QByteArray level, turns;
+};
+
+// The files of a new Thar match just set up: its first snapshot and its set-up.
+ResumeFiles NewTharMatchFiles(test::Game& game) {
+    TurnHistory::Instance().entries.clear();
+    UserData::ResetData();
+    UserData::leveldetails.reset();
+    engine::rules().Seed(5);
+    engine::Scene level = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    EXPECT_TRUE(game.StepUntil([] { return !TurnHistory::Instance().entries.empty(); }, 20));
+    engine::UnloadScene(level);
+    game.Step(0.1);
+    TurnHistory::Instance().entries.clear();
+    UserData::ResetData();
+    UserData::leveldetails.reset();
+    QFile turns(resume_files::PathOf(resume_files::kTurnFile)),
+        setUp(resume_files::PathOf(resume_files::kLevelFile));
+    EXPECT_TRUE(turns.open(QIODevice::ReadOnly) && setUp.open(QIODevice::ReadOnly));
+    return {setUp.readAll(), turns.readAll()};
+}
+
+// The first snapshot of the files, damaged.
+QByteArray Damaged(const QByteArray& turns,
+                   const std::function<void(ReWindData&, const QString& bot)>& damage) {
+    std::vector<ReWindData> history = *resume_files::ReadTurnData(turns);
+    damage(history.front(), history.front().SeatIds().back());
+    return resume_files::TurnDataText(history);
+}
+
+// Each way a resume can be damaged, whether the loader finds it in the files or the level finds it at odds
+// with its board: every one leads to the arena map with nothing restored, the progress whole, both files
+// gone and "Reload" reset.
+struct DamagedStart {
+    const char* name;
+    ResumeFiles (*damage)(const ResumeFiles& whole);
+};
+
+const DamagedStart kDamagedStarts[] = {
+    {"TruncatedSetUp",
+     [](const ResumeFiles& f) {
+         return ResumeFiles{f.level.left(30), f.turns};
+     }},
+    {"ACellTheBoardLacks",
+     [](const ResumeFiles& f) {
+         return ResumeFiles{f.level, Damaged(f.turns, [](ReWindData& d, const QString& bot) {
+                                d.rewindWarrirorCells[bot][0] = bot + "_999";
+                            })};
+     }},
+    {"ASeatTheMatchLacks",
+     [](const ResumeFiles& f) {
+         const QString bot = resume_files::ReadTurnData(f.turns)->front().SeatIds().back();
+         QByteArray turns = f.turns;
+         return ResumeFiles{f.level, turns.replace("\"Id\": \"" + bot.toUtf8() + "\"", "\"Id\": \"Nobody\"")};
+     }},
+    {"ASeatWithAWarriorTooFew",
+     [](const ResumeFiles& f) {
+         return ResumeFiles{f.level, Damaged(f.turns, [](ReWindData& d, const QString& bot) {
+                                d.rewindWarrirorPos[bot].pop_back(), d.rewindWarrirorCells[bot].pop_back();
+                                d.dirSelected[bot].pop_back(), d.targetPlayerId[bot].pop_back();
+                                d.rewindWarrirorState[bot].pop_back(), d.warCapture[bot].pop_back();
+                                d.warCaptureTarget[bot].pop_back(), d.warCaptureCellId[bot].pop_back();
+                                d.warriorsShielded[bot].pop_back(), d.warriorsShieldTurn[bot].pop_back();
+                                d.warriorsFrozen[bot].pop_back(), d.warriorsFreezeTurn[bot].pop_back();
+                                d.imprisonTurn[bot].pop_back();
+                            })};
+     }},
+};
+
+class DamagedResumeStart : public ResumeStart, public testing::WithParamInterface<DamagedStart> {};
+
+TEST_P(DamagedResumeStart, OpensTheArenaMapWithTheProgressWhole) {
+    const ResumeFiles whole = NewTharMatchFiles(game);
+    const ResumeFiles damaged = GetParam().damage(whole);
+    ASSERT_FALSE(whole.turns.isEmpty() || whole.level.isEmpty()) << "the first match wrote its files";
+    PlayerSaveData veteran = Veteran();
+    veteran.totalWins = 7;
+    StorePlayer(veteran);
+    Put(resume_files::kLevelFile, damaged.level);
+    Put(resume_files::kTurnFile, damaged.turns);
+    platform::services().preferences().SetInt(resume_files::kReloadKey, 1);
+    Open(false, "RewindHubFixture");
+    ASSERT_TRUE(game.StepUntil([&] { return hub().IsScreenShown(ScreenNames::LevelSelectionScreen); }, 20))
+        << "the start goes on to the arena map";
+    game.Step(2);
+    EXPECT_TRUE(hub().IsScreenShown(ScreenNames::LevelSelectionScreen));
+    EXPECT_EQ(std::ranges::count(switches, ScreenNames::GameScreen), 0) << "the match screen never opens";
+    EXPECT_EQ(LoadedLevel(), nullptr) << "no level is left loaded";
+    EXPECT_EQ(platform::services().preferences().GetInt(resume_files::kReloadKey), 0);
+    EXPECT_FALSE(resume_files::Exists(resume_files::kTurnFile) ||
+                 resume_files::Exists(resume_files::kLevelFile));
+    EXPECT_TRUE(TurnHistory::Instance().entries.empty());
+    EXPECT_FALSE(hub().isReload);
+    EXPECT_EQ(model().totalWins, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DamagedResumeStart, testing::ValuesIn(kDamagedStarts),
+                         [](const testing::TestParamInfo<DamagedStart>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace liveops_test

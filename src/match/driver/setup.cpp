@@ -100,6 +100,9 @@ void GameController::SetUpMatch() {
         SyncActivePlayers();
         for (CellHandler* cell : seats[i]->Init(occupants[i], data[i], int(i))) boardCells.push_back(cell);
     }
+    // Snapshots at odds with this board are damaged as a whole: the match is not set up, nothing is placed.
+    if ((isRewind || isReload) && reWindController && !reWindController->FitsBoard(SeatsWithWarriors()))
+        return;
     RefreshBoardMatch();
     if (gridMap) gridMap->Init(boardCells);
     SetUpWarriors(boardCells);
@@ -142,16 +145,18 @@ void GameController::ReadSetUpRecord() {
     UserData::gamestate = UserData::GameState::NA;
 }
 
-void GameController::SetUpWarriors(const CellPath& boardCells) {
+// A bonus level plays the first seat alone.
+std::vector<PlayerController*> GameController::SeatsWithWarriors() const {
     std::vector<PlayerController*> seats = ActiveSeats();
-    if (!isBonusLevel) {
-        for (PlayerController* seat : seats) seat->SetupWarriors();
-        return;
-    }
-    EventManager::ReloadPreviousCoinValueEventCaller(0);
-    if (seats.empty()) return;
-    seats.front()->SetupWarriors();
-    PlaceBoosterCells(boardCells);
+    if (isBonusLevel && seats.size() > 1) seats.resize(1);
+    return seats;
+}
+
+void GameController::SetUpWarriors(const CellPath& boardCells) {
+    if (isBonusLevel) EventManager::ReloadPreviousCoinValueEventCaller(0);
+    const std::vector<PlayerController*> seats = SeatsWithWarriors();
+    for (PlayerController* seat : seats) seat->SetupWarriors();
+    if (isBonusLevel && !seats.empty()) PlaceBoosterCells(boardCells);
 }
 
 // A bonus level's three pick-ups: rewind, re-roll and re-card, each on a random candidate cell, the cells
