@@ -86,18 +86,62 @@ TEST(ResumeMatch, AMatchClosedAndReopenedHasItsLastSnapshotAndPlaysToItsEnd) {
     EXPECT_TRUE(resumed.inconsistencies.empty()) << resumed.inconsistencies.front().toStdString();
 }
 
+// A history of several snapshots damaged in one place is refused whole: neither the good entries before
+// the damage nor the last one are used, and the level starts as a new match whose first snapshot replaces
+// the damaged file.
+struct HistoryDamage {
+    const char* what;
+    QByteArray (*damage)(const QByteArray& whole);
+};
+
+const HistoryDamage kHistoryDamages[] = {
+    {"one bad entry among good ones",
+     [](const QByteArray& whole) {
+         std::vector<ReWindData> history = *resume_files::ReadTurnData(whole);
+         const QString seat = history[1].SeatIds().front();
+         history[1].dirSelected[seat].pop_back();  // one warrior list a warrior short
+         return resume_files::TurnDataText(history);
+     }},
+    {"a truncation inside an entry",
+     [](const QByteArray& whole) {
+         qsizetype third = -1;
+         for (int entry = 0; entry < 3; ++entry) third = whole.indexOf("\"rewindPos\"", third + 1);
+         return whole.left(third + 400);  // inside the third of the four entries
+     }},
+};
+
 TEST(ResumeMatch, ADamagedHistoryStartsTheLevelAfresh) {
     RegisterScenes();
-    TurnHistory::Instance().entries.clear();
-    test::MatchStage match({.arena = "Thar", .seed = 13, .beforeSetUp = [](GameController& driver) {
-                                Write(resume_files::kTurnFile, "{\"turnData\":[{\"rewindPos\":");
-                                driver.isReload = true;
-                                driver.node().Add<ReWindController>()->Attach(driver);
-                            }});
-    EXPECT_FALSE(match.driver().isReload);
-    EXPECT_EQ(TurnHistory::Instance().entries.size(), 1u) << "the new match's first snapshot";
-    for (PlayerController* seat : match.driver().ActiveSeats())
-        for (const WarriorController* w : seat->warriorControllers) EXPECT_EQ(w->state, WarriorState::None);
+    const Files files = PlayUntil(4, 13);
+    const ReWindData last = resume_files::ReadTurnData(files.turns)->back();
+    bool someOut = false;
+    for (const auto& [seat, states] : last.rewindWarrirorState.entries())
+        someOut =
+            someOut || std::ranges::any_of(states, [](WarriorState s) { return s != WarriorState::None; });
+    ASSERT_TRUE(someOut) << "a resume would have put a warrior on the track";
+    for (const HistoryDamage& damage : kHistoryDamages) {
+        SCOPED_TRACE(damage.what);
+        const QByteArray damaged = damage.damage(files.turns);
+        ASSERT_FALSE(resume_files::ReadTurnData(damaged));
+        TurnHistory::Instance().entries.clear();
+        test::MatchStage match({.arena = "Thar", .seed = 14, .beforeSetUp = [&](GameController& driver) {
+                                    Write(resume_files::kTurnFile, damaged);
+                                    driver.isReload = true;
+                                    driver.node().Add<ReWindController>()->Attach(driver);
+                                }});
+        EXPECT_FALSE(match.driver().isReload);
+        EXPECT_EQ(TurnHistory::Instance().entries.size(), 1u) << "the new match's first snapshot";
+        for (PlayerController* seat : match.driver().ActiveSeats()) {
+            EXPECT_EQ(seat->numberOfTurnsPlayed, 0);
+            for (const WarriorController* w : seat->warriorControllers) {
+                EXPECT_EQ(w->state, WarriorState::None);
+                EXPECT_EQ(w->currentCell->type, CellType::BASE);
+            }
+        }
+        std::optional<std::vector<ReWindData>> file = resume_files::LoadTurnData();
+        ASSERT_TRUE(file) << "the damaged file is replaced";
+        EXPECT_EQ(file->size(), 1u);
+    }
 }
 
 TEST(ResumeMatch, ARewindRestoresTheFifthSnapshotFromTheEndAndDropsTheRest) {
