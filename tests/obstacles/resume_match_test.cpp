@@ -11,6 +11,7 @@
 #include "match/match_fixture.h"
 #include "obstacles/resume/rewind_controller.h"
 #include "obstacles/resume/save_data_manager.h"
+#include "powers/power_cards.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -314,6 +315,74 @@ TEST(ResumeMatch, EveryArenaRewindsToTheSnapshotFiveBackAndPlaysToItsEnd) {
         EXPECT_TRUE(again.inconsistencies.empty()) << again.inconsistencies.front().toStdString();
     }
     EXPECT_EQ(rewound, ShippedBoards().size()) << "every arena reached its sixth snapshot";
+}
+
+}  // namespace
+
+namespace {
+
+// Freeze takes warriors in their base too, so the game writes snapshots with a frozen warrior at home. A
+// resume from one keeps it frozen and in its base until its ice melts by the usual rule.
+TEST(ResumeMatch, AWarriorFrozenInItsBaseStaysThereUntilItsIceMelts) {
+    RegisterScenes();
+    TurnHistory::Instance().entries.clear();
+    QByteArray turns;
+    QString seatId;
+    int frozenTurn = 0;
+    {
+        test::MatchStage first({.arena = "Thar", .seed = 51, .beforeSetUp = [](GameController& driver) {
+                                    driver.node().Add<ReWindController>()->Attach(driver);
+                                }});
+        // At the start a bot's warrior in its base is frozen as the card freezes it, and the next snapshot
+        // records it.
+        PlayerController* bot = first.driver().GetOtherPlayers(first.human()->userId).front();
+        WarriorController* atHome = nullptr;
+        for (WarriorController* w : bot->warriorControllers)
+            if (w->state == WarriorState::None && !atHome) atHome = w;
+        ASSERT_NE(atHome, nullptr);
+        atHome->AddPower(PowerType::Freeze);
+        atHome->isFrozen = true;
+        atHome->freezeTurns = frozenTurn = bot->numberOfTurnsPlayed;
+        seatId = bot->userId;
+        const size_t before = TurnHistory::Instance().entries.size();
+        ASSERT_TRUE(
+            first.game().StepUntil([&] { return TurnHistory::Instance().entries.size() > before; }, 300));
+        const ReWindData& last = TurnHistory::Instance().entries.back();
+        ASSERT_TRUE(std::ranges::any_of(*last.warriorsFrozen.Find(seatId), [](bool f) { return f; }))
+            << "still frozen when the snapshot is taken";
+        turns = Read(resume_files::kTurnFile);
+    }
+    TurnHistory::Instance().entries.clear();
+    PowerCards cards;  // the cards' effects, the melting of the ice among them
+    test::MatchStage resumed({.arena = "Thar", .seed = 52, .beforeSetUp = [&](GameController& driver) {
+                                  driver.powerupHandle = &cards;
+                                  Write(resume_files::kTurnFile, turns);
+                                  driver.isReload = true;
+                                  driver.node().Add<ReWindController>()->Attach(driver);
+                              }});
+    PlayerController* bot = nullptr;
+    for (PlayerController* seat : resumed.driver().ActiveSeats())
+        if (seat->userId == seatId) bot = seat;
+    ASSERT_NE(bot, nullptr);
+    WarriorController* frozen = nullptr;
+    for (WarriorController* w : bot->warriorControllers)
+        if (w->isFrozen) frozen = w;
+    ASSERT_NE(frozen, nullptr) << "the restore freezes it again";
+    EXPECT_EQ(frozen->freezeTurns, frozenTurn);
+    // Until it melts it never leaves its base, whatever its seat rolls.
+    const CellHandler* base = frozen->currentCell;
+    ASSERT_EQ(base->type, CellType::BASE);
+    bool leftFrozen = false;
+    resumed.game().StepUntil(
+        [&] {
+            if (frozen->isFrozen && (frozen->currentCell != base || frozen->state != WarriorState::None))
+                leftFrozen = true;
+            return leftFrozen || !frozen->isFrozen || !GameController::isGameRunning();
+        },
+        600);
+    EXPECT_FALSE(leftFrozen) << "a frozen warrior left its base";
+    EXPECT_FALSE(frozen->isFrozen) << "the ice melts by the usual rule";
+    EXPECT_GE(bot->numberOfTurnsPlayed - frozenTurn, 2);
 }
 
 }  // namespace
