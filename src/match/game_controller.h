@@ -147,7 +147,7 @@ public:
                            kCameraPause = 1.7f, kHudEntrance = 0.2f;
     static constexpr float kCellLift = 4, kWarriorLift = 15;
     float objDropspeed = 5;
-    static constexpr float kResumeFadeDelay = 2.5f;
+    static constexpr float kResumeFadeDelay = 2.5f, kLoadingViewPoll = 0.1f;
     // The turns a rewind takes back (the hub's).
     int rewindTurns = 0;
     // The cell of that id on the board, or null.
@@ -235,6 +235,8 @@ private:
     void PrepareForAnimation(const std::vector<CellHandler*>& boardCells);
     void OpeningSlides(const std::vector<CellHandler*>& boardCells);
     void ResumeStart();
+    void AfterLoadingView(const std::function<void()>& then);
+    void FadeInResumed();
     void RewindSeats(int snapshots);
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
     void RecordTurnRow();

@@ -505,3 +505,37 @@ INSTANTIATE_TEST_SUITE_P(Ways, DamagedResumeStart, testing::ValuesIn(kDamagedSta
 
 }  // namespace
 }  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+// However long the black screen stays up over a resumed level (a slow load on a busy phone), the match
+// waits for it: no turn starts and no turn timer runs out before the board is shown.
+TEST_F(ResumeStart, AResumedMatchWaitsForTheBlackScreenToGo) {
+    const ResumeFiles files = NewTharMatchFiles(game);
+    StorePlayer(Veteran());
+    platform::services().preferences().SetInt(resume_files::kReloadKey, 0);  // the hub opens on the map
+    Open(false, "RewindHubFixture");
+    Put(resume_files::kLevelFile, files.level);
+    Put(resume_files::kTurnFile, files.turns);
+    ASSERT_TRUE(PrepareResume().resume);
+    hub().SwitchScreen(ScreenNames::Black);  // with no resume asked yet, it only stands there
+    game.Step(1);
+    ASSERT_TRUE(hub().IsScreenShown(ScreenNames::Black));
+    hub().isReload = true;
+    engine::Scene level = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    ASSERT_TRUE(game.StepUntil([] { return LoadedLevel() && LoadedLevel()->driver(); }, 10));
+    GameController& match = *LoadedLevel()->driver();
+    game.Step(40);
+    EXPECT_FALSE(match.GameStarted) << "the match began under the black screen";
+    EXPECT_FALSE(match.isGameStarted);
+    for (PlayerController* seat : match.ActiveSeats()) EXPECT_EQ(seat->numberOfTurnsPlayed, 0);
+    hub().SwitchScreen(ScreenNames::GameScreen);
+    EXPECT_TRUE(game.StepUntil([&] { return match.isGameStarted; }, 10))
+        << "the first turn follows the board";
+    engine::UnloadScene(level);
+    game.Step(0.1);
+}
+
+}  // namespace
+}  // namespace liveops_test

@@ -204,6 +204,19 @@ void GameController::ResumeStart() {
     // A match resumed after a restart loads the advertisements the arena map would have.
     if (auto* hub = isReload ? UserInterface::instance() : nullptr) hub->LoadAds();
     isReload = isRewind = false;
+    AfterLoadingView([this] { FadeInResumed(); });
+}
+
+// The black screen that brought the level back stays up while the level settles, however long its load
+// takes: the board fades in and the first turn, with its timer, starts only once it has gone.
+void GameController::AfterLoadingView(const std::function<void()>& then) {
+    const UserInterface* hub = UserInterface::instance();
+    if (!hub || !hub->IsScreenShown(ScreenNames::Black)) return then();
+    engine::Delay(kLoadingViewPoll, [this, then] { AfterLoadingView(then); },
+                  {.owner = watch(), .clock = engine::Timing::Real});
+}
+
+void GameController::FadeInResumed() {
     const float fadeDelay = kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED());
     engine::Delay(fadeDelay,
                   [] {
