@@ -539,3 +539,33 @@ TEST_F(ResumeStart, AResumedMatchWaitsForTheBlackScreenToGo) {
 
 }  // namespace
 }  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+// A level on its way out can still be loaded beside the next one (an earlier way out of a match leaves it
+// for the menus to unload, and a scene lives on into the frame after the load that replaces it). Its seats
+// then start no turn in the match that has taken over, whose seats and dice they are not.
+TEST_F(ResumeStart, ALevelLeftBesideTheNextPlaysNoTurnIntoIt) {
+    TurnHistory::Instance().entries.clear();
+    UserData::ResetData();
+    UserData::leveldetails.reset();
+    engine::rules().Seed(8);
+    engine::Scene old = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    ASSERT_TRUE(game.StepUntil([] { return LoadedLevel() && LoadedLevel()->driver(); }, 10));
+    LevelMatch& leaving = *LoadedLevel();
+    ASSERT_TRUE(game.StepUntil([&] { return leaving.driver()->isGameStarted; }, 30));
+    engine::Scene next = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    game.Step(0.1);
+    GameController* taking = GameController::instance();
+    ASSERT_NE(taking, leaving.driver()) << "the new level's match has taken over";
+    EXPECT_NO_THROW(game.Step(40));
+    EXPECT_EQ(GameController::instance(), taking);
+    EXPECT_TRUE(taking->isGameStarted) << "the new match plays";
+    engine::UnloadScene(next);
+    engine::UnloadScene(old);
+    game.Step(0.1);
+}
+
+}  // namespace
+}  // namespace liveops_test
