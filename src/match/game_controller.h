@@ -157,7 +157,7 @@ public:
                            kCameraPause = 1.7f, kHudEntrance = 0.2f;
     static constexpr float kCellLift = 4, kWarriorLift = 15;
     float objDropspeed = 5;
-    static constexpr float kResumeFadeDelay = 2.5f;
+    static constexpr float kResumeFadeDelay = 2.5f, kLoadingViewPoll = 0.1f;
     // The turns a rewind takes back (the hub's).
     int rewindTurns = 0;
     // The cell of that id on the board, or null.
@@ -242,11 +242,15 @@ private:
     std::vector<PlayerData*> SeatData(const std::vector<UserData::OpponentData>& occupants) const;
     void ReadSetUpRecord();
     void SyncActivePlayers();
+    // The seats whose warriors the match places and its snapshots record.
+    std::vector<PlayerController*> SeatsWithWarriors() const;
     void SetUpWarriors(const std::vector<CellHandler*>& boardCells);
     void PlaceBoosterCells(const std::vector<CellHandler*>& boardCells);
     void PrepareForAnimation(const std::vector<CellHandler*>& boardCells);
     void OpeningSlides(const std::vector<CellHandler*>& boardCells);
     void ResumeStart();
+    void AfterLoadingView(const std::function<void()>& then);
+    void FadeInResumed();
     void RewindSeats(int snapshots);
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
     void RecordTurnRow();

@@ -140,6 +140,11 @@ public:
     virtual int count() const { return 0; }
     // On a resume or rewind: the seat's hand and counts from the last snapshot.
     virtual void RestoreSeat(PlayerController& /*seat*/) {}
+    // On a resume or rewind, once every seat has its cells and before any warrior is placed: whether the
+    // snapshots fit this board, naming exactly the given seats (those whose warriors are restored), each
+    // with as many warriors as it places, all on cells of the board. Snapshots that do not are damaged as a
+    // whole: the resume is dropped, the match is not set up, and the loader leads back to the menus.
+    virtual bool FitsBoard(const std::vector<PlayerController*>& /*seats*/) { return true; }
     // The seat's warriors in the last snapshot, by warrior index; empty when it holds none.
     virtual std::vector<WarriorPlace> Places(const PlayerController& /*seat*/) const { return {}; }
     // After the seat's warriors are placed: their shields, freezes, castle lock, Backwards and jail terms.

@@ -121,6 +121,8 @@ public:
     void SetupCastle();
     void DressCastle();
     void SetupWarriors();
+    // The base cells a new match puts the seat's warriors on, one per warrior.
+    std::vector<CellHandler*> WarriorStartCells() const;
     void ResetPlayer();
     void DeactivePlayer(bool isEnable);
     void DeactivateWarriorSelection();

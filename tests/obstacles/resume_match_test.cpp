@@ -11,6 +11,7 @@
 #include "match/match_fixture.h"
 #include "obstacles/resume/rewind_controller.h"
 #include "obstacles/resume/save_data_manager.h"
+#include "powers/power_cards.h"
 #include "warriors/warrior_controller.h"
 
 namespace {
@@ -86,18 +87,62 @@ TEST(ResumeMatch, AMatchClosedAndReopenedHasItsLastSnapshotAndPlaysToItsEnd) {
     EXPECT_TRUE(resumed.inconsistencies.empty()) << resumed.inconsistencies.front().toStdString();
 }
 
+// A history of several snapshots damaged in one place is refused whole: neither the good entries before
+// the damage nor the last one are used, and the level starts as a new match whose first snapshot replaces
+// the damaged file.
+struct HistoryDamage {
+    const char* what;
+    QByteArray (*damage)(const QByteArray& whole);
+};
+
+const HistoryDamage kHistoryDamages[] = {
+    {"one bad entry among good ones",
+     [](const QByteArray& whole) {
+         std::vector<ReWindData> history = *resume_files::ReadTurnData(whole);
+         const QString seat = history[1].SeatIds().front();
+         history[1].dirSelected[seat].pop_back();  // one warrior list a warrior short
+         return resume_files::TurnDataText(history);
+     }},
+    {"a truncation inside an entry",
+     [](const QByteArray& whole) {
+         qsizetype third = -1;
+         for (int entry = 0; entry < 3; ++entry) third = whole.indexOf("\"rewindPos\"", third + 1);
+         return whole.left(third + 400);  // inside the third of the four entries
+     }},
+};
+
 TEST(ResumeMatch, ADamagedHistoryStartsTheLevelAfresh) {
     RegisterScenes();
-    TurnHistory::Instance().entries.clear();
-    test::MatchStage match({.arena = "Thar", .seed = 13, .beforeSetUp = [](GameController& driver) {
-                                Write(resume_files::kTurnFile, "{\"turnData\":[{\"rewindPos\":");
-                                driver.isReload = true;
-                                driver.node().Add<ReWindController>()->Attach(driver);
-                            }});
-    EXPECT_FALSE(match.driver().isReload);
-    EXPECT_EQ(TurnHistory::Instance().entries.size(), 1u) << "the new match's first snapshot";
-    for (PlayerController* seat : match.driver().ActiveSeats())
-        for (const WarriorController* w : seat->warriorControllers) EXPECT_EQ(w->state, WarriorState::None);
+    const Files files = PlayUntil(4, 13);
+    const ReWindData last = resume_files::ReadTurnData(files.turns)->back();
+    bool someOut = false;
+    for (const auto& [seat, states] : last.rewindWarrirorState.entries())
+        someOut =
+            someOut || std::ranges::any_of(states, [](WarriorState s) { return s != WarriorState::None; });
+    ASSERT_TRUE(someOut) << "a resume would have put a warrior on the track";
+    for (const HistoryDamage& damage : kHistoryDamages) {
+        SCOPED_TRACE(damage.what);
+        const QByteArray damaged = damage.damage(files.turns);
+        ASSERT_FALSE(resume_files::ReadTurnData(damaged));
+        TurnHistory::Instance().entries.clear();
+        test::MatchStage match({.arena = "Thar", .seed = 14, .beforeSetUp = [&](GameController& driver) {
+                                    Write(resume_files::kTurnFile, damaged);
+                                    driver.isReload = true;
+                                    driver.node().Add<ReWindController>()->Attach(driver);
+                                }});
+        EXPECT_FALSE(match.driver().isReload);
+        EXPECT_EQ(TurnHistory::Instance().entries.size(), 1u) << "the new match's first snapshot";
+        for (PlayerController* seat : match.driver().ActiveSeats()) {
+            EXPECT_EQ(seat->numberOfTurnsPlayed, 0);
+            for (const WarriorController* w : seat->warriorControllers) {
+                EXPECT_EQ(w->state, WarriorState::None);
+                EXPECT_EQ(w->currentCell->type, CellType::BASE);
+            }
+        }
+        std::optional<std::vector<ReWindData>> file = resume_files::LoadTurnData();
+        ASSERT_TRUE(file) << "the damaged file is replaced";
+        EXPECT_EQ(file->size(), 1u);
+    }
 }
 
 TEST(ResumeMatch, ARewindRestoresTheFifthSnapshotFromTheEndAndDropsTheRest) {
@@ -270,6 +315,74 @@ TEST(ResumeMatch, EveryArenaRewindsToTheSnapshotFiveBackAndPlaysToItsEnd) {
         EXPECT_TRUE(again.inconsistencies.empty()) << again.inconsistencies.front().toStdString();
     }
     EXPECT_EQ(rewound, ShippedBoards().size()) << "every arena reached its sixth snapshot";
+}
+
+}  // namespace
+
+namespace {
+
+// Freeze takes warriors in their base too, so the game writes snapshots with a frozen warrior at home. A
+// resume from one keeps it frozen and in its base until its ice melts by the usual rule.
+TEST(ResumeMatch, AWarriorFrozenInItsBaseStaysThereUntilItsIceMelts) {
+    RegisterScenes();
+    TurnHistory::Instance().entries.clear();
+    QByteArray turns;
+    QString seatId;
+    int frozenTurn = 0;
+    {
+        test::MatchStage first({.arena = "Thar", .seed = 51, .beforeSetUp = [](GameController& driver) {
+                                    driver.node().Add<ReWindController>()->Attach(driver);
+                                }});
+        // At the start a bot's warrior in its base is frozen as the card freezes it, and the next snapshot
+        // records it.
+        PlayerController* bot = first.driver().GetOtherPlayers(first.human()->userId).front();
+        WarriorController* atHome = nullptr;
+        for (WarriorController* w : bot->warriorControllers)
+            if (w->state == WarriorState::None && !atHome) atHome = w;
+        ASSERT_NE(atHome, nullptr);
+        atHome->AddPower(PowerType::Freeze);
+        atHome->isFrozen = true;
+        atHome->freezeTurns = frozenTurn = bot->numberOfTurnsPlayed;
+        seatId = bot->userId;
+        const size_t before = TurnHistory::Instance().entries.size();
+        ASSERT_TRUE(
+            first.game().StepUntil([&] { return TurnHistory::Instance().entries.size() > before; }, 300));
+        const ReWindData& last = TurnHistory::Instance().entries.back();
+        ASSERT_TRUE(std::ranges::any_of(*last.warriorsFrozen.Find(seatId), [](bool f) { return f; }))
+            << "still frozen when the snapshot is taken";
+        turns = Read(resume_files::kTurnFile);
+    }
+    TurnHistory::Instance().entries.clear();
+    PowerCards cards;  // the cards' effects, the melting of the ice among them
+    test::MatchStage resumed({.arena = "Thar", .seed = 52, .beforeSetUp = [&](GameController& driver) {
+                                  driver.powerupHandle = &cards;
+                                  Write(resume_files::kTurnFile, turns);
+                                  driver.isReload = true;
+                                  driver.node().Add<ReWindController>()->Attach(driver);
+                              }});
+    PlayerController* bot = nullptr;
+    for (PlayerController* seat : resumed.driver().ActiveSeats())
+        if (seat->userId == seatId) bot = seat;
+    ASSERT_NE(bot, nullptr);
+    WarriorController* frozen = nullptr;
+    for (WarriorController* w : bot->warriorControllers)
+        if (w->isFrozen) frozen = w;
+    ASSERT_NE(frozen, nullptr) << "the restore freezes it again";
+    EXPECT_EQ(frozen->freezeTurns, frozenTurn);
+    // Until it melts it never leaves its base, whatever its seat rolls.
+    const CellHandler* base = frozen->currentCell;
+    ASSERT_EQ(base->type, CellType::BASE);
+    bool leftFrozen = false;
+    resumed.game().StepUntil(
+        [&] {
+            if (frozen->isFrozen && (frozen->currentCell != base || frozen->state != WarriorState::None))
+                leftFrozen = true;
+            return leftFrozen || !frozen->isFrozen || !GameController::isGameRunning();
+        },
+        600);
+    EXPECT_FALSE(leftFrozen) << "a frozen warrior left its base";
+    EXPECT_FALSE(frozen->isFrozen) << "the ice melts by the usual rule";
+    EXPECT_GE(bot->numberOfTurnsPlayed - frozenTurn, 2);
 }
 
 }  // namespace

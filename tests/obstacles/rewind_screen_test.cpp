@@ -225,7 +225,7 @@ std::vector<Start> Starts() {
     return {{"whole files", level, turns, true},
             {"no set-up", {}, turns, false},
             {"an empty set-up", " ", turns, false},
-            {"a truncated set-up", level.left(level.size() / 2), turns, false},
+            {"TruncatedSetUp", level.left(level.size() / 2), turns, false},
             {"a set-up naming the main scene", resume_files::LevelDataText(badScene), turns, false},
             {"no history", level, {}, false},
             {"a truncated history", level, turns.left(turns.size() - 40), false},
@@ -395,6 +395,176 @@ TEST_F(ResumeStart, AKilledMatchResumesFromItsLastSnapshotAndPlaysToItsEnd) {
         [&] { TimeOutYourTurn(resumed); }, 1500))
         << watch.failure.toStdString();
     for (const QString& fault : watch.inconsistencies) ADD_FAILURE() << fault.toStdString();
+}
+
+}  // namespace
+}  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+struct ResumeFiles {
+    QByteArray level, turns;
+};
+
+// The files of a new Thar match just set up: its first snapshot and its set-up.
+ResumeFiles NewTharMatchFiles(test::Game& game) {
+    TurnHistory::Instance().entries.clear();
+    UserData::ResetData();
+    UserData::leveldetails.reset();
+    engine::rules().Seed(5);
+    engine::Scene level = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    EXPECT_TRUE(game.StepUntil([] { return !TurnHistory::Instance().entries.empty(); }, 20));
+    engine::UnloadScene(level);
+    game.Step(0.1);
+    TurnHistory::Instance().entries.clear();
+    UserData::ResetData();
+    UserData::leveldetails.reset();
+    QFile turns(resume_files::PathOf(resume_files::kTurnFile)),
+        setUp(resume_files::PathOf(resume_files::kLevelFile));
+    EXPECT_TRUE(turns.open(QIODevice::ReadOnly) && setUp.open(QIODevice::ReadOnly));
+    return {setUp.readAll(), turns.readAll()};
+}
+
+// The first snapshot of the files, damaged.
+QByteArray Damaged(const QByteArray& turns,
+                   const std::function<void(ReWindData&, const QString& bot)>& damage) {
+    std::vector<ReWindData> history = *resume_files::ReadTurnData(turns);
+    damage(history.front(), history.front().SeatIds().back());
+    return resume_files::TurnDataText(history);
+}
+
+// Each way a resume can be damaged, whether the loader finds it in the files or the level finds it at odds
+// with its board: every one leads to the arena map with nothing restored, the progress whole, both files
+// gone and "Reload" reset.
+struct DamagedStart {
+    const char* name;
+    ResumeFiles (*damage)(const ResumeFiles& whole);
+};
+
+const DamagedStart kDamagedStarts[] = {
+    {"TruncatedSetUp",
+     [](const ResumeFiles& f) {
+         return ResumeFiles{f.level.left(30), f.turns};
+     }},
+    {"ACellTheBoardLacks",
+     [](const ResumeFiles& f) {
+         return ResumeFiles{f.level, Damaged(f.turns, [](ReWindData& d, const QString& bot) {
+                                d.rewindWarrirorCells[bot][0] = bot + "_999";
+                            })};
+     }},
+    {"ASeatTheMatchLacks",
+     [](const ResumeFiles& f) {
+         const QString bot = resume_files::ReadTurnData(f.turns)->front().SeatIds().back();
+         QByteArray turns = f.turns;
+         return ResumeFiles{f.level, turns.replace("\"Id\": \"" + bot.toUtf8() + "\"", "\"Id\": \"Nobody\"")};
+     }},
+    {"ASeatWithAWarriorTooFew",
+     [](const ResumeFiles& f) {
+         return ResumeFiles{f.level, Damaged(f.turns, [](ReWindData& d, const QString& bot) {
+                                d.rewindWarrirorPos[bot].pop_back(), d.rewindWarrirorCells[bot].pop_back();
+                                d.dirSelected[bot].pop_back(), d.targetPlayerId[bot].pop_back();
+                                d.rewindWarrirorState[bot].pop_back(), d.warCapture[bot].pop_back();
+                                d.warCaptureTarget[bot].pop_back(), d.warCaptureCellId[bot].pop_back();
+                                d.warriorsShielded[bot].pop_back(), d.warriorsShieldTurn[bot].pop_back();
+                                d.warriorsFrozen[bot].pop_back(), d.warriorsFreezeTurn[bot].pop_back();
+                                d.imprisonTurn[bot].pop_back();
+                            })};
+     }},
+};
+
+class DamagedResumeStart : public ResumeStart, public testing::WithParamInterface<DamagedStart> {};
+
+TEST_P(DamagedResumeStart, OpensTheArenaMapWithTheProgressWhole) {
+    const ResumeFiles whole = NewTharMatchFiles(game);
+    const ResumeFiles damaged = GetParam().damage(whole);
+    ASSERT_FALSE(whole.turns.isEmpty() || whole.level.isEmpty()) << "the first match wrote its files";
+    PlayerSaveData veteran = Veteran();
+    veteran.totalWins = 7;
+    StorePlayer(veteran);
+    Put(resume_files::kLevelFile, damaged.level);
+    Put(resume_files::kTurnFile, damaged.turns);
+    platform::services().preferences().SetInt(resume_files::kReloadKey, 1);
+    Open(false, "RewindHubFixture");
+    ASSERT_TRUE(game.StepUntil([&] { return hub().IsScreenShown(ScreenNames::LevelSelectionScreen); }, 20))
+        << "the start goes on to the arena map";
+    game.Step(2);
+    EXPECT_TRUE(hub().IsScreenShown(ScreenNames::LevelSelectionScreen));
+    EXPECT_EQ(std::ranges::count(switches, ScreenNames::GameScreen), 0) << "the match screen never opens";
+    EXPECT_EQ(LoadedLevel(), nullptr) << "no level is left loaded";
+    EXPECT_EQ(platform::services().preferences().GetInt(resume_files::kReloadKey), 0);
+    EXPECT_FALSE(resume_files::Exists(resume_files::kTurnFile) ||
+                 resume_files::Exists(resume_files::kLevelFile));
+    EXPECT_TRUE(TurnHistory::Instance().entries.empty());
+    EXPECT_FALSE(hub().isReload);
+    EXPECT_EQ(model().totalWins, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DamagedResumeStart, testing::ValuesIn(kDamagedStarts),
+                         [](const testing::TestParamInfo<DamagedStart>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+// However long the black screen stays up over a resumed level (a slow load on a busy phone), the match
+// waits for it: no turn starts and no turn timer runs out before the board is shown.
+TEST_F(ResumeStart, AResumedMatchWaitsForTheBlackScreenToGo) {
+    const ResumeFiles files = NewTharMatchFiles(game);
+    StorePlayer(Veteran());
+    platform::services().preferences().SetInt(resume_files::kReloadKey, 0);  // the hub opens on the map
+    Open(false, "RewindHubFixture");
+    Put(resume_files::kLevelFile, files.level);
+    Put(resume_files::kTurnFile, files.turns);
+    ASSERT_TRUE(PrepareResume().resume);
+    hub().SwitchScreen(ScreenNames::Black);  // with no resume asked yet, it only stands there
+    game.Step(1);
+    ASSERT_TRUE(hub().IsScreenShown(ScreenNames::Black));
+    hub().isReload = true;
+    engine::Scene level = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    ASSERT_TRUE(game.StepUntil([] { return LoadedLevel() && LoadedLevel()->driver(); }, 10));
+    GameController& match = *LoadedLevel()->driver();
+    game.Step(40);
+    EXPECT_FALSE(match.GameStarted) << "the match began under the black screen";
+    EXPECT_FALSE(match.isGameStarted);
+    for (PlayerController* seat : match.ActiveSeats()) EXPECT_EQ(seat->numberOfTurnsPlayed, 0);
+    hub().SwitchScreen(ScreenNames::GameScreen);
+    EXPECT_TRUE(game.StepUntil([&] { return match.isGameStarted; }, 10))
+        << "the first turn follows the board";
+    engine::UnloadScene(level);
+    game.Step(0.1);
+}
+
+}  // namespace
+}  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+// A level on its way out can still be loaded beside the next one (an earlier way out of a match leaves it
+// for the menus to unload, and a scene lives on into the frame after the load that replaces it). Its seats
+// then start no turn in the match that has taken over, whose seats and dice they are not.
+TEST_F(ResumeStart, ALevelLeftBesideTheNextPlaysNoTurnIntoIt) {
+    TurnHistory::Instance().entries.clear();
+    UserData::ResetData();
+    UserData::leveldetails.reset();
+    engine::rules().Seed(8);
+    engine::Scene old = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    ASSERT_TRUE(game.StepUntil([] { return LoadedLevel() && LoadedLevel()->driver(); }, 10));
+    LevelMatch& leaving = *LoadedLevel();
+    ASSERT_TRUE(game.StepUntil([&] { return leaving.driver()->isGameStarted; }, 30));
+    engine::Scene next = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
+    game.Step(0.1);
+    GameController* taking = GameController::instance();
+    ASSERT_NE(taking, leaving.driver()) << "the new level's match has taken over";
+    EXPECT_NO_THROW(game.Step(40));
+    EXPECT_EQ(GameController::instance(), taking);
+    EXPECT_TRUE(taking->isGameStarted) << "the new match plays";
+    engine::UnloadScene(next);
+    engine::UnloadScene(old);
+    game.Step(0.1);
 }
 
 }  // namespace

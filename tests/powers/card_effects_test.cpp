@@ -2,6 +2,8 @@
 // ends so that its roll follows. Played on the straight board of card_board.h by stepped time.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "card_board.h"
 #include "engine/data/random.h"
 #include "powers/board_cards.h"
@@ -232,27 +234,36 @@ TEST_F(CardEffects, CheatdiceAvoidsAFaceThatLandsOnAHazardOnEveryRoute) {
     EXPECT_EQ(cheat.GetHighestNumber(false), 5);
 }
 
+// The shared card's run time per cell, put back after the test.
+struct SlowCharge {
+    SlowCharge(BulldozePower& card, float perCell)
+        : card(card), authored(std::exchange(card.moveAnimDurationPerCell, perCell)) {}
+    ~SlowCharge() { card.moveAnimDurationPerCell = authored; }
+    BulldozePower& card;
+    float authored;
+};
+
+// A slow charge: both victims are struck early in the run and are home well before it lands, so only the
+// ordering of the two ends keeps the turn going until the charge has landed and granted its extra roll.
 TEST_F(CardEffects, ABulldozeChargeStrikesEveryEnemyOnItsWayThenEndsItsMove) {
     WarriorController* charger = board.Put(board.b, 0, 2);
     WarriorController* first = board.Put(board.a, 0, 4);
     WarriorController* second = board.Put(board.a, 1, 5);
     auto& bulldoze = Holding<BulldozePower>(PowerType::Bulldoze, board.b);
+    const SlowCharge slow(bulldoze, 1.5f);
     bulldoze.UsePower();
     EXPECT_TRUE(board.b.isBulldoze);
     EXPECT_TRUE(board.b.canReDice);
     for (WarriorController* w : board.b.warriorControllers) w->playerDiceValue = 5;
-    board.b.moveCompleteCalls = 0;
     bulldoze.CheckPowerTriggers();
     bulldoze.UsePower();
-    board.game().Step(1);
-    EXPECT_TRUE(board.b.isBulldoze) << "still charging";
-    // The victims walk home while the charge runs on: only the charge's landing runs the end-of-move check.
+    auto home = [](const WarriorController* w) {
+        return w->state == WarriorState::None && w->currentCell->type == CellType::BASE;
+    };
+    ASSERT_TRUE(board.game().StepUntil([&] { return home(first) && home(second); }, 20));
+    EXPECT_TRUE(board.b.isBulldoze) << "a victim's return ended the move before the charge landed";
     ASSERT_TRUE(board.game().StepUntil([&] { return !board.b.isBulldoze; }, 20));
     EXPECT_EQ(charger->warCurrentIndex, 7) << "the move ended before the charge landed";
-    board.game().Step(20);
-    EXPECT_EQ(first->state, WarriorState::None);
-    EXPECT_EQ(second->state, WarriorState::None);
-    EXPECT_EQ(first->currentCell->type, CellType::BASE);
     EXPECT_TRUE(board.b.canReDice) << "a charge with victims gives an extra roll";
 }
 

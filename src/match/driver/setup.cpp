@@ -100,6 +100,9 @@ void GameController::SetUpMatch() {
         SyncActivePlayers();
         for (CellHandler* cell : seats[i]->Init(occupants[i], data[i], int(i))) boardCells.push_back(cell);
     }
+    // Snapshots at odds with this board are damaged as a whole: the match is not set up, nothing is placed.
+    if ((isRewind || isReload) && reWindController && !reWindController->FitsBoard(SeatsWithWarriors()))
+        return;
     RefreshBoardMatch();
     if (gridMap) gridMap->Init(boardCells);
     SetUpWarriors(boardCells);
@@ -142,16 +145,18 @@ void GameController::ReadSetUpRecord() {
     UserData::gamestate = UserData::GameState::NA;
 }
 
-void GameController::SetUpWarriors(const CellPath& boardCells) {
+// A bonus level plays the first seat alone.
+std::vector<PlayerController*> GameController::SeatsWithWarriors() const {
     std::vector<PlayerController*> seats = ActiveSeats();
-    if (!isBonusLevel) {
-        for (PlayerController* seat : seats) seat->SetupWarriors();
-        return;
-    }
-    EventManager::ReloadPreviousCoinValueEventCaller(0);
-    if (seats.empty()) return;
-    seats.front()->SetupWarriors();
-    PlaceBoosterCells(boardCells);
+    if (isBonusLevel && seats.size() > 1) seats.resize(1);
+    return seats;
+}
+
+void GameController::SetUpWarriors(const CellPath& boardCells) {
+    if (isBonusLevel) EventManager::ReloadPreviousCoinValueEventCaller(0);
+    const std::vector<PlayerController*> seats = SeatsWithWarriors();
+    for (PlayerController* seat : seats) seat->SetupWarriors();
+    if (isBonusLevel && !seats.empty()) PlaceBoosterCells(boardCells);
 }
 
 // A bonus level's three pick-ups: rewind, re-roll and re-card, each on a random candidate cell, the cells
@@ -199,6 +204,19 @@ void GameController::ResumeStart() {
     // A match resumed after a restart loads the advertisements the arena map would have.
     if (auto* hub = isReload ? UserInterface::instance() : nullptr) hub->LoadAds();
     isReload = isRewind = false;
+    AfterLoadingView([this] { FadeInResumed(); });
+}
+
+// The black screen that brought the level back stays up while the level settles, however long its load
+// takes: the board fades in and the first turn, with its timer, starts only once it has gone.
+void GameController::AfterLoadingView(const std::function<void()>& then) {
+    const UserInterface* hub = UserInterface::instance();
+    if (!hub || !hub->IsScreenShown(ScreenNames::Black)) return then();
+    engine::Delay(kLoadingViewPoll, [this, then] { AfterLoadingView(then); },
+                  {.owner = watch(), .clock = engine::Timing::Real});
+}
+
+void GameController::FadeInResumed() {
     const float fadeDelay = kResumeFadeDelay / std::max(0.01f, ConstantVars::DEFAULT_SPEED());
     engine::Delay(fadeDelay,
                   [] {

@@ -123,12 +123,18 @@ void PlayerController::DeactivePlayer(bool isEnable) {
     node().SetActive(isEnable);
 }
 
-void PlayerController::SetupWarriors() {
-    GameController& match = Match();
+std::vector<CellHandler*> PlayerController::WarriorStartCells() const {
+    const GameController& match = Match();
     std::vector<CellHandler*> places = baseCells;
     if (match.isBonusLevel && match.levelMode == LevelMode::TwoPlayer &&
         match.layout == LayoutType::Circuit && places.size() > 2)
         places.resize(2);
+    return places;
+}
+
+void PlayerController::SetupWarriors() {
+    GameController& match = Match();
+    std::vector<CellHandler*> places = WarriorStartCells();
     const bool restoring = (match.isRewind || match.isReload) && match.reWindController;
     const std::vector<WarriorPlace> saved =
         restoring ? match.reWindController->Places(*this) : std::vector<WarriorPlace>();

@@ -91,6 +91,9 @@ void PlayerController::OnPlayerTurn(TurnReport onComplete, bool powerTurnMove, b
 
 void PlayerController::StartTurnSteps(bool powerTurnMove, bool isTwoMoveCycle) {
     GameController& match = Match();
+    // A seat of a level on its way out, still loaded beside the next one, starts no turn in the match that
+    // has taken over: neither its dice nor its hands are this seat's.
+    if (std::ranges::find(match.players, this) == match.players.end()) return;
     match.cards().InitPowers(*this, isTwoMoveCycle);
     if (match.activeDice) match.activeDice->Init(*this, powerTurnMove);
     if (match.cellsManager) match.cellsManager->Reset();

@@ -62,7 +62,8 @@ void BlackScreen::LoadGame() {
     engine::SceneLoad load =
         engine::LoadSceneAsync(engine::SceneList()[size_t(gameSceneIndex)].name, engine::LoadMode::Additive);
     StartRoutine(FollowLoad(load, barStart));
-    load.OnDone([this](engine::Scene) {
+    load.OnDone([this](engine::Scene loaded) {
+        level = loaded;
         engine::Delay(kSettleWait, [this] { EnterMatch(); },
                       {.owner = watch(), .clock = engine::Timing::Game});
     });
@@ -70,6 +71,12 @@ void BlackScreen::LoadGame() {
 
 void BlackScreen::EnterMatch() {
     UserInterface* hub = UserInterface::instance();
+    if (refused) {
+        engine::UnloadScene(level);
+        engine::clock().SetTimeScale(1);
+        if (hub) hub->SetCommonBG(true);
+        return ToArenaMap();
+    }
     if (hub && hub->screenData.HasScreen(ScreenNames::GameScreen))
         hub->SwitchScreen(ScreenNames::GameScreen);
     else

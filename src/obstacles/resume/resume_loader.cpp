@@ -1,11 +1,21 @@
 #include "obstacles/resume/resume_loader.h"
 
+#include "engine/runtime/node.h"
+#include "obstacles/resume/black_screen.h"
+#include "obstacles/resume/rewind_data.h"
 #include "obstacles/resume/save_data_manager.h"
 #include "platform/services.h"
 
 void AbandonResume() {
     resume_files::DeleteBoth();
     platform::services().preferences().SetInt(resume_files::kReloadKey, 0);
+}
+
+void RefuseResume() {
+    AbandonResume();
+    TurnHistory::Instance().entries.clear();
+    TurnHistory::Instance().reloadData = {};
+    if (auto* loader = engine::FindFirst<BlackScreen>()) loader->RefuseLevel();
 }
 
 ResumePlan PrepareResume() {

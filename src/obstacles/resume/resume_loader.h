@@ -15,3 +15,6 @@ struct ResumePlan {
 ResumePlan PrepareResume();
 // Drops a resume: both files deleted, "Reload" 0.
 void AbandonResume();
+// The level found the snapshots at odds with its board: the resume is dropped as damaged, the history is
+// forgotten, and the black screen that is bringing the match back leads to the arena map instead.
+void RefuseResume();

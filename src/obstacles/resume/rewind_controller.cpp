@@ -9,6 +9,7 @@
 #include "match/board/cells_manager.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
+#include "obstacles/resume/resume_loader.h"
 #include "obstacles/resume/save_data_manager.h"
 #include "powers/power_directory.h"
 #include "powers/target_cards.h"
@@ -194,6 +195,32 @@ int ReWindController::ReferenceTurn() const {
     return match && match->isRewind ? n - match->rewindTurns : n - 1;
 }
 
+bool ReWindController::FitsBoard(const std::vector<PlayerController*>& seats) {
+    const ReWindData* restored = Restored();
+    if (!match || !restored) return true;
+    // Every snapshot counts: a rewind later in the match may restore any of them.
+    bool fits = Fits(*restored, seats);
+    for (const ReWindData& snapshot : History().entries) fits = fits && Fits(snapshot, seats);
+    if (fits) return true;
+    RefuseResume();
+    match->isReload = match->isRewind = resumedBonus = false;
+    return false;
+}
+
+bool ReWindController::Fits(const ReWindData& snapshot, const std::vector<PlayerController*>& seats) const {
+    size_t named = 0;
+    for (const PlayerController* seat : seats) {
+        if (IsGoldRival(seat->userId)) continue;
+        const auto* cells = snapshot.rewindWarrirorCells.Find(seat->userId);
+        if (!cells || cells->size() != seat->WarriorStartCells().size()) return false;
+        for (const QString& cell : *cells)
+            if (!match->CellNamed(cell)) return false;
+        ++named;
+    }
+    const std::vector<QString> ids = snapshot.SeatIds();
+    return named == size_t(std::ranges::count_if(ids, [](const QString& id) { return !IsGoldRival(id); }));
+}
+
 void ReWindController::RestoreSeat(PlayerController& seat) {
     const ReWindData* d = Restored();
     if (!d || IsGoldRival(seat.userId) || !d->rewindWarrirorCells.Find(seat.userId)) return;
@@ -214,8 +241,6 @@ std::vector<WarriorPlace> ReWindController::Places(const PlayerController& seat)
     if (!cells || !match) return {};
     std::vector<WarriorPlace> places;
     for (size_t i = 0; i < cells->size(); ++i) {
-        // A cell that this board lacks leaves the seat as a new match would set it.
-        if (!match->CellNamed((*cells)[i])) return {};
         places.push_back({(*cells)[i], d->rewindWarrirorState.Find(id)->at(i),
                           d->rewindWarrirorPos.Find(id)->at(i), d->targetPlayerId.Find(id)->at(i),
                           d->dirSelected.Find(id)->at(i), bool(d->warCapture.Find(id)->at(i)),

@@ -22,6 +22,7 @@ public:
     void StartHistory(const std::vector<PlayerController*>& seats) override;
     void SaveTurn(const std::vector<PlayerController*>& seats) override;
     int count() const override;
+    bool FitsBoard(const std::vector<PlayerController*>& seats) override;
     void RestoreSeat(PlayerController& seat) override;
     std::vector<WarriorPlace> Places(const PlayerController& seat) const override;
     void RestoreWarriors(PlayerController& seat) override;
@@ -42,6 +43,7 @@ protected:
 private:
     static void RecordSeat(ReWindData& data, const PlayerController& seat);
     static bool IsGoldRival(const QString& id) { return id == "Gold1" || id == "Gold2"; }
+    bool Fits(const ReWindData& snapshot, const std::vector<PlayerController*>& seats) const;
     void WriteHistory() const;
     GameController* match = nullptr;
     bool resumedBonus = false;
