@@ -234,6 +234,8 @@ private:
     void OpeningSlides(const std::vector<CellHandler*>& boardCells);
     void ResumeStart();
     void RewindSeats(int snapshots);
+    // Every panel shows its seat's steps, so none stands empty while the first turn waits.
+    void ShowSeatsProgress();
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
     void RecordTurnRow();
     void SaveSnapshot(const PlayerController& reporter, bool rotated);
