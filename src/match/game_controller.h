@@ -252,6 +252,8 @@ private:
     void AfterLoadingView(const std::function<void()>& then);
     void FadeInResumed();
     void RewindSeats(int snapshots);
+    // Every panel shows its seat's steps, so none stands empty while the first turn waits.
+    void ShowSeatsProgress();
     void ExpireTimedEffects(PlayerController& next, bool& oneCycle);
     void RecordTurnRow();
     void SaveSnapshot(const PlayerController& reporter, bool rotated);

@@ -242,6 +242,8 @@ TEST_F(ScriptedMatchTest, TheTrackRisesAndTheNamesComeUpBeforeTheSageSpeaks) {
     EXPECT_GT(node.localPosition().y(), sunk + 0.5f) << "the cell has risen to its place";
     EXPECT_LT(model.localPosition().y(), waiting - 10) << "the warrior has come down from out of sight";
     EXPECT_TRUE(Shows(panel->shownName()));
+    EXPECT_FALSE(GameHUD::instance->opponentPanels().front()->progressShown().isEmpty())
+        << "the rival's steps are counted before the first roll";
     // The scene comes alive: the chariot, which a tutorial does not start by itself, rides the dunes.
     auto* chariot = engine::FindFirst<ChariotAnimation>();
     ASSERT_NE(chariot, nullptr);

@@ -54,6 +54,7 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
         engine::Delay(kTutorialFadeInDelay + kFadeIn,
                       [this, speed] {
                           GameStarted = true;
+                          ShowSeatsProgress();
                           if (tips) tips->OnGameStarted();
                           engine::Delay(kTutorialSequenceDelay + kHudEntrance / speed,
                                         [this] {
@@ -79,6 +80,7 @@ void GameController::PrepareForAnimation(const CellPath& boardCells) {
     engine::Delay(kFadeInDelay + kFadeIn,
                   [this] {
                       GameStarted = true;
+                      ShowSeatsProgress();
                       if (tips) tips->OnGameStarted();
                       if (AudioController* audio = AudioController::con())
                           audio->PlayGameSFX(engine::LoadClip("sound/match/entrance_blast"), false, false);

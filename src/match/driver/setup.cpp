@@ -228,12 +228,14 @@ void GameController::FadeInResumed() {
                       GameStarted = canCollectCoin = true;
                       if (GameHUD* hud = GameHUD::instance) hud->ShowAtOnce();
                       if (tips) tips->OnGameStarted();
-                      // The panels show the restored steps at once, not only after the next move.
-                      for (PlayerController* seat : ActiveSeats())
-                          seat->progressCalculator.CalculateWarriorProgress(*seat);
+                      ShowSeatsProgress();  // the restored steps, not only after the next move
                       OnAnimationseqComplete();
                   },
                   {.owner = watch()});
+}
+
+void GameController::ShowSeatsProgress() {
+    for (PlayerController* seat : ActiveSeats()) seat->progressCalculator.CalculateWarriorProgress(*seat);
 }
 
 // The rewound turns are gone from the history, and the human starts its card and capture counts afresh.

@@ -206,6 +206,7 @@ Item {
             property string tieBreakerSprite: "Tie Breaker"
             property string backgroundSprite: "raid"
             property string backgroundSpriteTurnText: "turn"
+            property vector2d tolvanePos: Qt.vector2d(0, -260)
             property vector2d goHeavenPos: Qt.vector2d(0, 260)
             property vector2d turnTextPos: Qt.vector2d(0, 260)
             property vector2d turnTextbackGroundPos: Qt.vector2d(0, 380)
@@ -230,7 +231,8 @@ Item {
             width: 1080
             height: 0
             x: (parent.width - width) / 2
-            y: (parent.height - height) / 2 - 260
+            // The ribbon opens and closes about the word's line, wherever the banner puts the word.
+            y: stompWord.y + (stompWord.height - height) / 2
         }
         BannerWord {
             id: stompWord

@@ -9,10 +9,6 @@
 
 ENGINE_BEHAVIOUR(StompEffectTextAnimationController);
 
-void StompEffectTextAnimationController::Start() {
-    tolvanePos = tolvaneImage.anchoredPosition();
-}
-
 void StompEffectTextAnimationController::OnEnable() {
     EventManager::StompEffectTextAnimEvent.Subscribe(
         this, &StompEffectTextAnimationController::PlayTolvaneAnimation);

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kShineId = "TOLVNESHINEANIM";
 
 protected:
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -48,6 +47,9 @@ private:
     engine::Tuned<QString> tieBreakerSprite{this, "tieBreakerSprite"};
     engine::Tuned<QString> _backgroundSprite{this, "backgroundSprite"};
     engine::Tuned<QString> _backgroundSpriteTurnText{this, "backgroundSpriteTurnText"};
+    // The raid's banner stands below the middle: the camera frames the raided castle there, and its
+    // "CHECK POINT" rises above it.
+    engine::Tuned<QVector2D> tolvanePos{this, "tolvanePos"};
     engine::Tuned<QVector2D> goHeavenPos{this, "goHeavenPos"};
     engine::Tuned<QVector2D> turnTextPos{this, "turnTextPos"};
     engine::Tuned<QVector2D> turnTextbackGroundPos{this, "turnTextbackGroundPos"};
@@ -63,6 +65,4 @@ private:
     engine::Tuned<QString> goHeavenShineMat{this, "goHeavenShineMat"};
     engine::Tuned<QString> swordsSfx{this, "swordsSfx"};
     engine::Tuned<QString> metalSfx{this, "metalSfx"};
-
-    QVector2D tolvanePos;
 };

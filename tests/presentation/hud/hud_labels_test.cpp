@@ -93,6 +93,48 @@ TEST_F(MatchHud, AFinishedRaidBurstsAFireworkOverTheWarrior) {
     ASSERT_TRUE(game.StepUntil([&] { return !You().node().Find("goHeavenBurst"); }, 3)) << "it burns out";
 }
 
+// The raid's banner leaves the raided castle in sight, towers and all, and the "CHECK POINT" that rises over
+// it.
+TEST_F(MatchHud, TheRaidBannerLeavesTheRaidedCastleAndItsCheckPointInSight) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    WarriorController* w = You().warriorControllers.front();
+    const auto castle = std::ranges::find(w->currentPath, w->targetPlayer->tolvaneCell);
+    ASSERT_NE(castle, w->currentPath.end());
+    const auto before = size_t(castle - w->currentPath.begin()) - 1;
+    w->currentCell->RemoveWarriorFromCell(w, false);
+    w->state = WarriorState::Active;
+    w->warCurrentIndex = int(before);
+    w->currentCell = w->currentPath.at(before);
+    w->self().SetPosition(w->currentCell->GetCellPosition());
+    w->currentCell->AddWarriorToCell(w, false);
+    dice->Roll(1);
+    const engine::Widget ribbon(scene.root().Find("stompBackdrop"));
+    ASSERT_TRUE(ribbon);
+    ASSERT_TRUE(game.StepUntil([&] { return ribbon.activeSelf(); }, 10)) << "the raid raises its banner";
+    // Whether a box (its lower corner and size, in canvas units) reaches into the open ribbon.
+    const auto covered = [&](QVector2D min, QVector2D size) {
+        const QVector2D ribbonMin = ribbon.canvasMin(), ribbonMax = ribbonMin + ribbon.canvasSize();
+        return ribbon.canvasSize().y() > 1 && min.x() < ribbonMax.x() && min.x() + size.x() > ribbonMin.x() &&
+               min.y() < ribbonMax.y() && min.y() + size.y() > ribbonMin.y();
+    };
+    const QVector3D towers = w->targetPlayer->tolvaneCell->GetCellPosition() + QVector3D(0, 0.8f, 0);
+    bool checkpointSeen = false;
+    for (int frame = 0; frame < 240; ++frame, game.Step(1.0 / 60)) {
+        EXPECT_FALSE(covered(hud->selection().CanvasPoint(towers), {}))
+            << "the castle under the banner at frame " << frame;
+        const engine::Widget label = hud->opponentPanels().front()->infoLabelsOf(0).infoTransform;
+        if (frame == 40) SaveShot("hud-raid-banner");
+        if (label && label.alpha() > 0.1f && TextOf(label) == "CHECK\nPOINT") {
+            if (!checkpointSeen) SaveShot("hud-raid-checkpoint");
+            checkpointSeen = true;
+            EXPECT_FALSE(covered(label.canvasMin(), label.canvasSize()))
+                << "the check point under the banner at frame " << frame;
+        }
+    }
+    EXPECT_TRUE(checkpointSeen);
+}
+
 TEST_F(MatchHud, AWordStandsBesideTheWarriorOrOnItsOtherSideNearTheEdge) {
     Load({});
     ASSERT_TRUE(StepToFirstTurn());

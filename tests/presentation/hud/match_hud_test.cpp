@@ -33,6 +33,12 @@ TEST_F(MatchHud, PanelsShowEachSeatAndTheDiceButtonRollsOnlyOnThePlayersTurn) {
     ASSERT_EQ(hud->opponentPanels().front()->GetPlayerController(), driver->ActiveSeats().at(1));
     EXPECT_EQ(Panel().GetPlayerController(), &You());
     EXPECT_EQ(Panel().playerPowers.size(), 2u) << "one slot per card held";
+    ASSERT_TRUE(StepToFirstTurn());
+    // Every panel counts its seat's steps from the first turn on, not only once a turn has been played.
+    for (PlayerUI* panel : {&Panel(), hud->opponentPanels().front()}) {
+        const ProgressCalculator& steps = panel->GetPlayerController()->progressCalculator;
+        EXPECT_EQ(panel->progressShown(), QString("0/%1").arg(steps.totalCellCount()));
+    }
     ASSERT_TRUE(StepToPlayersRoll());
     SaveShot("hud-players-turn");
     const int throws = dice->throws;
