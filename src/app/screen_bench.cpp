@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -22,7 +23,8 @@
 namespace {
 
 constexpr int kMenuMatches = 5;
-constexpr int kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHiddenSettleMs = 1000, kHiddenMs = 6000;
+constexpr int kPollMs = 100, kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHiddenSettleMs = 1000,
+              kHiddenMs = 6000;
 
 double Seconds(clockid_t clock) {
     timespec t{};
@@ -121,6 +123,14 @@ void Print(const Figures& f, const QString& arena) {
         f.arenasMb, f.afterMatchesMb, f.hiddenCpu);
 }
 
+// Calls `then` once a scene of that name is loaded.
+void WhenLoaded(const QString& name, const std::function<void()>& then) {
+    const auto loaded = engine::LoadedScenes();
+    if (std::ranges::any_of(loaded, [&](const engine::Scene& scene) { return scene.name() == name; }))
+        return then();
+    QTimer::singleShot(kPollMs, [name, then] { WhenLoaded(name, then); });
+}
+
 }  // namespace
 
 int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
@@ -155,9 +165,11 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
         const auto whenDone = [](const Phases::Begin& begin) {
             return [begin](const engine::Scene&) { begin(); };
         };
+        // The splash opens the main scene itself, as it does for a player: a second load beside its own
+        // would leave no scene loaded.
         phases.AddOpening(kSceneMs, [&](const Phases::Begin& begin) {
             frames.Restart();
-            engine::LoadSceneAsync("Main").OnDone(whenDone(begin));
+            WhenLoaded("Main", begin);
         });
         phases.AddOpening(kMatchMs, [&, field](const Phases::Begin& begin) {
             noteScene("Main");

@@ -1,6 +1,7 @@
 #include "shell/ui_background.h"
 
 #include "engine/runtime/runtime.h"
+#include "engine/time/tween.h"
 
 void UIBackground::Start() {
     const engine::Runtime* runtime = engine::Runtime::instance();
@@ -25,8 +26,28 @@ void UIBackground::Update() {
     _isLoaded = false;
     _rawImage.SetActive(true);
     if (!backgroundImage) return;
-    const engine::Node still = backgroundImage.node();
-    backgroundImage.TweenAlpha(0, fadeSeconds).OnComplete([still] { still.Destroy(); });
+    const engine::Group still = backgroundImage;
+    backgroundImage.TweenAlpha(0, fadeSeconds).OnComplete([still] { still.SetActive(false); });
+}
+
+// The still shows again at once, over the film's last frame, until the film plays again.
+void UIBackground::OnEnable() {
+    if (!_reloadOnEnable) return;
+    _reloadOnEnable = false;
+    if (backgroundImage) {
+        engine::KillTweensOf(backgroundImage.object());
+        backgroundImage.SetActive(true);
+        backgroundImage.SetAlpha(1);
+    }
+    LoadBackGroundVideo();
+}
+
+void UIBackground::OnDisable() {
+    if (!_videoPlayer || !_rawImage) return;
+    _rawImage.Unload();
+    _rawImage.SetActive(false);
+    _videoPlayer = _isLoaded = false;
+    _reloadOnEnable = true;
 }
 
 ENGINE_BEHAVIOUR(UIBackground);

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <vector>
+
 #include "engine/core/frame.h"
 
 namespace engine {
@@ -10,6 +12,11 @@ namespace {
 // Frames between the request and the trim: the renderer frees a scene's buffers when it next draws.
 constexpr int kTrimDelayFrames = 10;
 int framesToTrim = 0;
+
+std::vector<std::function<void()>>& releases() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
 
 }  // namespace
 
@@ -26,12 +33,17 @@ void LimitHeap() {
 #endif
 }
 
+void BeforeFreedMemoryReturns(std::function<void()> release) {
+    releases().push_back(std::move(release));
+}
+
 void ReturnFreedMemorySoon() {
     static bool registered = false;
     if (!registered) {
         registered = true;
         OnEveryFrame(FramePhase::EndOfFrame, [] {
             if (framesToTrim > 0 && --framesToTrim == 0) {
+                for (const auto& release : releases()) release();
 #ifdef __GLIBC__
                 malloc_trim(0);
 #endif

@@ -251,6 +251,10 @@ void VideoView::Pause() const {
 void VideoView::Stop() const {
     if (QObject* o = Checked("Stop")) QMetaObject::invokeMethod(o, "stop");
 }
+void VideoView::Unload() const {
+    Stop();
+    sourceProp.Write(Checked("Unload"), QUrl());
+}
 bool VideoView::playing() const {
     return playingProp.Read(Checked("playing")).toBool();
 }

@@ -210,6 +210,8 @@ public:
     void Play() const;
     void Pause() const;
     void Stop() const;
+    // Stops and lets go of the source, and with it of the decoder and its frames.
+    void Unload() const;
     bool playing() const;
     int OnFinished(std::function<void()> fn, Watch owner = {}) const;
 

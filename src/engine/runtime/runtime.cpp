@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPixmapCache>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -85,6 +87,15 @@ private:
     std::function<void()> exposed;
 };
 
+// What a scene that went leaves in the caches above the heap: pictures no item shows, compiled templates
+// that nothing uses, the script heap's dead objects and the window's cached batch buffers.
+void ReleaseUnusedCaches() {
+    QPixmapCache::clear();
+    QmlEngine().collectGarbage();
+    QmlEngine().trimComponentCache();
+    if (const Runtime* runtime = Runtime::instance()) runtime->window()->releaseResources();
+}
+
 }  // namespace
 
 struct Runtime::Impl {
@@ -154,6 +165,8 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
             impl->timer.start(0);
     });
     impl->window->installEventFilter(impl->events.get());
+    static bool releasing = false;
+    if (!std::exchange(releasing, true)) BeforeFreedMemoryReturns(ReleaseUnusedCaches);
     current = this;
 }
 

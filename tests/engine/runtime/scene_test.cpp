@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+#include <QPixmapCache>
+
 #include "engine/runtime/scene.h"
 #include "engine/time/timeline.h"
 #include "recorder.h"
@@ -41,6 +44,20 @@ TEST_F(Scenes, AnAsyncLoadHeldAtNinetyPercentWakesNothingUntilAllowed) {
     EXPECT_EQ(done[0].name(), "First");
     EXPECT_EQ(test::LogOf({"Awake"}).size(), 3u);
     EXPECT_TRUE(done[0].root().activeInHierarchy());
+}
+
+TEST_F(Scenes, AFewFramesAfterASceneUnloadsThePicturesNoItemShowsAreLetGo) {
+    engine::Scene first = engine::LoadScene("First");
+    QPixmap picture(64, 64);
+    picture.fill(Qt::red);
+    QPixmapCache::insert("picture of the first scene", picture);
+    engine::UnloadScene(first);
+    game.Step(1.0 / 60);
+    QPixmap found;
+    EXPECT_TRUE(QPixmapCache::find("picture of the first scene", &found))
+        << "not while the renderer may use it";
+    for (int frame = 0; frame < 20; ++frame) game.Step(1.0 / 60);
+    EXPECT_FALSE(QPixmapCache::find("picture of the first scene", &found));
 }
 
 TEST_F(Scenes, ASingleLoadReplacesTheScenesButKeepsWhatWasKept) {
