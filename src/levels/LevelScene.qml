@@ -15,6 +15,9 @@ Item {
         id: arenaView
         anchors.fill: parent
         objectName: "arena"
+        // The scene is named for its arena, the balancing runs' scene for Ziruri; a scene loaded over frames
+        // has its name while it is made, and so makes its own arena's scenery once.
+        name: level.objectName === "GamePlay_Ziruri_Sim" ? "Ziruri" : level.objectName !== "" ? level.objectName : "Dandak"
         matchCamera: cameras.live
 
         Node {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
 #include "engine/data/random.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
@@ -357,6 +359,29 @@ TEST_F(LevelScene, AnEarlierLevelSceneLeftLoadedDoesNotChangeTheArena) {
     EXPECT_EQ(match->arenaName(), "Kurukshetra");
     EXPECT_EQ(match->driver()->layout, LayoutType::Circuit);
     EXPECT_EQ(level->arenaName(), "Ziruri");
+}
+
+// A level scene loaded over frames is made as its own arena from the start: while it waits to wake, its
+// arena view already holds that arena's scenery, which waking then keeps rather than building anew.
+TEST_F(LevelScene, AnAsyncLoadMakesItsOwnArenasSceneryWhileItWaits) {
+    ChooseMatch(Battlefield::Thar, false);
+    engine::SceneLoad load = engine::LoadSceneAsync("Thar");
+    load.SetAllowActivation(false);
+    ASSERT_TRUE(game.StepUntil([&] { return load.progress() >= 0.9f; }, 5));
+    QObject* arena = nullptr;
+    for (QQuickItem* item : engine::Runtime::instance()->canvasRoot()->childItems())
+        if (item->objectName() == "Thar") arena = engine::Node(item).Find("arena").get();
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->property("name").toString(), "Thar");
+    const auto* scenery = arena->property("scenery").value<QObject*>();
+    ASSERT_NE(scenery, nullptr);
+    const QObject* made = scenery;
+    EXPECT_EQ(qmlContext(scenery)->baseUrl().fileName(), "TharScenery.qml");
+
+    load.SetAllowActivation(true);
+    ASSERT_TRUE(game.StepUntil([&] { return load.isDone(); }, 1));
+    game.Step(kFrame);
+    EXPECT_EQ(arena->property("scenery").value<QObject*>(), made);
 }
 
 // Each seat's castle cell carries that seat's castle model with roofs in its colour; seats that share one

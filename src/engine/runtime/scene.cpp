@@ -221,6 +221,9 @@ struct SceneLoad::State : QQmlIncubator {
     std::vector<std::function<void(Scene)>> onDone;
 
     void setInitialState(QObject* object) override {
+        // Named before its tree is made, so that a template laid out for several scenes makes the one it
+        // is loaded as at once.
+        object->setObjectName(InfoOf(buildIndex).name);
         // Made hidden under the canvas, so bindings to the parent hold, and shown on activation.
         object->setProperty("engineInactive", true);
         object->setProperty("visible", false);

@@ -1,7 +1,8 @@
 #pragma once
 // Scenes are templates listed by build index (the game's list lives in src/app). One is loaded singly,
 // replacing what was loaded, or additively beside it; loads may run asynchronously with progress and
-// held activation. Each scene's Lifetime ends when it unloads: the default owner of delayed calls.
+// held activation. Each scene's Lifetime ends when it unloads: the default owner of delayed calls. A scene's
+// root bears the scene's name as its object name; one loaded asynchronously bears it while it is made.
 #include <QString>
 #include <functional>
 #include <memory>
