@@ -96,8 +96,13 @@ void EndHeldMove(CellHandler& cell, WarriorController& warrior) {
     // A charge ends its own move; the spring hop after one is a plain move that ends here.
     if (warrior.player->isBulldoze && !warrior.player->isBulldozeSpring) return;
     engine::Watch alive = warrior.watch();
-    After(cell, 2, [&warrior, alive] {
-        if (!alive.Alive()) return;
+    // The move ends the turn it was made in: when another end of the same move has handed the turn on
+    // meanwhile, this one would end the next seat's turn before it rolls.
+    const auto seatOnTurn = [] {
+        return WarriorMatch::instance ? WarriorMatch::instance->currentPlayer() : nullptr;
+    };
+    After(cell, 2, [&warrior, alive, seatOnTurn, onTurn = seatOnTurn()] {
+        if (!alive.Alive() || seatOnTurn() != onTurn) return;
         warrior.CheckTolvaneComplete(warrior.currentCell && warrior.player->endCell &&
                                      warrior.currentCell->cellId == warrior.player->endCell->cellId);
     });

@@ -104,11 +104,15 @@ TEST(SoakFaults, MatchAfterMatchLeavesNothingBehindTheirScenes) {
 namespace soak {
 namespace {
 
-// Seeded matches that once waited for good, each now played to its end.
+// Seeded matches that once waited for good, each now played to its end; some only after another match of
+// the same game (`after`), whose leftovers they met.
 struct StalledMatch {
     const char* arena;
     const char* level;
     uint64_t seed;
+    const char* afterArena = nullptr;
+    const char* afterLevel = nullptr;
+    uint64_t afterSeed = 0;
 };
 
 const StalledMatch kStalledMatches[] = {
@@ -118,6 +122,10 @@ const StalledMatch kStalledMatches[] = {
     // The player's arrows pushed a returning rival onto a boulder, which sent it back onto a spring; the
     // squash left the move to the spring, which ends only its own seat's moves. The squash ends it now.
     {"Thar", "Desert Lanterns", 32705},
+    // A bot's move into the jail was ended twice: as it landed, and again by the jail 2 s later, when the
+    // next seat's turn had begun; that ended the turn before its roll, which then landed in the bot's turn.
+    // The jail's end of a move now ends only the turn the move was made in.
+    {"Devurod", "Star Path", 211373, "Kurukshetra", "Smiths' Forge", 424872},
 };
 
 TEST(SoakFaults, SeededMatchesThatOnceStalledPlayToTheirEnd) {
@@ -127,6 +135,13 @@ TEST(SoakFaults, SeededMatchesThatOnceStalledPlayToTheirEnd) {
         platform::Services::MakeCurrent(&services);
         RegisterScenes();
         std::FILE* out = std::tmpfile();
+        if (match.afterArena) {
+            const SimulationOptions before{.arena = match.afterArena,
+                                           .level = match.afterLevel,
+                                           .seed = match.afterSeed,
+                                           .logFolder = game.dataFolder().path()};
+            ASSERT_EQ(RunSimulation(game.runtime(), before, out), 0) << match.afterArena;
+        }
         const SimulationOptions options{.arena = match.arena,
                                         .level = match.level,
                                         .seed = match.seed,

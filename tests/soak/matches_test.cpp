@@ -54,10 +54,11 @@ TEST(SoakMatches, EveryArenaAndLevelEndsWithAWholeLog) {
                                         .level = level.LevelName,
                                         .seed = chance.Next() % 1000000,
                                         .logFolder = game.dataFolder().path()};
-        std::FILE* out = std::tmpfile();
-        ASSERT_EQ(RunSimulation(game.runtime(), options, out, stdout), 0)
+        // Each match's line (its ending, rounds and game time) goes to the log after its arena and level, for
+        // the lengths of play.
+        std::printf("%s %s: ", qPrintable(name), qPrintable(level.LevelName));
+        ASSERT_EQ(RunSimulation(game.runtime(), options, stdout, stdout), 0)
             << qPrintable(name) << " " << qPrintable(level.LevelName) << " seed " << options.seed;
-        std::fclose(out);
         ++played[name];
         const QDir folder(game.dataFolder().path());
         EXPECT_EQ(WholeRowsBelowHeader(folder.filePath(CsvManager::SummaryFileName(name)), 1), played[name]);
