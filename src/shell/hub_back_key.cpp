@@ -14,10 +14,9 @@ void UserInterface::ListenForBackKey() {
         watch());
 }
 
+// While a switch or a popup's slide holds the touch shield up, or a lesson or a purchase covers or disables
+// the control, a tap would reach nothing, and neither does Back.
 void UserInterface::OnBackKey() {
-    // While a switch, a popup's slide or a purchase holds the shield up, a tap reaches nothing, nor does
-    // Back.
-    if (isInTransition || touchShield.activeSelf()) return;
     if (const std::vector<BaseScreen*> popups = OpenPopups(); !popups.empty()) {
         popups.back()->OnBackKey();
         return;

@@ -43,8 +43,8 @@ public:
     bool IsScreenShown(ScreenNames screen) const;
     // Called by a screen when it is shown: the switch is over.
     void OnScreenShown();
-    // The Back key: the top popup's back control, else the current screen's, unless a switch, a slide or a
-    // purchase is under way.
+    // The Back key: a tap on the top popup's back control, else the current screen's, where a tap could
+    // reach it.
     void OnBackKey();
 
     // Backgrounds.
