@@ -17,8 +17,10 @@ QList<QQuickItem*> PaintOrder(const QQuickItem* item) {
     return children;
 }
 
+// Every control and shield of the game takes presses through a mouse area; a drag source's node also asks
+// for presses, but lets a press it does not want go on to what lies below it.
 bool TakesPresses(const QQuickItem* item) {
-    return item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+    return item->inherits("QQuickMouseArea") && item->acceptedMouseButtons() != Qt::NoButton;
 }
 
 // A flag of the control's own, when it has one.

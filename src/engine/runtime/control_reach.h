@@ -7,8 +7,8 @@ class QQuickItem;
 
 namespace engine {
 
-// The item that a press at the scene point goes to: the topmost visible, enabled item there that takes
-// pointer presses, as Qt delivers them; null when none does.
+// The item that keeps a press at the scene point: the topmost visible, enabled mouse area there, in the
+// order Qt delivers presses; null when there is none.
 QQuickItem* PressTarget(QQuickItem* root, const QPointF& scenePoint);
 // True when a tap at the control's centre reaches the control (or an item inside it) and the control is
 // live: shown, enabled and, when it has the flags, `interactable` and `live`.
