@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "AdLoadingPopup"
         property string screenName: "AdLoadingPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
 

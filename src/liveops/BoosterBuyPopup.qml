@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "BoosterBuyPopup"
         property string screenName: "BoosterBuyPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
         property real fadeOutDuration: 0.3
     }

@@ -26,6 +26,7 @@ Group {
     Behaviour {
         kind: "LevelRoadScreen"
         property string screenName: "LevelRoadScreen"
+        property list<Item> backControls: [backButton]
         property string goBackScreen: "LevelSelectionScreen"
         property list<Item> screenCanvasGroup: [root]
         property string levelTemplate: "LevelTemplate"

@@ -13,6 +13,7 @@ Group {
     Behaviour {
         kind: "ChooseWarrior"
         property string screenName: "ChooseWarrior"
+        property list<Item> backControls: [cardShadeButton, closeCardSelection, _closeButton]
         property string goBackScreen: "LevelRoadScreen"
         property bool skipDefaultTransition: true
         property list<Item> screenCanvasGroup: [root]

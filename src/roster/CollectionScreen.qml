@@ -12,6 +12,7 @@ Group {
     Behaviour {
         kind: "CollectionScreen"
         property string screenName: "CollectionScreen"
+        property list<Item> backControls: [backButton]
         property string goBackScreen: "LevelSelectionScreen"
         property list<Item> screenCanvasGroup: [root]
         property string tileTemplate: "SkinTile"

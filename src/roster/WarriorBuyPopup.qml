@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "WarriorBuyPopup"
         property string screenName: "WarriorBuyPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
 

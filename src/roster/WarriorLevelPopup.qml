@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "WarriorLevelPopup"
         property string screenName: "WarriorLevelPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
         property list<Item> rowTexts: [row0, row1, row2, row3]
     }

@@ -1,5 +1,8 @@
 #include "shell/base_screen.h"
 
+#include <QQuickItem>
+
+#include "engine/runtime/control_reach.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween_value.h"
 #include "shell/screen_names.h"
@@ -43,6 +46,12 @@ void BaseScreen::GoBackScreen() {
 
 void BaseScreen::ClosePopup(bool persistBlocker) {
     if (auto* hub = UserInterface::instance()) hub->DestryPopup(this, true, persistBlocker, true);
+}
+
+bool BaseScreen::OnBackKey() {
+    for (const engine::Widget& control : backControls)
+        if (engine::TapControl(qobject_cast<QQuickItem*>(control.object()))) return true;
+    return false;
 }
 
 void BaseScreen::AfterFade(float seconds, Callback done) {

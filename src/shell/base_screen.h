@@ -9,6 +9,7 @@
 //             property string screenName: "SettingPopup"
 //             property list<Item> screenCanvasGroup: [root]
 //             property Item popupRoot: card
+//             property list<Item> backControls: [closeButton]
 //         }
 //         ...
 //     }
@@ -42,6 +43,10 @@ public:
     void GoBackScreen();
     // Asks the hub to slide this popup out, with its sound.
     void ClosePopup(bool persistBlocker = false);
+    // The Back key on this screen or popup, when it is on top: a tap on the first of its `backControls`
+    // that a tap could reach now, so that Back does what that control does and nothing a tap could not.
+    // False when none could be reached.
+    virtual bool OnBackKey();
 
     void ScreenFadeIn(Callback done);
     void ScreenFadeOut(Callback done);
@@ -71,6 +76,7 @@ private:
     engine::Tuned<bool> skipTransition{this, "skipDefaultTransition", false};
     engine::List<engine::Group> fadeGroups{this, "screenCanvasGroup", engine::optional};
     engine::Widget slidingRoot{this, "popupRoot", engine::optional};
+    engine::List<engine::Widget> backControls{this, "backControls", engine::optional};
 
     ScreenNames name = ScreenNames::None;
     ScreenNames backTarget = ScreenNames::None;

@@ -78,6 +78,7 @@ void UserInterface::Awake() {
         std::make_unique<CoinQueue>(*store, services.rewardsStore(), [this] { runTime = store->Current(); });
     countdownClock = std::make_unique<CountdownClock>(platform::services().preferences(), watch());
     InstallLinks();
+    ListenForBackKey();
 }
 
 void UserInterface::LinkPlayerRules(PlayerRulesContext& context) {

@@ -43,6 +43,9 @@ public:
     bool IsScreenShown(ScreenNames screen) const;
     // Called by a screen when it is shown: the switch is over.
     void OnScreenShown();
+    // The Back key: a tap on the top popup's back control, else the current screen's, where a tap could
+    // reach it.
+    void OnBackKey();
 
     // Backgrounds.
     void SetCommonBG(bool isEnable);
@@ -207,6 +210,7 @@ private:
     void ShowRewardStatus(const engine::Label& label, const QString& unit, bool isUsed,
                           const std::function<bool()>& loaded);
     void InstallLinks();
+    void ListenForBackKey();
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
 
     // The scene's parts.

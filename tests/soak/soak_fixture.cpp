@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 
 #include "app/scenes.h"
 #include "core/dev_settings.h"
@@ -60,6 +61,16 @@ void PlayTurn(test::Game& game) {
     for (WarriorController* w : you->warriorControllers)
         if (w->canMove) return w->OnWarriorClicked();
     PlayLessonCard(game);
+}
+
+// A phone's frame, and a hidden window's.
+constexpr double kPhoneFrame = 1.0 / 30, kHiddenFrame = 0.25;
+
+// The player's pause after an action: from a burst of taps (0.05 s) to a second and a half, spread evenly
+// over the logarithm, so that most pauses are short and every length in between comes.
+double Pause(engine::Random& chance) {
+    constexpr double kShortest = 0.05, kLongest = 1.5;
+    return kShortest * std::pow(kLongest / kShortest, chance.Range(0.0, 1.0));
 }
 
 bool MatchRunning() {
@@ -155,11 +166,12 @@ void SoakTest::RandomAction() {
         engine::PressBack();
     } else if (roll < 90) {
         game->SetFocus(false);
-        game->Step(chance.Range(0.1, 3.0));
+        game->Step(chance.Range(0.1, 3.0), kPhoneFrame);
         game->SetFocus(true);
     } else if (roll < 93) {
+        // Out of sight the game steps four times a second, as the runtime steps a hidden window.
         game->SetMinimised(true);
-        game->Step(chance.Range(0.1, 3.0));
+        game->Step(chance.Range(0.1, 3.0), kHiddenFrame);
         game->SetMinimised(false);
     } else if (roll < 97) {
         start.services->SetReachable(chance.Chance(0.5));
@@ -167,7 +179,7 @@ void SoakTest::RandomAction() {
         // Forward by up to two days, or back by up to a day.
         engine::clock().JumpDate(chance.Range(-86400.0, 2 * 86400.0));
     }
-    game->Step(chance.Range(0.05, 1.5));
+    game->Step(Pause(chance), kPhoneFrame);
 }
 
 bool SoakTest::ReachMap(double maxSeconds) {

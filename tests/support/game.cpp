@@ -79,8 +79,8 @@ Game::~Game() {
     rt.reset();
 }
 
-void Game::Step(double seconds) {
-    rt->Step(seconds);
+void Game::Step(double seconds, double frameSeconds) {
+    rt->Step(seconds, frameSeconds);
 }
 
 bool Game::StepUntil(const std::function<bool()>& done, double maxSeconds) {

@@ -24,8 +24,8 @@ public:
     Game(QSize window, const QString& dataFolder);
     ~Game();
 
-    // Runs frames of 1/60 s until the seconds have passed.
-    void Step(double seconds);
+    // Runs frames of 1/60 s (or of the length given) until the seconds have passed.
+    void Step(double seconds, double frameSeconds = 1.0 / 60);
     // Steps until done() holds; false when maxSeconds pass first.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds);
 

@@ -128,8 +128,9 @@ TEST_F(MatchTools, ANumberKeyThrowsItsFaceForThePlayer) {
     }
 }
 
-// Q to Y lift a playable card of the hand (the first of them down in a frame); Space plays the lifted one.
-TEST_F(MatchTools, CardKeysLiftAPlayableCardAndSpacePlaysIt) {
+// Q to Y lift a playable card of the hand (the first of them down in a frame); Escape puts the lifted one
+// down and Space plays it.
+TEST_F(MatchTools, CardKeysLiftAPlayableCardEscapePutsItDownAndSpacePlaysIt) {
     constexpr int keys[] = {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T, Qt::Key_Y};
     Flags().KeyboardMapping = true;
     Open();
@@ -160,6 +161,12 @@ TEST_F(MatchTools, CardKeysLiftAPlayableCardAndSpacePlaysIt) {
     EXPECT_EQ(panel->selectedCard, p);
     for (int k = 0; k < int(hand.size()); ++k) EXPECT_EQ(hand[size_t(k)]->isSelected(), k == p) << k;
     PowerSlot* lifted = hand[size_t(p)];
+    engine::PressKey(Qt::Key_Escape);
+    game.Step(0.1);
+    EXPECT_FALSE(lifted->isSelected()) << "Escape puts the lifted card down";
+    engine::PressKey(keys[p]);
+    game.Step(0.1);
+    ASSERT_TRUE(lifted->isSelected());
     engine::PressKey(Qt::Key_Space);
     ASSERT_TRUE(game.StepUntil([&] { return lifted->isPlayed(); }, 5));
 }

@@ -67,10 +67,14 @@ public:
         if (watched != window) return false;
         switch (event->type()) {
             case QEvent::KeyPress: {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_Escape || key == Qt::Key_Back) return PressBack(), true;
+                const auto* press = static_cast<QKeyEvent*>(event);
+                const int key = press->key();
+                // A held key repeats: Back, like every other key, counts once per press.
+                if (press->isAutoRepeat()) return key == Qt::Key_Escape || key == Qt::Key_Back;
                 if (key == Qt::Key_F3) return ToggleLogViewer(), true;
-                if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) PressKey(key);
+                PressKey(key);
+                // Escape is also a key of its own to the developer bindings, which see it a frame later.
+                if (key == Qt::Key_Escape || key == Qt::Key_Back) return PressBack(), true;
                 return false;
             }
             // Focus comes and goes with the window's activation, as the platform reports it.

@@ -11,6 +11,7 @@ Item {
     Behaviour {
         kind: "ChallengeScreen"
         property string screenName: "RudidChallenge"
+        property list<Item> backControls: [stage.backBtn]
         property string goBackScreen: "LevelSelectionScreen"
         property string challengeKind: "Rudid"
         property list<Item> screenCanvasGroup: [root]

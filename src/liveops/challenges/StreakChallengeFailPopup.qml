@@ -11,6 +11,7 @@ Item {
     Behaviour {
         kind: "ChallengeFailPopup"
         property string screenName: "StreakChallengeFailPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
 

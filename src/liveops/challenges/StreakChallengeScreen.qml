@@ -11,6 +11,7 @@ Item {
     Behaviour {
         kind: "ChallengeScreen"
         property string screenName: "StreakChallenge"
+        property list<Item> backControls: [stage.backBtn]
         property string goBackScreen: "LevelSelectionScreen"
         property string challengeKind: "Streak"
         property list<Item> screenCanvasGroup: [root]

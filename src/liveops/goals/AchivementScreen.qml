@@ -11,6 +11,7 @@ Item {
     Behaviour {
         kind: "AchivementsScreen"
         property string screenName: "AchivementScreen"
+        property list<Item> backControls: [backdrop.backButton]
         property string goBackScreen: "LevelSelectionScreen"
         property list<Item> screenCanvasGroup: [root]
         property string rowTemplate: "GoalRow"

@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "DailyMissionsScreen"
         property string screenName: "DailyMissions"
+        property list<Item> backControls: [backdrop.backButton]
         property string goBackScreen: "LevelSelectionScreen"
         property list<Item> screenCanvasGroup: [root]
         property string rowTemplate: "GoalRow"

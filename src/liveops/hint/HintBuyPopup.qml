@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "HintBuyPopup"
         property string screenName: "HintBuyPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
 

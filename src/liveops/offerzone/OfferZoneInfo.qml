@@ -11,6 +11,7 @@ Item {
     Behaviour {
         kind: "OfferZoneInfo"
         property string screenName: "OfferZoneInfo"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
 

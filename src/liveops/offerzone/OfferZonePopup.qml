@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "OfferZonePopup"
         property string screenName: "OfferZone"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
 

@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "ZuzuvidRoulettePopup"
         property string screenName: "ZuzuvidRoulette"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
 

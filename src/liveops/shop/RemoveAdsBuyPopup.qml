@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "RemoveAdsBuyPopup"
         property string screenName: "RemoveAdsBuyPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
         property real closeAfterPurchase: 1.2
     }

@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "ShopScreen"
         property string screenName: "ShopScreen"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
         property string cardTemplate: "ShopBundleCard"
         property string purchaseClip: "sound/rewards/buy"

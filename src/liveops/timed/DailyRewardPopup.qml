@@ -13,6 +13,7 @@ Item {
     Behaviour {
         kind: "DailyRewardPopup"
         property string screenName: "DailyRewardPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
 

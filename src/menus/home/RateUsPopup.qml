@@ -11,6 +11,7 @@ Group {
     Behaviour {
         kind: "RateUS"
         property string screenName: "RateUS"
+        property list<Item> backControls: [laterButton]
         property list<Item> screenCanvasGroup: [root]
         property Item popupRoot: card
         property list<Item> starsToggle: [star1, star2, star3, star4, star5]

@@ -12,6 +12,7 @@ Group {
     Behaviour {
         kind: "SettingPopUp"
         property string screenName: "SettingPopup"
+        property list<Item> backControls: [backButton]
         property list<Item> screenCanvasGroup: [root]
         property Item popupRoot: card
         property string clickClipAudio: "sound/ui/toggle"

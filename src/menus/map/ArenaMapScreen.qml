@@ -12,6 +12,7 @@ Group {
     Behaviour {
         kind: "LevelSelectionScreen"
         property string screenName: "LevelSelectionScreen"
+        property list<Item> backControls: [popup.backControl]
         property list<Item> screenCanvasGroup: [root]
         property list<Item> arenaMarkers: [dandak, himalaya, ziruri, dwarka, thar, dakkhan, kurukshetra, devurod]
         property Item selectionPopUp: popup

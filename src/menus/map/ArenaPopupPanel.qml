@@ -8,6 +8,9 @@ import Tolvane.Engine
 Item {
     id: holder
 
+    // The popup's back button, which the map's Back key presses while the popup is open.
+    property alias backControl: backButton
+
     Behaviour {
         kind: "ArenaPopup"
         property string buyClip: "sound/rewards/unlock"

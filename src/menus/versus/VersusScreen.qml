@@ -12,6 +12,7 @@ Group {
     Behaviour {
         kind: "VersusScreen"
         property string screenName: "Loading"
+        property list<Item> backControls: [backButton]
         property bool skipDefaultTransition: true
         property list<Item> screenCanvasGroup: [root]
         property list<Item> profileIcons: [playerCard, botCard1, botCard2]

@@ -12,6 +12,7 @@ Group {
     Behaviour {
         kind: "JigsawGameController"
         property string screenName: "JigSawGameScreen"
+        property list<Item> backControls: [backButton]
         property string goBackScreen: "JigSawLevelSelectionScreen"
         property list<Item> screenCanvasGroup: [root]
         property real hintShowDelay: 0.2

@@ -11,6 +11,7 @@ Item {
     Behaviour {
         kind: "StoryHelpPopup"
         property string screenName: "StoryHelpPopup"
+        property list<Item> backControls: [backButton]
         property Item popupRoot: card
     }
     Group {

@@ -12,6 +12,7 @@ Group {
     Behaviour {
         kind: "StoryScreenController"
         property string screenName: "StoryPuzzleScreen"
+        property list<Item> backControls: [closeNavButton, backButton]
         property string goBackScreen: "Home"
         property list<Item> screenCanvasGroup: [root]
         property string asulFontAsset: "display"

@@ -4,7 +4,6 @@
 #include "core/dev_settings.h"
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/runtime/input.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
@@ -87,7 +86,6 @@ void StoryScreenController::BindControls() {
             if (!celebrating) GoBackScreen();
         },
         watch());
-    engine::OnBack([this] { return celebrating; }, watch());
     firstPageButton.AddListener([this] { FirstPageButtonClicked(); }, watch());
     previousPageButton.AddListener([this] { OnPreviousPageButtonClicked(); }, watch());
     currentPageButton.AddListener([this] { OnCurrentPageButtonClicked(); }, watch());

@@ -25,7 +25,13 @@ void PlayerUI::KeyboardMapping() {
         }
         break;
     }
+    if (selectedCard >= int(playerPowers.size())) return;
+    PowerSlot* slot = playerPowers[size_t(selectedCard)];
     // Only a lifted card is played, as its Use button would: a greyed one, or one outside the turn, stays.
-    if (!engine::KeyPressed(Qt::Key_Space) || selectedCard >= int(playerPowers.size())) return;
-    if (PowerSlot* slot = playerPowers[size_t(selectedCard)]; slot->isSelected()) slot->PlaySelectedCard();
+    if (engine::KeyPressed(Qt::Key_Space) && slot->isSelected()) slot->PlaySelectedCard();
+    // Escape puts the lifted card down, as its close button would, and hides its text and buttons.
+    if (engine::KeyPressed(Qt::Key_Escape) && slot->isSelected()) {
+        slot->UnSelectCard();
+        slot->SetInfoAlpha(0);
+    }
 }

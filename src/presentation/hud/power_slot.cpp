@@ -264,6 +264,10 @@ void PowerSlot::MakeChoice(int index, const QString& label, const PowerSlot& han
     powerCard->ToggleCard(true);
 }
 
+engine::Button PowerSlot::closeButton() const {
+    return cardInfoGroup ? engine::Button(cardInfoGroup.node().Find("closeButton")) : engine::Button();
+}
+
 void PowerSlot::UnSelectCard() {
     isBeingDragged = false;
     EventManager::PlayerReminderTimerRestartEventCaller();

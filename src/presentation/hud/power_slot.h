@@ -41,6 +41,8 @@ public:
     void PlayShineEffect(float delay, float shineEndLocation);
     // Shows or hides the lifted card's text and buttons at once.
     void SetInfoAlpha(float alpha) const;
+    // The lifted card's close button, which puts it back in the fan.
+    engine::Button closeButton() const;
 
     // The drag, forwarded by the card's drag control; the point is on the canvas.
     void PowerCardDragStart();

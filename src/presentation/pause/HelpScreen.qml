@@ -32,6 +32,7 @@ Item {
     Behaviour {
         kind: "HelpScreen"
         property string screenName: "HelpScreen"
+        property list<Item> backControls: [backButton]
         property string goBackScreen: "GameScreen"
         property bool skipDefaultTransition: true
         property real endPos: 1800

@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "PauseScreen"
         property string screenName: "PauseScreen"
+        property list<Item> backControls: [backToOptionsButton, backButton]
         property string goBackScreen: "GameScreen"
         property bool skipDefaultTransition: true
         property real vuvuvavShineDuration: 7.5

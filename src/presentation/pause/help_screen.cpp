@@ -5,7 +5,6 @@
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
-#include "engine/runtime/input.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
@@ -32,12 +31,6 @@ bool TutorialMatch() {
 
 void HelpScreen::Start() {
     backButton.AddListener([this] { BackButton(); }, watch());
-    engine::OnBack(
-        [this] {
-            BackButton();
-            return true;
-        },
-        watch());
     InAnim();
     SetAnimation();
     if (OFTUEController* tips = OFTUEController::instance(); tips && GameController::instance())

@@ -2,11 +2,15 @@
 
 #include "presentation/hud/game_hud.h"
 
+#include <QQuickItem>
+
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/runtime/control_reach.h"
 #include "engine/time/tween.h"
 #include "match/user_data.h"
+#include "presentation/hud/power_slot.h"
 #include "shell/user_interface.h"
 
 #include <utility>
@@ -123,6 +127,18 @@ void PauseHud::OpenPauseScreen(bool atQuit) {
     OnHamburgerReset();
     if (GameHUD* hud = GameHUD::instance) hud->isQuit = atQuit;
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(ScreenNames::PauseScreen, atQuit);
+}
+
+bool PauseHud::OnBackKey() {
+    const auto item = [](const engine::Handle& control) {
+        return qobject_cast<QQuickItem*>(control.object());
+    };
+    if (GameHUD* hud = GameHUD::instance; hud && hud->selectedSlot)
+        return engine::TapControl(item(hud->selectedSlot->closeButton()));
+    if (open) return engine::TapControl(item(hamburgerButton));
+    if (!engine::CanReach(item(hamburgerButton))) return false;
+    OpenPauseScreen(false);
+    return true;
 }
 
 bool PauseHud::StartHelpButtonFtue() {

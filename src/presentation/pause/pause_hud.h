@@ -15,6 +15,10 @@ public:
 
     // The menu buttons' handlers: each stops the idle reminder, closes the menu and opens its screen.
     void OpenPauseScreen(bool atQuit);
+    // The Back key in a match: a lifted card is put down by its close button and an open menu is shut by
+    // the hamburger, each tapped as the player would; otherwise the pause menu opens, as from the menu,
+    // whenever the hamburger could be tapped. False when Back does nothing.
+    bool OnBackKey();
     void OpenHelpScreen();
 
     // The help button's tip: the menu opens above the tips' tint with only Help in reach, and a finger

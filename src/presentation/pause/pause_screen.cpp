@@ -8,11 +8,11 @@
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
-#include "engine/runtime/input.h"
 #include "engine/time/tween.h"
 #include "match/game_controller.h"
 #include "obstacles/resume/rewind_data.h"
 #include "presentation/effects/graphics_quality.h"
+#include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
 
 ENGINE_BEHAVIOUR(PauseScreen);
@@ -66,15 +66,6 @@ void PauseScreen::Start() {
     backToOptionsButton.AddListener([this] { BackToOptions(); }, watch());
     backButton.AddListener([this] { BackButton(); }, watch());
     yesQuitButton.AddListener([this] { YesQuitButton(); }, watch());
-    engine::OnBack(
-        [this] {
-            if (quitShown)
-                BackToOptions();
-            else
-                BackButton();
-            return true;
-        },
-        watch());
 
     quitPanel.SetGroupAlpha(0);
     optionsPanel.SetGroupAlpha(0);
@@ -221,6 +212,11 @@ void PauseScreen::ChangeQualitySettings() {
     GraphicsQuality::ChangeQualitySetting(level);
     LogSetting("Graphics_Set_MainMenu", high);
     Click(clickClipAudio);
+}
+
+bool GameScreen::OnBackKey() {
+    auto* menu = engine::FindFirst<PauseHud>();
+    return menu && menu->OnBackKey();
 }
 
 void GameScreen::QuitGame() {

@@ -56,4 +56,6 @@ private:
 class GameScreen : public BaseScreen {
 public:
     void QuitGame();
+    // Back in a match is the HUD's: see PauseHud::OnBackKey.
+    bool OnBackKey() override;
 };

@@ -12,6 +12,7 @@ Group {
     Behaviour {
         kind: "ProfileScreen"
         property string screenName: "Profile"
+        property list<Item> backControls: [backButton]
         property string goBackScreen: "LevelSelectionScreen"
         property list<Item> screenCanvasGroup: [root]
         property Item warriorFav: favWarrior.picture

@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "InternetUnavailablePopup"
         property string screenName: "InternetUnavailable"
+        property list<Item> backControls: [closeButton, goBackButton, goBackButtonRewind]
         property Item popupRoot: card
         property list<Item> siginalImages: [bar0, bar1, bar2]
         property real shineAnimDuration: 1.4

@@ -15,6 +15,7 @@ Item {
     Behaviour {
         kind: "ProfileLoginPopUp"
         property string screenName: popup.popupName
+        property list<Item> backControls: [closeButton]
         property Item popupRoot: card
     }
 

@@ -19,6 +19,7 @@ Item {
     Behaviour {
         kind: popup.behaviourKind
         property string screenName: popup.popupName
+        property list<Item> backControls: [closeButton]
         property Item popupRoot: card
         property Item backButton: closeButton
         property real backButtonFadeDelay: 0.6

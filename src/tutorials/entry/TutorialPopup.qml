@@ -12,6 +12,7 @@ Item {
     Behaviour {
         kind: "TutorialPopup"
         property string screenName: "TutorialPopupScreen"
+        property list<Item> backControls: [closeButton, closeButton2]
         property Item popupRoot: card
         property real backButtonFadeDelay: 1.5
         property string heavy_stone_1: "sound/screens/stone"

@@ -11,6 +11,7 @@ Group {
     Behaviour {
         kind: "MenuTutorial"
         property string screenName: "MenuTutorial"
+        property list<Item> backControls: [backButton]
         property string goBackScreen: "LevelSelectionScreen"
         property list<Item> screenCanvasGroup: [root]
         property var panels: slides.panels

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
+#include "engine/runtime/control_reach.h"
 #include "engine/runtime/controls.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/templates.h"
@@ -21,6 +24,23 @@ TEST(Input, ATapReachesAVisibleControlButNotACoveredDisabledOrBlockedOne) {
     page.Find("open").SetActive(false);
     EXPECT_FALSE(game.Tap("open"));
     EXPECT_EQ(presses["open"], 1);
+}
+
+// A control pressed for a key is pressed only where a finger's tap would reach it, and then as that tap.
+TEST(Input, AControlIsTappedForAKeyOnlyWhereATapWouldReachIt) {
+    test::Game game;
+    engine::Node page = engine::Instantiate("TapFixture");
+    std::map<std::string, int> presses;
+    for (const char* id : {"open", "covered", "disabled", "inBlockedGroup"}) {
+        engine::Button(page.Find(id)).AddListener([&presses, id] { ++presses[id]; });
+        EXPECT_EQ(engine::TapControl(qobject_cast<QQuickItem*>(page.Find(id).get())),
+                  id == std::string("open"))
+            << id;
+    }
+    EXPECT_EQ(presses, (std::map<std::string, int>{{"open", 1}}));
+    page.Find("open").SetActive(false);
+    EXPECT_FALSE(engine::TapControl(qobject_cast<QQuickItem*>(page.Find("open").get())));
+    EXPECT_FALSE(engine::TapControl(nullptr));
 }
 
 TEST(Input, AListenerWithAnEndedOwnerIsSkippedAndListenersMayRemoveEachOther) {

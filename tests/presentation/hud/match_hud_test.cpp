@@ -15,6 +15,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "presentation/cameras/camera_controller.h"
+#include "presentation/cameras/swipe_manager.h"
 #include "presentation/effects/fps_benchmark.h"
 #include "presentation/effects/graphics_quality.h"
 #include "presentation/hud/game_hud.h"
@@ -423,7 +424,10 @@ TEST_F(MatchHud, AMouseDragAcrossTheBoardSwivelsThe3dView) {
     CameraController* rig = scene.root().GetInChildren<CameraController>(true);
     ASSERT_NE(rig, nullptr);
     if (hud->topView()) hud->ToggleCam(true);
-    game.Step(0.5);
+    // The rig takes no swipes while it returns from a close-up or a change of view (1.45 s, then a moment):
+    // the drag waits until the rig and the board's swipe area are free, rather than for a fixed time.
+    const SwipeManager* swipes = driver->swipeManager;
+    ASSERT_TRUE(game.StepUntil([&] { return !rig->isStopped && swipes->isActiveAndEnabled(); }, 10));
     const float before = rig->Yaw();
     game.DragAt({540, 1300}, {-300, 0}, 12);
     game.Step(0.5);

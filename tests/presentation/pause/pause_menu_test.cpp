@@ -2,6 +2,7 @@
 #include <QQuickItem>
 
 #include "engine/core/clock.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/templates.h"
 #include "match/user_data.h"
 #include "obstacles/resume/rewind_data.h"
@@ -58,6 +59,33 @@ TEST_F(PauseMenuTest, TheHamburgerOpensAndTheTintOrASecondTapClosesIt) {
     ASSERT_TRUE(game.Tap("hamburgerButton"));
     game.Step(0.5);
     EXPECT_FALSE(hamburger->isOpen());
+}
+
+// Back in a match shuts an open menu as the hamburger does; else it opens the pause menu, where it leaves
+// the quit confirmation for the options and the options for the match, as their buttons do.
+TEST_F(PauseMenuTest, BackShutsTheMenuOrOpensThePauseMenuAndStepsBackOutOfIt) {
+    Open();
+    ASSERT_TRUE(game.Tap("hamburgerButton"));
+    game.Step(0.5);
+    engine::PressBack();
+    game.Step(0.5);
+    EXPECT_FALSE(hamburger->isOpen());
+    EXPECT_FALSE(Shown(ScreenNames::PauseScreen));
+
+    engine::PressBack();
+    game.Step(1);
+    ASSERT_TRUE(Shown(ScreenNames::PauseScreen));
+    ASSERT_TRUE(game.Tap("quitButton"));
+    game.Step(1);
+    ASSERT_TRUE(game.Find("yesQuitButton"));
+    engine::PressBack();
+    game.Step(1);
+    EXPECT_FALSE(game.Find("yesQuitButton"));
+    EXPECT_TRUE(Shown(ScreenNames::PauseScreen));
+    engine::PressBack();
+    game.Step(1);
+    EXPECT_TRUE(Shown(ScreenNames::GameScreen));
+    EXPECT_FALSE(Shown(ScreenNames::PauseScreen));
 }
 
 TEST_F(PauseMenuTest, ThePauseMenuRunsTheMatchAtNormalSpeedAndSwitchesTheSettings) {
