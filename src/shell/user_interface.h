@@ -57,7 +57,6 @@ public:
     void SetCanvasRenderMode(CanvasRenderMode mode);
     // Draws the match through a flat (orthographic) lens when true, else through its perspective one.
     void ChangedCameraMode(bool orthoMode);
-    CanvasRenderMode canvasRenderMode() const { return renderMode; }
 
     void ResetChooseOppParams();
 
@@ -207,7 +206,6 @@ private:
     void ShowRewardStatus(const engine::Label& label, const QString& unit, bool isUsed,
                           const std::function<bool()>& loaded);
     void InstallLinks();
-    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
 
     // The scene's parts.
     engine::Widget screenParent{this, "screenParent"};
