@@ -48,7 +48,7 @@ class ArenaPictures : public ::testing::Test {
 protected:
     QImage Shoot(const QString& arena, bool night, bool top, QSize size) {
         game.Resize(size);
-        const QImage image = test::DrawArena(game, arena, {.night = night, .topView = top});
+        QImage image = test::DrawArena(game, arena, {.night = night, .topView = top});
         const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
         image.save(QDir(shots).filePath(QString("arena-%1-%2%3-%4x%5.png")
                                             .arg(arena, night ? "night" : "day", top ? "-top" : "")
