@@ -176,12 +176,6 @@ PowerBase* CommonSpriteDirectiory::GetPower(PowerType _type) const {
     return nullptr;
 }
 
-const CardSO* CommonSpriteDirectiory::GetCard(PowerType _type) const {
-    for (const CardSO& card : cards)
-        if (card.type == _type) return &card;
-    return nullptr;
-}
-
 void CommonSpriteDirectiory::SetPowerFactory(PowerFactory factory) {
     Factory() = std::move(factory);
 }

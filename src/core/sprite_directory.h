@@ -81,7 +81,6 @@ public:
     QColor GetVFXColor(WarriorType _type) const;
     // The card definition of a kind, or none (Curse and DiceMaster have none).
     PowerBase* GetPower(PowerType _type) const;
-    const CardSO* GetCard(PowerType _type) const;
 
     // How the card subsystem makes the definition of a kind; without one, allPowers stays empty.
     using PowerFactory = std::function<std::shared_ptr<PowerBase>(PowerType)>;

@@ -81,7 +81,6 @@ public:
 private:
     DiceSeat& seat() { return match->current(); }
     DiceCounters& counters();
-    bool SeatIsAIBot() { return seat().IsAIBot(); }
     bool OwnFenceBlocksBase();
     // The capture and fence scan of one movable warrior; true when a fenced castle holds it.
     bool ScanCaptures(const DiceWarrior& warrior);

@@ -51,7 +51,6 @@ public:
     // The live run's world while the die is thrown, else null.
     engine::PhysicsWorld* LiveWorld() const { return live.world.get(); }
     const DiceTray& Tray() const { return tray; }
-    const ForceValuesSO& Forces() const { return _diceThrowForce; }
 
     // Contacts of the live run (never of the pre-simulation), and the stop of the die.
     std::function<void(const engine::Collision&)> onContact;

@@ -11,7 +11,6 @@ class BoosterBuyPopup : public BaseScreen {
 public:
     void UpdateCoinAmt();
     void CloseBoosterPopup();
-    const RewardsSO* shownKind() const { return currentReward; }
 
 protected:
     void Start() override;

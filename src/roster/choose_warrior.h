@@ -70,7 +70,6 @@ public:
     WarriorInterface* Find(WarriorType type);
     WarriorInterface* selected() { return Find(selectedType); }
     bool startAllowed() const { return startbutton.groupAlpha() >= 1; }
-    bool wakeRunning() const { return waking; }
     int currentTab() const { return tabIndex; }
 
 protected:

@@ -36,7 +36,6 @@ public:
     void EnableFirstImage();
     // Raises a test exception once every 60 calls, for the crash reports.
     void throwExceptionEvery60Updates();
-    bool isAsyncStarted() const { return asyncStarted; }
 
 protected:
     void Start() override;

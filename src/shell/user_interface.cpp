@@ -400,7 +400,6 @@ void UserInterface::Update() {
 }
 
 void UserInterface::SetCanvasRenderMode(CanvasRenderMode mode) {
-    renderMode = mode;
     // The hub's scene is one of the canvas's children; the later ones draw over the earlier ones.
     engine::Node top = node().top();
     if (mode == CanvasRenderMode::ScreenSpaceOverlay)

@@ -60,7 +60,6 @@ public:
     void SetCanvasRenderMode(CanvasRenderMode mode);
     // Draws the match through a flat (orthographic) lens when true, else through its perspective one.
     void ChangedCameraMode(bool orthoMode);
-    CanvasRenderMode canvasRenderMode() const { return renderMode; }
 
     void ResetChooseOppParams();
 
@@ -211,7 +210,6 @@ private:
                           const std::function<bool()>& loaded);
     void InstallLinks();
     void ListenForBackKey();
-    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
 
     // The scene's parts.
     engine::Widget screenParent{this, "screenParent"};

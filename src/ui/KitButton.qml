@@ -28,7 +28,6 @@ Item {
     readonly property var tones: (palette[style] || palette.primary).map(
                                      c => live ? c : Qt.darker(Theme.greyed(Qt.color(c)), 1.6))
     readonly property real lip: 12
-    readonly property real rimColorShift: live ? 1 : 0
 
     implicitHeight: Theme.buttonHeight
     implicitWidth: style === "icon" ? Theme.buttonHeight : Math.max(360, content.implicitWidth + 2 * 70)

@@ -14,7 +14,6 @@ Item {
     readonly property bool hasTitle: title.length > 0
     // How far the arch rises above the panel's top edge.
     readonly property real crestRise: hasTitle ? arch.height * 0.6 : 0
-    readonly property alias contentArea: inside
 
     implicitWidth: 900
     implicitHeight: 900

@@ -36,7 +36,6 @@ QtObject {
     readonly property int displayWeight: Font.Black
     readonly property string textFamily: "Lato"
     readonly property int textWeight: Font.Bold
-    readonly property var fallbackFamilies: ["Lohit Devanagari", "Noto Color Emoji"]
 
     // Named text sizes; none is under 30 canvas units, so text stays readable at arm's length.
     readonly property int minimumTextSize: 30

@@ -55,10 +55,6 @@ float WarriorAnimation::fade() const {
     return model().Get("fade").toFloat();
 }
 
-float WarriorAnimation::FaceWeight(WarriorFaces face) const {
-    return model().Get(kFaceWeights[int(face)]).toFloat();
-}
-
 void WarriorAnimation::SetFade(float value) const {
     model().Set("fade", value);
 }

@@ -32,8 +32,6 @@ public:
 
     // The node that squashes on landing: the parent of the animated model, resting at scale 1.3.
     engine::Node3D body() const;
-    // The weight of a face, 0..100; the model shows the face with the greatest weight.
-    float FaceWeight(WarriorFaces face) const;
     float fade() const;
 
 protected:

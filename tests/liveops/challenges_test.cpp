@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QDir>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -20,6 +19,7 @@
 #include "liveops/challenges/challenge_screen.h"
 #include "liveops/live_ops_context.h"
 #include "liveops/reward_manager.h"
+#include "menus/menus_shots.h"
 #include "platform/services/faults.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
@@ -186,14 +186,7 @@ protected:
         return game.Find(line) != nullptr;
     }
     // A picture of the screen for the gallery, at the window's own shape.
-    void Shot(const QString& state) {
-        const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        const QSize size = game.runtime().window()->size();
-        game.runtime().window()->grabWindow().save(
-            QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
-    }
+    void Shot(const QString& state) { menus_test::ShotAsShown(game, state); }
     double Needle() {
         QQuickItem* needle = game.Find("challengeNeedle");
         return needle ? needle->rotation() : std::nan("");

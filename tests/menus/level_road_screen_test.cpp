@@ -1,7 +1,6 @@
 // The level road on the hub, by taps: its looks from the saved progress, the one level that can be played,
 // the repair of missing entries, the first-visit hint and the scroll shortcuts. With TOLVANE_SHOTS set to a
 // folder, each state is also written there as a picture.
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -10,6 +9,7 @@
 #include "menus/level_road_screen.h"
 #include "menus/level_table.h"
 #include "menus/level_template.h"
+#include "menus/menus_shots.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
 
@@ -47,14 +47,7 @@ protected:
         return looks;
     }
 
-    void Shot(const QString& state) {
-        const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        const QSize size = game.runtime().window()->size();
-        game.runtime().window()->grabWindow().save(
-            QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
-    }
+    void Shot(const QString& state) { menus_test::ShotAsShown(game, state); }
 
     static Model::LevelProgressData Won(const char* name, int stars) {
         Model::LevelProgressData entry{QString(name)};

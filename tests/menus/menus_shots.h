@@ -9,6 +9,16 @@
 
 namespace menus_test {
 
+// The state at the window's own shape only, for screens whose tests size the window themselves.
+inline void ShotAsShown(test::Game& game, const QString& state) {
+    const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    const QSize size = game.runtime().window()->size();
+    game.runtime().window()->grabWindow().save(
+        QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
+}
+
 inline void Shot(test::Game& game, const QString& state) {
     const QString dir = qEnvironmentVariable("TOLVANE_SHOTS");
     if (dir.isEmpty()) return;

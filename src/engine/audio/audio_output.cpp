@@ -143,10 +143,6 @@ AudioOutput OpenAudioOutput(AudioOutput wanted) {
     return out.kind;
 }
 
-AudioOutput CurrentAudioOutput() {
-    return Opened().kind;
-}
-
 int VoicesInUse() {
     int count = 0;
     audio_detail::ForEachVoice([&](audio_detail::Voice&) { ++count; });

@@ -13,8 +13,6 @@ enum class AudioOutput {
 
 // Closes the current output (stopping every source) and opens the given one. Returns what opened.
 AudioOutput OpenAudioOutput(AudioOutput output);
-// What is open now; opens the default output if nothing is.
-AudioOutput CurrentAudioOutput();
 
 // Mixing rate of the output.
 constexpr int kAudioMixRate = 44100;

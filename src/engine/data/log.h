@@ -37,7 +37,6 @@ public:
     uint64_t Count(LogLevel level) const;
     void Clear();
 
-    size_t Capacity() const { return capacity; }
     // Whether lines are also written to stderr; on by default.
     void SetEcho(bool on);
 

@@ -110,9 +110,6 @@ auto Behaviour::StartRoutine(R routine) {
     return detail::StartOwned(routineWatch(), std::move(routine));
 }
 
-// The classes registered so far, by name; used by the template check.
-std::vector<QString> RegisteredBehaviours();
-
 }  // namespace engine
 
 // Registers a behaviour class by its name, for `Behaviour { kind: "Name" }`.

@@ -82,10 +82,6 @@ float Light::brightness() const {
     return Get("brightness").toFloat();
 }
 
-void Light::SetBrightness(float brightness) const {
-    Set("brightness", double(brightness));
-}
-
 void Light::SetColor(const QColor& color) const {
     Set("color", color);
 }

@@ -101,19 +101,11 @@ std::vector<Toggle> ToggleGroup::toggles() const {
         });
     return found;
 }
-Toggle ToggleGroup::activeToggle() const {
-    for (const Toggle& t : toggles())
-        if (t.isOn()) return t;
-    return {};
-}
 void ToggleGroup::Select(const Toggle& toggle) const {
     if (toggle.isOn()) return;
     for (const Toggle& t : toggles())
         if (t.object() != toggle.object()) t.SetIsOn(false);
     toggle.SetIsOn(true);
-}
-void ToggleGroup::SetAllTogglesOff() const {
-    for (const Toggle& t : toggles()) t.SetIsOn(false);
 }
 
 float Slider::value() const {

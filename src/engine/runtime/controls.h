@@ -100,10 +100,8 @@ class ToggleGroup : public Widget {
 public:
     using Widget::Widget;
     std::vector<Toggle> toggles() const;
-    Toggle activeToggle() const;
     // Turns the toggle on and the others off, the old one first; an unchanged value fires nothing.
     void Select(const Toggle& toggle) const;
-    void SetAllTogglesOff() const;
 };
 
 class Slider : public Widget {

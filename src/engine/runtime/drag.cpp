@@ -157,8 +157,7 @@ private:
             if (!t) continue;
             auto* item = qobject_cast<QQuickItem*>(t->node().get());
             if (!item || !t->isActiveAndEnabled() || t->node().IsDescendantOf(dragged.node())) continue;
-            if (item->contains(item->mapFromScene(CurrentCanvas().ToWindow(at))) && t->Accepts(dragged))
-                found = t;
+            if (item->contains(item->mapFromScene(CurrentCanvas().ToWindow(at)))) found = t;
         }
         return found;
     }

@@ -48,10 +48,6 @@ private:
 };
 
 class DropTarget : public Behaviour {
-public:
-    // Whether this target takes a drop from that source; by default it takes any.
-    virtual bool Accepts(DragSource&) { return true; }
-
 protected:
     virtual void OnDrop(DragSource& source, const PointerEvent& event) = 0;
     friend class DragTracker;

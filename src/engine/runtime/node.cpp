@@ -48,10 +48,6 @@ void KeepWorldPose2D(QQuickItem* item, QQuickItem* newParent) {
 
 }  // namespace
 
-bool Node::is3D() const {
-    return qobject_cast<QQuick3DObject*>(object.data()) != nullptr;
-}
-
 QString Node::name() const {
     QObject* o = object.data();
     if (!o) return {};

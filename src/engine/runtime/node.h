@@ -22,7 +22,6 @@ public:
     explicit operator bool() const { return valid(); }
     bool operator==(const Node& other) const { return object.data() == other.object.data(); }
     QObject* get() const { return object.data(); }
-    bool is3D() const;
 
     // The node's name: its objectName, else its id in its template.
     QString name() const;
@@ -75,8 +74,6 @@ public:
     T* GetInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetInParent() const;
-    template <class T>
-    std::vector<T*> GetAll() const;
     template <class T>
     std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
 
@@ -144,10 +141,6 @@ T* Node::GetInParent() const {
     for (Node n = *this; n; n = n.parent())
         if (T* t = n.Get<T>()) return t;
     return nullptr;
-}
-template <class T>
-std::vector<T*> Node::GetAll() const {
-    return detail::AllOf<T>(behaviours());
 }
 template <class T>
 std::vector<T*> Node::GetAllInChildren(bool includeInactive) const {

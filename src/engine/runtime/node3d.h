@@ -103,7 +103,6 @@ class Light : public Node3D {
 public:
     using Node3D::Node3D;
     float brightness() const;
-    void SetBrightness(float brightness) const;
     void SetColor(const QColor& color) const;
 };
 

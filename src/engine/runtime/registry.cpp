@@ -40,10 +40,4 @@ QString KindOf(const std::type_info& type) {
     return {};
 }
 
-std::vector<QString> RegisteredBehaviours() {
-    std::vector<QString> kinds;
-    for (auto& [kind, entry] : Registry()) kinds.push_back(kind);
-    return kinds;
-}
-
 }  // namespace engine

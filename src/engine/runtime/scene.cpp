@@ -317,9 +317,6 @@ float SceneLoad::progress() const {
 bool SceneLoad::isDone() const {
     return state->done;
 }
-bool SceneLoad::allowActivation() const {
-    return state->allow;
-}
 void SceneLoad::SetAllowActivation(bool allow) {
     state->allow = allow;
 }

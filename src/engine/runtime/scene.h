@@ -52,7 +52,6 @@ public:
     float progress() const;
     bool isDone() const;
     // While false, the loaded scene waits, created but not shown and not awake.
-    bool allowActivation() const;
     void SetAllowActivation(bool allow);
     Scene scene() const;
     // Called once the scene is active.

@@ -105,27 +105,6 @@ float RigidBody::Mass() const {
     return b ? b->mass : 0;
 }
 
-void RigidBody::SetMass(float mass) {
-    auto b = Lock();
-    if (!b || b->meshArray) return;  // a triangle mesh stays static
-    const bool wasStatic = b->Static();
-    b->mass = std::max(mass, 0.0f);
-    b->ApplyMass();
-    if (wasStatic != b->Static()) b->Rejoin();
-}
-
-void RigidBody::SetFriction(float friction) {
-    if (auto b = Lock()) b->rigid->setFriction(friction);
-}
-
-void RigidBody::SetRestitution(float restitution) {
-    if (auto b = Lock()) b->rigid->setRestitution(restitution);
-}
-
-void RigidBody::SetAngularDamping(float damping) {
-    if (auto b = Lock()) b->rigid->setDamping(b->rigid->getLinearDamping(), std::clamp(damping, 0.0f, 1.0f));
-}
-
 void RigidBody::SetGravityEnabled(bool enabled) {
     if (auto b = Lock()) {
         b->gravity = enabled;
@@ -141,22 +120,12 @@ void RigidBody::SetColliderEnabled(bool enabled) {
     b->Rejoin();
 }
 
-bool RigidBody::ColliderEnabled() const {
-    auto b = Lock();
-    return b && b->colliderEnabled;
-}
-
 void RigidBody::SetKinematic(bool kinematic) {
     auto b = Lock();
     if (!b || b->kinematic == kinematic) return;
     b->kinematic = kinematic;
     b->ApplyMass();
     b->Rejoin();
-}
-
-bool RigidBody::Kinematic() const {
-    auto b = Lock();
-    return b && b->kinematic;
 }
 
 void RigidBody::SetTrigger(bool trigger) {
@@ -232,14 +201,6 @@ void PhysicsWorld::SetAutoSimulation(bool on) {
     const bool listed = std::ranges::any_of(worlds, [&](auto& w) { return w.lock() == world; });
     if (on && !listed) worlds.push_back(world);
     world->autoSimulation = on;
-}
-
-bool PhysicsWorld::AutoSimulation() const {
-    return world->autoSimulation;
-}
-
-double PhysicsWorld::StepSeconds() const {
-    return world->settings.stepSeconds;
 }
 
 int64_t PhysicsWorld::StepsRun() const {

@@ -87,16 +87,10 @@ public:
     }
 
     float Mass() const;
-    void SetMass(float mass);
-    void SetFriction(float friction);
-    void SetRestitution(float restitution);
-    void SetAngularDamping(float damping);
     void SetGravityEnabled(bool enabled);
     // A body without its collider keeps moving but touches nothing and reports nothing.
     void SetColliderEnabled(bool enabled);
-    bool ColliderEnabled() const;
     void SetKinematic(bool kinematic);
-    bool Kinematic() const;
     void SetTrigger(bool trigger);
 
     const QString& Tag() const;
@@ -143,9 +137,7 @@ public:
     // While on, the world advances with game time once a frame, after behaviours start and before they
     // update.
     void SetAutoSimulation(bool on);
-    bool AutoSimulation() const;
 
-    double StepSeconds() const;
     int64_t StepsRun() const;
 
 private:

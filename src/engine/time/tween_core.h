@@ -51,7 +51,6 @@ public:
     bool Live() const { return !finished && OwnerAlive(); }
     bool Started() const { return started; }
     bool Finished() const { return finished; }
-    double Position() const { return position; }
     bool HasId(const TweenId& id) const;
     bool IsOf(const void* object) const;
 

@@ -69,9 +69,6 @@ public:
     void Play() const {
         if (auto c = core.lock()) c->paused = false;
     }
-    void TogglePause() const {
-        if (auto c = core.lock()) c->paused = !c->paused;
-    }
 
     // True until it ends, is killed or loses its owner; a paused tween is active.
     bool IsActive() const {
@@ -81,11 +78,6 @@ public:
     bool IsPlaying() const {
         auto c = core.lock();
         return c && c->Live() && !c->paused;
-    }
-    // Seconds played so far, delay included.
-    float Elapsed() const {
-        auto c = core.lock();
-        return c ? float(c->Position()) : 0;
     }
     // Seconds of one loop, without the delay.
     float Duration() const {

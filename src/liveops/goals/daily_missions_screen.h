@@ -10,8 +10,6 @@
 
 class DailyMissionsScreen : public BaseScreen {
 public:
-    bool dataSet() const { return dailyDataSet; }
-
 protected:
     void Start() override;
 

@@ -26,7 +26,6 @@ public:
     void PlayAd();
     void StartTestSpin(RouletteWheelRewards testReward);
     bool Spinning() const { return spinning; }
-    float WheelAngle() const { return wheel.localRotation(); }
     // The kind of the slot under the pointer now, read from the wheel's angle.
     RouletteWheelRewards SlotUnderPointer() const;
 

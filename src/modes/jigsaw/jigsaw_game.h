@@ -146,7 +146,6 @@ public:
 
     const engine::Widget& boardWidget() const { return board; }
     const engine::Widget& unparent() const { return unparentGO; }
-    const engine::Widget& initParent() const { return pieceInitParent; }
     const engine::Widget& stripRow() const { return placeHolderRow; }
     const engine::Widget& stripView() const { return strip; }
     const engine::Widget& finger() const { return fingerImage; }

@@ -152,7 +152,6 @@ private:
     void AfterCelebration();
     void HandOverReward();
     void LockScreenForCelebration(bool locked);
-    void FireCrackers();
     // Set for the six seconds of a solved page: the screen cannot be left until the reward is handed over,
     // and at most a few seconds longer should the reward screen not come.
     bool celebrating = false;

@@ -48,7 +48,6 @@ public:
 
     // Stalled completions wait here; ReleaseStalled lets them run as if they had never stalled.
     void Hold(std::function<void()> resume) { stalled.push_back(std::move(resume)); }
-    size_t StalledCount() const { return stalled.size(); }
     void ReleaseStalled();
 
 private:

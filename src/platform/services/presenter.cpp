@@ -10,8 +10,6 @@ void HeadlessPresenter::ShowSheet(const Sheet& sheet, std::function<void(int)> a
         int button = queued.front();
         queued.pop_front();
         answer(button);
-    } else if (standing) {
-        answer(*standing);
     } else {
         open.push_back(std::move(answer));
     }

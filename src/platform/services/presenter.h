@@ -5,7 +5,6 @@
 #include <QString>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -30,8 +29,7 @@ public:
     virtual void Vibrate(int milliseconds) = 0;
 };
 
-// Answers each sheet with the next queued answer, or with the standing answer when the queue is empty; a
-// sheet with neither stays open until Answer.
+// Answers each sheet with the next queued answer; with none queued the sheet stays open until Answer.
 class HeadlessPresenter : public Presenter {
 public:
     void ShowSheet(const Sheet& sheet, std::function<void(int)> answer) override;
@@ -41,7 +39,6 @@ public:
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
 
     void QueueAnswer(int button) { queued.push_back(button); }
-    void SetStandingAnswer(std::optional<int> button) { standing = button; }
     // Answers the sheet that waits longest; false when none waits.
     bool Answer(int button);
 
@@ -53,7 +50,6 @@ public:
 
 private:
     std::deque<int> queued;
-    std::optional<int> standing;
     std::deque<std::function<void(int)>> open;
 };
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick3D
 import Tolvane
-import Tolvane.Engine
 
 // The match's two cameras in an arena: the 3D rig, which looks at the board's centre from the human's
 // side and swivels round it, and the top view straight above. `live` is the one the arena draws

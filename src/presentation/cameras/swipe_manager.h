@@ -16,8 +16,6 @@ public:
     std::function<void()> OnSwipeLeftEvent, OnSwipeRightEvent, OnSwipeUpEvent, OnSwipeDownEvent;
     // A press released before it travelled far enough to drag: a tap on the board, at that canvas point.
     std::function<void(QVector2D canvasPoint)> OnTapped;
-    // The HUD reports the release of a press that began on it: that ends a swipe's spell.
-    void UiPressReleased() { detector.Release({}); }
     const SwipeDetector& state() const { return detector; }
     // The rig, when the level sets it from code rather than in the template.
     void SetCameraController(const engine::Node& rig) { rigNode = rig; }

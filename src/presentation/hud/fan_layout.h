@@ -28,7 +28,6 @@ public:
     // Takes the card out of the fan (it keeps its place on screen) and lays the others out again.
     void RemoveCard(PowerSlot& cardUsed);
 
-    const FanPlaces& lastPlaces() const { return places; }
     engine::Widget panel() const { return panelSize; }
     float paddingX() const { return _paddingX; }
 

@@ -28,7 +28,6 @@ public:
 
     void UpdateWarriorArrows();
     int arrowCount() const { return int(arrows.size()); }
-    bool seatChoiceOpen() const { return !seatCandidates.empty(); }
     const std::vector<engine::Widget>& warriorArrows() const { return arrowWidgets; }
 
     // Where the camera shows a world point on the canvas.

@@ -25,7 +25,6 @@ public:
     // pulses on it (tween id "helpFtue"); opening the help screen ends it. False when there is no menu.
     bool StartHelpButtonFtue();
     void EndHelpButtonFtue();
-    bool helpTipShown() const { return helpTipRunning; }
     // The tutorial's lessons dim the menu to half and keep it shut (false), or bring it back (true); the
     // fade takes `seconds`, and the menu answers again once it has ended.
     void EnableForTutorial(bool active, float seconds);

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick3D
 import Tolvane
 import Tolvane.Engine
-import "terrain.js" as Terrain
 
 // Devurod: a temple terrace above the clouds. A sea of cloud fills the view to the horizon, pavilion
 // columns with gold caps stand at the terrace's edge, and floating islands carry small shrines.

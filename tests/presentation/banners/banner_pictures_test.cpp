@@ -10,13 +10,12 @@
 #include "core/event_manager.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/templates.h"
-#include "match/board/board_description.h"
-#include "match/board/level_board.h"
 #include "match/user_data.h"
 #include "platform/services.h"
 #include "presentation/banners/dialogue_text_manager.h"
 #include "presentation/banners/helper_text_manager.h"
 #include "presentation/pause/pause_hud.h"
+#include "presentation/scenery/arena_drawing.h"
 #include "shell/user_interface.h"
 #include "support/game.h"
 #include "support/pictures.h"
@@ -36,14 +35,6 @@ bool Shoot(test::Game& game, const QString& name) {
     return colours > 200;
 }
 
-engine::Node Arena(const QString& name, bool night) {
-    engine::Node view = engine::Instantiate("ArenaView");
-    view.get()->setProperty("name", name);
-    view.get()->setProperty("night", night);
-    engine::Instantiate("LevelBoard", view.Find("boardRoot")).Get<LevelBoard>()->Build(LoadBoard(name));
-    return view;
-}
-
 #define NEEDS_DISPLAY()                                                                         \
     if (!test::PrepareDrawing()) GTEST_SKIP() << "pictures need a display: run under xvfb-run"; \
     test::ExpectWarning noFloatTextures("Particles not supported")
@@ -51,7 +42,7 @@ engine::Node Arena(const QString& name, bool night) {
 TEST(BannerPictures, TheBannersOverAnArena) {
     NEEDS_DISPLAY();
     test::Game game;
-    engine::Node arena = Arena("Himalaya", false);
+    engine::Node arena = test::MakeArena("Himalaya");
     engine::Node overlay = engine::Instantiate("MatchBanners");
     game.Step(1.5);
     overlay.GetInChildren<DialogueTextManager>()->matchStarted = [] { return true; };
@@ -82,7 +73,7 @@ TEST(PausePictures, TheHamburgerThePauseMenuAndTheHelp) {
     test::Game game;
     platform::Services services(platform::ServicesOptions{.dataFolder = game.dataFolder().path()});
     platform::Services::MakeCurrent(&services);
-    engine::Node arena = Arena("Ziruri", true);
+    engine::Node arena = test::MakeArena("Ziruri", {.night = true});
     engine::Node managers = engine::Instantiate("CoreManagers");
     engine::Node scene = engine::Instantiate("PauseHubFixture");
     game.Step(0.5);

@@ -14,6 +14,7 @@
 #include "match/board/board_description.h"
 #include "match/board/cell_handler.h"
 #include "match/board/level_board.h"
+#include "presentation/scenery/arena_drawing.h"
 #include "support/game.h"
 #include "support/pictures.h"
 
@@ -47,21 +48,12 @@ class ArenaPictures : public ::testing::Test {
 protected:
     QImage Shoot(const QString& arena, bool night, bool top, QSize size) {
         game.Resize(size);
-        engine::Node view = engine::Instantiate("ArenaView");
-        view.get()->setProperty("name", arena);
-        view.get()->setProperty("night", night);
-        view.get()->setProperty("topView", top);
-        engine::Node made = engine::Instantiate("LevelBoard", view.Find("boardRoot"));
-        made.Get<LevelBoard>()->Build(LoadBoard(arena));
-        game.Step(0.1);
-        QImage image = game.runtime().Grab();
+        QImage image = test::DrawArena(game, arena, {.night = night, .topView = top});
         const QString shots = qEnvironmentVariable("TOLVANE_SHOTS", QDir::tempPath());
         image.save(QDir(shots).filePath(QString("arena-%1-%2%3-%4x%5.png")
                                             .arg(arena, night ? "night" : "day", top ? "-top" : "")
                                             .arg(size.width())
                                             .arg(size.height())));
-        view.Destroy();
-        game.Step(0.05);
         return image;
     }
 

@@ -6,9 +6,7 @@
 #include <QImage>
 #include <map>
 
-#include "engine/runtime/templates.h"
-#include "match/board/board_description.h"
-#include "match/board/level_board.h"
+#include "presentation/scenery/arena_drawing.h"
 #include "support/game.h"
 #include "support/pictures.h"
 
@@ -16,17 +14,6 @@ namespace {
 
 class ArenaRebuild : public ::testing::Test {
 protected:
-    QImage Draw(const QString& arena) {
-        engine::Node view = engine::Instantiate("ArenaView");
-        view.get()->setProperty("name", arena);
-        engine::Instantiate("LevelBoard", view.Find("boardRoot")).Get<LevelBoard>()->Build(LoadBoard(arena));
-        game.Step(0.1);
-        QImage image = game.runtime().Grab();
-        view.Destroy();
-        game.Step(0.05);
-        return image;
-    }
-
     bool drawable = test::PrepareDrawing();
     test::Game game{QSize(270, 585)};
 };
@@ -42,7 +29,7 @@ TEST_F(ArenaRebuild, EveryArenaDrawsAsItsFirstDrawingWhateverCameBefore) {
     for (int i = 0; i < order.size(); ++i) {
         const QString& arena = order[i];
         SCOPED_TRACE(QString("%1, drawing %2").arg(arena).arg(i).toStdString());
-        const QImage image = Draw(arena);
+        const QImage image = test::DrawArena(game, arena);
         ASSERT_FALSE(image.isNull());
         if (!shots.isEmpty())
             image.save(QDir(shots).filePath(QString("rebuild-%1-%2.png").arg(i).arg(arena)));

@@ -7,12 +7,10 @@
 
 #include "app/scenes.h"
 #include "engine/runtime/scene.h"
-#include "engine/runtime/templates.h"
 #include "levels/level_scenes.h"
-#include "match/board/board_description.h"
-#include "match/board/level_board.h"
 #include "match/user_data.h"
 #include "platform/services.h"
+#include "presentation/scenery/arena_drawing.h"
 #include "support/game.h"
 #include "support/pictures.h"
 
@@ -43,16 +41,7 @@ public:
         return game.runtime().Grab();
     }
     // An arena round its own board, laid over the loaded scene, as the gallery draws it; then destroyed.
-    QImage DrawArena(const QString& arena) {
-        engine::Node view = engine::Instantiate("ArenaView");
-        view.get()->setProperty("name", arena);
-        engine::Instantiate("LevelBoard", view.Find("boardRoot")).Get<LevelBoard>()->Build(LoadBoard(arena));
-        game.Step(0.1);
-        QImage image = game.runtime().Grab();
-        view.Destroy();
-        game.Step(0.05);
-        return image;
-    }
+    QImage DrawArena(const QString& arena) { return test::DrawArena(game, arena); }
 
 private:
     test::Game game{QSize(270, 585)};
