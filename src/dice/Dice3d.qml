@@ -21,23 +21,27 @@ Node {
 
     Node {
         id: die
-        Model {
-            geometry: MergedMesh {
-                RoundedBoxMesh { size: Qt.vector3d(1, 1, 1); radius: 0.17; steps: 2; colour: root.faceColour }
-                LatheMesh { profile: root.onePip; colours: [root.onePipColour]; segments: 10; copies: root.pips(1, 0) }
-                LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.z: -90; copies: root.pips(2, 1) }
-                LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.x: -90; copies: root.pips(3, 2) }
-                LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.x: 90; copies: root.pips(4, 3) }
-                LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.z: 90; copies: root.pips(5, 4) }
-                LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.x: 180; copies: root.pips(6, 5) }
+        // The die's look, which steps aside (shrinks away) while a close-up plays and comes back after.
+        Node {
+            id: dieLook
+            Model {
+                geometry: MergedMesh {
+                    RoundedBoxMesh { size: Qt.vector3d(1, 1, 1); radius: 0.17; steps: 2; colour: root.faceColour }
+                    LatheMesh { profile: root.onePip; colours: [root.onePipColour]; segments: 10; copies: root.pips(1, 0) }
+                    LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.z: -90; copies: root.pips(2, 1) }
+                    LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.x: -90; copies: root.pips(3, 2) }
+                    LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.x: 90; copies: root.pips(4, 3) }
+                    LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.z: 90; copies: root.pips(5, 4) }
+                    LatheMesh { profile: root.pip; colours: [root.pipColour]; segments: 10; eulerRotation.x: 180; copies: root.pips(6, 5) }
+                }
+                // Vertex colours, lit, with a lacquer gloss.
+                materials: DefaultMaterial {
+                    vertexColorsEnabled: true
+                    specularAmount: 0.35
+                    specularRoughness: 0.25
+                }
+                castsShadows: true
             }
-            // Vertex colours, lit, with a lacquer gloss.
-            materials: DefaultMaterial {
-                vertexColorsEnabled: true
-                specularAmount: 0.35
-                specularRoughness: 0.25
-            }
-            castsShadows: true
         }
     }
 

@@ -13,6 +13,7 @@ ENGINE_BEHAVIOUR(Dice3dEvents);
 
 namespace {
 constexpr float kTopViewHeight = 0.25f;
+constexpr float kAsideSeconds = 0.25f;  // the die's step aside and back
 }  // namespace
 
 void Dice3dEvents::Awake() {
@@ -88,6 +89,7 @@ void Dice3dEvents::ChangeDiceParent(const engine::Node& newParent) {
     engine::Node3D(node()).SetLocalPosition({});
     engine::Node3D(node()).SetLocalRotation({});
     hide.Kill();
+    ComeBackWhole();
     physics->SetStartPosition({}, dieSize);
     physics->ResetStartPosition();
     dice_3D.SetLocalScale(diceDefaultScale);
@@ -97,6 +99,7 @@ void Dice3dEvents::ChangeDiceParent(const engine::Node& newParent) {
 void Dice3dEvents::ThrowDice(int rollValue) {
     if (rollValue < 0 || rollValue >= Dice3D::kFaceCount) return;
     hide.Kill();
+    ComeBackWhole();
     dice_3D.SetLocalScale(diceDefaultScale);
     dice_3D.SetActive(true);
     _diceSpotLight.SetActive(false);
@@ -104,6 +107,29 @@ void Dice3dEvents::ThrowDice(int rollValue) {
     physics->OnDiceThrow(rollValue);
     _diceCollisonControl.Arm(rollValue == 5);
     ShowPose();
+}
+
+void Dice3dEvents::StepAside(bool stepAside) {
+    if (stepAside == aside) return;
+    aside = stepAside;
+    asideTween.Kill();
+    auto scale =
+        engine::Property<QVector3D>{watch(), dieLook.object(), [this] { return dieLook.localScale(); },
+                                    [this](const QVector3D& s) { dieLook.SetLocalScale(s); }};
+    if (aside) {
+        lightBeforeAside = _diceSpotLight.activeSelf();
+        _diceSpotLight.SetActive(false);
+        asideTween = engine::To(scale, QVector3D(), kAsideSeconds).Ease(engine::Ease::InBack);
+        return;
+    }
+    _diceSpotLight.SetActive(lightBeforeAside && dice_3D.activeSelf());
+    asideTween = engine::To(scale, QVector3D(1, 1, 1), kAsideSeconds).Ease(engine::Ease::OutBack);
+}
+
+void Dice3dEvents::ComeBackWhole() {
+    asideTween.Kill();
+    aside = false;
+    dieLook.SetLocalScale({1, 1, 1});
 }
 
 void Dice3dEvents::ChangeDiceVisibility(bool isVisible) {

@@ -19,6 +19,12 @@ public:
     // player's skin back.
     void ChangeDiceMat();
     void ResetDiceMat();
+    // A close-up (a capture, a warrior going home) plays on the board: the die shrinks out of the way, its
+    // light goes out, and both come back when it is over. A throw always brings the die back whole.
+    void StepAside(bool aside);
+    bool steppedAside() const { return aside; }
+    // How large the die's look is drawn: 1 whole, 0 stepped aside.
+    float lookScale() const { return dieLook.localScale().x(); }
 
     Dice3D::DicePhysics* dicePhysics() const { return physics.get(); }
     const DiceCollisonControl& collisonControl() const { return _diceCollisonControl; }
@@ -37,6 +43,7 @@ protected:
 
 private:
     void SetDefaultDice();
+    void ComeBackWhole();
     void ShowPose();
     void OnStopped();
     void OnContact(const engine::Collision& collision);
@@ -44,6 +51,7 @@ private:
     void Pulse(const engine::MeshView& ring, QVector3D at, float width, float seconds);
 
     engine::Node3D dice_3D{this, "die"};
+    engine::Node3D dieLook{this, "dieLook"};
     engine::Node3D wallsTransform{this, "walls"};
     engine::Light _diceSpotLight{this, "dieLight"};
     engine::MeshView _collisonVfx{this, "contactPuff"};
@@ -61,4 +69,6 @@ private:
     QVector3D diceDefaultScale{1, 1, 1};
     QColor defaultFace, defaultPip, defaultOnePip;
     engine::Sequence hide;
+    engine::Tween asideTween;
+    bool aside = false, lightBeforeAside = false;
 };

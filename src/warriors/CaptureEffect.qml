@@ -13,21 +13,31 @@ Node {
     property real dissolve: 1
     readonly property bool swings: weapon === 0 || weapon === 1 || weapon === 5
     readonly property bool burns: weapon === 3 || weapon === 4
+    // The weapon is drawn large enough to read from the match camera, its flat side to the camera (the
+    // warrior turns to face it). The swinging weapons turn about a pivot beside and below the head, set so
+    // that at the end of the swing the weapon's head lies on the warrior's head (about 0.6 up); the trident
+    // comes straight down onto it.
+    readonly property real weaponScale: 4.2
+    readonly property real swingTo: weapon === 1 ? 80 : 62
+    readonly property real headAlong: (weapon === 1 ? 0.15 : weapon === 5 ? 0.2 : 0.215) * weaponScale
+    readonly property real thrustTo: 0.6 + 0.2 * weaponScale
+    readonly property real thrustFrom: thrustTo + 0.45
     visible: false
 
     Behaviour {
         kind: "CaptureVfx"
         property int weapon: effect.weapon
-        // Mace and axe: a heavy overhead blow; the sword: a quick slash from further back.
-        property vector3d startPose: effect.weapon === 2 ? Qt.vector3d(0, 1.05, 0) : Qt.vector3d(0, 0, 10)
-        property vector3d pullBackPose: effect.weapon === 2 ? Qt.vector3d(0, 1.3, 0)
+        // Mace and axe: a heavy overhead blow; the sword: a quick slash from further back. Each lands its
+        // head on the warrior's head, so the blow falls about when the kicked warrior's stars come out.
+        property vector3d startPose: effect.weapon === 2 ? Qt.vector3d(0, effect.thrustFrom, 0) : Qt.vector3d(0, 0, 10)
+        property vector3d pullBackPose: effect.weapon === 2 ? Qt.vector3d(0, effect.thrustFrom + 0.3, 0)
                                         : Qt.vector3d(0, 0, effect.weapon === 1 ? -70 : -35)
-        property real pullBackDuration: effect.weapon === 1 ? 0.2 : 0.3
+        property real pullBackDuration: effect.weapon === 1 ? 0.2 : 0.24
         property int pullBackEase: 2  // OutSine
-        property real pauseDuration: effect.weapon === 1 ? 0.05 : 0.12
-        property vector3d smashPose: effect.weapon === 2 ? Qt.vector3d(0, 0.55, 0)
-                                     : Qt.vector3d(0, 0, effect.weapon === 1 ? 80 : 62)
-        property real smashDuration: effect.weapon === 1 ? 0.12 : 0.16
+        property real pauseDuration: effect.weapon === 1 ? 0.05 : 0.08
+        property vector3d smashPose: effect.weapon === 2 ? Qt.vector3d(0, effect.thrustTo, 0)
+                                     : Qt.vector3d(0, 0, effect.swingTo)
+        property real smashDuration: effect.weapon === 1 ? 0.12 : 0.14
         property int smashEase: 7  // InCubic
         property real dissolveDuration: 0.55
         property string thunderSfx: effect.burns ? "sound/cards/lightning" : "sound/cards/thunder"
@@ -45,14 +55,16 @@ Node {
         id: strike
         // The swinging weapons hang beside the head; the trident, the fire and the blast are centred on
         // the warrior.
-        x: effect.weapon === 2 || effect.burns ? 0 : 0.26
-        y: effect.weapon === 2 ? 1.05 : 0.3
+        x: effect.weapon === 2 || effect.burns ? 0 : effect.headAlong * Math.sin(effect.swingTo * Math.PI / 180)
+        y: effect.weapon === 2 ? effect.thrustFrom : effect.burns ? 0.3
+           : 0.6 - effect.headAlong * Math.cos(effect.swingTo * Math.PI / 180)
         eulerRotation.x: effect.weapon === 2 ? 180 : 0
         MadeWhenShown {
             shown: effect.visible && !effect.burns
             WarriorWeapon {
+                objectName: "weapon"
                 kind: [0, 8, 2, 0, 0, 9][Math.min(effect.weapon, 5)]
-                scale: Qt.vector3d(2.4, 2.4, 2.4)
+                scale: Qt.vector3d(effect.weaponScale, effect.weaponScale, effect.weaponScale)
                 dissolve: effect.dissolve
             }
         }
@@ -98,8 +110,8 @@ Node {
     Node {
         id: flash
         property real fade: 0
-        x: strike.x
-        y: effect.burns ? 0.1 : 0.55
+        x: effect.weapon === 2 || effect.burns ? 0 : strike.x * 0.8
+        y: effect.burns ? 0.1 : effect.weapon === 2 ? effect.thrustFrom - 0.2 * effect.weaponScale : strike.y + 0.5
         MadeWhenShown {
             shown: effect.visible
             Node {

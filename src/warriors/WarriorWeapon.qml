@@ -22,7 +22,8 @@ Node {
                           weapon10, weapon11][weapon.shown]
     }
 
-    // The kinds read the weapon's values from the file's scope, as the loader makes them in it.
+    // The kinds read the weapon's values from the file's scope, as the loader makes them in it. A blade's
+    // outline lies in the x-z plane and is turned up (-90 about x) so that it rises from the guard.
     // qmllint disable unqualified
     Component { id: weapon0; Model { materials: ToyMaterial { fade: weapon.fade; dissolve: weapon.dissolve } geometry: MergedMesh {
         LatheMesh { profile: [Qt.vector2d(0, -0.1), Qt.vector2d(0.01, -0.1), Qt.vector2d(0.009, 0.16),
@@ -78,7 +79,7 @@ Node {
         ExtrusionMesh { outline: [Qt.vector2d(-0.008, 0.0), Qt.vector2d(0.01, 0.0), Qt.vector2d(0.03, 0.12),
                                   Qt.vector2d(0.05, 0.22), Qt.vector2d(0.02, 0.17), Qt.vector2d(-0.004, 0.1)]
                         height: 0.01; bevel: 0.003; sideColour: "#8A8F9E"; topColour: weapon.metal
-                        eulerRotation.x: 90; offset: Qt.vector3d(0, 0.02, 0) }
+                        eulerRotation.x: -90; offset: Qt.vector3d(0, 0.02, 0) }
         RoundedBoxMesh { size: Qt.vector3d(0.06, 0.012, 0.016); radius: 0.005; steps: 1; colour: weapon.ruby
                          offset: Qt.vector3d(0, 0.015, 0) }
         LatheMesh { profile: [Qt.vector2d(0, -0.07), Qt.vector2d(0.009, -0.07), Qt.vector2d(0.008, 0.01), Qt.vector2d(0, 0.01)]
@@ -92,10 +93,10 @@ Node {
                          offset: Qt.vector3d(0, 0.3, 0) }
     } } }
     Component { id: weapon8; Model { materials: ToyMaterial { fade: weapon.fade; dissolve: weapon.dissolve } geometry: MergedMesh {
-        ExtrusionMesh { outline: [Qt.vector2d(-0.012, 0.0), Qt.vector2d(0.012, 0.0), Qt.vector2d(0.012, 0.2),
-                                  Qt.vector2d(0, 0.23), Qt.vector2d(-0.012, 0.2)]
+        ExtrusionMesh { outline: [Qt.vector2d(-0.016, 0.0), Qt.vector2d(0.016, 0.0), Qt.vector2d(0.016, 0.2),
+                                  Qt.vector2d(0, 0.235), Qt.vector2d(-0.016, 0.2)]
                         height: 0.008; bevel: 0.003; sideColour: "#8A8F9E"; topColour: weapon.metal
-                        eulerRotation.x: 90; offset: Qt.vector3d(0, 0.02, 0) }
+                        eulerRotation.x: -90; offset: Qt.vector3d(0, 0.02, 0) }
         RoundedBoxMesh { size: Qt.vector3d(0.07, 0.012, 0.018); radius: 0.005; steps: 1; colour: weapon.gold
                          offset: Qt.vector3d(0, 0.015, 0) }
         LatheMesh { profile: [Qt.vector2d(0, -0.06), Qt.vector2d(0.009, -0.06), Qt.vector2d(0.008, 0.01), Qt.vector2d(0, 0.01)]

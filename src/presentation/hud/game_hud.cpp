@@ -1,6 +1,7 @@
 #include "presentation/hud/game_hud.h"
 
 #include "core/event_manager.h"
+#include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
@@ -175,6 +176,8 @@ void GameHUD::FadeCardSelection(bool isEnable) {
 }
 
 void GameHUD::DisableEnableUIOnCapture(bool isEnable) {
+    // The resting die would stand over the close-up's warriors: it steps aside with the buttons.
+    if (MatchDice* dice = Dice(); dice && dice->die()) dice->die()->StepAside(!isEnable);
     for (const engine::Widget& group : fadeListCapture) {
         group.KillTweens();
         group.TweenAlpha(isEnable ? 1 : 0, kCaptureFade).RealTime();

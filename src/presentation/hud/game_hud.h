@@ -46,7 +46,8 @@ public:
 
     // The groups that make way for a lifted card, faded out (false) or back (true).
     void FadeCardSelection(bool isEnable);
-    // The groups that make way for a capture or a warrior's raid, faded out (false) or back (true).
+    // The groups that make way for a capture or a warrior's raid, faded out (false) or back (true); the
+    // resting die steps aside with them.
     void DisableEnableUIOnCapture(bool isEnable);
 
     FanLayoutGroup* fan() const { return fanLayoutGroup; }
