@@ -9,6 +9,9 @@
 #include "match/player_controller.h"
 #include "match/user_data.h"
 #include "platform/services.h"
+#include "powers/handler/card_hud.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_cards.h"
 #include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
 #include "soak_fixture.h"
@@ -94,6 +97,21 @@ TEST(SoakFaults, MatchAfterMatchLeavesNothingBehindTheirScenes) {
     const qsizetype afterOne = leftOver();
     ASSERT_EQ(RunSimulation(game.runtime(), {.matches = 2, .logFolder = game.dataFolder().path()}, out), 0);
     EXPECT_EQ(leftOver(), afterOne);
+    std::fclose(out);
+    platform::Services::MakeCurrent(nullptr);
+}
+
+// A level loaded straight after another starts while the old one is still there; the old HUD must not take
+// the new match's card HUD away as it goes, or no hand is shown and no bot's turn forgets its played card.
+TEST(SoakFaults, AMatchLoadedAfterAMatchKeepsItsOwnCardHud) {
+    test::Game game;
+    platform::Services services({.dataFolder = game.dataFolder().path()});
+    platform::Services::MakeCurrent(&services);
+    RegisterScenes();
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(RunSimulation(game.runtime(), {.matches = 2, .logFolder = game.dataFolder().path()}, out), 0);
+    ASSERT_NE(GameHUD::instance, nullptr);
+    EXPECT_EQ(&CardHud::current(), static_cast<CardHud*>(&GameHUD::instance->cardHud()));
     std::fclose(out);
     platform::Services::MakeCurrent(nullptr);
 }
