@@ -111,9 +111,11 @@ void GameHUD::HostMidGameOffer() {
 }
 
 void GameHUD::OnDestroy() {
-    if (instance == this) instance = nullptr;
-    if (offerButton) MidGameOfferLink::Get().showOfferButton = nullptr;
     if (&CardHud::current() == cards.get()) CardHud::Install(nullptr);
+    // The HUD of a level loaded straight after this one has set its own hooks already.
+    if (instance != this) return;
+    instance = nullptr;
+    if (offerButton) MidGameOfferLink::Get().showOfferButton = nullptr;
 }
 
 // The driver sets the match up on its first frame; the panels are bound as soon as its seats are known.
