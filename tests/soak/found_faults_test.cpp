@@ -5,10 +5,14 @@
 #include "app/scenes.h"
 #include "core/common_utilities.h"
 #include "engine/runtime/scene.h"
+#include "liveops/midgame/mid_game_offer.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
 #include "platform/services.h"
+#include "powers/handler/card_hud.h"
+#include "presentation/hud/game_hud.h"
+#include "presentation/hud/hud_cards.h"
 #include "presentation/pause/pause_hud.h"
 #include "shell/user_interface.h"
 #include "soak_fixture.h"
@@ -98,6 +102,23 @@ TEST(SoakFaults, MatchAfterMatchLeavesNothingBehindTheirScenes) {
     platform::Services::MakeCurrent(nullptr);
 }
 
+// A level loaded straight after another starts while the old one is still there; the old HUD must not take
+// the new match's card HUD and offer button away as it goes, or no hand is shown, no bot's turn forgets its
+// played card and no mid-match offer can be made.
+TEST(SoakFaults, AMatchLoadedAfterAMatchKeepsItsOwnHudHooks) {
+    test::Game game;
+    platform::Services services({.dataFolder = game.dataFolder().path()});
+    platform::Services::MakeCurrent(&services);
+    RegisterScenes();
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(RunSimulation(game.runtime(), {.matches = 2, .logFolder = game.dataFolder().path()}, out), 0);
+    ASSERT_NE(GameHUD::instance, nullptr);
+    EXPECT_EQ(&CardHud::current(), static_cast<CardHud*>(&GameHUD::instance->cardHud()));
+    EXPECT_TRUE(MidGameOfferLink::Get().showOfferButton);
+    std::fclose(out);
+    platform::Services::MakeCurrent(nullptr);
+}
+
 }  // namespace
 }  // namespace soak
 
@@ -122,9 +143,11 @@ const StalledMatch kStalledMatches[] = {
     // The player's arrows pushed a returning rival onto a boulder, which sent it back onto a spring; the
     // squash left the move to the spring, which ends only its own seat's moves. The squash ends it now.
     {"Thar", "Desert Lanterns", 32705},
-    // A bot's move into the jail was ended twice: as it landed, and again by the jail 2 s later, when the
-    // next seat's turn had begun; that ended the turn before its roll, which then landed in the bot's turn.
-    // The jail's end of a move now ends only the turn the move was made in.
+    // The first match's HUD, going only after the second had started, took the second's card HUD with it,
+    // so no bot forgot a played card at its next turn; the timings drifted until a boulder sent a bot's
+    // warrior onto the jail, and both the squash and the jail ended the move: the second end fell in the
+    // next seat's turn before its roll. The new HUD keeps its cards now, and the jail's end of a move ends
+    // only the turn the move was made in.
     {"Devurod", "Star Path", 211373, "Kurukshetra", "Smiths' Forge", 424872},
 };
 

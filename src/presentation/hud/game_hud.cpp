@@ -23,13 +23,15 @@ ENGINE_BEHAVIOUR(GameHUD);
 namespace {
 constexpr float kSelectionFade = 0.5f, kCaptureFade = 0.5f, kCaptureInputAfter = 0.1f;
 
-// A stand-in that a tool or a test installed before the level came keeps its place.
-bool AnotherCardHud() {
+// A stand-in that a tool or a test installed before the level came keeps its place. The cards of the last
+// match's HUD do not: a level loaded straight after another starts before the old one is gone, and the old
+// HUD would take its cards, and with them the new match's hands, away as it goes.
+bool StandInCardHud() {
     CardHud* installed = &CardHud::current();
     CardHud::Install(nullptr);
     CardHud* none = &CardHud::current();
     CardHud::Install(installed == none ? nullptr : installed);
-    return installed != none;
+    return installed != none && !dynamic_cast<HudCards*>(installed);
 }
 }  // namespace
 
@@ -44,7 +46,7 @@ GameHUD::~GameHUD() = default;
 void GameHUD::Awake() {
     instance = this;
     cards = std::make_unique<HudCards>(*this);
-    if (!AnotherCardHud()) CardHud::Install(cards.get());
+    if (!StandInCardHud()) CardHud::Install(cards.get());
     fanLayoutGroup = node().GetInChildren<FanLayoutGroup>(true);
     _selection = node().GetInChildren<SelectionManager>(true);
     human = humanPanelNode.node().Get<PlayerUI>();
@@ -110,9 +112,11 @@ void GameHUD::HostMidGameOffer() {
 }
 
 void GameHUD::OnDestroy() {
-    if (instance == this) instance = nullptr;
-    if (offerButton) MidGameOfferLink::Get().showOfferButton = nullptr;
     if (&CardHud::current() == cards.get()) CardHud::Install(nullptr);
+    // The HUD of a level loaded straight after this one has set its own hooks already.
+    if (instance != this) return;
+    instance = nullptr;
+    if (offerButton) MidGameOfferLink::Get().showOfferButton = nullptr;
 }
 
 // The driver sets the match up on its first frame; the panels are bound as soon as its seats are known.
