@@ -6,6 +6,8 @@
 #include "core/dev_settings.h"
 #include "engine/data/random.h"
 #include "engine/runtime/kit_sound.h"
+#include "engine/runtime/kit_theme.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/templates.h"
 
 QString DefaultShareFolder() {
@@ -33,6 +35,7 @@ GameStart StartGame(const CommandLine& line, const QString& dataFolder, const QS
     platform::Services::MakeCurrent(services.get());
     start.services = std::move(services);
     engine::RouteKitSounds();
+    engine::FollowCanvasScale(engine::Runtime::instance()->window());
     // The managers keep their own node across scene loads; a scene that brings its own copies loses them.
     engine::Instantiate("CoreManagers");
     return start;

@@ -1,7 +1,7 @@
 #pragma once
 // What the program sets up before its first scene: the outside services on the player's data folder, the
-// command line's seed and developer settings, the core managers on a node kept across scene loads, and the
-// route of the kit's sounds to the audio hub.
+// command line's seed and developer settings, the core managers on a node kept across scene loads, the
+// route of the kit's sounds to the audio hub and the window's scale for the kit's pictures.
 #include <QString>
 #include <memory>
 

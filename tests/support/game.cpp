@@ -17,6 +17,7 @@
 #include "engine/data/random.h"
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/kit_sound.h"
+#include "engine/runtime/kit_theme.h"
 #include "engine/runtime/templates.h"
 
 namespace test {
@@ -70,6 +71,7 @@ void Game::Open(const QString& dataFolder, QSize window) {
     // Stepped time drives sound as it drives everything else; a test that listens opens the loopback.
     engine::OpenAudioOutput(engine::AudioOutput::Silent);
     engine::RouteKitSounds();
+    engine::FollowCanvasScale(rt->window());
     // Every test plays the same chances, so that a failure replays; a test that wants others seeds again.
     engine::rules().Seed(1);
     engine::looks().Seed(2);
