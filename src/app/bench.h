@@ -24,6 +24,10 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena);
 // of a core that the window takes while hidden.
 int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
 
+// Starts the game afresh in the shown window, plays matches from its menus as a player goes and prints the
+// most resident memory on the map after 1, 2 and 5 of them (`memory_menu_after_matches`).
+int RunMenuMatchesBench(engine::Runtime& runtime);
+
 // Loads the arena's level scene as the menus do, incubated over frames in place of what is loaded, with the
 // rules seeded with 1; once it is active and its match has set up, hands every seat to a bot and calls
 // `ready` with the match, or with null (and a line on the error stream) when the scene holds none.

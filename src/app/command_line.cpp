@@ -36,6 +36,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                           "Times the first frame, the longest frame of every scene and "
                                           "of a match, the memory they take and the processor time of "
                                           "the hidden window, then quits.");
+    const QCommandLineOption benchMenuMatches("bench-menu-matches",
+                                              "Plays matches from the menus of a fresh start and prints "
+                                              "the memory on the map after them, then quits.");
     const QCommandLineOption simulate(
         "simulate", "Plays N matches between bots headless, logging them into the data folder, and quits.",
         "N");
@@ -47,7 +50,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help({"h", "help"}, "Shows this help.");
     const QCommandLineOption version("version", "Shows the version.");
     parser.addOptions({dataDir, cloud, seed, size, offline, dev, gallery, film, bench, benchArena,
-                       benchScreens, simulate, arena, level, tool, help, version});
+                       benchScreens, benchMenuMatches, simulate, arena, level, tool, help, version});
 
     CommandLine line;
     // The parser names the program from the application, which does not exist yet: name it here.
@@ -70,6 +73,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.filmDir = parser.value(film);
     line.benchArena = parser.value(benchArena);
     line.benchScreens = parser.isSet(benchScreens);
+    line.benchMenuMatches = parser.isSet(benchMenuMatches);
     if (parser.isSet(seed)) {
         bool ok = false;
         const quint64 n = parser.value(seed).toULongLong(&ok);

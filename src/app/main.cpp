@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     QTemporaryDir scratch;
     const bool simulation = line.simulateMatches > 0;
     const bool tool = !line.galleryDir.isEmpty() || !line.filmDir.isEmpty() || line.benchFrames > 0 ||
-                      !line.benchArena.isEmpty() || line.benchScreens || simulation;
+                      !line.benchArena.isEmpty() || line.benchScreens || line.benchMenuMatches || simulation;
     const QString dataDir = !line.dataDir.isEmpty() && !simulation ? line.dataDir
                             : tool                                 ? scratch.path()
                                                                    : platform::DataFolder::DefaultPath();
@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
     if (!line.benchArena.isEmpty()) return RunArenaBench(runtime, line.benchArena);
     if (line.benchScreens) return RunScreenBench(runtime);
+    if (line.benchMenuMatches) return RunMenuMatchesBench(runtime);
     if (simulation) return RunSimulationFromLine(runtime, line);
     try {
         engine::LoadScene(0);

@@ -105,8 +105,7 @@ private:
 
 struct Figures {
     double firstFrame = 0, longestScene = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
-    double arenasMb = 0;        // the most resident in a match of the arenas opened in turn from the menus
-    double afterMatchesMb = 0;  // the most resident on the map after matches played from the menus
+    double arenasMb = 0;  // the most resident in a match of the arenas opened in turn from the menus
     double longestSceneCpu = 0, longestMatchCpu = 0;
     QString longestSceneName;
 };
@@ -117,10 +116,10 @@ void Print(const Figures& f, const QString& arena) {
         "ms "
         "(processor time %.0f ms)\n"
         "first_frame %.2f s\nlongest_frame %.0f ms\nmemory_menu %.0f MB\nmemory_match %.0f MB\n"
-        "memory_arenas %.0f MB\nmemory_menu_after_matches %.0f MB\nhidden_cpu %.2f %%\n",
+        "memory_arenas %.0f MB\nhidden_cpu %.2f %%\n",
         f.longestScene, qPrintable(f.longestSceneName), f.longestSceneCpu, qPrintable(arena), f.longestMatch,
         f.longestMatchCpu, f.firstFrame, std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb,
-        f.arenasMb, f.afterMatchesMb, f.hiddenCpu);
+        f.arenasMb, f.hiddenCpu);
 }
 
 // Calls `then` once a scene of that name is loaded.
@@ -204,21 +203,9 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
                 frames.Restart();
                 engine::LoadSceneAsync(scenes[i].name).OnDone(whenDone(begin));
             });
-        // Then the game started afresh and matches played from its menus, the memory read on the map after
-        // some of them: what a match leaves behind there must not add up.
         phases.AddOpening(0, [&](const Phases::Begin& begin) {
             noteScene(scenes.back().name);
-            UserData::ResetData();
-            engine::LoadScene(0);
-            PlayMatchesFromMenus(
-                runtime, kMenuMatches,
-                [&](int played) {
-                    std::printf("the map after %d matches from the menus: resident %.0f MB\n", played,
-                                ResidentMb());
-                    if (played == 1 || played == 2 || played == kMenuMatches)
-                        figures.afterMatchesMb = std::max(figures.afterMatchesMb, ResidentMb());
-                },
-                begin);
+            begin();
         });
         double cpuStart = 0, wallStart = 0;
         phases.Add(kHiddenSettleMs, [&] { runtime.window()->hide(); });
@@ -240,5 +227,30 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
         return std::fprintf(stderr, "tolvane: %s\n", e.what()), 1;
     }
     Print(figures, arena);
+    return 0;
+}
+
+int RunMenuMatchesBench(engine::Runtime& runtime) {
+    double mostMb = 0;
+    try {
+        // A fresh start, as a player meets it: the first-run match, then matches from the map.
+        engine::LoadScene(0);
+        PlayMatchesFromMenus(
+            runtime, kMenuMatches,
+            [&](int played) {
+                std::printf("the map after %d matches from the menus: resident %.0f MB\n", played,
+                            ResidentMb());
+                if (played == 1 || played == 2 || played == kMenuMatches)
+                    mostMb = std::max(mostMb, ResidentMb());
+            },
+            [] { QCoreApplication::quit(); });
+        runtime.Exec();
+        for (const engine::Scene& scene : engine::LoadedScenes()) engine::UnloadScene(scene);
+        runtime.Step(0.1);
+        UserData::ResetData();
+    } catch (const engine::BindError& e) {
+        return std::fprintf(stderr, "tolvane: %s\n", e.what()), 1;
+    }
+    std::printf("memory_menu_after_matches %.0f MB\n", mostMb);
     return 0;
 }
