@@ -18,6 +18,7 @@
 #include "liveops/timed/timed_reward_clock.h"
 #include "match/user_data.h"
 #include "platform/services.h"
+#include "presentation/effects/graphics_quality.h"
 #include "shell/base_screen.h"
 #include "shell/match_link.h"
 #include "shell/model/coin_queue.h"
@@ -69,13 +70,12 @@ void UserInterface::Awake() {
     }
     // The frame rate is the hub's to set (60, at its start), not the display's.
     if (auto* runtime = engine::Runtime::instance()) runtime->SetVerticalSync(false);
-    runTime = store->Current();
+    RefreshRunTime();
     platform::Services& services = platform::services();
     playSuperAppKey = services.settings().rewardsStore.applicationKey;
     playSuperXPID = services.settings().rewardsStore.experienceCurrency;
     services.rewardsStore().Initialize(playSuperAppKey);
-    coinQueue =
-        std::make_unique<CoinQueue>(*store, services.rewardsStore(), [this] { runTime = store->Current(); });
+    coinQueue = std::make_unique<CoinQueue>(*store, services.rewardsStore(), [this] { RefreshRunTime(); });
     countdownClock = std::make_unique<CountdownClock>(platform::services().preferences(), watch());
     InstallLinks();
     ListenForBackKey();
@@ -222,8 +222,13 @@ PlayerSaveData UserInterface::playerSaveData() const {
 
 bool UserInterface::SetPlayerSaveData(const PlayerSaveData& model) {
     const bool stored = store->WritePlayer(model);
-    runTime = store->Current();
+    RefreshRunTime();
     return stored;
+}
+
+void UserInterface::RefreshRunTime() {
+    runTime = store->Current();
+    GraphicsQuality::ShareCurrent();
 }
 
 // ---- Navigation ----

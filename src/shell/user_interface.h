@@ -202,6 +202,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Reads the player model afresh and hands the graphics level in it to the templates.
+    void RefreshRunTime();
     void ChooseFirstScreen();
     void StartFreshPlayer();
     void ReadTurnStart();

@@ -27,6 +27,7 @@
 #include "match/user_data.h"
 #include "menus/bot_decks.h"
 #include "platform/services.h"
+#include "presentation/effects/graphics_quality.h"
 #include "roster/warrior_decks.h"
 #include "shell/model/player_save_data.h"
 #include "support/game.h"
@@ -361,16 +362,21 @@ TEST_F(LevelScene, AnEarlierLevelSceneLeftLoadedDoesNotChangeTheArena) {
     EXPECT_EQ(level->arenaName(), "Ziruri");
 }
 
+// The arena view of a level scene loaded over frames, made and waiting to wake.
+QObject* MadeAndWaiting(test::Game& game, engine::SceneLoad& load, const QString& name) {
+    load.SetAllowActivation(false);
+    if (!game.StepUntil([&] { return load.progress() >= 0.9f; }, 5)) return nullptr;
+    for (QQuickItem* item : engine::Runtime::instance()->canvasRoot()->childItems())
+        if (item->objectName() == name) return engine::Node(item).Find("arena").get();
+    return nullptr;
+}
+
 // A level scene loaded over frames is made as its own arena from the start: while it waits to wake, its
 // arena view already holds that arena's scenery, which waking then keeps rather than building anew.
 TEST_F(LevelScene, AnAsyncLoadMakesItsOwnArenasSceneryWhileItWaits) {
     ChooseMatch(Battlefield::Thar, false);
     engine::SceneLoad load = engine::LoadSceneAsync("Thar");
-    load.SetAllowActivation(false);
-    ASSERT_TRUE(game.StepUntil([&] { return load.progress() >= 0.9f; }, 5));
-    QObject* arena = nullptr;
-    for (QQuickItem* item : engine::Runtime::instance()->canvasRoot()->childItems())
-        if (item->objectName() == "Thar") arena = engine::Node(item).Find("arena").get();
+    QObject* arena = MadeAndWaiting(game, load, "Thar");
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->property("name").toString(), "Thar");
     const auto* scenery = arena->property("scenery").value<QObject*>();
@@ -382,6 +388,26 @@ TEST_F(LevelScene, AnAsyncLoadMakesItsOwnArenasSceneryWhileItWaits) {
     ASSERT_TRUE(game.StepUntil([&] { return load.isDone(); }, 1));
     game.Step(kFrame);
     EXPECT_EQ(arena->property("scenery").value<QObject*>(), made);
+}
+
+// A level scene loaded over frames is made at the stored graphics level: made high and switched to low as it
+// woke, its arena built its woods twice in the frame its match began.
+TEST_F(LevelScene, AnAsyncLoadMakesItsArenaAtTheStoredLevel) {
+    for (const auto& [arena, name] :
+         {std::pair{Battlefield::Dandak, "Dandak"}, {Battlefield::Kurukshetra, "Kurukshetra"}}) {
+        GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kLow);
+        ChooseMatch(arena, false);
+        engine::SceneLoad load = engine::LoadSceneAsync(name);
+        QObject* view = MadeAndWaiting(game, load, name);
+        ASSERT_NE(view, nullptr) << name;
+        EXPECT_FALSE(view->property("highQuality").toBool()) << name;
+        const auto* scenery = view->property("scenery").value<QObject*>();
+        ASSERT_NE(scenery, nullptr) << name;
+        EXPECT_FALSE(scenery->property("detailed").toBool()) << name;
+        load.SetAllowActivation(true);
+        ASSERT_TRUE(game.StepUntil([&] { return load.isDone(); }, 1)) << name;
+    }
+    GraphicsQuality::ChangeQualitySetting(GraphicsQuality::kHigh);
 }
 
 // Each seat's castle cell carries that seat's castle model with roofs in its colour; seats that share one

@@ -1,19 +1,41 @@
 #include "presentation/effects/graphics_quality.h"
 
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
+
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/handle.h"
+#include "engine/runtime/templates.h"
 #include "shell/user_interface.h"
 
 namespace GraphicsQuality {
 
 namespace {
 int chosenWithoutHub = kHigh;
+
+// The templates' singleton; a one-line component hands it over without naming its type in C++.
+QObject* ReadSetting() {
+    QQmlComponent reader(&engine::QmlEngine());
+    reader.setData("import QtQml\nimport Tolvane\nQtObject { property QtObject setting: GraphicsSetting }",
+                   QUrl());
+    const std::unique_ptr<QObject> holder(reader.create());
+    if (!holder) qFatal("the graphics setting cannot be read: %s", qPrintable(reader.errorString()));
+    return holder->property("setting").value<QObject*>();
+}
 }  // namespace
 
 int Current() {
     auto* hub = UserInterface::instance();
     return hub && hub->runTimeData() ? hub->runTimeData()->QualitySettings : chosenWithoutHub;
+}
+
+void ShareCurrent() {
+    static QPointer<QObject> setting;
+    if (!setting) setting = ReadSetting();
+    setting->setProperty("high", IsHigh(Current()));
 }
 
 void ChangeQualitySetting(int level) {
@@ -23,6 +45,7 @@ void ChangeQualitySetting(int level) {
         hub->SetPlayerSaveData(model);
     } else {
         chosenWithoutHub = level;
+        ShareCurrent();
     }
     QualityChanged.Raise(level);
 }

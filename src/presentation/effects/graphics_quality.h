@@ -14,6 +14,8 @@ int Current();
 inline bool IsHigh(int level) {
     return level == kHigh;
 }
+// Hands the stored level to the templates (their GraphicsSetting), which make the arenas at it.
+void ShareCurrent();
 // Stores and saves the level in the player model, then applies it.
 void ChangeQualitySetting(int level);
 // Draws every arena on screen at a level for now, leaving the stored one alone (the next arena opens at

@@ -37,8 +37,9 @@ Item {
     property real horizontalFoV: 43
     // The graphics level: high draws shadows, smoothing and one of three finishing looks over the whole
     // arena (sunlit by day, scorched on the desert and the plateau by day, moonlit by night); low draws
-    // neither shadows nor smoothing nor the finishing pass. GraphicsLevel keeps it on the stored level.
-    property bool highQuality: true
+    // neither shadows nor smoothing nor the finishing pass. The arena is made at the stored level, which
+    // GraphicsSetting holds, and GraphicsLevel keeps it there.
+    property bool highQuality: GraphicsSetting.high
     // Whether the depth of the whole scene goes first, so that each pixel is shaded once: at the high level,
     // whose lit pixels a software renderer pays dearly for. The low level's pixels mostly take on their
     // vertices' colour, and a second pass over every vertex costs more than it saves. The level the arena

@@ -10,8 +10,8 @@ Node {
     id: scenery
     property bool night: false
     // False at the low graphics level: thinner woods of plainer trees, which the software renderer draws
-    // in a fraction of the time.
-    property bool detailed: true
+    // in a fraction of the time. Made at the stored level.
+    property bool detailed: GraphicsSetting.high
     // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
     readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#5FA39A", "#B9DDC4", "#E9F1D2"]

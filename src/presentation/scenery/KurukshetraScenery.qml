@@ -9,8 +9,8 @@ import "terrain.js" as Terrain
 Node {
     id: scenery
     property bool night: false
-    // False at the low graphics level: fewer things strewn in front of the field.
-    property bool detailed: true
+    // False at the low graphics level: fewer things strewn in front of the field. Made at the stored level.
+    property bool detailed: GraphicsSetting.high
     // Moonlight greys and cools every colour of the scenery; the torches warm the board alone.
     readonly property color tone: night ? "#A8AED6" : "white"
     readonly property var skyDay: ["#C8844A", "#EAC890", "#F7EBCF"]
