@@ -57,8 +57,10 @@ public:
     // The card handler: the turn's card set-up, before the dice. Without a handler a player's panel offers
     // the cards the seat may play now.
     virtual void InitPowers(PlayerController& seat, bool isTwoMoveCycle);
-    // Set while the onboarding has not yet shown the first card play: bots hold their cards.
+    // Set while the onboarding has not yet shown the first card play: bots hold their cards. A bot's panel
+    // writes it when it lays out the bot's hand.
     virtual bool doNotUsePower() const { return false; }
+    virtual void SetDoNotUsePower(bool /*hold*/) {}
     // A test mode of the handler in which bots play offered cards without judging them.
     virtual bool isActivate() const { return false; }
     // The seat's turn timed out: any choice a card opened (targets, an exchange) is closed.

@@ -10,6 +10,7 @@
 #include "liveops/challenges/challenges.h"
 #include "liveops/live_ops_fixture.h"
 #include "obstacles/resume/rewind_data.h"
+#include "obstacles/resume/rewind_screen.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
@@ -42,6 +43,27 @@ protected:
         return false;
     }
 };
+
+// The offer is in place as the switch ends, but comes into sight only after half a second and slowly, over
+// the lost match.
+TEST_F(RewindOffer, TheOfferFadesInSlowlyAfterHalfASecond) {
+    wallet().boosterCounts = {0, 0, 1, 0};
+    hub().SwitchScreen(ScreenNames::ReWind);
+    const auto alpha = [&] {
+        auto* screen = engine::FindFirst<RewindScreen>();
+        return screen && !screen->screenCanvasGroup().empty()
+                   ? screen->screenCanvasGroup().front().groupAlpha()
+                   : -1.0f;
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return hub().IsScreenShown(ScreenNames::ReWind); }, 2));
+    game.Step(0.4);
+    EXPECT_FLOAT_EQ(alpha(), 0);
+    game.Step(0.4);
+    EXPECT_GT(alpha(), 0.05f);
+    EXPECT_LT(alpha(), 0.9f);
+    game.Step(1);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+}
 
 TEST_F(RewindOffer, WithoutBoostersTheButtonSellsThemAndThenRewinds) {
     OpenOffer(0);

@@ -149,6 +149,45 @@ TEST_F(MatchTipsTest, EveryTipOfTheFirstMatchLetsTheMatchGoOnToItsEnd) {
     }
 }
 
+// Bots hold their cards until the player has been shown the first card, and play them from then on.
+TEST_F(MatchTipsTest, BotsHoldTheirCardsUntilThePlayerHasSeenTheFirstCard) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    ASSERT_TRUE(WaitForTip("castle", 30));
+    GameController* match = GameController::instance();
+    int heldTurns = 0, freeTurns = 0;
+    PlayerController* lastBot = nullptr;
+    bool seenAtStart = false;
+    const bool done = game.StepUntil(
+        [&] {
+            if (UserData::gamestate != UserData::GameState::NA) return true;
+            AnswerHelpTip();
+            PlayerController* now = match->GetCurrentPlayer();
+            if (lastBot && now != lastBot) {
+                // A bot's turn has ended: its hand was laid out with the tip's state as it stood then.
+                const bool held = match->cards().doNotUsePower();
+                EXPECT_EQ(held, !seenAtStart) << "at a bot's turn " << heldTurns + freeTurns;
+                (held ? heldTurns : freeTurns) += 1;
+            }
+            if (now && now != you && now != lastBot) seenAtStart = Flags().firstPowerFtue;
+            lastBot = now == you ? nullptr : now;
+            if (freeTurns >= 2) return true;
+            const QString tip = TipText();
+            if (tip.contains("to roll"))
+                Dice()->Tap();
+            else if (!tip.isEmpty())
+                game.Tap("continueButton");
+            else if (now == you && BoxHidden())
+                PlayTurn(*you);
+            return false;
+        },
+        600);
+    ASSERT_TRUE(done);
+    EXPECT_GT(heldTurns, 0) << "the bots played before the player's second turn";
+    EXPECT_GE(freeTurns, 2) << "the bots never got their cards back";
+}
+
 // The tips at the bottom leave the dice and the cards they speak of in sight, the finger points at the dice,
 // and a tip's finger goes when the tip is closed.
 TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerAlong) {

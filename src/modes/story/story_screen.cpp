@@ -51,6 +51,10 @@ void StoryScreenController::Start() {
     StartBanner(model);
 }
 
+BaseScreen::GroupFade StoryScreenController::FadeInOf(const engine::Group& /*group*/) {
+    return {.hold = !Model().isStoryFtueComplete};
+}
+
 // The premium edition has no advertising and dresses the top bar instead; otherwise the book's banner comes
 // once the player knows the menus and has solved five pages.
 void StoryScreenController::StartBanner(const PlayerSaveData& model) {

@@ -78,6 +78,8 @@ public:
 
 protected:
     void Start() override;
+    // Until the story's tutorial is done the book shows itself when it is set up, not by the screen's fade.
+    GroupFade FadeInOf(const engine::Group& group) override;
     void OnDestroy() override;
 
 private:

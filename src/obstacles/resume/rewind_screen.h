@@ -21,6 +21,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The offer comes in slowly, half a second after the switch: the lost match is still seen behind it.
+    GroupFade FadeInOf(const engine::Group& /*group*/) override { return {.delay = 0.5f, .extraTime = 1}; }
 
 private:
     void TryRewind();

@@ -33,7 +33,7 @@ public:
     void InitPowers(PlayerController& seat, bool isPlayerOneCycleComplete) override;
     void InitPowersFTUE(PlayerController& seat, const std::vector<PowerType>& activePowers);
     bool doNotUsePower() const override { return doNotUsePowerFlag; }
-    void SetDoNotUsePower(bool hold) { doNotUsePowerFlag = hold; }
+    void SetDoNotUsePower(bool hold) override { doNotUsePowerFlag = hold; }
     void CancelChoice(PlayerController& seat) override;
 
     // A bot has decided on a card (the dice's card delay is over): its panel plays it.

@@ -28,6 +28,7 @@ Item {
         property real opponentsTop3d: 167
         property real opponentsTop2d: 36
         property list<Item> cardSelectionFadeList: [opponents]
+        property list<Item> wildCardSelectionFadeList: [opponents]
         property list<Item> fadeListCapture: [boosters, cameraToggleButton]
         property Item offerButton: offerButton
         property Item powerFtueBG: powerFtueBG

@@ -21,7 +21,7 @@
 ENGINE_BEHAVIOUR(GameHUD);
 
 namespace {
-constexpr float kSelectionFade = 0.5f, kCaptureFade = 0.5f, kCaptureInputAfter = 0.1f;
+constexpr float kSelectionFade = 0.5f, kWildCardFade = 0.25f, kCaptureFade = 0.5f, kCaptureInputAfter = 0.1f;
 
 // A stand-in that a tool or a test installed before the level came keeps its place. The cards of the last
 // match's HUD do not: a level loaded straight after another starts before the old one is gone, and the old
@@ -176,6 +176,15 @@ void GameHUD::FadeCardSelection(bool isEnable) {
         group.KillTweens();
         group.TweenAlpha(isEnable ? 1 : 0, kSelectionFade);
         group.SetInteractable(isEnable);
+    }
+}
+
+void GameHUD::SetWildCardSelectionActive(bool on) {
+    isWildCardSelectionActive = on;
+    for (const engine::Group& group : wildCardSelectionFadeList) {
+        group.KillTweens();
+        group.TweenAlpha(on ? 0 : 1, kWildCardFade);
+        group.SetInteractable(!on);
     }
 }
 

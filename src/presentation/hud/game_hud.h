@@ -27,8 +27,10 @@ public:
     static MatchDice* Dice();
 
     bool canDrag = true;
+    // While the wild card's choice is open, the groups of its fade list are faded away and out of reach,
+    // and no card of the hand may be dragged.
     bool IsWildCardSelectionActive() const { return isWildCardSelectionActive; }
-    void SetWildCardSelectionActive(bool on) { isWildCardSelectionActive = on; }
+    void SetWildCardSelectionActive(bool on);
     PowerSlot* selectedSlot = nullptr;
     // Set by the hamburger's quit: the pause screen opens on its quit confirmation, and clears it.
     bool isQuit = false;
@@ -130,6 +132,7 @@ private:
     engine::Widget arena{this, "arena", engine::optional};
     engine::Widget menu{this, "menu", engine::optional};
     engine::List<engine::Group> cardSelectionFadeList{this, "cardSelectionFadeList"};
+    engine::List<engine::Group> wildCardSelectionFadeList{this, "wildCardSelectionFadeList"};
     engine::List<engine::Widget> fadeListCapture{this, "fadeListCapture"};
     engine::Group startCover{this, "startCover", engine::optional};
     engine::List<engine::Widget> uiCanvasGroup{this, "uiCanvasGroup"};

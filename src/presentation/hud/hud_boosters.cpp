@@ -91,8 +91,13 @@ public:
         hud.narrator.SetActive(shown);
         FlyFeather(shown);
     }
-    void Offer(const std::vector<PowerType>& kinds) override { hud.LayOut(Choice::WildCard, kinds); }
+    void Offer(const std::vector<PowerType>& kinds) override {
+        if (GameHUD* game = GameHUD::instance) game->SetWildCardSelectionActive(true);
+        hud.LayOut(Choice::WildCard, kinds);
+    }
     void CloseOffer() override {
+        if (GameHUD* game = GameHUD::instance; game && game->IsWildCardSelectionActive())
+            game->SetWildCardSelectionActive(false);
         if (hud.shownChoice == Choice::WildCard) hud.CloseRow();
     }
     void TakeCard(PowerType) override {}

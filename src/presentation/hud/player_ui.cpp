@@ -3,6 +3,7 @@
 #include "presentation/hud/player_ui.h"
 
 #include "core/audio_controller.h"
+#include "core/dev_settings.h"
 #include "core/event_manager.h"
 #include "dice/match_dice.h"
 #include "engine/audio/audio_clip.h"
@@ -328,9 +329,19 @@ void PlayerUI::ShowRank(int place) {
     rankBadge.TweenScale(1, 0.3f);
 }
 
+// Until the onboarding has shown the player the first card, bots hold theirs.
+void PlayerUI::HoldBotCards() const {
+    const DevSettings* dev = DevSettings::instance();
+    const UserInterface* hub = UserInterface::instance();
+    GameController* match = GameController::instance();
+    if (!dev || !dev->OftueEnabled || !hub || !match) return;
+    match->cards().SetDoNotUsePower(!hub->runTimeData()->ftueClass.firstPowerFtue);
+}
+
 void PlayerUI::EnableDisablePowers(const std::vector<PowerType>& currentpowers) {
     PlayerController& seat = *_playerController;
     if (botSlot) {
+        HoldBotCards();
         botSlot->SetUpBotPower(&seat, int(seat.availablePowers.size()), false);
         seat.isPowerUsedThisTurn = false;
         return;

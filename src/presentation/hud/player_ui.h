@@ -93,6 +93,7 @@ public:
     // The hand at a turn start: the kinds in the list are playable, the others greyed.
     void EnableDisablePowers(const std::vector<PowerType>& currentpowers) override;
     void DisablePowers();
+    void HoldBotCards() const;
     void BotPowerupUsed(PowerType type);
     void MoveToUsed(PowerSlot* slot);
     void Redeal();

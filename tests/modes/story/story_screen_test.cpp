@@ -101,6 +101,37 @@ protected:
     }
 };
 
+// Until the story's tutorial is done the screen's fade leaves the book alone and the book shows itself as it
+// is set up: a new reader, like a practised one, sees it whole, and never half faded.
+TEST_F(StoryScreenTest, ANewReaderSeesTheBookWholeFromItsFirstOpening) {
+    for (const bool tutorialDone : {false, true}) {
+        PlayerSaveData model = Player(3);
+        model.isStoryFtueComplete = tutorialDone;
+        model.storyPuzzlesProgress.completedPuzzles = tutorialDone ? 2 : 0;
+        StorePlayer(model);
+        scene = engine::Instantiate("StoryHubFixture");
+        game.Step(0.5);
+        UserInterface::instance()->SwitchScreen(ScreenNames::StoryPuzzleScreen);
+        bool halfFaded = false;
+        float alpha = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            game.Step(1.0 / 60);
+            auto* screen = engine::FindFirst<StoryScreenController>();
+            if (!screen || screen->screenCanvasGroup().empty()) continue;
+            alpha = screen->screenCanvasGroup().front().groupAlpha();
+            halfFaded = halfFaded || (alpha > 0.01f && alpha < 0.99f);
+        }
+        if (!tutorialDone) {
+            EXPECT_FALSE(halfFaded);
+        }
+        EXPECT_FLOAT_EQ(alpha, 1) << "tutorial done: " << tutorialDone;
+        ASSERT_NE(Shown(ScreenNames::StoryPuzzleScreen), nullptr);
+        EXPECT_TRUE(game.Tap("bookButton")) << "tutorial done: " << tutorialDone;
+        scene.Destroy();
+        game.Step(0.5);
+    }
+}
+
 TEST_F(StoryScreenTest, TheBookIsChainedUntilTheFirstPageIsWon) {
     StoryScreenController* screen = OpenStory(Player(0));
     ASSERT_NE(screen, nullptr);

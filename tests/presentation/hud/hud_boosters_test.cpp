@@ -39,6 +39,14 @@ protected:
         MatchHud::TearDown();
     }
     bool Shown(const char* name) const { return game.Find(name) != nullptr; }
+    // While the wild card's choice is open (and no card of the hand may be dragged) the opponents' row is
+    // faded away.
+    void ExpectChoiceOpen(bool open) const {
+        EXPECT_EQ(hud->IsWildCardSelectionActive(), open);
+        QObject* opponents = scene.root().Find("opponents").get();
+        ASSERT_TRUE(opponents);
+        EXPECT_FLOAT_EQ(opponents->property("opacity").toFloat(), open ? 0 : 1);
+    }
 
     engine::Node holder;
     BoosterManager* wallet = nullptr;
@@ -58,6 +66,7 @@ TEST_F(HudBoosterButtons, TheWildCardOffersThreeCardsAtTheTurnStartAndTheTappedO
     ASSERT_EQ(std::set<PowerType>(offered.begin(), offered.end()).size(), 3u);
     EXPECT_TRUE(Shown("narratorText"));
     SaveShot("hud-wild-card-offer");
+    ExpectChoiceOpen(true);
     const size_t held = You().availablePowers.size();
     ASSERT_TRUE(game.Tap("offer1"));
     game.Tap("offer0");  // one card only
@@ -69,6 +78,7 @@ TEST_F(HudBoosterButtons, TheWildCardOffersThreeCardsAtTheTurnStartAndTheTappedO
     EXPECT_EQ(You().availablePowers.size(), held + 1) << "a second tap takes nothing";
     EXPECT_EQ(wallet->GetReCardCount(), 1);
     EXPECT_EQ(Panel().playerPowers.size(), held + 1) << "the taken card is dealt into the hand";
+    ExpectChoiceOpen(false);
     SaveShot("hud-wild-card-taken");
 }
 
@@ -80,8 +90,10 @@ TEST_F(HudBoosterButtons, BackClosesTheWildCardRowAtNoCostAndTheButtonOpensANewO
     game.Step(0.5);
     ASSERT_EQ(boosters->choice(), HudBoosters::Choice::WildCard);
     const size_t held = You().availablePowers.size();
+    ExpectChoiceOpen(true);
     ASSERT_TRUE(game.Tap("offerBack"));
     game.Step(0.5);
+    ExpectChoiceOpen(false);
     EXPECT_FALSE(Shown("offerRow"));
     EXPECT_FALSE(Shown("narratorText"));
     EXPECT_EQ(boosters->choice(), HudBoosters::Choice::None);
@@ -123,6 +135,8 @@ TEST_F(HudBoosterButtons, ATimeOutClosesTheWildCardRowAndSpendsNothing) {
     EXPECT_EQ(boosters->choice(), HudBoosters::Choice::None);
     EXPECT_EQ(wallet->GetReCardCount(), 1);
     EXPECT_FALSE(Shown("narratorText"));
+    game.Step(0.5);
+    ExpectChoiceOpen(false);
 }
 
 TEST_F(HudBoosterButtons, APowerUpCellsCardIsTakenWithNoWayBack) {
