@@ -84,9 +84,6 @@ protected:
     ArenaPopup* Popup() const { return engine::FindFirst<ArenaPopup>(); }
     const Model& Saved() const { return *UserInterface::instance()->runTimeData(); }
     int Coins() const { return BoosterManager::instance()->GetCoinCount(); }
-    void SetCoins(int coins) {
-        BoosterManager::instance()->ModifyBoosterCounts(0, 0, 0, coins - Coins(), false);
-    }
 
     // From the map to the versus screen through Thar's popup, its road and the warrior choice.
     void EnterTharMatch() {

@@ -9,9 +9,6 @@ template <class Self, class Position, class Scale, class Rotation>
 class PunchAndShake {
 public:
     // Knocks the value out and lets it spring back, swinging `vibrato` times a second.
-    Tween TweenPunchPosition(Position punch, float seconds, int vibrato = 10, float elasticity = 1) const {
-        return Punch(self().punchedPosition(), punch, seconds, vibrato, elasticity);
-    }
     Tween TweenPunchScale(Scale punch, float seconds, int vibrato = 10, float elasticity = 1) const {
         return Punch(self().punchedScale(), punch, seconds, vibrato, elasticity);
     }
@@ -22,10 +19,6 @@ public:
     Tween TweenShakePosition(Position strength, float seconds, int vibrato = 10, float randomness = 90,
                              bool fadeOut = true) const {
         return Shake(self().punchedPosition(), strength, seconds, vibrato, randomness, fadeOut);
-    }
-    Tween TweenShakeScale(Scale strength, float seconds, int vibrato = 10, float randomness = 90,
-                          bool fadeOut = true) const {
-        return Shake(self().punchedScale(), strength, seconds, vibrato, randomness, fadeOut);
     }
     Tween TweenShakeRotation(Rotation degrees, float seconds, int vibrato = 10, float randomness = 90,
                              bool fadeOut = true) const {

@@ -36,11 +36,6 @@ CellEffect EffectOf(SpecialCellType type) {
     }
 }
 
-bool IsSafeLanding(const CellHandler& cell) {
-    return cell.specialCellType == SpecialCellType::SAFECELL ||
-           cell.specialCellType == SpecialCellType::IMPRISION || cell.type == CellType::HOME_SAFE;
-}
-
 CellsManager* CellHandler::cellsManager() const {
     return manager_ ? manager_ : engine::FindFirst<CellsManager>();
 }

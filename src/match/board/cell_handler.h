@@ -109,5 +109,3 @@ private:
 
 // How a special cell counts for the bots.
 CellEffect EffectOf(SpecialCellType type);
-// True when a warrior landing on the cell captures nobody there.
-bool IsSafeLanding(const CellHandler& cell);

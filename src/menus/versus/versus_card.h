@@ -28,9 +28,6 @@ public:
     const engine::Group& root() const { return cardRoot; }
     QString shownName() const { return playerName.text(); }
     QString shownFlag() const { return flagImage.activeSelf() ? flagImage.text() : QString(); }
-    QString shownWarrior() const {
-        return warriorCharcName.activeSelf() ? warriorCharcName.text() : QString();
-    }
     bool revealed() const { return _playerObject.activeSelf(); }
 
 private:
