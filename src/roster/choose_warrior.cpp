@@ -26,7 +26,6 @@
 #include "shell/swipe_manager.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
-#include "tools/test_run.h"
 
 ENGINE_BEHAVIOUR(ChooseWarrior);
 
@@ -433,50 +432,6 @@ void ChooseWarrior::StartGameWithSelectedWarrior() {
     hub->isGameStarted = true;
     hub->SwitchScreen(ScreenNames::Loading, true);
     EnableDisableSleepParticles(false);
-}
-
-void ChooseWarrior::ChangeEnemyOptions(WarriorType chosenType) {
-    availableEnemies.clear();
-    for (const auto& record : profile::Sprites().warriorData)
-        if (record.warriorType != chosenType) availableEnemies.push_back(record.warriorType);
-}
-
-void ChooseWarrior::SetupEnemyDropDowns() {
-    QStringList names;
-    for (WarriorType type : availableEnemies) names << profile::Sprites().GetWarriorName(type);
-    enemy1.SetOptions(names);
-    enemy2.SetOptions(names);
-}
-
-namespace {
-
-// A picker's pick: its position among the other warriors for the versus screen, and its label.
-void PickOpponent(const std::vector<WarriorType>& available, int seat, int index, engine::Label& label) {
-    if (index < 0 || index >= int(available.size())) return;
-    UserInterface::instance()->selectedWarrior.at(size_t(seat)) = index;
-    label.SetText(QString(seat == 0 ? "opp1: " : "opp2: ") +
-                  profile::Sprites().GetWarriorName(available[size_t(index)]));
-}
-
-}  // namespace
-
-void ChooseWarrior::SetChosenOpp1(int index) {
-    PickOpponent(availableEnemies, 0, index, enemy1Text);
-}
-
-void ChooseWarrior::SetChosenOpp2(int index) {
-    PickOpponent(availableEnemies, 1, index, enemy2Text);
-}
-
-void ChooseWarrior::SetReRunData() {
-    ::SetReRunData(TestRunRecord(), numberOfGames.text());
-}
-
-void ChooseWarrior::EnableTest() {
-    SetReRunData();
-    UserInterface::instance()->isTestRun = true;
-    testRunButton.SetLabel("Test run on");
-    testRunButton.SetInteractable(false);
 }
 
 void ChooseWarrior::BackBtnPressed() {
