@@ -42,6 +42,17 @@ protected:
         return UserInterface::instance()->runTimeData()->ftueClass;
     }
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
+    // Plays on through the tips: a roll tip is answered by the dice, any other by its button, and the
+    // player's turn is played once the box has gone.
+    void PlayOn(PlayerController& you) {
+        const QString tip = TipText();
+        if (tip.contains("to roll"))
+            Dice()->Tap();
+        else if (!tip.isEmpty())
+            game.Tap("continueButton");
+        else if (GameController::instance()->GetCurrentPlayer() == &you && BoxHidden())
+            PlayTurn(you);
+    }
     // The player's part of a turn: the dice, then the first warrior that may move.
     void PlayTurn(PlayerController& you) const {
         if (Dice()->interactable) {
@@ -173,13 +184,7 @@ TEST_F(MatchTipsTest, BotsHoldTheirCardsUntilThePlayerHasSeenTheFirstCard) {
             if (now && now != you && now != lastBot) seenAtStart = Flags().firstPowerFtue;
             lastBot = now == you ? nullptr : now;
             if (freeTurns >= 2) return true;
-            const QString tip = TipText();
-            if (tip.contains("to roll"))
-                Dice()->Tap();
-            else if (!tip.isEmpty())
-                game.Tap("continueButton");
-            else if (now == you && BoxHidden())
-                PlayTurn(*you);
+            PlayOn(*you);
             return false;
         },
         600);
@@ -257,15 +262,8 @@ TEST_F(MatchTipsTest, TheFirstCardsTipPointsAtACardThenAtUseAndEndsWithThePlay) 
     const bool reached = game.StepUntil(
         [&] {
             if (AnswerHelpTip()) return false;
-            const QString tip = TipText();
-            if (tip.contains("Power Card")) return true;
-            if (tip.contains("to roll")) {
-                Dice()->Tap();
-            } else if (!tip.isEmpty()) {
-                game.Tap("continueButton");
-            } else if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) {
-                PlayTurn(*you);
-            }
+            if (TipText().contains("Power Card")) return true;
+            PlayOn(*you);
             return false;
         },
         300);
@@ -359,14 +357,7 @@ TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTur
     const bool shown = game.StepUntil(
         [&] {
             if (Shows("helpFinger")) return true;
-            const QString tip = TipText();
-            if (tip.contains("to roll")) {
-                Dice()->Tap();
-            } else if (!tip.isEmpty()) {
-                game.Tap("continueButton");
-            } else if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) {
-                PlayTurn(*you);
-            }
+            PlayOn(*you);
             return false;
         },
         120);

@@ -43,6 +43,13 @@ protected:
         game.Step(1.5);
         return dynamic_cast<StoryScreenController*>(Shown(ScreenNames::StoryPuzzleScreen));
     }
+    // The story screen with its book opened on the next unsolved page; null when the book does not open.
+    StoryScreenController* OpenBook(const PlayerSaveData& model) {
+        StoryScreenController* screen = OpenStory(model);
+        if (!screen || !game.Tap("bookButton")) return nullptr;
+        game.Step(2.5);
+        return screen;
+    }
     // The book opened on its second page, one page solved, that page paying no coins (their count is kept
     // in `coins` for the test to put back); null when the page is not reached.
     StoryScreenController* OpenSecondPageWithoutCoins(int& coins) {
@@ -143,10 +150,8 @@ TEST_F(StoryScreenTest, TheBookIsChainedUntilTheFirstPageIsWon) {
 }
 
 TEST_F(StoryScreenTest, SolvingAPageByDragsSavesItAndTurnsToTheNext) {
-    StoryScreenController* screen = OpenStory(Player(200));
+    StoryScreenController* screen = OpenBook(Player(200));
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     ASSERT_FALSE(screen->isBookClosed);
     ASSERT_EQ(screen->currentStoryIndex, 1);
     // A fresh page puts no line in its own place, and its arrangement is saved at once.
@@ -171,10 +176,8 @@ TEST_F(StoryScreenTest, ASolvedPageWithCoinsGoesToTheRewardFlow) {
     std::vector<std::pair<int, int>> credited, shown;
     StoryRewardLink::Get().setRewardCounts = [&](int coins, int xp) { credited.emplace_back(coins, xp); };
     StoryRewardLink::Get().giveReward = [&](int coins, int xp) { shown.emplace_back(coins, xp); };
-    StoryScreenController* screen = OpenStory(Player(200));
+    StoryScreenController* screen = OpenBook(Player(200));
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     Solve(*screen);
     // The way back is shut while the page celebrates, so the reward cannot be walked away from.
     game.Step(1);
@@ -193,10 +196,8 @@ TEST_F(StoryScreenTest, ASolvedPageWithCoinsGoesToTheRewardFlow) {
 TEST_F(StoryScreenTest, TheWayBackOpensWhenTheRewardScreenNeverComes) {
     int handedOver = 0;
     StoryRewardLink::Get().giveReward = [&](int, int) { ++handedOver; };
-    StoryScreenController* screen = OpenStory(Player(200));
+    StoryScreenController* screen = OpenBook(Player(200));
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     Solve(*screen);
     game.Step(10);
     ASSERT_EQ(handedOver, 1);
@@ -207,10 +208,8 @@ TEST_F(StoryScreenTest, TheWayBackOpensWhenTheRewardScreenNeverComes) {
 }
 
 TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
-    StoryScreenController* screen = OpenStory(Player(200));
+    StoryScreenController* screen = OpenBook(Player(200));
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     MakeOneMove(*screen);
     const std::vector<int> saved = Saved().storyPuzzlesProgress.activeStory.incorrectIndexes;
     ASSERT_EQ(saved.size(), 5u);
@@ -227,10 +226,8 @@ TEST_F(StoryScreenTest, LeavingMidPuzzleKeepsTheArrangement) {
 TEST_F(StoryScreenTest, PageControlsAtTheEdgesOfTheBook) {
     PlayerSaveData model = Player(200);
     model.storyPuzzlesProgress.completedPuzzles = 2;
-    StoryScreenController* screen = OpenStory(model);
+    StoryScreenController* screen = OpenBook(model);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     ASSERT_EQ(screen->currentStoryIndex, 3);
     ASSERT_TRUE(game.Tap("currentPageButton"));
     game.Step(2.5);
@@ -279,10 +276,8 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
     PlayerSaveData model = Player(200);
     model.storyPuzzlesProgress.completedPuzzles = 2;
     model.isStoryFtueComplete = true;
-    StoryScreenController* screen = OpenStory(model);
+    StoryScreenController* screen = OpenBook(model);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     ASSERT_EQ(screen->currentStoryIndex, 3);
     EXPECT_FALSE(screen->EasyMode);
     ASSERT_NE(game.Find("hintButton"), nullptr);
@@ -324,10 +319,8 @@ TEST_F(StoryScreenTest, TheHintMarksTheLinesOncePerPage) {
 TEST_F(StoryScreenTest, APageWithoutAPuzzleTakesNoDrags) {
     PlayerSaveData model = Player(200);
     model.storyPuzzlesProgress.completedPuzzles = 4;
-    StoryScreenController* screen = OpenStory(model);
+    StoryScreenController* screen = OpenBook(model);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     ASSERT_EQ(screen->currentStoryIndex, 5);
     const auto saved = Saved().storyPuzzlesProgress.activeStory.incorrectIndexes;
     ASSERT_EQ(saved.size(), 5u);
@@ -465,10 +458,8 @@ std::vector<int> Arrangement(const StoryScreenController& screen) {
 TEST_F(StoryScreenTest, TheFirstPuzzleIsLedMoveByMove) {
     PlayerSaveData model = Player(200);
     model.isStoryGameFingerFtueComplete = false;
-    StoryScreenController* screen = OpenStory(model);
+    StoryScreenController* screen = OpenBook(model);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.Tap("bookButton"));
-    game.Step(2.5);
     ASSERT_EQ(screen->currentStoryIndex, 1);
     EXPECT_EQ(Arrangement(*screen), (std::vector<int>{3, 2, 4, 0, 1, -1}));
     const auto move = [&](StoryScreenController& s) {

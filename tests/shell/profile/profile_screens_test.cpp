@@ -24,6 +24,13 @@ protected:
         if (model._name.isEmpty()) model._name = "You";
         StorePlayer(model);
     }
+    // Stores the player, then opens one of the profile's screens over the sign-in.
+    void OpenProfileScreen(const PlayerSaveData& model, ScreenNames screen) {
+        StorePlayerPastOnboarding(model);
+        OpenSignin();
+        UserInterface::instance()->SwitchScreen(screen);
+        game.Step(1);
+    }
     engine::TextEntry NameField() const { return engine::TextEntry(engine::Node(game.Find("inputName"))); }
     QString TextOf(const QString& id) const {
         QQuickItem* item = game.Find(id);
@@ -102,10 +109,7 @@ TEST_F(ProfileTest, ANameIsStoredAndShownAsTyped) {
     for (const QString& name : names) {
         PlayerSaveData model;
         model.isProfileCreated = true;
-        StorePlayerPastOnboarding(model);
-        OpenSignin();
-        UserInterface::instance()->SwitchScreen(ScreenNames::ProfileEdit);
-        game.Step(1);
+        OpenProfileScreen(model, ScreenNames::ProfileEdit);
         NameField().SetText(name);
         ASSERT_TRUE(game.Tap("saveButton"));
         game.Step(1);
@@ -191,10 +195,7 @@ TEST_F(ProfileTest, TheShareButtonSendsAPictureAndTheEditButtonOpensTheEditor) {
 TEST_F(ProfileTest, SigningOutFromTheEditorNeedsTheNetworkAndThenForgetsThePlayer) {
     PlayerSaveData model;
     model.isProfileCreated = true;
-    StorePlayerPastOnboarding(model);
-    OpenSignin();
-    UserInterface::instance()->SwitchScreen(ScreenNames::ProfileEdit);
-    game.Step(1);
+    OpenProfileScreen(model, ScreenNames::ProfileEdit);
     ASSERT_NE(Shown(ScreenNames::ProfileEdit), nullptr);
     services->SetReachable(false);
     ASSERT_TRUE(game.Tap("signOutButton"));
@@ -218,10 +219,7 @@ TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals
     model.battlefieldDatas.emplace_back();
     model.battlefieldDatas.back().battlefield = Battlefield::Thar;
     model.battlefieldDatas.back().timesPPlayed = 3;
-    StorePlayerPastOnboarding(model);
-    OpenSignin();
-    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
-    game.Step(1);
+    OpenProfileScreen(model, ScreenNames::Profile);
     ASSERT_NE(Shown(ScreenNames::Profile), nullptr);
     QQuickItem* favourite = game.Find("favField");
     ASSERT_NE(favourite, nullptr);
@@ -236,10 +234,7 @@ TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals
 TEST_F(ProfileTest, TheAchievementsButtonSignsInFirstAndShowsNothingOfflineOrAfterARefusal) {
     PlayerSaveData model;
     model.isProfileCreated = true;
-    StorePlayerPastOnboarding(model);
-    OpenSignin();
-    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
-    game.Step(1);
+    OpenProfileScreen(model, ScreenNames::Profile);
     const auto achievementSheets = [&] {
         return std::ranges::count(services->headlessPresenter().sheets, QString("Achievements"),
                                   &platform::Sheet::title);
@@ -268,10 +263,7 @@ TEST_F(ProfileTest, TheAchievementsButtonSignsInFirstAndShowsNothingOfflineOrAft
 TEST_F(ProfileTest, TheProfileShowsTheSignedInLookOnlyAfterASuccess) {
     PlayerSaveData model;
     model.isProfileCreated = true;
-    StorePlayerPastOnboarding(model);
-    OpenSignin();
-    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
-    game.Step(1);
+    OpenProfileScreen(model, ScreenNames::Profile);
     services->faults().Set(platform::Service::Games, "SignIn", platform::Fault::Fail, 1);
     ASSERT_TRUE(game.Tap("loginButton"));
     game.Step(1);
@@ -295,10 +287,7 @@ TEST_F(ProfileTest, TheFavouriteWarriorLaughsInItsPortrait) {
     model._warriorSelected.emplace_back();
     model._warriorSelected.back().warriorType = WarriorType::Orange;
     model._warriorSelected.back().warriorSelected = 4;
-    StorePlayerPastOnboarding(model);
-    OpenSignin();
-    UserInterface::instance()->SwitchScreen(ScreenNames::Profile);
-    game.Step(1);
+    OpenProfileScreen(model, ScreenNames::Profile);
     ASSERT_NE(Shown(ScreenNames::Profile), nullptr);
     auto portraits = engine::FindAll<WarrirorAnimationUI>();
     ASSERT_EQ(portraits.size(), 1u);
