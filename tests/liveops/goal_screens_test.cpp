@@ -13,6 +13,7 @@
 #include "platform/services/faults.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
+#include "support/scroll_shortcuts.h"
 
 namespace liveops_test {
 namespace {
@@ -113,15 +114,7 @@ TEST_F(GoalScreens, TheListsShortcutsComeWithAScrollByHandAndReturnToTheOpeningR
 
     view->setProperty("normalizedPosition", opening - 0.3);  // moved on towards the end
     game.Step(0.6);
-    ASSERT_TRUE(game.Tap("achievementsBottom"));  // the side moved towards jumps to that end
-    game.Step(0.1);
-    EXPECT_DOUBLE_EQ(position(), 0);
-    ASSERT_TRUE(game.Tap("achievementsTop"));  // the other side returns to the opening row
-    game.Step(0.1);
-    EXPECT_NEAR(position(), opening, 1e-6);
-    game.Step(4.5);
-    EXPECT_FALSE(game.Find("achievementsTop"));
-    EXPECT_FALSE(game.Find("achievementsBottom"));
+    test::ExpectScrollShortcuts(game, view, "achievementsBottom", 0, "achievementsTop", opening);
 
     ASSERT_TRUE(game.Tap("achievementTab1"));  // a new tab opens at its own row, the shortcuts hidden
     game.Step(1.5);

@@ -183,12 +183,7 @@ TEST_P(LiveOpsScreensFit, TheStreakPrizeDealsItsFourCardsApartAndInside) {
     EXPECT_NEAR(middle, other.width() / 2.0, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsScreensFit,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsScreensFit, test::kShapes, test::ShapeName);
 
 }  // namespace
 }  // namespace liveops_test

@@ -12,6 +12,8 @@
 #include "menus/menus_shots.h"
 #include "shell/hub_fixture.h"
 #include "shell/user_interface.h"
+#include "support/pictures.h"
+#include "support/scroll_shortcuts.h"
 
 namespace {
 
@@ -148,16 +150,7 @@ TEST_F(LevelRoad, ScrollingByHandShowsTheShortcutsUntilTheRoadRests) {
     ASSERT_TRUE(game.Find("roadTop"));
     ASSERT_TRUE(game.Find("roadBottom"));
     Shot("level-road-scrolled");
-    ASSERT_TRUE(game.Tap("roadTop"));  // the side moved towards jumps to that end
-    game.Step(0.1);
-    EXPECT_DOUBLE_EQ(position(), 1);
-    ASSERT_TRUE(game.Tap("roadBottom"));  // the other side returns to the current level
-    game.Step(0.1);
-    EXPECT_NEAR(position(), centred, 1e-6);
-
-    game.Step(4.5);  // at rest, the shortcuts go
-    EXPECT_FALSE(game.Find("roadTop"));
-    EXPECT_FALSE(game.Find("roadBottom"));
+    test::ExpectScrollShortcuts(game, view, "roadTop", 1, "roadBottom", centred);
 }
 
 }  // namespace
@@ -191,7 +184,6 @@ TEST_P(LevelRoadSizes, FitsTheWindow) {
     Shot("level-road-sizes");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LevelRoadSizes,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(Shapes, LevelRoadSizes, test::kShapes, test::ShapeName);
 
 }  // namespace

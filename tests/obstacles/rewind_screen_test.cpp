@@ -90,8 +90,7 @@ TEST_P(RewindOfferFits, ThePanelLiesInsideTheWindow) {
     test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE"}, "rewind-offer", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RewindOfferFits,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(Sizes, RewindOfferFits, test::kShapes, test::ShapeName);
 
 TEST_F(RewindOffer, OfflineTheLostMatchStaysLostAndNothingIsSpent) {
     OpenOffer(2);

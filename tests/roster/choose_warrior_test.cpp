@@ -463,6 +463,6 @@ TEST_P(WarriorChoiceFits, EveryStateLiesInsideTheWindow) {
     Check("roster-second-tab");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WarriorChoiceFits, roster_test::kShapes, roster_test::ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, WarriorChoiceFits, test::kShapes, test::ShapeName);
 
 }  // namespace

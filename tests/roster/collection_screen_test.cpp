@@ -111,6 +111,6 @@ TEST_P(CollectionsFit, EveryPageLiesInsideTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CollectionsFit, roster_test::kShapes, roster_test::ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, CollectionsFit, test::kShapes, test::ShapeName);
 
 }  // namespace

@@ -60,8 +60,7 @@ TEST_P(ScreensFit, ConnectionFacesRefocusAndSheets) {
     layer.Destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreensFit,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreensFit, test::kShapes, test::ShapeName);
 
 }  // namespace
 }  // namespace shell_test

@@ -1,14 +1,24 @@
 #pragma once
-// Checks shared by the tests that draw: preparing the renderer for 3D, and keeping framed items inside
-// the window at a phone's shape.
+// Checks shared by the tests that draw: preparing the renderer for 3D, the shapes screens are looked at,
+// and keeping framed items inside the window at a phone's shape.
+#include <gtest/gtest.h>
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class QImage;
 class QQuickWindow;
 
 namespace test {
+
+// The three shapes every screen is looked at: a phone, a short phone and a tablet; and each one's name in a
+// test's name.
+inline const auto kShapes = testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024));
+inline std::string ShapeName(const testing::TestParamInfo<QSize>& info) {
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
 
 // Settles the renderer as OpenGL on the X display, with the surface that Quick 3D's shaders ask for,
 // before the game's window is made. False where nothing can be drawn.

@@ -72,8 +72,7 @@ TEST_P(TutorialsFit, TheTutorialsStartScreenAndItsNarrator) {
     Check("narrator-first-line");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TutorialsFit,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialsFit, test::kShapes, test::ShapeName);
 
 }  // namespace
 }  // namespace tutorials_test

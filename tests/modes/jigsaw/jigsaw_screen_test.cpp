@@ -25,6 +25,7 @@
 #include "shell/model/save_store.h"
 #include "shell/user_interface.h"
 #include "support/game.h"
+#include "support/scroll_shortcuts.h"
 
 namespace {
 
@@ -459,14 +460,7 @@ TEST_F(JigsawScreenTest, TheListsShortcutsComeWithAScrollByHandAndTheBusyTileBre
     view->setProperty("normalizedPosition", 0.6);  // the list moved on towards its end
     game.Step(0.6);
     ASSERT_LT(position(), opening);
-    ASSERT_TRUE(game.Tap("jigsawBottom"));  // the side moved towards jumps to that end
-    game.Step(0.1);
-    EXPECT_DOUBLE_EQ(position(), 0);
-    ASSERT_TRUE(game.Tap("jigsawTop"));  // the other side returns to the current puzzle
-    game.Step(0.1);
-    EXPECT_NEAR(position(), opening, 1e-6);
-    game.Step(4.5);
-    EXPECT_FALSE(game.Find("jigsawTop"));
+    test::ExpectScrollShortcuts(game, view, "jigsawBottom", 0, "jigsawTop", opening);
 
     // The puzzle under way pulses its border; a locked one stands still.
     const auto borderAlpha = [&](size_t tile) {

@@ -199,7 +199,6 @@ TEST_P(BannerPictures, TheWordsRestWithinTheirRibbon) {
                              GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BannerPictures,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(Shapes, BannerPictures, test::kShapes, test::ShapeName);
 
 }  // namespace

@@ -47,12 +47,7 @@ TEST_P(SigninScreensFit, LoginEditorProfileAndPopups) {
     Check("map-sign-in-offer");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SigninScreensFit,
-                         testing::Values(QSize(540, 1170), QSize(540, 960), QSize(768, 1024)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, SigninScreensFit, test::kShapes, test::ShapeName);
 
 }  // namespace
 }  // namespace signin_test
