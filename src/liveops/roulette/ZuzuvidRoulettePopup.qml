@@ -115,9 +115,14 @@ Item {
                                     source: slot.modelData.icon
                                     preserveAspect: true
                                 }
+                                // Narrow enough for the slice near the hub, so that no label runs into the next.
                                 Label {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     y: 146
+                                    width: 130
+                                    height: 64
+                                    fit: true
+                                    wrapMode: Text.NoWrap
                                     text: slot.modelData.label
                                     font: "display"
                                     size: "body"
