@@ -227,7 +227,7 @@ Item {
                         // Placed, not anchored, so that the refusal shake can move it.
                         width: parent.width
                         height: parent.height
-                        label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Spin!"
+                        label: claimed ? (adButton.visible ? "Soon" : "Come back soon") : "Spin!"
                         style: claimed ? "secondary" : "primary"
                         opacity: claimed ? 0.6 : 1
 
