@@ -77,8 +77,11 @@ Group {
                 id: dialogueText
 
                 anchors.fill: parent
+                anchors.topMargin: 16
+                anchors.bottomMargin: 16
                 text: ""
                 size: "body"
+                fit: true
             }
         }
     }

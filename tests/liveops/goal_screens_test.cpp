@@ -167,6 +167,12 @@ TEST_F(GoalScreens, AnAdvertisementMissionsPlayButtonBobsUnderASweepOfLight) {
     const double y = play->y();
     game.Step(0.5);
     EXPECT_NE(play->y(), y);
+    // The bob stays on its row while the list scrolls under it.
+    QQuickItem* view = game.Find("scrollRect");
+    ASSERT_TRUE(view);
+    view->setProperty("normalizedPosition", 1);
+    game.Step(1);
+    EXPECT_NEAR(play->y(), y, 10);
     // One sweep for every advertisement row, a second after a second's pause, and again.
     QObject* sweep = play->parentItem()->parentItem();
     ASSERT_TRUE(sweep->property("shineLocation").isValid());

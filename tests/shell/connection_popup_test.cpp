@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/common_utilities.h"
 #include "core/shell_link.h"
 
 #include "engine/core/clock.h"
@@ -101,6 +102,17 @@ TEST_F(ConnectionPopupTest, AReconnectAfterTheTurnTimeTurnsToTheGameLostFace) {
     EXPECT_TRUE(forfeited);
     game.Step(0.7);
     EXPECT_EQ(OpenPopup(ScreenNames::InternetUnavailable), nullptr);
+}
+
+TEST_F(ConnectionPopupTest, ATurnClockThatHasRunOutOpensItOnTheGameLostFace) {
+    OpenHub();
+    game.Step(0.5);
+    ShellLink::Get().isTurnTimePassed = [] { return true; };
+    CommonUtilities::CheckTurnTimePassed();
+    game.Step(0.7);
+    auto* popup = dynamic_cast<InternetUnavailablePopup*>(OpenPopup(ScreenNames::InternetUnavailable));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->shownFace().node().name(), "gameLostGroup");
 }
 
 }  // namespace

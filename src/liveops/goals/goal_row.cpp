@@ -3,6 +3,7 @@
 #include "core/audio_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/time/tween.h"
+#include "engine/time/tween_value.h"
 
 ENGINE_BEHAVIOUR(GoalRow);
 
@@ -32,9 +33,10 @@ void GoalRow::Show(const GoalRowView& view, std::function<void()> claim, std::fu
     adPlayButton.RemoveAllListeners();
     if (playAd) adPlayButton.AddListener(std::move(playAd), watch());
     engine::KillTweensOf(lootChest.object());
+    // The bob moves the anchored position, so that it rides along when the list scrolls.
     if (isUnclaimed || showAd)
-        (showAd ? adPlayButton : lootChest)
-            .TweenMoveBy({0, 8}, 1)
+        engine::To((showAd ? adPlayButton : lootChest).anchoredPositionProperty(), QVector2D(0, 8), 1)
+            .Relative()
             .Ease(engine::Ease::InOutSine)
             .Loops(engine::kForever, engine::Loop::Yoyo)
             .RealTime();

@@ -115,9 +115,14 @@ Item {
                                     source: slot.modelData.icon
                                     preserveAspect: true
                                 }
+                                // Narrow enough for the slice near the hub, so that no label runs into the next.
                                 Label {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     y: 146
+                                    width: 130
+                                    height: 64
+                                    fit: true
+                                    wrapMode: Text.NoWrap
                                     text: slot.modelData.label
                                     font: "display"
                                     size: "body"
@@ -222,7 +227,7 @@ Item {
                         // Placed, not anchored, so that the refusal shake can move it.
                         width: parent.width
                         height: parent.height
-                        label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Spin!"
+                        label: claimed ? (adButton.visible ? "Soon" : "Come back soon") : "Spin!"
                         style: claimed ? "secondary" : "primary"
                         opacity: claimed ? 0.6 : 1
 

@@ -86,6 +86,7 @@ Item {
                     text: ""
                     size: "body"
                     color: Theme.maroon
+                    fit: true
                 }
             }
             KitButton {

@@ -83,6 +83,7 @@ Item {
                 text: ""
                 size: "body"
                 color: Theme.maroon
+                fit: true
             }
             ScrollBox {
                 id: list

@@ -198,7 +198,7 @@ Item {
                         // Placed, not anchored, so that the refusal shake can move it.
                         width: parent.width
                         height: parent.height
-                        label: claimed ? (adButton.visible ? "Later" : "Come back later") : "Break it!"
+                        label: claimed ? (adButton.visible ? "Soon" : "Come back soon") : "Break it!"
                         style: claimed ? "secondary" : "primary"
                         opacity: claimed ? 0.6 : 1
 

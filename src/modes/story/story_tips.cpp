@@ -7,8 +7,9 @@
 
 namespace {
 
-// The caption's centre above the bottom edge: under the book's slots, clear of its chest.
-constexpr float kCaptionLift = 285;
+// The caption's centre above the bottom edge: under the book's slots and over its foot, whole above the
+// tab bar.
+constexpr float kCaptionLift = 490;
 
 }  // namespace
 

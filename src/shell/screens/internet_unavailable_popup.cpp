@@ -59,7 +59,8 @@ void InternetUnavailablePopup::Start() {
                 ClosePopup();
             },
             watch());
-    } else {
+    } else if (face.object() != gameLostGroup.object()) {
+        // The turn clock may have asked for the game-lost face as the popup was opened: it stays.
         ShowConnectionLost();
     }
     StartShineAnimation();
