@@ -38,6 +38,11 @@ protected:
     bool WaitForTip(const QString& part, double seconds = 15) {
         return game.StepUntil([&] { return TipText().contains(part); }, seconds);
     }
+    // From the first match's opening, past its goal's and its round limit's tips, to the first roll's tip.
+    bool ReachRollTip() {
+        return WaitForTip("castle", 30) && game.Tap("continueButton") && WaitForTip("Higher Steps wins") &&
+               game.Tap("continueButton") && WaitForTip("to roll");
+    }
     const PlayerSaveData::FtueClass& Flags() const {
         return UserInterface::instance()->runTimeData()->ftueClass;
     }
@@ -199,11 +204,7 @@ TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerA
     ASSERT_TRUE(ReachFirstMatch());
     PlayerController* you = TakePlayerSeat();
     ASSERT_TRUE(you);
-    ASSERT_TRUE(WaitForTip("castle", 30));
-    ASSERT_TRUE(game.Tap("continueButton"));
-    ASSERT_TRUE(WaitForTip("Higher Steps wins"));
-    ASSERT_TRUE(game.Tap("continueButton"));
-    ASSERT_TRUE(WaitForTip("to roll"));
+    ASSERT_TRUE(ReachRollTip());
     game.Step(1);
     const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
     QQuickItem* dice = game.Find("diceButton");
@@ -241,11 +242,7 @@ TEST_F(MatchTipsTest, TheRollTipLeavesTheDiceInSightAndAClosedTipTakesItsFingerA
 TEST_F(MatchTipsTest, TheIdleReminderWaitsWhileATipIsOpen) {
     ASSERT_TRUE(ReachFirstMatch());
     ASSERT_TRUE(TakePlayerSeat());
-    ASSERT_TRUE(WaitForTip("castle", 30));
-    ASSERT_TRUE(game.Tap("continueButton"));
-    ASSERT_TRUE(WaitForTip("Higher Steps wins"));
-    ASSERT_TRUE(game.Tap("continueButton"));
-    ASSERT_TRUE(WaitForTip("to roll"));
+    ASSERT_TRUE(ReachRollTip());
     auto* banner = engine::FindFirst<UserPromptTextAnimation>();
     ASSERT_NE(banner, nullptr);
     const bool reminded = game.StepUntil([&] { return banner->showing(); }, 25);
@@ -317,11 +314,7 @@ TEST_F(MatchTipsTest, AWaitingRollShakesTheDiceButton) {
     ASSERT_TRUE(ReachFirstMatch());
     PlayerController* you = TakePlayerSeat();
     ASSERT_TRUE(you);
-    ASSERT_TRUE(WaitForTip("castle", 30));
-    ASSERT_TRUE(game.Tap("continueButton"));
-    ASSERT_TRUE(WaitForTip("Higher Steps wins"));
-    ASSERT_TRUE(game.Tap("continueButton"));
-    ASSERT_TRUE(WaitForTip("to roll"));
+    ASSERT_TRUE(ReachRollTip());
     QQuickItem* button = game.Find("diceButton");
     ASSERT_TRUE(button);
     const auto shakes = [&](double seconds) {
