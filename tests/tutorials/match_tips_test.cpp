@@ -229,8 +229,9 @@ TEST_F(MatchTipsTest, ThePlayersHandStaysHiddenUntilTheFirstCardsTipShowsIt) {
     ASSERT_TRUE(game.StepUntil([&] { return GameController::instance()->GetCurrentPlayer() == you; }, 30));
     game.Step(1);
     EXPECT_TRUE(handShown());
-    EXPECT_TRUE(std::ranges::any_of(panel->playerPowers, [](const PowerSlot* slot) { return slot->isPlayable(); }))
-        << "the turn after the tip offers no card";
+    EXPECT_TRUE(std::ranges::any_of(panel->playerPowers, [](const PowerSlot* slot) {
+        return slot->isPlayable();
+    })) << "the turn after the tip offers no card";
 }
 
 // The tips at the bottom leave the dice and the cards they speak of in sight, the finger points at the dice,

@@ -94,7 +94,8 @@ public:
     void EnableDisablePowers(const std::vector<PowerType>& currentpowers) override;
     void DisablePowers();
     void HoldBotCards() const;
-    // Before the onboarding's first card tip the player's hand is hidden at each turn start; the tip shows it.
+    // Before the onboarding's first card tip the player's hand is hidden at each turn start; the tip
+    // shows it.
     bool handHeldBack() const;
     void ShowHand(bool shown);
     void BotPowerupUsed(PowerType type);
