@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/data/random.h"
 #include "match/board/cell_handler.h"
@@ -173,6 +174,21 @@ TEST_F(SeatCards, ASkippedTurnDropsTheArmedCardsAndKeepsAPendingTwice) {
     seat->twoMovesPowerEnable = false;
     seat->ResetPlayer();
     EXPECT_FALSE(seat->canReDice);
+}
+
+// A card played in a turn counts for that turn only: the seat's next turn starts with none played, though no
+// panel is bound to the seat to clear it.
+TEST_F(SeatCards, TheCardPlayedThisTurnIsForgottenAtTheSeatsNextTurn) {
+    for (PlayerController* s : match.driver().ActiveSeats()) s->isPowerUsedThisTurn = true;
+    std::set<PlayerController*> started;
+    ASSERT_TRUE(match.game().StepUntil(
+        [&] {
+            PlayerController* now = match.driver().GetCurrentPlayer();
+            if (now && !now->isPowerUsedThisTurn) started.insert(now);
+            return started.size() == match.driver().ActiveSeats().size();
+        },
+        120))
+        << "a seat kept the card of an earlier turn";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The first match's tips, played by taps: the opening pages, the first roll, and every tip the match raises
 // after, each closed by continue, by a tap beside the box or by its own timer, until the match ends.
 #include <QQuickItem>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -196,6 +197,51 @@ TEST_F(MatchTipsTest, BotsHoldTheirCardsUntilThePlayerHasSeenTheFirstCard) {
     ASSERT_TRUE(done);
     EXPECT_GT(heldTurns, 0) << "the bots played before the player's second turn";
     EXPECT_GE(freeTurns, 2) << "the bots never got their cards back";
+}
+
+// Until the first card's tip the player's hand stays out of sight at every turn, though the roll is offered;
+// the tip shows the hand, and the turn after it offers its cards.
+TEST_F(MatchTipsTest, ThePlayersHandStaysHiddenUntilTheFirstCardsTipShowsIt) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
+    ASSERT_TRUE(panel);
+    const auto handShown = [&] {
+        return std::ranges::any_of(panel->playerPowers,
+                                   [](const PowerSlot* slot) { return slot->node().activeInHierarchy(); });
+    };
+    int hiddenRolls = 0;
+    const bool reached = game.StepUntil(
+        [&] {
+            if (AnswerHelpTip()) return false;
+            const QString tip = TipText();
+            if (tip.contains("Power Card")) return true;
+            if (tip.contains("to roll")) {
+                Dice()->Tap();
+            } else if (!tip.isEmpty()) {
+                game.Tap("continueButton");
+            } else if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) {
+                if (Dice()->interactable && Flags().firstDiceFtue) {
+                    EXPECT_FALSE(handShown()) << "the hand shows before its tip";
+                    ++hiddenRolls;
+                }
+                PlayTurn(*you);
+            }
+            return false;
+        },
+        300);
+    ASSERT_TRUE(reached) << "the first card's tip never came";
+    EXPECT_GT(hiddenRolls, 0) << "the player never rolled before the tip";
+    game.Step(1);
+    EXPECT_TRUE(handShown()) << "the tip points at a hand out of sight";
+    ASSERT_TRUE(game.Tap("continueButton"));
+    ASSERT_TRUE(game.StepUntil([&] { return GameController::instance()->GetCurrentPlayer() == you; }, 30));
+    game.Step(1);
+    EXPECT_TRUE(handShown());
+    EXPECT_TRUE(std::ranges::any_of(panel->playerPowers, [](const PowerSlot* slot) {
+        return slot->isPlayable();
+    })) << "the turn after the tip offers no card";
 }
 
 // The tips at the bottom leave the dice and the cards they speak of in sight, the finger points at the dice,

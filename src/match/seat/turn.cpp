@@ -96,6 +96,9 @@ void PlayerController::StartTurnSteps(bool powerTurnMove, bool isTwoMoveCycle) {
     if (std::ranges::find(match.players, this) == match.players.end()) return;
     match.cards().InitPowers(*this, isTwoMoveCycle);
     if (match.activeDice) match.activeDice->Init(*this, powerTurnMove);
+    // The dice have read it for the bot's pause; a card played from here on is this turn's, with a panel
+    // bound to the seat or without one.
+    isPowerUsedThisTurn = false;
     if (match.cellsManager) match.cellsManager->Reset();
 }
 

@@ -62,6 +62,7 @@ void GameHUD::StopPowerFtue() {
 }
 
 void PlayerUI::PlayPowerFtue() {
+    ShowHand(true);
     PowerSlot* last = nullptr;
     for (PowerSlot* slot : playerPowers) {
         slot->StartFtueAnimation(false);

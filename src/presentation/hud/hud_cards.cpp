@@ -62,8 +62,8 @@ void HudCards::EnableDisablePowers(PlayerController& seat, const std::vector<Pow
     PlayerUI* panel = PanelOf(seat);
     if (!panel) return;
     panel->EnableDisablePowers(playable);
-    // The human's turn start: the wild card is offered again.
-    if (!panel->isHuman()) return;
+    // The human's turn start: the wild card is offered again, once the hand is.
+    if (!panel->isHuman() || panel->handHeldBack()) return;
     if (GameController* match = GameController::instance())
         if (auto* wildCard = match->node().Get<ReCardController>()) wildCard->EnableRecard();
 }

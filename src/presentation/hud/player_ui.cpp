@@ -338,6 +338,20 @@ void PlayerUI::HoldBotCards() const {
     match->cards().SetDoNotUsePower(!hub->runTimeData()->ftueClass.firstPowerFtue);
 }
 
+// The onboarding's tips are on and the first card's tip is still to come. The scripted match teaches its
+// cards itself and keeps its hand.
+bool PlayerUI::handHeldBack() const {
+    const DevSettings* dev = DevSettings::instance();
+    const UserInterface* hub = UserInterface::instance();
+    const GameController* match = GameController::instance();
+    return dev && dev->OftueEnabled && hub && match && !match->ftueManager &&
+           !hub->runTimeData()->ftueClass.firstPowerFtue;
+}
+
+void PlayerUI::ShowHand(bool shown) {
+    for (PowerSlot* slot : playerPowers) slot->node().SetActive(shown);
+}
+
 void PlayerUI::EnableDisablePowers(const std::vector<PowerType>& currentpowers) {
     PlayerController& seat = *_playerController;
     if (botSlot) {
@@ -346,10 +360,15 @@ void PlayerUI::EnableDisablePowers(const std::vector<PowerType>& currentpowers) 
         seat.isPowerUsedThisTurn = false;
         return;
     }
-    if (seat.availablePowers.empty()) PlayerTurnReminderTimer::areCardsUsed = true;
-    for (PowerSlot* slot : playerPowers) {
-        const bool playable = std::ranges::find(currentpowers, slot->powerType) != currentpowers.end();
-        slot->EnableDisablePowerState(&seat, playable, true);
+    // Until the first card's tip the hand stays out of sight; the roll is offered as ever.
+    const bool held = handHeldBack();
+    ShowHand(!held);
+    if (!held) {
+        if (seat.availablePowers.empty()) PlayerTurnReminderTimer::areCardsUsed = true;
+        for (PowerSlot* slot : playerPowers) {
+            const bool playable = std::ranges::find(currentpowers, slot->powerType) != currentpowers.end();
+            slot->EnableDisablePowerState(&seat, playable, true);
+        }
     }
     EventManager::PlayerTurnEventCaller();
     seat.isPowerUsedThisTurn = false;

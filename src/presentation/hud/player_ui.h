@@ -94,6 +94,10 @@ public:
     void EnableDisablePowers(const std::vector<PowerType>& currentpowers) override;
     void DisablePowers();
     void HoldBotCards() const;
+    // Before the onboarding's first card tip the player's hand is hidden at each turn start; the tip
+    // shows it.
+    bool handHeldBack() const;
+    void ShowHand(bool shown);
     void BotPowerupUsed(PowerType type);
     void MoveToUsed(PowerSlot* slot);
     void Redeal();
