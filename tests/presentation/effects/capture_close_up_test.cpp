@@ -105,8 +105,8 @@ TEST_F(CaptureCloseUp, TheRestingDieStepsAsideForTheCloseUpAndComesBack) {
     EXPECT_FALSE(fx->node().activeSelf()) << "the die is back only once the strike is over";
 }
 
-// The player's Bulldoze: the resting die is out of the way from the charge's tilt on, before the first strike,
-// so that it hides neither the run nor the enemies ahead, and comes back once the charge has landed.
+// The player's Bulldoze: the resting die is out of the way from the charge's tilt on, before the first
+// strike, so that it hides neither the run nor the enemies ahead, and comes back once the charge has landed.
 TEST_F(CaptureCloseUp, TheRestingDieStepsAsideForABulldozeChargeFromItsStart) {
     Load({PowerType::Bulldoze});
     ASSERT_TRUE(StepToPlayersRoll());

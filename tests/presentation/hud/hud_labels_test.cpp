@@ -155,7 +155,8 @@ TEST_F(MatchHud, TheHomewardBannerLeavesTheFinishingWarriorInSight) {
         << "the finish raises its banner";
     EXPECT_EQ(w->state, WarriorState::TolvaneDone);
     int frames = 0;
-    for (; ribbon.activeSelf() && ribbon.canvasSize().y() > 1 && frames < 300; ++frames, game.Step(1.0 / 60)) {
+    for (; ribbon.activeSelf() && ribbon.canvasSize().y() > 1 && frames < 300;
+         ++frames, game.Step(1.0 / 60)) {
         const QVector2D ribbonMin = ribbon.canvasMin(), ribbonMax = ribbonMin + ribbon.canvasSize();
         // The warrior's middle, half a unit over its feet, as it rises.
         const QVector2D seen = hud->selection().CanvasPoint(w->self().position() + QVector3D(0, 0.5f, 0));
