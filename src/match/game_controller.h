@@ -210,6 +210,8 @@ public:
         if (hazards) hazards->PressSpring(cell);
     }
     void DisableEnableUIOnCapture(bool isEnable) override;
+    // The resting die makes way for a warrior's run over the cells it lies on, and comes back.
+    void StepDieAside(bool aside);
     // Ends a running close-up of the human's pick.
     void ResetPositionFinder() override;
     // The first active seat that is not a bot.

@@ -1,6 +1,7 @@
 // The Bulldoze charge: the chosen warrior tips over into a ram, slides along its route by the rolled
 // number of cells and strikes every enemy on the cells it crosses. It ends like a move: a spring hop, the
-// castle raid's celebration, or the ordinary end-of-move check, and only once the victims are home.
+// castle raid's celebration, or the ordinary end-of-move check, and only once the victims are home. The
+// resting die stands aside meanwhile.
 #include <algorithm>
 
 #include "core/event_manager.h"
@@ -50,6 +51,10 @@ void WaitForVictims(const std::vector<std::pair<WarriorController*, CellHandler*
     engine::Delay(kVictimPoll,
                   [struck, w, then, waited] { WaitForVictims(struck, w, then, waited + kVictimPoll); },
                   {.owner = w->watch(), .clock = engine::Timing::Game});
+}
+
+void DieAside(bool aside) {
+    if (GameController* match = GameController::instance()) match->StepDieAside(aside);
 }
 
 }  // namespace
@@ -140,6 +145,8 @@ void BulldozePower::Charge(WarriorController* w) {
     std::vector<int> steps;
     GetWarriorsToCapture(w, run, w->playerDiceValue, victims, steps);
     if (w->activeWarriorMark) w->activeWarriorMark.SetActive(false);
+    // The resting die may lie over the run and the enemies on it: it makes way until the charge has ended.
+    DieAside(true);
     w->player->DisplayIcon(PowerType::Bulldoze,
                            w->infoPosition ? w->infoPosition.position() : w->self().position(), QString(),
                            false);
@@ -256,6 +263,7 @@ void BulldozePower::Celebrate(WarriorController* w, CellHandler* castle) {
 void BulldozePower::FinishCharge(WarriorController* w, CellHandler* last, CellHandler* springCell,
                                  bool endsSafe) {
     WarriorSeat& seat = *w->player;
+    DieAside(false);
     if (springCell) {
         engine::Delay(kSpringHopDelay,
                       [w] {

@@ -207,7 +207,8 @@ Item {
             property string backgroundSprite: "raid"
             property string backgroundSpriteTurnText: "turn"
             property vector2d tolvanePos: Qt.vector2d(0, -260)
-            property vector2d goHeavenPos: Qt.vector2d(0, 260)
+            // Below the middle: the finishing warrior rises over its end cell, where the camera turns.
+            property vector2d goHeavenPos: Qt.vector2d(0, -500)
             property vector2d turnTextPos: Qt.vector2d(0, 260)
             property vector2d turnTextbackGroundPos: Qt.vector2d(0, 380)
             property vector2d backgroundInitSize: Qt.vector2d(1080, 0)

@@ -1,5 +1,6 @@
 // A capture on Thar's real board, seen through the match camera: the weapon that strikes is drawn large and
-// turned to the camera, and the resting die steps out of the way for the close-up and comes back after.
+// turned to the camera, and the resting die steps out of the way for the close-up, and for a Bulldoze
+// charge, and comes back after.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "presentation/hud/hud_fixture.h"
+#include "presentation/hud/power_slot.h"
 #include "warriors/capture_vfx.h"
 #include "warriors/warrior_controller.h"
 
@@ -101,6 +103,52 @@ TEST_F(CaptureCloseUp, TheRestingDieStepsAsideForTheCloseUpAndComesBack) {
     EXPECT_LT(die->lookScale(), 0.01f);
     ASSERT_TRUE(game.StepUntil([&] { return die->lookScale() > 0.999f && !die->steppedAside(); }, 15));
     EXPECT_FALSE(fx->node().activeSelf()) << "the die is back only once the strike is over";
+}
+
+// The player's Bulldoze: the resting die is out of the way from the charge's tilt on, before the first
+// strike, so that it hides neither the run nor the enemies ahead, and comes back once the charge has landed.
+TEST_F(CaptureCloseUp, TheRestingDieStepsAsideForABulldozeChargeFromItsStart) {
+    Load({PowerType::Bulldoze});
+    ASSERT_TRUE(StepToPlayersRoll());
+    Dice3dEvents* die = dice->die();
+    ASSERT_NE(die, nullptr);
+    // One warrior on the track, the others home, so that the charge needs no pick; an enemy four cells on.
+    const std::vector<WarriorController*>& own = You().warriorControllers;
+    WarriorController* charger = own.front();
+    for (WarriorController* w : own) {
+        w->currentCell->RemoveWarriorFromCell(w, false);
+        w->state = w == charger ? WarriorState::Active : WarriorState::TolvaneDone;
+    }
+    charger->warCurrentIndex = 1;
+    charger->currentCell = charger->currentPath.at(1);
+    charger->self().SetPosition(charger->currentCell->GetCellPosition());
+    charger->currentCell->AddWarriorToCell(charger, false);
+    WarriorController* victim = Victim();
+    CellHandler* ahead = charger->currentPath.at(5);
+    const auto onVictimsRoute = std::ranges::find(victim->currentPath, ahead);
+    ASSERT_NE(onVictimsRoute, victim->currentPath.end());
+    victim->currentCell->RemoveWarriorFromCell(victim, false);
+    victim->state = WarriorState::Tolvane;
+    victim->warCurrentIndex = int(onVictimsRoute - victim->currentPath.begin());
+    victim->currentCell = ahead;
+    victim->self().SetPosition(ahead->GetCellPosition());
+    ahead->AddWarriorToCell(victim, false);
+
+    ASSERT_TRUE(game.Tap(Card(0).node().name()));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("Use"));
+    ASSERT_TRUE(StepToPlayersRoll(20)) << "the card gives its roll";
+    dice->Roll(4);
+    const QVector3D start = charger->self().position();
+    ASSERT_TRUE(game.StepUntil([&] { return (charger->self().position() - start).length() > 0.02f; }, 20))
+        << "the charge runs";
+    EXPECT_EQ(victim->currentCell, ahead) << "not struck yet";
+    EXPECT_TRUE(die->steppedAside()) << "the die would stand over the charge";
+    ASSERT_TRUE(game.StepUntil([&] { return !You().isBulldoze; }, 20)) << "the charge ends its move";
+    EXPECT_EQ(charger->currentCell, charger->currentPath.at(6));
+    EXPECT_NE(victim->currentCell, ahead) << "the enemy on the way was struck";
+    ASSERT_TRUE(game.StepUntil([&] { return die->lookScale() > 0.999f && !die->steppedAside(); }, 15))
+        << "the die comes back after the charge";
 }
 
 }  // namespace

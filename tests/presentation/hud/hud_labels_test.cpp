@@ -135,6 +135,38 @@ TEST_F(MatchHud, TheRaidBannerLeavesTheRaidedCastleAndItsCheckPointInSight) {
     EXPECT_TRUE(checkpointSeen);
 }
 
+// The "Homeward!" banner of a finishing warrior leaves the warrior in sight while it rises, spins and
+// vanishes over its end cell.
+TEST_F(MatchHud, TheHomewardBannerLeavesTheFinishingWarriorInSight) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    WarriorController* w = You().warriorControllers.front();
+    const size_t last = w->currentPath.size() - 1;
+    w->currentCell->RemoveWarriorFromCell(w, false);
+    w->state = WarriorState::Tolvane;
+    w->warCurrentIndex = int(last) - 2;
+    w->currentCell = w->currentPath.at(last - 2);
+    w->self().SetPosition(w->currentCell->GetCellPosition());
+    w->currentCell->AddWarriorToCell(w, false);
+    dice->Roll(1);
+    const engine::Widget ribbon(scene.root().Find("stompBackdrop"));
+    ASSERT_TRUE(ribbon);
+    ASSERT_TRUE(game.StepUntil([&] { return ribbon.activeSelf() && ribbon.canvasSize().y() > 1; }, 20))
+        << "the finish raises its banner";
+    EXPECT_EQ(w->state, WarriorState::TolvaneDone);
+    int frames = 0;
+    for (; ribbon.activeSelf() && ribbon.canvasSize().y() > 1 && frames < 300;
+         ++frames, game.Step(1.0 / 60)) {
+        const QVector2D ribbonMin = ribbon.canvasMin(), ribbonMax = ribbonMin + ribbon.canvasSize();
+        // The warrior's middle, half a unit over its feet, as it rises.
+        const QVector2D seen = hud->selection().CanvasPoint(w->self().position() + QVector3D(0, 0.5f, 0));
+        EXPECT_FALSE(seen.y() > ribbonMin.y() && seen.y() < ribbonMax.y())
+            << "the warrior under the banner at frame " << frames;
+        if (frames == 30) SaveShot("hud-homeward-banner");
+    }
+    EXPECT_GT(frames, 60) << "the banner stays up a while";
+}
+
 TEST_F(MatchHud, AWordStandsBesideTheWarriorOrOnItsOtherSideNearTheEdge) {
     Load({});
     ASSERT_TRUE(StepToFirstTurn());
