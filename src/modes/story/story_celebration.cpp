@@ -53,6 +53,7 @@ void StoryScreenController::GameWonAnimation() {
     LockScreenForCelebration(true);
     FadeTips();
     navigationButtonsCanvas.SetAlpha(0.5f);
+    fontCanvasGroup.SetAlpha(0.5f);
     // The first puzzle after the shown moves lets its title go with the tip.
     const PlayerSaveData model = Model();
     if (model.isStoryGameFingerFtueComplete && !model.isStoryFtueComplete)
