@@ -128,10 +128,13 @@ void RewardManager::SetRewardCounts(RewardSource source, int index) {
             activeRewards = {RewardName::REWIND, RewardName::COINS};
             break;
         }
+        // The page's chest shows its coins, so they are paid with the experience.
         case RewardSource::StoryPuzzle:
             Show(RewardName::XP, storyXpCount);
+            Show(RewardName::COINS, index);
             CreditXp(storyXpCount);
-            activeRewards = {RewardName::XP};
+            Credit(0, 0, 0, std::max(0, index));
+            activeRewards = {RewardName::XP, RewardName::COINS};
             break;
         case RewardSource::Jigsaw:
         case RewardSource::Achievement:

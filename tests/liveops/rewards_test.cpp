@@ -140,9 +140,9 @@ TEST_F(Rewards, LevelUpAndStoryPayFromTheModel) {
     EXPECT_EQ(counts().coinCount, 150);
     rewards().storyXpCount = 7;
     rewards().SetRewardCounts(RewardSource::StoryPuzzle, 40);
-    EXPECT_EQ(counts().coinCount, 150) << "the story reward is experience only";
+    EXPECT_EQ(counts().coinCount, 190) << "the page's chest pays the coins it shows";
     EXPECT_EQ(model()._xpScore, 7);
-    EXPECT_EQ(rewards().activeRewards, Kinds{XP});
+    EXPECT_EQ(rewards().activeRewards, (Kinds{XP, COINS}));
 }
 
 struct ReturnCase {
@@ -185,8 +185,9 @@ TEST_F(Rewards, TheStoryBookHandsASolvedPageToTheManagerOnce) {
     link.giveReward(40, 6);
     EXPECT_EQ(rewards().storyCoinsCount, 40);
     EXPECT_EQ(model()._xpScore, xpBefore + 6) << "the page's experience is credited once";
-    EXPECT_EQ(counts().coinCount, 0) << "a story page pays experience only";
+    EXPECT_EQ(counts().coinCount, 40) << "and the coins its chest shows, once";
     EXPECT_EQ(Shown(XP), 6);
+    EXPECT_EQ(Shown(COINS), 40);
     EXPECT_EQ(switches, std::vector<ScreenNames>{ScreenNames::Reward});
     EXPECT_EQ(rewards().returnScreen, ScreenNames::StoryPuzzleScreen);
     EXPECT_TRUE(link.takeLastRewardStory());

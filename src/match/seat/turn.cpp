@@ -62,7 +62,9 @@ constexpr std::pair<bool PlayerController::*, bool WarriorSeat::*> kFaceCards[] 
 
 void PlayerController::OnPlayerTurn(TurnReport onComplete, bool powerTurnMove, bool isTwoMoveCycle) {
     GameController& match = Match();
-    if (GameController::isGameRunning()) CommonUtilities::CheckInternetConnectionInGame();
+    // A bonus level needs no connection, and keeps no turn clock to judge an absence by.
+    if (GameController::isGameRunning() && !match.isBonusLevel)
+        CommonUtilities::CheckInternetConnectionInGame();
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
     float delay = 0;
     if (!canReDice && (!isBotForAI || match.isBonusLevel))

@@ -643,9 +643,11 @@ Group {
         y: 1880
         width: 1000
         height: 170
+        // Shifted left to leave the font switch room at the row's end, clear of the tab bar below.
         Row {
             anchors.centerIn: parent
-            spacing: 40
+            anchors.horizontalCenterOffset: -85
+            spacing: 24
             KitButton {
                 id: firstPageButton
                 style: "icon"
@@ -671,6 +673,23 @@ Group {
                 style: "icon"
                 icon: "art/story/nav_last"
             }
+        }
+    }
+    // The font switch ends the row of page controls; the page list, when open, lies over it.
+    Group {
+        id: fontCanvasGroup
+
+        x: navigationButtonsCanvas.x + navigationButtonsCanvas.width / 2 + 358
+        anchors.verticalCenter: navigationButtonsCanvas.verticalCenter
+        width: 150
+        height: 150
+        opacity: 0
+        KitButton {
+            id: fontButton
+
+            anchors.fill: parent
+            style: "icon"
+            icon: "art/story/font_switch"
         }
     }
     // The list of every puzzle page, opened from the last-page button.
@@ -753,22 +772,6 @@ Group {
             style: "secondary"
             label: "Win"
             width: 200
-        }
-    }
-    Group {
-        id: fontCanvasGroup
-
-        x: parent.width - 200
-        y: 2090
-        width: 150
-        height: 150
-        opacity: 0
-        KitButton {
-            id: fontButton
-
-            anchors.fill: parent
-            style: "icon"
-            icon: "art/story/font_switch"
         }
     }
     Item {

@@ -53,6 +53,7 @@ void StoryScreenController::GameWonAnimation() {
     LockScreenForCelebration(true);
     FadeTips();
     navigationButtonsCanvas.SetAlpha(0.5f);
+    fontCanvasGroup.SetAlpha(0.5f);
     // The first puzzle after the shown moves lets its title go with the tip.
     const PlayerSaveData model = Model();
     if (model.isStoryGameFingerFtueComplete && !model.isStoryFtueComplete)
@@ -66,10 +67,9 @@ void StoryScreenController::GameWonAnimation() {
         slot->canvasGroup().SetBlocksTouches(false);
         if (slot->isExtra()) slot->canvasGroup().TweenAlpha(0, 0.5f).RealTime();
     }
-    for (StoryPiece* piece : storyPieces) {
-        piece->image().TweenAlpha(0, 0.5f).RealTime();
-        piece->hint().SetAlpha(0);
-    }
+    // The lines stay on their strips, as the solved page shows them afterwards, so that the tale can be
+    // read while it celebrates; only their marks go.
+    for (StoryPiece* piece : storyPieces) piece->hint().SetAlpha(0);
     SparkleVFX.SetActive(true);
     SparkleVFX.Play();
     PlaySource(&AudioController::RocketLaunch);

@@ -1,5 +1,6 @@
 // The story book on the hub, played by taps and real drags: the chained book, opening it, solving a page
 // and the turn or reward that follows, and an arrangement that survives leaving the book.
+#include <QQmlContext>
 #include <QQuickItem>
 
 #include "core/audio_controller.h"
@@ -165,6 +166,13 @@ TEST_F(StoryScreenTest, SolvingAPageByDragsSavesItAndTurnsToTheNext) {
     EXPECT_TRUE(Saved().storyPuzzlesProgress.activeStory.incorrectIndexes.empty());
     const auto events = shell_test::AnalyticsEvents(*services);
     EXPECT_NE(std::ranges::find(events, "StoryPuzzle_Completed_1"), events.end());
+    // The solved tale stays readable while the page celebrates.
+    game.Step(1);
+    for (StoryPiece* piece : screen->storyPieces) {
+        QObject* text = qmlContext(piece->node().get())->objectForName("storyText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_GT(text->property("opacity").toDouble(), 0.9) << piece->text().toStdString();
+    }
     // No reward flow here: after the celebration the book turns to page 2 and opens its puzzle.
     game.Step(6.5);
     EXPECT_EQ(screen->currentStoryIndex, 2);

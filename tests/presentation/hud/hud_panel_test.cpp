@@ -7,6 +7,7 @@
 
 #include "core/event_manager.h"
 #include "core/level_details.h"
+#include "core/shell_link.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
@@ -175,6 +176,24 @@ TEST_F(MatchHud, OnABonusLevelThePanelShowsTheCoinCounterInPlaceOfTheHand) {
     EXPECT_TRUE(Panel().playerPowers.empty());
     EXPECT_TRUE(Panel().progressShown().isEmpty());
     SaveShot("hud-bonus-level");
+}
+
+// Nor does it ask after the connection or the turn clock: it keeps none, so a stale one cannot end it.
+TEST_F(MatchHud, ABonusLevelsTurnsOpenNoConnectionPopup) {
+    Load({});
+    LevelDetails bonus = *UserData::leveldetails;
+    bonus.isBonusLevel = true;
+    UserData::SetupLevel(bonus);
+    Load({});
+    ASSERT_TRUE(driver->isBonusLevel);
+    std::vector<ScreenNames> popups;
+    const ShellLink saved = ShellLink::Get();
+    ShellLink::Get().showPopup = [&popups](ScreenNames popup) { popups.push_back(popup); };
+    ShellLink::Get().isTurnTimePassed = [] { return true; };
+    const bool turned = StepToPlayersRoll(30);
+    ShellLink::Get() = saved;
+    ASSERT_TRUE(turned);
+    EXPECT_TRUE(popups.empty());
 }
 
 }  // namespace
