@@ -12,5 +12,5 @@ struct RunningMatch {
 
 // The match in progress, or none on the menus.
 std::optional<RunningMatch> CurrentMatch();
-// The match driver installs its probe when it wakes and clears it (with an empty function) when destroyed.
+// The match driver installs its probe when it wakes; the probe answers none once the driver is gone.
 void SetMatchProbe(std::function<std::optional<RunningMatch>()> probe);

@@ -10,6 +10,7 @@
 #include "core/audio_controller.h"
 #include "dice/dice3d_events.h"
 #include "dice/match_dice.h"
+#include "engine/core/clock.h"
 #include "engine/data/random.h"
 #include "first_run_fixture.h"
 #include "match/board/cell_handler.h"
@@ -151,10 +152,12 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     std::map<int, bool> menuAnswers;  // whether the menu answered, last seen in each turn
     const std::vector<CellHandler*> castles = Castles();
     std::set<float> musicVolumes;  // the music's volume, seen all through the match
+    std::set<float> speeds;        // the game's time scale, likewise
     const bool won = game.StepUntil(
         [&] {
             if (UserData::gamestate != UserData::GameState::NA) return true;
             musicVolumes.insert(Music());
+            speeds.insert(engine::clock().TimeScale());
             thrown[script->currentTurn] = Dice()->FtueRollValue + 1;
             if (bannerTurn < 0 && engine::Node3D(castles.front()->node()).Get("bannerRise").toFloat() >= 1)
                 bannerTurn = script->currentTurn;
@@ -177,6 +180,8 @@ TEST_F(ScriptedMatchTest, PlayedByTapsTheScriptReachesItsWinWithEveryFaceFromThe
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
     EXPECT_EQ(UserData::rank, 1);
     EXPECT_EQ(musicVolumes, std::set<float>{kTutorialMusic}) << "the music stays low under the sage's lines";
+    EXPECT_TRUE(speeds.contains(1.2f)) << "the tutorial plays at its own pace";
+    EXPECT_FALSE(speeds.contains(1.4f)) << "not at an ordinary match's";
     game.Step(0.5);
     EXPECT_GT(Music(), kTutorialMusic) << "and comes back once the match is won";
     const int last = int(script->turnDetails().size()) - 2;  // one spare entry

@@ -2,6 +2,7 @@
 // as the warriors ask for them.
 #include <algorithm>
 
+#include "core/running_match.h"
 #include "engine/core/lifetime.h"
 #include "engine/data/random.h"
 #include "match/board/base_grid_map.h"
@@ -33,6 +34,13 @@ struct Registered {
 };
 Registered registered;
 
+// What the speed constants, the dialogue raiser and the connection check read of the living driver.
+std::optional<RunningMatch> DescribeMatch() {
+    const GameController* driver = GameController::instance();
+    if (!driver) return std::nullopt;
+    return RunningMatch{.tutorial = driver->ftueManager != nullptr, .bonusLevel = driver->isBonusLevel};
+}
+
 }  // namespace
 
 GameController* GameController::instance() {
@@ -42,6 +50,7 @@ GameController* GameController::instance() {
 void GameController::Register() {
     registered = {this, watch()};
     WarriorMatch::instance = this;
+    SetMatchProbe(DescribeMatch);
 }
 
 void GameController::Awake() {

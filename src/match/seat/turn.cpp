@@ -62,9 +62,7 @@ constexpr std::pair<bool PlayerController::*, bool WarriorSeat::*> kFaceCards[] 
 
 void PlayerController::OnPlayerTurn(TurnReport onComplete, bool powerTurnMove, bool isTwoMoveCycle) {
     GameController& match = Match();
-    // A bonus level needs no connection, and keeps no turn clock to judge an absence by.
-    if (GameController::isGameRunning() && !match.isBonusLevel)
-        CommonUtilities::CheckInternetConnectionInGame();
+    if (GameController::isGameRunning()) CommonUtilities::CheckInternetConnectionInGame();
     engine::clock().SetTimeScale(ConstantVars::DEFAULT_SPEED());
     float delay = 0;
     if (!canReDice && (!isBotForAI || match.isBonusLevel))

@@ -5,9 +5,12 @@
 #include <QQuickItem>
 #include <map>
 
+#include "core/constant_vars.h"
 #include "core/event_manager.h"
 #include "core/level_details.h"
+#include "core/running_match.h"
 #include "core/shell_link.h"
+#include "engine/core/clock.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
@@ -176,6 +179,17 @@ TEST_F(MatchHud, OnABonusLevelThePanelShowsTheCoinCounterInPlaceOfTheHand) {
     EXPECT_TRUE(Panel().playerPowers.empty());
     EXPECT_TRUE(Panel().progressShown().isEmpty());
     SaveShot("hud-bonus-level");
+}
+
+// A match plays faster than the menus, and says what it is to the services that ask.
+TEST_F(MatchHud, AMatchRunsAtItsOwnSpeedWhileItsDriverLives) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll(30));
+    EXPECT_FLOAT_EQ(engine::clock().TimeScale(), 1.4f);
+    EXPECT_FLOAT_EQ(ConstantVars::CAPTURE_SPEED(), 0.8f);
+    ASSERT_TRUE(CurrentMatch());
+    EXPECT_FALSE(CurrentMatch()->tutorial);
+    EXPECT_FALSE(CurrentMatch()->bonusLevel);
 }
 
 // Nor does it ask after the connection or the turn clock: it keeps none, so a stale one cannot end it.
