@@ -40,6 +40,14 @@ CanvasFit currentFit;
 bool focusedNow = true;
 bool pausedNow = false;
 
+// The game is in the background, as a phone's app is when the player leaves it, while its window is hidden
+// or minimised or the platform says the application is suspended or hidden.
+struct Away {
+    bool hidden = false, minimised = false, suspended = false;
+    void Report() const { SendApplicationPause(hidden || minimised || suspended); }
+};
+Away away;
+
 // The game's own faces, from the content folder, beside the system's: once a process.
 void LoadBundledFonts() {
     static bool loaded = false;
@@ -142,6 +150,7 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     LimitHeap();
     focusedNow = true;
     pausedNow = false;
+    away = {};
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(options.verticalSync ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
@@ -162,7 +171,14 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     QObject::connect(impl->window.get(), &QWindow::widthChanged, impl->canvas, [this] { impl->Layout(); });
     QObject::connect(impl->window.get(), &QWindow::heightChanged, impl->canvas, [this] { impl->Layout(); });
     QObject::connect(impl->window.get(), &QWindow::windowStateChanged, impl->canvas,
-                     [](Qt::WindowState state) { SendApplicationPause(state == Qt::WindowMinimized); });
+                     [](Qt::WindowState state) {
+                         away.minimised = state == Qt::WindowMinimized;
+                         away.Report();
+                     });
+    QObject::connect(impl->window.get(), &QWindow::visibleChanged, impl->canvas, [](bool visible) {
+        away.hidden = !visible;
+        away.Report();
+    });
     // Back in sight, the window draws at once rather than at the hidden window's next step.
     impl->events = std::make_unique<WindowEvents>(impl->window.get(), [this] {
         if (impl->timer.isActive() && impl->Shown() && impl->timer.interval() != impl->FrameInterval())
@@ -245,7 +261,8 @@ int Runtime::Exec() {
     impl->timer.start(impl->FrameInterval());
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, impl->canvas,
                      [](Qt::ApplicationState s) {
-                         SendApplicationPause(s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden);
+                         away.suspended = s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden;
+                         away.Report();
                      });
     return QGuiApplication::exec();
 }
