@@ -22,6 +22,7 @@
 #include "engine/core/memory.h"
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/frame_rate.h"
+#include "engine/runtime/hidden_animations.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/log_viewer.h"
@@ -117,6 +118,7 @@ struct Runtime::Impl {
     std::unique_ptr<WindowEvents> events;
     QTimer timer;
     QElapsedTimer elapsed;
+    HiddenAnimations hiddenAnimations;
 
     // A window out of sight (hidden, minimised, covered) draws nothing and steps the game four times a
     // second, which keeps its clocks on real time at almost no cost.
@@ -256,6 +258,7 @@ int Runtime::Exec() {
         impl->StartRenderer();
         // A long stall (a debugger, a suspended laptop) counts as one slow frame, not a jump of the game.
         RunFrame(std::min(dt, 0.25));
+        impl->hiddenAnimations.Frame(!impl->Shown());
         if (impl->Shown()) impl->window->update();
     });
     impl->timer.start(impl->FrameInterval());
