@@ -50,7 +50,7 @@ TEST(ApplicationEvents, HidingTheWindowPausesTheGameUntilItShowsAgain) {
     engine::Node(page.Find("open")).Add<ApplicationListener>();
     game.SetHidden(false);
     game.Step(0.1);
-    const auto heard = [&](std::vector<std::string> events) {
+    const auto heard = [&](const std::vector<std::string>& events) {
         game.Step(0.1);
         EXPECT_EQ(Heard(), events);
         Heard().clear();
