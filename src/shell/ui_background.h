@@ -3,7 +3,7 @@
 // video really plays, then fades out. In a window it starts by itself; the headless game keeps the still, so
 // tests and tools decode no video unless they ask for it. While the background is hidden (a match, a
 // tutorial's slides) the video is let go, decoder and frames with it, and the still waits for it to play
-// again when the background shows once more.
+// again when the background shows once more. In the background the video pauses.
 #include <QString>
 
 #include "engine/runtime/behaviour.h"
@@ -23,6 +23,7 @@ protected:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override { _rawImage.HoldInBackground(paused); }
 
 private:
     engine::VideoView _rawImage{this, "_rawImage"};

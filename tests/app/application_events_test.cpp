@@ -42,4 +42,31 @@ TEST(ApplicationEvents, SwitchingAwayMinimisingAndClosingReachActiveBehavioursOn
     EXPECT_EQ(Heard(), (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
 }
 
+// A hidden window is a phone's app in the background: the game pauses until it is shown again, and a
+// window both minimised and hidden resumes only once it is neither.
+TEST(ApplicationEvents, HidingTheWindowPausesTheGameUntilItShowsAgain) {
+    test::Game game;
+    engine::Node page = engine::Instantiate("TapFixture");
+    engine::Node(page.Find("open")).Add<ApplicationListener>();
+    game.SetHidden(false);
+    game.Step(0.1);
+    const auto heard = [&](const std::vector<std::string>& events) {
+        game.Step(0.1);
+        EXPECT_EQ(Heard(), events);
+        Heard().clear();
+    };
+    Heard().clear();
+
+    game.SetHidden(true);
+    heard({"pause"});
+    game.SetHidden(false);
+    heard({"resume"});
+    game.SetMinimised(true);
+    game.SetHidden(true);
+    game.SetMinimised(false);
+    heard({"pause"});
+    game.SetHidden(false);
+    heard({"resume"});
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "engine/runtime/controls.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/templates.h"
 #include "shell/ui_background.h"
 #include "support/game.h"
@@ -64,6 +65,21 @@ TEST(UIBackgroundTest, AHiddenBackgroundLetsTheFilmGoAndShownAgainPlaysItBehindT
     ASSERT_TRUE(game.WaitUntil([&] { return background.film.playing(); }, 10));
     game.Step(1.3);
     EXPECT_FALSE(background.still.activeSelf());
+    background.root.Destroy();
+    game.Step(0.05);
+}
+
+TEST(UIBackgroundTest, TheFilmPausesWhileTheGameIsInTheBackgroundAndPlaysOnAfter) {
+    test::Game game;
+    Background background;
+    ASSERT_NE(background.behaviour, nullptr);
+    background.PlayUntilTheStillHasFaded(game);
+
+    engine::SendApplicationPause(true);
+    ASSERT_TRUE(game.WaitUntil([&] { return !background.film.playing(); }, 10));
+    EXPECT_FALSE(background.film.Get("source").toUrl().isEmpty()) << "paused, not let go";
+    engine::SendApplicationPause(false);
+    ASSERT_TRUE(game.WaitUntil([&] { return background.film.playing(); }, 10));
     background.root.Destroy();
     game.Step(0.05);
 }

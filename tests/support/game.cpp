@@ -183,6 +183,10 @@ void Game::SetMinimised(bool minimised) {
     rt->window()->setWindowStates(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
 }
 
+void Game::SetHidden(bool hidden) {
+    rt->window()->setVisible(!hidden);
+}
+
 void Game::Close() {
     QCloseEvent event;
     QCoreApplication::sendEvent(rt->window(), &event);

@@ -56,6 +56,8 @@ public:
     // Types text on the keyboard into whatever has the focus.
     void Type(const QString& text);
     void SetMinimised(bool minimised);
+    // Shows or hides the window, as a phone does with the app it sends to the background and back.
+    void SetHidden(bool hidden);
     void Close();
     engine::Runtime& runtime() { return *rt; }
     const platform::DataFolder& dataFolder() const { return *folder; }

@@ -19,8 +19,21 @@ Item {
         player.pause();
     }
     function stop() {
+        heldInBackground = false;
         player.stop();
     }
+    // In the background a phone stops the app's videos; each goes on from where it was on the way back.
+    function holdInBackground(away) {
+        if (away && playing) {
+            heldInBackground = true;
+            player.pause();
+        } else if (!away && heldInBackground) {
+            heldInBackground = false;
+            player.play();
+        }
+    }
+
+    property bool heldInBackground: false
 
     MediaPlayer {
         id: player

@@ -243,6 +243,10 @@ void VideoView::Pause() const {
 void VideoView::Stop() const {
     if (QObject* o = Checked("Stop")) QMetaObject::invokeMethod(o, "stop");
 }
+void VideoView::HoldInBackground(bool away) const {
+    if (QObject* o = Checked("HoldInBackground"))
+        QMetaObject::invokeMethod(o, "holdInBackground", Q_ARG(QVariant, away));
+}
 void VideoView::Unload() const {
     Stop();
     sourceProp.Write(Checked("Unload"), QUrl());

@@ -208,6 +208,8 @@ public:
     void Play() const;
     void Pause() const;
     void Stop() const;
+    // Pauses a playing video while the game is in the background (`away`) and plays it on when it is back.
+    void HoldInBackground(bool away) const;
     // Stops and lets go of the source, and with it of the decoder and its frames.
     void Unload() const;
     bool playing() const;

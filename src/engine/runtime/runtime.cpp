@@ -22,6 +22,7 @@
 #include "engine/core/memory.h"
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/frame_rate.h"
+#include "engine/runtime/hidden_animations.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/log_viewer.h"
@@ -39,6 +40,14 @@ CanvasFit currentFit;
 // What the behaviours last heard, so that a repeated report is no news.
 bool focusedNow = true;
 bool pausedNow = false;
+
+// The game is in the background, as a phone's app is when the player leaves it, while its window is hidden
+// or minimised or the platform says the application is suspended or hidden.
+struct Away {
+    bool hidden = false, minimised = false, suspended = false;
+    void Report() const { SendApplicationPause(hidden || minimised || suspended); }
+};
+Away away;
 
 // The game's own faces, from the content folder, beside the system's: once a process.
 void LoadBundledFonts() {
@@ -109,6 +118,7 @@ struct Runtime::Impl {
     std::unique_ptr<WindowEvents> events;
     QTimer timer;
     QElapsedTimer elapsed;
+    HiddenAnimations hiddenAnimations;
 
     // A window out of sight (hidden, minimised, covered) draws nothing and steps the game four times a
     // second, which keeps its clocks on real time at almost no cost.
@@ -142,6 +152,7 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     LimitHeap();
     focusedNow = true;
     pausedNow = false;
+    away = {};
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(options.verticalSync ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
@@ -162,7 +173,14 @@ Runtime::Runtime(const RuntimeOptions& options) : impl(std::make_unique<Impl>())
     QObject::connect(impl->window.get(), &QWindow::widthChanged, impl->canvas, [this] { impl->Layout(); });
     QObject::connect(impl->window.get(), &QWindow::heightChanged, impl->canvas, [this] { impl->Layout(); });
     QObject::connect(impl->window.get(), &QWindow::windowStateChanged, impl->canvas,
-                     [](Qt::WindowState state) { SendApplicationPause(state == Qt::WindowMinimized); });
+                     [](Qt::WindowState state) {
+                         away.minimised = state == Qt::WindowMinimized;
+                         away.Report();
+                     });
+    QObject::connect(impl->window.get(), &QWindow::visibleChanged, impl->canvas, [](bool visible) {
+        away.hidden = !visible;
+        away.Report();
+    });
     // Back in sight, the window draws at once rather than at the hidden window's next step.
     impl->events = std::make_unique<WindowEvents>(impl->window.get(), [this] {
         if (impl->timer.isActive() && impl->Shown() && impl->timer.interval() != impl->FrameInterval())
@@ -240,12 +258,14 @@ int Runtime::Exec() {
         impl->StartRenderer();
         // A long stall (a debugger, a suspended laptop) counts as one slow frame, not a jump of the game.
         RunFrame(std::min(dt, 0.25));
+        impl->hiddenAnimations.Frame(!impl->Shown());
         if (impl->Shown()) impl->window->update();
     });
     impl->timer.start(impl->FrameInterval());
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, impl->canvas,
                      [](Qt::ApplicationState s) {
-                         SendApplicationPause(s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden);
+                         away.suspended = s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden;
+                         away.Report();
                      });
     return QGuiApplication::exec();
 }

@@ -37,6 +37,7 @@ public:
 
 protected:
     void Start() override;
+    void OnApplicationPause(bool paused) override { _videoPlayer.HoldInBackground(paused); }
 
 private:
     engine::VideoView _videoPlayer{this, "_videoPlayer"};
