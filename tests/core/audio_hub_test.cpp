@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "manager_fixture.h"
+#include "presentation/banners/match_music.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ protected:
     QTemporaryDir content;
     AudioController* hub = nullptr;
 };
+
+// The match's overlays start in the frames that set the match up; the match music starts two frames after
+// them, so that its start adds to neither.
+TEST_F(AudioHub, TheMatchMusicStartsTwoFramesAfterTheMatchsOverlays) {
+    hub->PlayMusic(MusicEnum::PLANNED_TOLVANE);
+    Attach<MatchMusic>();
+    std::vector<std::string> heard;
+    for (int frame = 0; frame < 4; ++frame) {
+        StepFrame();
+        heard.push_back(Music());
+    }
+    const std::vector<std::string> expected{"sound/music/theme", "sound/music/theme", "sound/music/battle_a",
+                                            "sound/music/battle_a"};
+    EXPECT_EQ(heard, expected);
+}
 
 TEST_F(AudioHub, ATemporaryVolumeReturnsToOneOnRealTimeOnItsOwnChannelOnly) {
     const auto clip = Tone("sound/test/blip", 0.4);

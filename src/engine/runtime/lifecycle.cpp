@@ -226,14 +226,12 @@ void Lifecycle::FlushDestroyed() {
         for (Behaviour* b : behaviours)
             if (S(b).live) Disable(b);
         for (Behaviour* b : behaviours) Forget(b);
+        // A tree with a view that draws stays marked until it is deleted over the next frames.
+        if (DeleteViewTreeOverFrames(subtree)) continue;
         w.destroying.erase(root.data());
         for (auto& node : subtree) w.destroying.erase(node.data());
-        const QPointer<QQuickWindow> drawn = ReleaseViewMeshes(subtree);
         // Deleting the root takes its QObject children; nodes only parented visually go after it.
         for (auto& node : subtree) delete node.data();
-        // A renderer that ends with the tree's views forgets them with all else; one that goes on draws once
-        // without them.
-        if (drawn && !RestartViewRendererWhenIdle(drawn)) drawn->grabWindow();
     }
     std::erase(w.all, nullptr);
 }

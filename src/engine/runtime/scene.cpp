@@ -14,6 +14,7 @@
 #include "engine/runtime/template_loading.h"
 #include "engine/runtime/templates.h"
 #include "engine/scene3d/staged_reveal.h"
+#include "engine/scene3d/view_release.h"
 #include "engine/time/timeline.h"
 
 namespace engine {
@@ -48,8 +49,9 @@ Scenes& scenes() {
 }
 
 LoadedScene* Find(int id) {
+    // A scene whose tree waits to be deleted over the next frames went with the frame that unloaded it.
     for (auto& s : scenes().loaded)
-        if (s.id == id && s.root) return &s;
+        if (s.id == id && s.root && !AwaitsDeletion(s.root.data())) return &s;
     return nullptr;
 }
 
@@ -195,7 +197,7 @@ Watch SceneOwner() {
 std::vector<QObject*> SceneRootObjects() {
     std::vector<QObject*> out;
     for (auto& s : scenes().loaded)
-        if (s.root) out.push_back(s.root.data());
+        if (s.root && !AwaitsDeletion(s.root.data())) out.push_back(s.root.data());
     for (auto& k : scenes().kept)
         if (k && std::find(out.begin(), out.end(), k.data()) == out.end()) out.push_back(k.data());
     return out;

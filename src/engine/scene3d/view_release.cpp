@@ -4,7 +4,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQuick3D/QQuick3DObject>
+#include <unordered_set>
 
+#include "engine/core/frame.h"
 #include "engine/runtime/templates.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ namespace {
 
 // Marks the window's own bare view.
 constexpr const char* kBareView = "engineBareView";
+constexpr const char* kDrawings = "engineDrawings";
+constexpr const char* kDrawingsCounted = "engineDrawingsCounted";
 int rendererStarts = 0;
 
 bool IsView(const QQuickItem* item) {
@@ -31,9 +35,26 @@ QQuickItem* BareView(const QQuickWindow* window) {
     return nullptr;
 }
 
-}  // namespace
+std::unordered_set<const QObject*>& dyingRoots() {
+    static std::unordered_set<const QObject*> roots;
+    return roots;
+}
 
-QQuickWindow* ReleaseViewMeshes(const std::vector<QPointer<QObject>>& subtree) {
+// How many times the window has drawn since it was first asked.
+int Drawings(QQuickWindow* window) {
+    if (!window->property(kDrawingsCounted).toBool()) {
+        window->setProperty(kDrawingsCounted, true);
+        QObject::connect(
+            window, &QQuickWindow::afterRendering, window,
+            [window] { window->setProperty(kDrawings, window->property(kDrawings).toInt() + 1); },
+            Qt::DirectConnection);
+    }
+    return window->property(kDrawings).toInt();
+}
+
+// Hides the scenes of the tree's views on a shown window, so that the window's next drawing uses none of
+// their meshes; returns that window, or null when the tree holds no such view.
+QQuickWindow* HideViewScenes(const std::vector<QPointer<QObject>>& subtree) {
     QQuickWindow* window = nullptr;
     for (const QPointer<QObject>& node : subtree) {
         auto* view = qobject_cast<QQuickItem*>(node.data());
@@ -43,9 +64,38 @@ QQuickWindow* ReleaseViewMeshes(const std::vector<QPointer<QObject>>& subtree) {
         for (QQuick3DObject* child : scene->childItems()) child->setProperty("visible", false);
         window = view->window();
     }
-    // One drawing in which the views use none of their meshes, and the renderer releases them all.
-    if (window) window->grabWindow();
     return window;
+}
+
+// A renderer that ended with the tree's views forgets them with all else; one that goes on draws once
+// without them before it meets new meshes.
+void AfterDeletion(QQuickWindow* window, int drawnAtDeletion) {
+    if (window && !RestartViewRendererWhenIdle(window) && Drawings(window) == drawnAtDeletion)
+        window->grabWindow();
+}
+
+}  // namespace
+
+bool DeleteViewTreeOverFrames(std::vector<QPointer<QObject>> subtree) {
+    QQuickWindow* window = HideViewScenes(subtree);
+    if (!window) return false;
+    QObject* root = subtree.front().data();
+    // Deleted another way first (with a parent that Qt deletes), it must not leave its address marked.
+    dyingRoots().insert(root);
+    QObject::connect(root, &QObject::destroyed, [root] { dyingRoots().erase(root); });
+    QueueToNextFrame([subtree = std::move(subtree), drawn = QPointer(window), seen = Drawings(window)] {
+        // One drawing in which the views use none of their meshes, and the renderer releases them all.
+        if (drawn && Drawings(drawn) == seen) drawn->grabWindow();
+        // Deleting the root takes its QObject children; nodes only parented visually go after it.
+        for (const QPointer<QObject>& node : subtree) delete node.data();
+        if (drawn) QueueToNextFrame([drawn, deleted = Drawings(drawn)] { AfterDeletion(drawn, deleted); });
+    });
+    window->update();
+    return true;
+}
+
+bool AwaitsDeletion(const QObject* root) {
+    return dyingRoots().contains(root);
 }
 
 void StartViewRenderer(QQuickWindow* window) {

@@ -17,9 +17,16 @@ class QQuickWindow;
 
 namespace engine {
 
-// Called with a dying tree (its root first) just before it is deleted. Returns the window to draw once
-// more when the tree is gone, or null when the tree held no view that draws.
-QQuickWindow* ReleaseViewMeshes(const std::vector<QPointer<QObject>>& subtree);
+// Called with a dying tree (its root first) whose behaviours are gone. A tree without a view that draws is
+// left to the caller to delete at once (false). One with such a view is taken (true) and goes over the next
+// frames, each step a frame of its own, so that no frame stalls on all of it: its views' scenes are hidden
+// at once; at the start of the next frame, once the window has drawn them empty, the tree is deleted; at the
+// start of the one after, once the window has drawn without it, the renderer restarts if that was its last
+// view. A step whose drawing the window has not made yet makes it itself.
+bool DeleteViewTreeOverFrames(std::vector<QPointer<QObject>> subtree);
+
+// Whether the node is the root of a tree that DeleteViewTreeOverFrames has yet to delete.
+bool AwaitsDeletion(const QObject* root);
 
 // The renderer never lets go of what a window's first 3D drawing uploaded, so that drawing is a bare view's
 // of the window's own, which stays under all the window shows while it shows views. Called when the window

@@ -1,10 +1,17 @@
 #pragma once
-// The match's music: the match rotation starts with the match's overlays and the menus' theme comes back
-// when they go, through the audio hub.
+// The match's music: the match rotation starts two frames after the match's overlays, so as not to add its
+// start to the frames that set the match up, and the menus' theme comes back when they go, through the
+// audio hub.
+#include <cstdint>
+
 #include "engine/runtime/behaviour.h"
 
 class MatchMusic : public engine::Behaviour {
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    int64_t playFrame = 0;  // the frame in which the music starts, until it has
 };

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointer>
+#include <QQuickWindow>
+#include <utility>
+#include <vector>
 
 #include "app/scenes.h"
 #include "engine/runtime/scene.h"
@@ -50,6 +54,24 @@ public:
         engine::UnloadScene(level);
         game.Step(0.3);
     }
+    // Unloads the arena's level and steps single frames: the window's drawings in each, and whether the
+    // level's tree was still there after it.
+    std::vector<std::pair<int, bool>> CloseFrameByFrame(int frames) {
+        int drawings = 0;
+        QQuickWindow* shown = game.runtime().window();
+        const QMetaObject::Connection counting = QObject::connect(
+            shown, &QQuickWindow::afterRendering, shown, [&drawings] { ++drawings; }, Qt::DirectConnection);
+        const QPointer<QObject> tree = level.root().get();
+        engine::UnloadScene(level);
+        std::vector<std::pair<int, bool>> steps;
+        for (int i = 0; i < frames; ++i) {
+            drawings = 0;
+            game.Step(1.0 / 60);
+            steps.emplace_back(drawings, !tree.isNull());
+        }
+        QObject::disconnect(counting);
+        return steps;
+    }
 
 private:
     test::Game game{QSize(270, 585)};
@@ -76,6 +98,22 @@ TEST(ArenaMemory, ClosingAnArenaLetsGoOfItsMeshesAndRenderer) {
     // The first arena again, on the renderer started after the others: drawn as it was.
     EXPECT_LT(test::ChangedShare(first, window.Open(Battlefield::Dandak)), 0.03);
     window.Close();
+}
+
+// The frame that closes an arena, which also runs the next screen's first frame, draws nothing itself: the
+// window first draws the arena's views empty, the frame after deletes the tree, and the one after that
+// restarts the renderer, each in a frame of its own.
+TEST(ArenaMemory, ClosingAnArenaSpreadsItsWorkOverTheNextFrames) {
+    if (!test::PrepareDrawing()) GTEST_SKIP() << "3D needs a display: run under xvfb-run";
+    Window window;
+    const Live menus;
+    window.Open(Battlefield::Thar);
+    const Live open;
+    const std::vector<std::pair<int, bool>> steps = window.CloseFrameByFrame(4);
+    const std::vector<std::pair<int, bool>> expected{{0, true}, {1, false}, {2, false}, {0, false}};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(Live().meshes, menus.meshes);
+    EXPECT_EQ(Live().renderers, open.renderers + 1);
 }
 
 }  // namespace
