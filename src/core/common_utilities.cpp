@@ -47,6 +47,9 @@ void CommonUtilities::CheckInternetConnectionInGame(bool) {
 void CommonUtilities::CheckTurnTimePassed() {
     const ShellLink& shell = ShellLink::Get();
     if (shell.isTurnTimePassed && shell.isTurnTimePassed()) {
+        // A connection popup already open turns to its game-lost face; a second one would replace it and
+        // come up on its connection face.
+        if (shell.showGameLost && shell.showGameLost()) return;
         if (shell.showPopup) shell.showPopup(ScreenNames::InternetUnavailable);
         if (shell.showGameLost) shell.showGameLost();
         return;

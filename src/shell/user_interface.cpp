@@ -295,7 +295,8 @@ void UserInterface::ShowPopup(ScreenNames popupName, const QVariant& screenParam
                 if (auto* popup = node ? node.Get<BaseScreen>() : nullptr)
                     DestryPopup(popup, false, true, false);
         });
-    } else {
+    } else if (open.empty()) {
+        // The pace to go back to is the match's own, not the pause of a popup already open.
         const bool matchRunning = CurrentMatch().has_value();
         prePopupTimeScale = matchRunning ? engine::clock().TimeScale() : 1;
     }

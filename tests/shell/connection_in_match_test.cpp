@@ -41,10 +41,11 @@ TEST_F(ConnectionInMatch, AReconnectPastTheAllowedAbsenceLosesTheGame) {
     LoseConnectionInMatch();
     UserInterface::instance()->turnStartTime = engine::clock().Now().toLocalTime().addSecs(-3600);
     ASSERT_TRUE(game->Tap("reconnectButton"));
+    // The reconnect finds the time run out, or a turn that starts meanwhile does: either shows the face.
     ASSERT_TRUE(game->StepUntil([&] { return game->Find("Leave Match"); }, 10)) << Describe();
-    EXPECT_EQ(UserData::gamestate, UserData::GameState::QUIT);
     EXPECT_NE(GameController::instance(), nullptr) << "the match waits for the player's tap";
     ASSERT_TRUE(game->Tap("Leave Match"));
+    EXPECT_TRUE(MatchEndedAsQuit()) << Describe();
     EXPECT_TRUE(ReachMap()) << Describe();
 }
 

@@ -1,4 +1,5 @@
 // The hub's first screen, its screen switches and its popup stack, driven by taps and stepped time.
+#include "core/running_match.h"
 #include "engine/core/clock.h"
 #include "engine/runtime/controls.h"
 #include "hub_fixture.h"
@@ -159,6 +160,26 @@ TEST_F(HubTest, PopupsSlideInStackAndRestoreTheTimeScaleWhenTheLastCloses) {
     game.Step(0.7);
     EXPECT_TRUE(hub.OpenPopups().empty());
     EXPECT_FLOAT_EQ(engine::clock().TimeScale(), 1);
+}
+
+// In a match the last popup to close gives back the match's pace, even when one opened over another that
+// had stopped time.
+TEST_F(HubTest, PopupsStackedInAMatchGiveBackItsPace) {
+    UserInterface& hub = OpenHub();
+    game.Step(0.5);
+    SetMatchProbe([] { return std::optional(RunningMatch{}); });
+    engine::clock().SetTimeScale(1.4f);
+    hub.ShowPopup(ScreenNames::SettingPopup);
+    engine::clock().SetTimeScale(0);  // as a popup that pauses the match does
+    hub.ShowPopup(ScreenNames::RateUS);
+    game.Step(0.7);
+    OpenPopup(ScreenNames::RateUS)->ClosePopup();
+    game.Step(0.7);
+    OpenPopup(ScreenNames::SettingPopup)->ClosePopup();
+    game.Step(0.7);
+    SetMatchProbe({});
+    EXPECT_TRUE(hub.OpenPopups().empty());
+    EXPECT_FLOAT_EQ(engine::clock().TimeScale(), 1.4f);
 }
 
 TEST_F(HubTest, APopupThatReplacesTheOthersFadesThemAway) {

@@ -2,6 +2,7 @@
 // on round to the front, where the card drawn from its table is dealt.
 #include <set>
 
+#include "engine/core/clock.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "powers/power_directory.h"
@@ -15,6 +16,11 @@
 
 namespace {
 
+// The flips run on the match's clock, which goes faster than the frames' own.
+void StepGameTime(test::Game& game, float seconds) {
+    game.Step(seconds / engine::clock().TimeScale());
+}
+
 float FlipAngle(const PowerSlot& slot) {
     return slot.rect().Get("flipAngle").toFloat();
 }
@@ -24,7 +30,7 @@ TEST_F(MatchHud, AWildCardInTheHandTurnsOverToACardFromItsTable) {
     ASSERT_NE(table, nullptr);
     Load({PowerType::Doubler, PowerType::Random});
     PowerSlot& wild = Card(1);
-    game.Step(0.7);  // the fan settles while the wild face shows
+    StepGameTime(game, 0.7);  // the fan settles while the wild face shows
     EXPECT_EQ(wild.powerType, PowerType::Random);
     EXPECT_TRUE(wild.face().showsWildFace());
     EXPECT_FALSE(wild.face().title().activeSelf()) << "a wild face has no title";
@@ -32,14 +38,14 @@ TEST_F(MatchHud, AWildCardInTheHandTurnsOverToACardFromItsTable) {
     SaveShot("hud-card-wild-face");
 
     // Over to the back, which shows before the draw; the hand still holds the wild card there.
-    game.Step(0.1 + table->firstFlipAnimDuration * 0.8);
+    StepGameTime(game, 0.1 + table->firstFlipAnimDuration * 0.8);
     EXPECT_GT(FlipAngle(wild), 90);
     EXPECT_LT(FlipAngle(wild), 180);
     EXPECT_TRUE(wild.rect().Get("flippedOver").toBool());
     EXPECT_EQ(You().availablePowers[1], PowerType::Random);
     SaveShot("hud-card-wild-turning");
 
-    game.Step(table->firstFlipAnimDuration * 0.3 + table->secondFlipAnimDuration + 0.1);
+    StepGameTime(game, table->firstFlipAnimDuration * 0.3 + table->secondFlipAnimDuration + 0.1);
     const std::set<PowerType> drawable(table->probPowerTypes.begin(), table->probPowerTypes.end());
     EXPECT_TRUE(drawable.contains(wild.powerType)) << int(wild.powerType);
     EXPECT_EQ(You().availablePowers[1], wild.powerType) << "the hand holds the drawn card";
