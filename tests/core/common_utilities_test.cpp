@@ -19,11 +19,12 @@ protected:
         ShellLink& shell = ShellLink::Get();
         shell.showPopup = [this](ScreenNames popup) {
             asked.push_back("popup " + std::to_string(int(popup)));
+            popupOpen = true;
         };
         shell.isTurnTimePassed = [this] { return turnTimePassed; };
         shell.showGameLost = [this] {
-            asked.emplace_back("game lost");
-            return true;
+            if (popupOpen) asked.emplace_back("game lost");
+            return popupOpen;
         };
         shell.rewindIfOpen = [this] {
             asked.emplace_back("rewind");
@@ -40,6 +41,7 @@ protected:
 
     std::vector<std::string> asked;
     bool turnTimePassed = false;
+    bool popupOpen = false;  // a connection popup, whose face the absence check can turn
 };
 
 TEST_F(Connectivity, OfflineTheMenusSoundAndShowTheToast) {
@@ -87,6 +89,9 @@ TEST_F(Connectivity, OnlineTheAbsenceCheckLosesALongAbsenceAndOtherwiseRewinds) 
     turnTimePassed = true;
     CommonUtilities::CheckInternetConnectionInGame();
     EXPECT_EQ(asked, (std::vector<std::string>{"popup 61", "game lost"}));
+    asked.clear();
+    CommonUtilities::CheckInternetConnectionInGame();
+    EXPECT_EQ(asked, (std::vector<std::string>{"game lost"})) << "the popup open turns, and no second opens";
 }
 
 TEST_F(Connectivity, TheDeviceVibratesOnlyWhileVibrationIsOn) {

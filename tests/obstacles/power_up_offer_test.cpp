@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/event_manager.h"
+#include "engine/core/clock.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cell_obstacles.h"
 #include "match/match_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(PowerUpOffer, TheHumanPicksOneOfThreeDifferentKindsAndItJoinsTheHand) {
     human->OnPlayerTurnComplete = [](PlayerController*) {};
     const size_t held = human->availablePowers.size();
     Earn(human, 6);
-    match.game().Step(2.0);
+    match.game().Step(2.0f / engine::clock().TimeScale());  // on the match's clock
     EXPECT_TRUE(view.offered.empty()) << "the offer waits 2.8 s";
     ASSERT_TRUE(match.game().StepUntil([&] { return !view.offered.empty(); }, 2));
     const std::set<PowerType> kinds(view.offered.begin(), view.offered.end());

@@ -6,6 +6,7 @@
 
 #include "core/screen_geometry.h"
 #include "dice/match_dice.h"
+#include "engine/core/clock.h"
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
@@ -212,9 +213,10 @@ TEST_F(MatchHud, AWordStandsBesideTheWarriorOrOnItsOtherSideNearTheEdge) {
     // Each word rises by 75 over its time, swelling to 1.15 halfway.
     const engine::Widget word = panel.infoLabelsOf(0).infoTransform;
     const QVector2D start = word.position();
-    game.Step(0.375);
+    const float pace = engine::clock().TimeScale();  // the words run on the match's clock
+    game.Step(0.375f / pace);
     EXPECT_NEAR(word.localScale().x(), 1.15f, 0.03f);
-    game.Step(0.5);
+    game.Step(0.5f / pace);
     EXPECT_NEAR(word.position().y() - start.y(), 75, 1);
     EXPECT_FLOAT_EQ(word.alpha(), 0);
 }
