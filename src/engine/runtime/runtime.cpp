@@ -242,6 +242,8 @@ void Runtime::Step(double seconds, double frameSeconds) {
     const int frames = std::max(1, int(std::lround(seconds / frameSeconds)));
     for (int i = 0; i < frames; ++i) {
         QCoreApplication::sendPostedEvents();
+        // No loop returns between stepped frames to delete what was left for later, so each frame does.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         impl->StartRenderer();
         RunFrame(frameSeconds);
     }
