@@ -172,7 +172,8 @@ public:
 private:
     void Step() {
         runtime.Step(options.frame, options.frame);
-        seconds += options.frame * engine::clock().TimeScale();
+        // The match's own pace runs its clock faster than the player's; a match lasts what the player sees.
+        seconds += options.frame;
     }
     bool StepUntil(const std::function<bool()>& done, double maxSeconds) {
         for (double t = 0; t <= maxSeconds; t += options.frame) {

@@ -19,7 +19,7 @@ struct SimulationOptions {
     QString level;              // a level of the arena's road by name; empty: its first
     uint64_t seed = 1;          // match k of the run plays with seed + k
     QString logFolder;          // where the two log files go
-    double frame = 1.0 / 30;    // seconds of game time per stepped frame
+    double frame = 1.0 / 30;    // seconds of the player's time per stepped frame
     double stallSeconds = 120;  // a match that moves on neither by a throw nor a turn this long has stalled
 };
 
@@ -28,7 +28,7 @@ struct MatchOutcome {
     QString winnerSeat;  // "Human", "Bot1" or "Bot2": the winner's place in the seat list
     QString progress;    // each seat's progress over its whole raid, "Human 31/62 Bot1 40/62"
     QString ending;      // "raid finished", "round limit" or "tie breaker"
-    double seconds = 0;  // game time from the scene's load to the match's end
+    double seconds = 0;  // the player's time from the scene's load to the match's end, as a window plays it
     int rounds = 0;
 };
 

@@ -5,10 +5,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/scenes.h"
+#include "engine/core/clock.h"
 #include "engine/runtime/scene.h"
 #include "levels/level_scenes.h"
 #include "match/user_data.h"
@@ -77,6 +79,22 @@ TEST_F(Simulation, TheSameSeedGivesTheSameFilesAndAnotherSeedOthers) {
               Contents(QDir(c.path()).filePath("GameData_Ziruri.csv")));
     // One summary row per match, below the title and name lines.
     EXPECT_EQ(LineCount(QDir(a.path()).filePath("GameData_Ziruri_Summary.csv")), 4);
+}
+
+// A match lasts what a player would watch of it: its printed length is the time stepped, not the match's
+// faster clock.
+TEST_F(Simulation, AMatchLastsThePlayersTimeNotTheMatchsFasterClock) {
+    QTemporaryDir dir;
+    const double realBefore = engine::clock().RealTime(), gameBefore = engine::clock().GameTime();
+    ASSERT_EQ(Run(dir.path(), 1, 5), 0) << errors.toStdString();
+    const double real = engine::clock().RealTime() - realBefore,
+                 game = engine::clock().GameTime() - gameBefore;
+    const QRegularExpressionMatch length = QRegularExpression(R"(, ([0-9.]+) s \()").match(printed);
+    ASSERT_TRUE(length.hasMatch()) << printed.toStdString();
+    const double seconds = length.captured(1).toDouble();
+    EXPECT_GT(game, real * 1.2) << "the match runs faster than the player's clock";
+    EXPECT_LE(seconds, real + 0.1);
+    EXPECT_GT(seconds, real * 0.8) << "the scene's load is all that is left out";
 }
 
 TEST_F(Simulation, ASecondRunStartsBelowTheFirstRunsRows) {
