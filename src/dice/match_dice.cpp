@@ -151,8 +151,8 @@ void MatchDice::StartHumanTurn(PlayerController& seat, bool powerMove) {
         return;
     }
     CommonUtilities::VibrateDevice();
-    // An empty hand, or a bonus level's that holds none, is offered the dice alone.
-    if (seat.availablePowers.empty()) {
+    // An empty hand, or a bonus level's that plays none, is offered the dice alone.
+    if (seat.availablePowers.empty() || Match().isBonusLevel) {
         seat.ColorBlinkMore();
         prompt(PromptType::UseDice);
     } else {
