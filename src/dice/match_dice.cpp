@@ -151,14 +151,13 @@ void MatchDice::StartHumanTurn(PlayerController& seat, bool powerMove) {
         return;
     }
     CommonUtilities::VibrateDevice();
-    if (seat.availablePowers.empty()) {
+    // An empty hand, or a bonus level's that plays none, is offered the dice alone.
+    if (seat.availablePowers.empty() || Match().isBonusLevel) {
         seat.ColorBlinkMore();
         prompt(PromptType::UseDice);
     } else {
         prompt(PromptType::UseCardOrDice);
     }
-    // The idle reminder turns this into "use the dice" once every card is used.
-    prompt(PromptType::UseCardOrDice);
 }
 
 void MatchDice::ScheduleBot(PlayerController& seat, bool powerMove) {

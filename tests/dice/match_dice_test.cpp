@@ -218,10 +218,11 @@ protected:
 TEST_F(HumanOnRealDice, TheHumansTurnWaitsForTheTapAndTheButtonTakesOneTap) {
     ASSERT_TRUE(HumanOnTurn());
     match->game().Step(0.1);
-    // The reminder is asked for a card or the dice; with an empty hand it is first asked for the dice.
-    const PromptType first =
+    // The reminder is asked for a card or the dice; a hand that holds none, as on a bonus level, is asked
+    // for the dice alone.
+    const PromptType offer =
         match->human()->availablePowers.empty() ? PromptType::UseDice : PromptType::UseCardOrDice;
-    EXPECT_EQ(prompts, (std::vector{first, PromptType::UseCardOrDice}));
+    EXPECT_EQ(prompts, (std::vector{offer}));
     const size_t before = log.thrown.size();
     match->game().Step(20);
     EXPECT_EQ(log.thrown.size(), before) << "nobody throws for the human";

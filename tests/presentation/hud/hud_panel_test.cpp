@@ -20,6 +20,7 @@
 #include "presentation/hud/hud_fixture.h"
 #include "presentation/hud/player_ui.h"
 #include "presentation/hud/power_slot.h"
+#include "presentation/hud/turn_reminder.h"
 #include "shell/profile/profile_tables.h"
 #include "warriors/warrior_controller.h"
 
@@ -208,6 +209,21 @@ TEST_F(MatchHud, ABonusLevelsTurnsOpenNoConnectionPopup) {
     ShellLink::Get() = saved;
     ASSERT_TRUE(turned);
     EXPECT_TRUE(popups.empty());
+}
+
+// A bonus level plays no cards, so whatever its seat holds, its idle reminder asks for the dice alone.
+TEST_F(MatchHud, ABonusLevelsReminderAsksForTheDiceAlone) {
+    Load({});
+    LevelDetails bonus = *UserData::leveldetails;
+    bonus.isBonusLevel = true;
+    UserData::SetupLevel(bonus);
+    Load({PowerType::Doubler});
+    ASSERT_TRUE(driver->isBonusLevel);
+    ASSERT_TRUE(StepToPlayersRoll(30));
+    auto* banner = hud->node().GetInChildren<UserPromptTextAnimation>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return banner->showing(); }, 11));
+    EXPECT_EQ(banner->shownText(), "Roll the dice");
 }
 
 }  // namespace
