@@ -20,6 +20,7 @@
 #include "levels/level_scenes.h"
 #include "match/user_data.h"
 #include "shell/screen_names.h"
+#include "shell/signin/login_manager.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -140,6 +141,13 @@ bool IsLevel(const engine::Scene& scene) {
 // A bot match on the arena opened from the menus as the versus screen opens a player's: the level scene is
 // loaded beside the main scene, and once it is active the hub shows its game screen.
 void OpenMatchFromMenus(Battlefield arena, const std::function<void()>& ready) {
+    // The match's start, against which its turn clock judges an absence, as the warrior choice sets it.
+    UserInterface* hub = UserInterface::instance();
+    if (auto* login = LoginManager::instance()) {
+        login->GetTimeFromServerMultiplayer(hub->runTimeData()->userId);
+        login->CheckFetchSucess();
+        hub->ShowTurnStart(login->dateTime);
+    }
     StartBotMatch(arena, [ready](LevelMatch*) {
         UserInterface::instance()->SwitchScreen(ScreenNames::GameScreen);
         ready();
