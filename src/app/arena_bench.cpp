@@ -128,18 +128,19 @@ void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready) {
     UserData::battlefieldSelected = arena;
     engine::rules().Seed(1);
     const QString name = engine::SceneList()[size_t(LevelSceneIndex(arena))].name;
-    engine::LoadSceneAsync(name).OnDone([ready = std::move(ready)](const engine::Scene& scene) {
-        // The driver seats the players in its first frames.
-        engine::Delay(0.1f, [scene, ready] {
-            auto* level = scene.root().Find("match").Get<LevelMatch>();
-            if (!level || !level->driver()) {
-                std::fprintf(stderr, "tolvane: no match in %s\n", qPrintable(scene.name()));
-                return ready(nullptr);
-            }
-            for (PlayerController* seat : level->driver()->ActiveSeats()) seat->WarriorSeat::isBot = true;
-            ready(level);
+    engine::LoadSceneAsync(name, engine::LoadMode::Additive)
+        .OnDone([ready = std::move(ready)](const engine::Scene& scene) {
+            // The driver seats the players in its first frames.
+            engine::Delay(0.1f, [scene, ready] {
+                auto* level = scene.root().Find("match").Get<LevelMatch>();
+                if (!level || !level->driver()) {
+                    std::fprintf(stderr, "tolvane: no match in %s\n", qPrintable(scene.name()));
+                    return ready(nullptr);
+                }
+                for (PlayerController* seat : level->driver()->ActiveSeats()) seat->WarriorSeat::isBot = true;
+                ready(level);
+            });
         });
-    });
 }
 
 int RunArenaBench(engine::Runtime& runtime, const QString& arena) {

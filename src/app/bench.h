@@ -19,7 +19,8 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena);
 
 // Starts the game in the shown window and prints, as `name value unit` lines: the seconds from the process's
 // start to its first drawn frame; the longest frame in milliseconds while each scene opens and runs and while
-// a bot match plays on the given arena; the resident memory on the menus, in that match and at most in a
+// a bot match plays on the given arena (each match's level loaded beside the main scene, as the versus screen
+// loads a player's); the resident memory on the menus, in that match and at most in a
 // match of the arenas opened in turn from the menus; and the share
 // of a core that the window takes while hidden.
 int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
@@ -28,8 +29,8 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
 // most resident memory on the map after 1, 2 and 5 of them (`memory_menu_after_matches`).
 int RunMenuMatchesBench(engine::Runtime& runtime);
 
-// Loads the arena's level scene as the menus do, incubated over frames in place of what is loaded, with the
-// rules seeded with 1; once it is active and its match has set up, hands every seat to a bot and calls
+// Loads the arena's level scene as the versus screen does, incubated over frames beside what is loaded, with
+// the rules seeded with 1; once it is active and its match has set up, hands every seat to a bot and calls
 // `ready` with the match, or with null (and a line on the error stream) when the scene holds none.
 void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready);
 

@@ -19,6 +19,9 @@
 #include "engine/runtime/scene.h"
 #include "levels/level_scenes.h"
 #include "match/user_data.h"
+#include "shell/screen_names.h"
+#include "shell/signin/login_manager.h"
+#include "shell/user_interface.h"
 
 namespace {
 
@@ -130,6 +133,35 @@ void WhenLoaded(const QString& name, const std::function<void()>& then) {
     QTimer::singleShot(kPollMs, [name, then] { WhenLoaded(name, then); });
 }
 
+// Whether the scene is an arena's level.
+bool IsLevel(const engine::Scene& scene) {
+    return ArenaOfScene(scene.name()) != Battlefield::NA;
+}
+
+// A bot match on the arena opened from the menus as the versus screen opens a player's: the level scene is
+// loaded beside the main scene, and once it is active the hub shows its game screen.
+void OpenMatchFromMenus(Battlefield arena, const std::function<void()>& ready) {
+    // The match's start, against which its turn clock judges an absence, as the warrior choice sets it.
+    UserInterface* hub = UserInterface::instance();
+    if (auto* login = LoginManager::instance()) {
+        login->GetTimeFromServerMultiplayer(hub->runTimeData()->userId);
+        login->CheckFetchSucess();
+        hub->ShowTurnStart(login->dateTime);
+    }
+    StartBotMatch(arena, [ready](LevelMatch*) {
+        UserInterface::instance()->SwitchScreen(ScreenNames::GameScreen);
+        ready();
+    });
+}
+
+// Back from a match to the map as the versus screen goes back: the level scene is unloaded beside the main
+// scene, whose hub shows the map.
+void BackToMenus() {
+    for (const engine::Scene& scene : engine::LoadedScenes())
+        if (IsLevel(scene)) engine::UnloadScene(scene);
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
+}
+
 }  // namespace
 
 int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
@@ -174,7 +206,7 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
             noteScene("Main");
             figures.menuMb = ResidentMb();
             frames.Restart();
-            StartBotMatch(field, [begin](LevelMatch*) { begin(); });
+            OpenMatchFromMenus(field, begin);
         });
         // Then every arena's match in turn, each opened from the menus as a player goes from one to the next:
         // what one arena leaves behind must not add up.
@@ -187,11 +219,11 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
                 } else {
                     noteArena(i - 1);
                 }
-                engine::LoadSceneAsync("Main").OnDone(whenDone(begin));
+                BackToMenus();
+                begin();
             });
-            phases.AddOpening(kArenaMs, [&, i](const Phases::Begin& begin) {
-                StartBotMatch(Battlefield(i), [begin](LevelMatch*) { begin(); });
-            });
+            phases.AddOpening(
+                kArenaMs, [&, i](const Phases::Begin& begin) { OpenMatchFromMenus(Battlefield(i), begin); });
         }
         // Then every other scene opened in turn.
         for (size_t i = 1; i < scenes.size(); ++i)
