@@ -164,7 +164,9 @@ private:
             for (WarriorModel* card : engine::FindAll<WarriorModel>())
                 if (card->isUnlocked && card->isAvaiable && Tap(window, card->nameDisplay.text()))
                     return true;
-            return Tap(window, "chevronRight");
+            // Every warrior shown rests after its wins: the chosen one is woken for a few matches with the
+            // coins the wins brought, as the choice offers.
+            return Tap(window, "wakeTemp") || Tap(window, "chevronRight");
         }
         return false;
     }
