@@ -239,6 +239,7 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
 
 int RunMenuMatchesBench(engine::Runtime& runtime, int count) {
     double mostMb = 0, afterShortMb = 0, afterAllMb = 0;
+    int playedAll = 0;
     try {
         // A fresh start, as a player meets it: the first-run match, then matches from the map.
         engine::LoadScene(0);
@@ -250,7 +251,7 @@ int RunMenuMatchesBench(engine::Runtime& runtime, int count) {
                     std::printf("the map after %d matches from the menus: resident %.0f MB\n", played, mb);
                 if (played <= kMenuMatches && IsMenuMatchesMark(played)) mostMb = std::max(mostMb, mb);
                 if (played == kMenuMatches) afterShortMb = mb;
-                afterAllMb = mb;
+                afterAllMb = mb, playedAll = played;
             },
             [] { QCoreApplication::quit(); });
         runtime.Exec();
@@ -261,7 +262,8 @@ int RunMenuMatchesBench(engine::Runtime& runtime, int count) {
         return std::fprintf(stderr, "tolvane: %s\n", e.what()), 1;
     }
     std::printf("memory_menu_after_matches %.0f MB\n", mostMb);
-    if (count > kMenuMatches && afterShortMb > 0)
+    // A run that stopped short gives no growth: its last map is not the one asked for.
+    if (count > kMenuMatches && afterShortMb > 0 && playedAll == count)
         std::printf("memory_menu_growth %.1f %%\n", 100 * (afterAllMb - afterShortMb) / afterShortMb);
-    return 0;
+    return playedAll == count ? 0 : 1;
 }
