@@ -25,9 +25,12 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena);
 // of a core that the window takes while hidden.
 int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
 
-// Starts the game afresh in the shown window, plays matches from its menus as a player goes and prints the
-// most resident memory on the map after 1, 2 and 5 of them (`memory_menu_after_matches`).
-int RunMenuMatchesBench(engine::Runtime& runtime);
+// Starts the game afresh in the shown window, plays `count` matches from its menus as a player goes and
+// prints the resident memory on the map after 1, 2, 5, 10, 20, 50... of them and after the last; then the
+// most after 1, 2 and 5 (`memory_menu_after_matches`) and, for more than 5, how much the map after the last
+// holds over the map after the fifth (`memory_menu_growth`, in percent). Returns 1 when the screens led
+// nowhere before the last match.
+int RunMenuMatchesBench(engine::Runtime& runtime, int count);
 
 // Loads the arena's level scene as the versus screen does, incubated over frames beside what is loaded, with
 // the rules seeded with 1; once it is active and its match has set up, hands every seat to a bot and calls

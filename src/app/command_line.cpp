@@ -37,8 +37,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                           "of a match, the memory they take and the processor time of "
                                           "the hidden window, then quits.");
     const QCommandLineOption benchMenuMatches("bench-menu-matches",
-                                              "Plays matches from the menus of a fresh start and prints "
-                                              "the memory on the map after them, then quits.");
+                                              "Plays N matches from the menus of a fresh start and prints "
+                                              "the memory on the map after them, then quits.",
+                                              "N");
     const QCommandLineOption simulate(
         "simulate", "Plays N matches between bots headless, logging them into the data folder, and quits.",
         "N");
@@ -73,7 +74,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.filmDir = parser.value(film);
     line.benchArena = parser.value(benchArena);
     line.benchScreens = parser.isSet(benchScreens);
-    line.benchMenuMatches = parser.isSet(benchMenuMatches);
     if (parser.isSet(seed)) {
         bool ok = false;
         const quint64 n = parser.value(seed).toULongLong(&ok);
@@ -88,6 +88,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(bench)) {
         line.benchFrames = parser.value(bench).toInt();
         if (line.benchFrames <= 0) return line.error = "--bench takes a number of frames above 0", line;
+    }
+    if (parser.isSet(benchMenuMatches)) {
+        line.benchMenuMatches = parser.value(benchMenuMatches).toInt();
+        if (line.benchMenuMatches <= 0)
+            return line.error = "--bench-menu-matches takes a number of matches above 0", line;
     }
     if (parser.isSet(simulate)) {
         line.simulateMatches = parser.value(simulate).toInt();

@@ -12,16 +12,16 @@ struct CommandLine {
     std::optional<quint64> seed;
     QSize size;  // empty: fit the desktop
     bool offline = false;
-    QStringList devSettings;        // NAME or NAME=VALUE, in the order given
-    QString galleryDir;             // set: draw every scene to PNG files there and quit
-    QString filmDir;                // set: draw the frames of the game's videos there and quit
-    int benchFrames = 0;            // above 0: time that many frames of the first scene and quit
-    bool benchMenuMatches = false;  // the memory on the map after matches from a fresh start's menus
-    bool benchScreens = false;      // time the first frame, every scene's longest frame, memory and hiding
-    QString benchArena;       // set: time an arena's drawing at both graphics levels and a level's steps
-    int simulateMatches = 0;  // above 0: play that many matches between bots headless and quit
-    QString arena, level;     // the simulated matches' arena and level (empty: the defaults)
-    QString tool;             // set: run that authoring tool on the data folder and quit
+    QStringList devSettings;    // NAME or NAME=VALUE, in the order given
+    QString galleryDir;         // set: draw every scene to PNG files there and quit
+    QString filmDir;            // set: draw the frames of the game's videos there and quit
+    int benchFrames = 0;        // above 0: time that many frames of the first scene and quit
+    int benchMenuMatches = 0;   // above 0: the memory on the map after that many matches from the menus
+    bool benchScreens = false;  // time the first frame, every scene's longest frame, memory and hiding
+    QString benchArena;         // set: time an arena's drawing at both graphics levels and a level's steps
+    int simulateMatches = 0;    // above 0: play that many matches between bots headless and quit
+    QString arena, level;       // the simulated matches' arena and level (empty: the defaults)
+    QString tool;               // set: run that authoring tool on the data folder and quit
     bool help = false, version = false;
     QString helpText;
     QString error;  // one line when the arguments are bad

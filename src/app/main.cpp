@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     QTemporaryDir scratch;
     const bool simulation = line.simulateMatches > 0;
     const bool tool = !line.galleryDir.isEmpty() || !line.filmDir.isEmpty() || line.benchFrames > 0 ||
-                      !line.benchArena.isEmpty() || line.benchScreens || line.benchMenuMatches || simulation;
+                      !line.benchArena.isEmpty() || line.benchScreens || line.benchMenuMatches > 0 ||
+                      simulation;
     const QString dataDir = !line.dataDir.isEmpty() && !simulation ? line.dataDir
                             : tool                                 ? scratch.path()
                                                                    : platform::DataFolder::DefaultPath();
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     if (line.benchFrames > 0) return RunBench(runtime, line.benchFrames);
     if (!line.benchArena.isEmpty()) return RunArenaBench(runtime, line.benchArena);
     if (line.benchScreens) return RunScreenBench(runtime);
-    if (line.benchMenuMatches) return RunMenuMatchesBench(runtime);
+    if (line.benchMenuMatches > 0) return RunMenuMatchesBench(runtime, line.benchMenuMatches);
     if (simulation) return RunSimulationFromLine(runtime, line);
     try {
         engine::LoadScene(0);

@@ -142,18 +142,22 @@ private:
         if (mapTicks % 4 == 0 && !TapStart()) OpenArena();
     }
 
-    // The first arena on the map whose road goes on.
+    // The first awake arena on the map whose road goes on, else the first resting one, to be repaired.
     void OpenArena() {
-        for (const auto& entry : ShownAs<LevelSelectionScreen>()->arenas())
-            if (entry.look != ArenaLook::Locked && entry.look != ArenaLook::Finished) {
-                Tap(window, "arena" + ArenaName(entry.arena.battlefield));
-                return;
-            }
+        const auto& arenas = ShownAs<LevelSelectionScreen>()->arenas();
+        for (const bool resting : {false, true})
+            for (const auto& entry : arenas)
+                if (entry.look != ArenaLook::Locked && entry.look != ArenaLook::Finished &&
+                    (entry.look == ArenaLook::Asleep) == resting) {
+                    Tap(window, "arena" + ArenaName(entry.arena.battlefield));
+                    return;
+                }
     }
 
-    // The way into a match from an arena's popup: its day, the road's current level, an awake warrior.
+    // The way into a match from an arena's popup: its day (once it is bought or repaired with the coins the
+    // wins brought), the road's current level, an awake warrior.
     bool TapStart() {
-        if (Tap(window, "arenaDay")) return true;
+        if (Tap(window, "arenaDay") || Tap(window, "arenaBuy") || Tap(window, "arenaRepair")) return true;
         if (auto* road = ShownAs<LevelRoadScreen>(); road && road->activeLevel()) {
             const auto& levels = road->levels();
             const auto at = std::ranges::find(levels, road->activeLevel());
@@ -164,7 +168,9 @@ private:
             for (WarriorModel* card : engine::FindAll<WarriorModel>())
                 if (card->isUnlocked && card->isAvaiable && Tap(window, card->nameDisplay.text()))
                     return true;
-            return Tap(window, "chevronRight");
+            // Every warrior shown rests after its wins: the chosen one is woken for a few matches with the
+            // coins the wins brought, as the choice offers.
+            return Tap(window, "wakeTemp") || Tap(window, "chevronRight");
         }
         return false;
     }

@@ -25,7 +25,14 @@
 
 namespace {
 
+// The matches after which the menus' memory is read: 1, 2, 5, 10, 20, 50, 100 and so on; the growth
+// counts from the fifth.
 constexpr int kMenuMatches = 5;
+bool IsMenuMatchesMark(int played) {
+    for (int decade = 1; decade <= played; decade *= 10)
+        if (played == decade || played == 2 * decade || played == 5 * decade) return true;
+    return false;
+}
 constexpr int kPollMs = 100, kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHiddenSettleMs = 1000,
               kHiddenMs = 6000;
 
@@ -262,18 +269,21 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
     return 0;
 }
 
-int RunMenuMatchesBench(engine::Runtime& runtime) {
-    double mostMb = 0;
+int RunMenuMatchesBench(engine::Runtime& runtime, int count) {
+    double mostMb = 0, afterShortMb = 0, afterAllMb = 0;
+    int playedAll = 0;
     try {
         // A fresh start, as a player meets it: the first-run match, then matches from the map.
         engine::LoadScene(0);
         PlayMatchesFromMenus(
-            runtime, kMenuMatches,
+            runtime, count,
             [&](int played) {
-                std::printf("the map after %d matches from the menus: resident %.0f MB\n", played,
-                            ResidentMb());
-                if (played == 1 || played == 2 || played == kMenuMatches)
-                    mostMb = std::max(mostMb, ResidentMb());
+                const double mb = ResidentMb();
+                if (IsMenuMatchesMark(played) || played == count)
+                    std::printf("the map after %d matches from the menus: resident %.0f MB\n", played, mb);
+                if (played <= kMenuMatches && IsMenuMatchesMark(played)) mostMb = std::max(mostMb, mb);
+                if (played == kMenuMatches) afterShortMb = mb;
+                afterAllMb = mb, playedAll = played;
             },
             [] { QCoreApplication::quit(); });
         runtime.Exec();
@@ -284,5 +294,8 @@ int RunMenuMatchesBench(engine::Runtime& runtime) {
         return std::fprintf(stderr, "tolvane: %s\n", e.what()), 1;
     }
     std::printf("memory_menu_after_matches %.0f MB\n", mostMb);
-    return 0;
+    // A run that stopped short gives no growth: its last map is not the one asked for.
+    if (count > kMenuMatches && afterShortMb > 0 && playedAll == count)
+        std::printf("memory_menu_growth %.1f %%\n", 100 * (afterAllMb - afterShortMb) / afterShortMb);
+    return playedAll == count ? 0 : 1;
 }

@@ -26,7 +26,8 @@ TEST(CommandLine, ReadsEveryOptionAndKeepsDevSettingsInOrder) {
 TEST(CommandLine, ABadArgumentGetsOneLine) {
     for (const QStringList& args :
          {QStringList{"--seed", "x"}, QStringList{"--size", "540"}, QStringList{"--size", "5x5"},
-          QStringList{"--dev", "=1"}, QStringList{"--nope"}, QStringList{"stray"}, QStringList{"--seed"}}) {
+          QStringList{"--dev", "=1"}, QStringList{"--nope"}, QStringList{"stray"}, QStringList{"--seed"},
+          QStringList{"--bench-menu-matches", "0"}, QStringList{"--bench-menu-matches", "x"}}) {
         const CommandLine line = Parse(args);
         EXPECT_FALSE(line.error.isEmpty()) << args.join(' ').toStdString();
         EXPECT_FALSE(line.error.contains('\n'));
