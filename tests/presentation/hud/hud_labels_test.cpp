@@ -68,18 +68,22 @@ TEST_F(MatchHud, ALandingOnASafeCellShowsSafeBesideTheWarrior) {
     ASSERT_TRUE(game.StepUntil([&] { return label.alpha() < 0.01f; }, 2)) << "and is gone after its rise";
 }
 
+// Puts the warrior on the cell of its route at this index, in this state, as a move would have left it.
+void PlaceOnRoute(WarriorController& w, WarriorState state, size_t index) {
+    w.currentCell->RemoveWarriorFromCell(&w, false);
+    w.state = state;
+    w.warCurrentIndex = int(index);
+    w.currentCell = w.currentPath.at(index);
+    w.self().SetPosition(w.currentCell->GetCellPosition());
+    w.currentCell->AddWarriorToCell(&w, false);
+}
+
 // A warrior that finishes its raid is sent off with a firework in its seat's colour, which burns out.
 TEST_F(MatchHud, AFinishedRaidBurstsAFireworkOverTheWarrior) {
     Load({});
     ASSERT_TRUE(StepToPlayersRoll());
     WarriorController* w = You().warriorControllers.front();
-    const size_t last = w->currentPath.size() - 1;
-    w->currentCell->RemoveWarriorFromCell(w, false);
-    w->state = WarriorState::Tolvane;
-    w->warCurrentIndex = int(last) - 2;
-    w->currentCell = w->currentPath.at(last - 2);
-    w->self().SetPosition(w->currentCell->GetCellPosition());
-    w->currentCell->AddWarriorToCell(w, false);
+    PlaceOnRoute(*w, WarriorState::Tolvane, w->currentPath.size() - 3);
     dice->Roll(1);
     engine::Node firework;
     ASSERT_TRUE(game.StepUntil(
@@ -102,13 +106,7 @@ TEST_F(MatchHud, TheRaidBannerLeavesTheRaidedCastleAndItsCheckPointInSight) {
     WarriorController* w = You().warriorControllers.front();
     const auto castle = std::ranges::find(w->currentPath, w->targetPlayer->tolvaneCell);
     ASSERT_NE(castle, w->currentPath.end());
-    const auto before = size_t(castle - w->currentPath.begin()) - 1;
-    w->currentCell->RemoveWarriorFromCell(w, false);
-    w->state = WarriorState::Active;
-    w->warCurrentIndex = int(before);
-    w->currentCell = w->currentPath.at(before);
-    w->self().SetPosition(w->currentCell->GetCellPosition());
-    w->currentCell->AddWarriorToCell(w, false);
+    PlaceOnRoute(*w, WarriorState::Active, size_t(castle - w->currentPath.begin()) - 1);
     dice->Roll(1);
     const engine::Widget ribbon(scene.root().Find("stompBackdrop"));
     ASSERT_TRUE(ribbon);
@@ -142,13 +140,7 @@ TEST_F(MatchHud, TheHomewardBannerLeavesTheFinishingWarriorInSight) {
     Load({});
     ASSERT_TRUE(StepToPlayersRoll());
     WarriorController* w = You().warriorControllers.front();
-    const size_t last = w->currentPath.size() - 1;
-    w->currentCell->RemoveWarriorFromCell(w, false);
-    w->state = WarriorState::Tolvane;
-    w->warCurrentIndex = int(last) - 2;
-    w->currentCell = w->currentPath.at(last - 2);
-    w->self().SetPosition(w->currentCell->GetCellPosition());
-    w->currentCell->AddWarriorToCell(w, false);
+    PlaceOnRoute(*w, WarriorState::Tolvane, w->currentPath.size() - 3);
     dice->Roll(1);
     const engine::Widget ribbon(scene.root().Find("stompBackdrop"));
     ASSERT_TRUE(ribbon);
