@@ -325,6 +325,7 @@ Item {
             id: leftGhost
 
             visible: false
+            ghost: true
             word: "Battle"
             look: "raid"
             x: (parent.width - width) / 2
@@ -334,6 +335,7 @@ Item {
             id: rightGhost
 
             visible: false
+            ghost: true
             word: "Begins!"
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
