@@ -381,19 +381,20 @@ Group {
             source: "art/story/stamp"
             opacity: 0
         }
+        // The page's chest in the corner of its foot, its coins on a tag across its base.
         Group {
             id: rewardChest
 
-            x: 760
-            y: 1310
-            width: 200
-            height: 200
+            x: 780
+            y: 1262
+            width: 170
+            height: 170
             Picture {
                 id: shineImage
 
                 anchors.centerIn: parent
-                width: 300
-                height: 300
+                width: 280
+                height: 280
                 source: "art/shell/shine_rays"
                 opacity: 0.7
             }
@@ -401,16 +402,10 @@ Group {
                 anchors.fill: parent
                 source: "art/story/chest"
             }
-            Row {
+            PriceTag {
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: -30
-                spacing: 6
-                Picture {
-                    width: 48
-                    height: 48
-                    source: "art/ui/icons/coin"
-                }
+                anchors.verticalCenter: parent.bottom
+
                 Label {
                     id: rewardCoinsText
 
@@ -418,7 +413,6 @@ Group {
                     size: "number"
                     font: "display"
                     color: Theme.gold
-                    outline: true
                     horizontalAlignment: Text.AlignLeft
                 }
             }
@@ -430,13 +424,14 @@ Group {
                 opacity: 0
             }
         }
+        // The hint button in the other corner, its price on a tag hung across its lower edge.
         Group {
             id: hintCanvasGroup
 
             x: 80
-            y: 1320
-            width: 300
-            height: 160
+            y: 1290
+            width: 270
+            height: 130
             opacity: 0
             Effects {
                 id: hintShine
@@ -451,16 +446,10 @@ Group {
                     label: "Hint"
                 }
             }
-            Row {
+            PriceTag {
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.bottom
-                anchors.topMargin: 4
-                spacing: 6
-                Picture {
-                    width: 44
-                    height: 44
-                    source: "art/ui/icons/coin"
-                }
+                anchors.verticalCenter: parent.bottom
+
                 Label {
                     id: hintCountTextmesh
 
@@ -468,7 +457,7 @@ Group {
                     size: "small"
                     font: "display"
                     color: Theme.gold
-                    outline: true
+                    horizontalAlignment: Text.AlignLeft
                 }
             }
         }
