@@ -38,7 +38,8 @@ Item {
     Panel {
         anchors.fill: parent
         style: card.heap >= 3 ? "lacquer" : "parchment"
-        padding: 40
+        // Clear of the frame's corner rosettes, which the buy button would otherwise cover.
+        padding: 60
 
         Item {
             id: heapArea
@@ -71,7 +72,7 @@ Item {
 
             Item {
                 width: parent.width
-                height: buyButton.height + Theme.gapSmall
+                height: buyButton.height
 
                 // A long count shrinks rather than wraps or runs under the button.
                 Label {
@@ -97,7 +98,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 250
-                    height: Theme.buttonHeight
+                    height: 126
                     label: card.price
                     labelSize: "body"
                 }
@@ -116,8 +117,8 @@ Item {
                         spacing: 4
 
                         Picture {
-                            width: 76
-                            height: 76
+                            width: 64
+                            height: 64
                             source: extra.modelData.icon
                             preserveAspect: true
                         }
