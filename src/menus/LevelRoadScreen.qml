@@ -176,7 +176,8 @@ Group {
         anchors.topMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1000
-        height: 300
+        // Tall enough that the line under the name stays above the frame's beaded lower edge.
+        height: 330
         padding: 40
         z: 11
 
@@ -196,7 +197,7 @@ Group {
                 objectName: "roadTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 // A long arena name shrinks to the room between the back button and the arena's emblem.
-                width: 560
+                width: 520
                 fit: true
                 wrapMode: Text.NoWrap
                 maximumLineCount: 1
