@@ -71,7 +71,7 @@ Group {
                 }
             }
             KitRow {
-                icon: "art/ui/icons/info"
+                icon: "art/ui/icons/gauge"
                 text: "Frame rate"
                 Toggle {
                     id: fpsToggle

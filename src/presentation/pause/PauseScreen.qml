@@ -62,7 +62,7 @@ Item {
                     SettingRow { id: sfxRow; objectName: "sfx"; title: "Sounds"; icon: "art/ui/icons/sound" }
                     SettingRow { id: musicRow; objectName: "music"; title: "Music"; icon: "art/ui/icons/music" }
                     SettingRow { id: vibrationRow; objectName: "vibration"; title: "Vibration"; icon: "art/ui/icons/vibration" }
-                    SettingRow { id: fpsRow; objectName: "fps"; title: "Frame Rate"; icon: "art/ui/icons/info" }
+                    SettingRow { id: fpsRow; objectName: "fps"; title: "Frame Rate"; icon: "art/ui/icons/gauge" }
                     SettingRow { id: qualityRow; objectName: "quality"; title: "Graphics"; icon: "art/ui/icons/settings" }
                     Item { width: 1; height: 30 }
                     Row {
