@@ -78,7 +78,7 @@ Item {
 
             x: 206
             y: 26
-            width: 160
+            width: 150
             height: 60
             text: "Opponent"
             font: "display"
@@ -96,7 +96,7 @@ Item {
 
             x: 206
             y: 104
-            width: 160
+            width: 150
             height: 90
             Picture {
                 anchors.verticalCenter: parent.verticalCenter
@@ -148,14 +148,15 @@ Item {
             anchors.fill: parent
         }
     }
+    // The card-count slot inside the panel's right edge, clear of its gold rim.
     CardSlot {
         id: botCard
 
-        x: 388
-        y: 24
+        x: 362
+        y: 30
         width: 180
         height: 252
-        scale: 0.72
+        scale: 0.68
         transformOrigin: Item.TopLeft
         cardBack: true
     }

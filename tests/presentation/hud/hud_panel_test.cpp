@@ -283,4 +283,24 @@ TEST_F(MatchHud, ABotsPanelShowsTheFlagOfItsProfile) {
     UserData::enemyProfiles1.reset();
 }
 
+// Each rival's card-count slot, drawn scaled down from its top-left corner, lies within its panel's rim (ink
+// and gold, ten units) rather than over it.
+TEST_F(MatchHud, EachRivalsCardSlotLiesWithinItsPanelsRim) {
+    Load({}, "Kurukshetra");
+    ASSERT_TRUE(StepToFirstTurn());
+    int rivals = 0;
+    for (PlayerUI* foe : hud->opponentPanels()) {
+        auto* panel = qobject_cast<QQuickItem*>(foe->node().get());
+        ASSERT_NE(panel, nullptr);
+        QQuickItem* slot = test::Game::FindIn(panel, "botCard");
+        ASSERT_NE(slot, nullptr);
+        const QRectF inner = QRectF(0, 0, panel->width(), panel->height()).adjusted(10, 10, -10, -10);
+        const QRectF drawn = slot->mapRectToItem(panel, QRectF(0, 0, slot->width(), slot->height()));
+        EXPECT_TRUE(inner.contains(drawn)) << "rival " << rivals << ": the slot reaches " << drawn.right()
+                                           << " across a panel " << panel->width() << " wide";
+        ++rivals;
+    }
+    EXPECT_GT(rivals, 0);
+}
+
 }  // namespace
