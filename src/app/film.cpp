@@ -25,9 +25,11 @@ struct Film {
     double height;        // the camera's height over its distance from the board
 };
 
-// The menus' background: Devurod's terrace above the clouds at dusk-blue night, torches lit.
+// The menus' background: Devurod's terrace above the clouds at dusk-blue night, torches lit. The tutorial's
+// cut-scene: a slow look over the dunes of Thar by day, where the sage's first battle is fought.
 constexpr Film kFilms[] = {
     {"menus", "Devurod", true, 12.0, 24, 22.0, 0.55},
+    {"tutorial_cutscene", "Thar", false, 9.0, 24, 28.0, 0.6},
 };
 
 // Puts the camera on its swing at the film's time: out and back once a clip, eased at both ends.
