@@ -182,11 +182,13 @@ Node {
 
     property MergedMesh boulder: MergedMesh {
         LatheMesh {
-            profile: [Qt.vector2d(0, -0.1), Qt.vector2d(0.55, -0.1), Qt.vector2d(0.6, 0.25), Qt.vector2d(0.35, 0.55), Qt.vector2d(0, 0.6)]
-            // Dark granite under a thin cap, so that a boulder stands out on the snow rather than melting into it.
-            colours: ["#3E4458", "#5A6278", "#7A849C", "#E2E8F2"]
-            segments: 6
-            scale: Qt.vector3d(1.2, 1, 0.9)
+            profile: [Qt.vector2d(0, -0.1), Qt.vector2d(0.55, -0.1), Qt.vector2d(0.63, 0.18), Qt.vector2d(0.5, 0.44),
+                      Qt.vector2d(0.2, 0.62), Qt.vector2d(0, 0.65)]
+            // Dark granite in bands under a small snow cap, so that a boulder stands out on the snow rather
+            // than melting into it, and one near the camera reads as rock rather than as a pale slab.
+            colours: ["#3E4458", "#4F576C", "#68718A", "#8A93A8", "#E2E8F2"]
+            segments: 7
+            scale: Qt.vector3d(1.25, 1, 0.85)
         }
     }
 }
