@@ -66,12 +66,12 @@ Group {
             source: "art/shell/maker_lantern"
         }
         Panel {
-            x: 320
-            y: 40
-            width: 640
-            height: 320
+            x: 310
+            y: 30
+            width: 660
+            height: 340
             style: "parchment"
-            padding: 50
+            padding: 64
 
             Label {
                 id: dialogueText
@@ -97,7 +97,9 @@ Group {
 
         Behaviour {
             kind: "LootManager"
-            property real moveAmt: 480
+            // Far enough to fan four cards clear of the chest, near enough that the outer ones and their
+            // names stay inside the narrowest phone.
+            property real moveAmt: 440
             property real moveAngle: 40
         }
 
