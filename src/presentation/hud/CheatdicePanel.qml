@@ -1,7 +1,7 @@
 import QtQuick
 import Tolvane
 
-// Cheatdice's choice of face: six carved dice in three rows of two over a dark slate, each on a saffron
+// Cheatdice's choice of face: six carved dice in three rows of two on a lacquered panel, each on a saffron
 // glow. A tap on a die throws that face; the panel fades in before it takes taps.
 Group {
     id: panel
@@ -73,48 +73,30 @@ Group {
         }
     }
 
-    Rectangle {
+    // The kit's lacquered panel in its gold frame, the question in the arch over it. Only the dice take
+    // touches, as before: the panel itself lets them through.
+    Panel {
         anchors.fill: parent
-        radius: 48
-        color: Theme.ink
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 8
-            radius: 42
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#3A1C5C" }
-                GradientStop { position: 1; color: "#1B1440" }
-            }
-            border.color: Theme.gold
-            border.width: 5
-        }
-    }
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 26
-        width: parent.width - 60
-        text: "Pick your roll"
-        font: "display"
-        size: 46
-        color: Theme.goldLight
-        outline: true
+        enabled: false
+        style: "lacquer"
+        title: "Pick your roll"
     }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 110
-        spacing: 14
+        y: 96
+        spacing: 12
         Row {
-            spacing: 40
+            spacing: 30
             Face { index: 0 }
             Face { index: 1 }
         }
         Row {
-            spacing: 40
+            spacing: 30
             Face { index: 2 }
             Face { index: 3 }
         }
         Row {
-            spacing: 40
+            spacing: 30
             Face { index: 4 }
             Face { index: 5 }
         }
