@@ -412,16 +412,17 @@ Item {
         width: 860
         height: 420
         visible: false
+        // The line and the two buttons stay inside the frame's beads and clear of its corner rosettes.
         Panel {
             anchors.fill: parent
-            padding: 50
+            padding: 60
             Label {
                 id: cardInfoText
 
                 objectName: "cardInfoText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 0
-                width: 740
+                width: 700
                 height: 150
                 text: ""
                 size: "body"
@@ -433,16 +434,18 @@ Item {
             objectName: "useButton"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.horizontalCenterOffset: 150
-            y: 250
-            width: 380
+            y: 232
+            width: 360
+            height: 130
             label: "Use"
         }
         KitButton {
             objectName: "closeButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: -230
-            y: 250
+            anchors.horizontalCenterOffset: -210
+            y: 232
             width: 220
+            height: 130
             style: "secondary"
             label: "Back"
         }
