@@ -1,6 +1,6 @@
 // A level scene loaded over frames, as the menus load one, makes its board's cells and its warriors while
-// it waits to wake, and its set-up takes those in place of fresh copies: the match opens whole, and its rules
-// draw as a set-up that made everything afresh draws.
+// it waits to wake, and its set-up takes those in place of fresh copies; its castles are made over the frames
+// after. The match opens whole, and its rules draw as a set-up that made everything afresh draws.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -136,9 +136,13 @@ TEST_F(LevelViewsAhead, TheSetUpTakesTheCellsAndWarriorsMadeWhileTheSceneLoadedA
         game.Step(1.0 / 30);
         EXPECT_TRUE(holder->children().isEmpty()) << name << ": the copies nobody took are gone";
 
-        // By the end of the fade-in every warrior and cell shows in its place.
+        // By the end of the fade-in every warrior, cell and castle shows in its place; the castles, made over
+        // the frames after the set-up, too.
         game.Step((GameController::kFadeInDelay + GameController::kFadeIn) / 1.4 + 0.5, 1.0 / 30);
         for (PlayerController* seat : match.ActiveSeats()) {
+            ASSERT_NE(seat->tolvaneCell, nullptr) << name;
+            EXPECT_NE(seat->tolvaneCell->node().get()->findChild<QObject*>("winBanner"), nullptr)
+                << name << ": a castle made";
             for (const WarriorController* warrior : seat->GetWarriors())
                 EXPECT_TRUE(Shown(qobject_cast<QQuick3DObject*>(warrior->node().get()))) << name;
             for (const CellHandler* cell : seat->cells)

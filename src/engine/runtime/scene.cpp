@@ -290,6 +290,10 @@ void Advance(SceneLoad::State& load) {
     }
 }
 
+// What templates make over frames by themselves (an asynchronous loader's content) goes on a little each
+// frame while no scene loads.
+constexpr int kOwnIncubationMs = 4;
+
 void PumpLoads() {
     auto& loads = scenes().loads;
     // One load at a time, in the order asked, as a phone would.
@@ -299,9 +303,12 @@ void PumpLoads() {
         if (!load->done) return;
         loads.erase(loads.begin());
     }
+    if (QQmlIncubationController* incubation = QmlEngine().incubationController();
+        incubation && incubation->incubatingObjectCount() > 0)
+        incubation->incubateFor(kOwnIncubationMs);
 }
 
-// Incubation runs only when the frame loop asks it to.
+// Incubation runs only when the frame loop asks it to: a scene's load, then what templates make over frames.
 class FrameIncubation : public QQmlIncubationController {};
 
 }  // namespace
