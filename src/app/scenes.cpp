@@ -2,6 +2,7 @@
 
 #include "engine/runtime/scene.h"
 #include "levels/level_scenes.h"
+#include "levels/level_views_ahead.h"
 
 void RegisterScenes() {
     std::vector<engine::SceneInfo> scenes{
@@ -16,4 +17,5 @@ void RegisterScenes() {
     scenes.push_back({"GamePlay_TestScene_FTUE(Short)", "TutorialLevel"});
     scenes.push_back({kSimulationScene, kLevelTemplate});
     engine::SetSceneList(std::move(scenes));
+    MakeLevelViewsAheadOnLoad();
 }

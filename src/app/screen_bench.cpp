@@ -63,7 +63,7 @@ double ResidentMb() {
 
 // The longest time between two frames reaching the screen, since the last restart, and the processor time
 // that the program's threads (the software renderer's among them) spent on that frame: what it cost,
-// whatever else the machine runs.
+// whatever else the machine runs; and how many frames took longer than the longest a player should meet.
 class LongestFrame {
 public:
     explicit LongestFrame(QQuickWindow* window)
@@ -73,17 +73,21 @@ public:
     LongestFrame& operator=(const LongestFrame&) = delete;
     void Restart() {
         longest = longestCpu = 0;
+        slow = 0;
         since.start();
         cpuSince = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     }
     double Ms() const { return longest; }
     double ProcessorMs() const { return longestCpu; }
+    int Slow() const { return slow; }
+    static constexpr double kSlowMs = 100;
 
 private:
     void Swapped() {
         const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-        if (since.isValid() && double(since.nsecsElapsed()) / 1e6 > longest)
-            longest = double(since.nsecsElapsed()) / 1e6, longestCpu = (cpu - cpuSince) * 1000;
+        const double ms = since.isValid() ? double(since.nsecsElapsed()) / 1e6 : 0;
+        if (ms > longest) longest = ms, longestCpu = (cpu - cpuSince) * 1000;
+        if (ms > kSlowMs) ++slow;
         since.start();
         cpuSince = cpu;
     }
@@ -91,6 +95,7 @@ private:
     QMetaObject::Connection counting;
     QElapsedTimer since;
     double cpuSince = 0, longest = 0, longestCpu = 0;
+    int slow = 0;
 };
 
 // Phases run one after another on the window's loop, each for its time.
@@ -117,19 +122,19 @@ struct Figures {
     double firstFrame = 0, longestScene = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
     double arenasMb = 0;  // the most resident in a match of the arenas opened in turn from the menus
     double longestSceneCpu = 0, longestMatchCpu = 0;
+    int slowInMatch = 0;
     QString longestSceneName;
 };
 
 void Print(const Figures& f, const QString& arena) {
     std::printf(
         "longest frame on opening a scene: %.0f ms (%s, processor time %.0f ms); in a bot match on %s: %.0f "
-        "ms "
-        "(processor time %.0f ms)\n"
+        "ms (processor time %.0f ms, %d frames over %.0f ms)\n"
         "first_frame %.2f s\nlongest_frame %.0f ms\nmemory_menu %.0f MB\nmemory_match %.0f MB\n"
         "memory_arenas %.0f MB\nhidden_cpu %.2f %%\n",
         f.longestScene, qPrintable(f.longestSceneName), f.longestSceneCpu, qPrintable(arena), f.longestMatch,
-        f.longestMatchCpu, f.firstFrame, std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb,
-        f.arenasMb, f.hiddenCpu);
+        f.longestMatchCpu, f.slowInMatch, LongestFrame::kSlowMs, f.firstFrame,
+        std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb, f.arenasMb, f.hiddenCpu);
 }
 
 // Calls `then` once a scene of that name is loaded.
@@ -189,15 +194,19 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
             if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
         // The way a player goes: the menus, then a match; each scene's longest frame counts from its load.
         const auto noteScene = [&](const QString& name) {
-            std::printf("%s: longest frame %.0f ms (processor time %.0f ms), resident %.0f MB\n",
-                        qPrintable(name), frames.Ms(), frames.ProcessorMs(), ResidentMb());
+            std::printf(
+                "%s: longest frame %.0f ms (processor time %.0f ms, %d frames over %.0f ms), resident "
+                "%.0f MB\n",
+                qPrintable(name), frames.Ms(), frames.ProcessorMs(), frames.Slow(), LongestFrame::kSlowMs,
+                ResidentMb());
             if (frames.Ms() > figures.longestScene)
                 figures.longestScene = frames.Ms(), figures.longestSceneName = name,
                 figures.longestSceneCpu = frames.ProcessorMs();
         };
+        // An arena's match opened from the menus counts as the opening of a scene.
         const auto noteArena = [&](size_t i) {
-            std::printf("a match on %s after the arenas before it: resident %.0f MB\n",
-                        kBattlefieldNames[i].data(), ResidentMb());
+            const QString name = QString::fromUtf8(kBattlefieldNames[i].data()) + " from the menus";
+            noteScene(name);
             figures.arenasMb = std::max(figures.arenasMb, ResidentMb());
         };
         const auto whenDone = [](const Phases::Begin& begin) {
@@ -222,6 +231,7 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
                 if (i == 0) {
                     figures.longestMatch = frames.Ms();
                     figures.longestMatchCpu = frames.ProcessorMs();
+                    figures.slowInMatch = frames.Slow();
                     figures.matchMb = ResidentMb();
                 } else {
                     noteArena(i - 1);
@@ -229,8 +239,10 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
                 BackToMenus();
                 begin();
             });
-            phases.AddOpening(
-                kArenaMs, [&, i](const Phases::Begin& begin) { OpenMatchFromMenus(Battlefield(i), begin); });
+            phases.AddOpening(kArenaMs, [&, i](const Phases::Begin& begin) {
+                frames.Restart();
+                OpenMatchFromMenus(Battlefield(i), begin);
+            });
         }
         // Then every other scene opened in turn.
         for (size_t i = 1; i < scenes.size(); ++i)

@@ -35,6 +35,13 @@ Item {
             id: cameras
             arena: arenaView
         }
+        // The cells, groups and warriors the match's set-up makes, made while the scene loads and hidden
+        // here until it takes them.
+        Node {
+            objectName: "madeAhead"
+            property string board: arenaView.name
+            visible: false
+        }
     }
 
     // Taps on the board, in window pixels; the match picks what lies under them.

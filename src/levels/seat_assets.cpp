@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kWarriorTemplate = "Warrior";
 const QColor kGold("#D9A93A");
 
 std::unique_ptr<PlayerData> Asset(const QString& name, WarriorType type, const QColor& colour) {

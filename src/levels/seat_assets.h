@@ -10,6 +10,9 @@
 #include "match/user_data.h"
 
 class CommonSpriteDirectiory;
+
+// The template every seat's warriors are made from.
+inline constexpr const char* kWarriorTemplate = "Warrior";
 class PlayerData;
 
 std::vector<std::unique_ptr<PlayerData>> SeatAssets(const CommonSpriteDirectiory& directory, bool bonusLevel,

@@ -114,6 +114,25 @@ Behaviour* Lifecycle::WakeOne(BehaviourElement* element) {
     return element->behaviour();
 }
 
+std::vector<QPointer<BehaviourElement>> Lifecycle::HoldWaiting(QObject* root) {
+    std::unordered_set<BehaviourElement*> under;
+    ForEachNode(root, [&under](QObject* node) {
+        for (BehaviourElement* e : ElementsOf(node)) under.insert(e);
+    });
+    std::vector<QPointer<BehaviourElement>> held;
+    std::erase_if(world().waiting, [&](const QPointer<BehaviourElement>& e) {
+        if (!e || !under.count(e.data())) return false;
+        held.push_back(e);
+        return true;
+    });
+    return held;
+}
+
+void Lifecycle::ReleaseWaiting(const std::vector<QPointer<BehaviourElement>>& elements) {
+    for (const auto& e : elements)
+        if (e) world().waiting.push_back(e);
+}
+
 void Lifecycle::WakeBatch(QObject* root) {
     std::unordered_set<BehaviourElement*> waiting;
     for (auto& e : world().waiting)

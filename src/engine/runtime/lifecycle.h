@@ -42,6 +42,10 @@ public:
     // Makes and binds the behaviours waiting under root, then wakes them in tree order. Throws BindError,
     // after forgetting every behaviour of the batch, when a field does not bind.
     static void WakeBatch(QObject* root);
+    // The elements waiting under a tree made ahead of its use, taken out of the wait until they are given
+    // back, so that the wake of another tree leaves them asleep.
+    static std::vector<QPointer<BehaviourElement>> HoldWaiting(QObject* root);
+    static void ReleaseWaiting(const std::vector<QPointer<BehaviourElement>>& elements);
     // Makes a behaviour for an element made from code, and wakes it.
     static Behaviour* WakeOne(BehaviourElement* element);
 

@@ -4,11 +4,13 @@
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
+#include <utility>
 
 #include "engine/core/frame.h"
 #include "engine/core/memory.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/lifecycle.h"
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene_roots.h"
 #include "engine/runtime/template_loading.h"
@@ -217,7 +219,7 @@ struct SceneLoad::State : QQmlIncubator {
     int buildIndex = -1;
     LoadMode mode = LoadMode::Single;
     QQmlComponent* component = nullptr;
-    bool creating = false, done = false, allow = true;
+    bool creating = false, done = false, allow = true, prepared = false;
     float progress = 0;
     Scene scene;
     std::vector<std::function<void(Scene)>> onDone;
@@ -248,6 +250,7 @@ void Activate(SceneLoad::State& load) {
     root->setProperty("visible", true);
     WakeOrDiscard(root);
     RevealViewsInStages(root);
+    DropMadeAheadSoon();
     load.done = true;
     load.progress = 1;
     for (auto& fn : load.onDone) fn(load.scene);
@@ -279,9 +282,17 @@ void Advance(SceneLoad::State& load) {
     }
     if (load.isReady()) {
         load.progress = 0.9f;
+        // What the scene asks to be made ahead is made before it wakes.
+        if (!std::exchange(load.prepared, true))
+            PrepareMadeScene(InfoOf(load.buildIndex).templateName, load.object());
+        if (MakingAhead()) return;
         if (load.allow) Activate(load);
     }
 }
+
+// What templates make over frames by themselves (an asynchronous loader's content) goes on a little each
+// frame while no scene loads.
+constexpr int kOwnIncubationMs = 4;
 
 void PumpLoads() {
     auto& loads = scenes().loads;
@@ -292,9 +303,12 @@ void PumpLoads() {
         if (!load->done) return;
         loads.erase(loads.begin());
     }
+    if (QQmlIncubationController* incubation = QmlEngine().incubationController();
+        incubation && incubation->incubatingObjectCount() > 0)
+        incubation->incubateFor(kOwnIncubationMs);
 }
 
-// Incubation runs only when the frame loop asks it to.
+// Incubation runs only when the frame loop asks it to: a scene's load, then what templates make over frames.
 class FrameIncubation : public QQmlIncubationController {};
 
 }  // namespace

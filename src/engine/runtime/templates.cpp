@@ -12,6 +12,7 @@
 #include "engine/core/content.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/lifecycle.h"
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/template_loading.h"
 #include "engine/runtime/world3d.h"
@@ -121,6 +122,13 @@ QObject* BeginInstance(QQmlComponent* c) {
 }
 
 Node InstantiateComponent(QQmlComponent* c, const Node& parent) {
+    // A copy made ahead is placed and woken as a fresh one would be.
+    if (QObject* made = TakeMadeAhead(c)) {
+        made->setProperty(kTemplateUrl, c->url());
+        PlaceUnder(made, parent ? parent.get() : DefaultParent());
+        WakeOrDiscard(made);
+        return Node(made);
+    }
     Lifecycle::BeginBatch();
     QObject* object = nullptr;
     try {

@@ -112,10 +112,12 @@ Node {
             roughness: 0.9
         }
     }
-    // A seat's castle, dressed by the seat at match start.
+    // A seat's castle, dressed by the seat at match start and made over the next frames, while the opening
+    // still holds the screen black.
     Loader3D {
         id: castleLoader
         active: cell.castleModel >= 0
+        asynchronous: true
         source: "CastleModel.qml"
         onLoaded: {
             castleLoader.item.model = Qt.binding(() => cell.castleModel);

@@ -1,0 +1,36 @@
+#pragma once
+// Copies of templates made ahead, while a scene loads over frames.
+//
+// Making a template's copy (its objects, bindings and meshes) and its first scene sync are what a scene's
+// first frame spends most on when it builds what it shows, a board's cells or its pieces. A scene loaded
+// over frames may ask, once its tree is made and before it wakes, for copies of the templates it will
+// instantiate; they are made in the following frames under a node of its own that hides them, the scene
+// waking only once they are all made. `Instantiate` then hands out such a copy instead of making one: it
+// is placed and woken there, in the same call and order as a fresh one, so the game takes the same steps
+// whether it was made ahead or not. The copies that nobody took go with the scene's first frame.
+#include <QString>
+#include <functional>
+
+class QObject;
+class QQmlComponent;
+
+namespace engine {
+
+// Called with a scene's made tree, before it wakes, for each load over frames of a scene of this template;
+// a second call for the template replaces the first.
+void OnSceneMade(const QString& sceneTemplate, std::function<void(QObject* root)> prepare);
+
+// Asks for `count` copies of a template to be made over the next frames under `holder`, a hidden 3D node.
+void MakeAhead(const QString& templateName, int count, QObject* holder);
+
+// For the scene loader: calls the preparations for a made scene.
+void PrepareMadeScene(const QString& sceneTemplate, QObject* root);
+// Makes a slice of the copies asked for; true while some are still being made.
+bool MakingAhead();
+// Lets the copies that nobody took go, at the start of the next frame.
+void DropMadeAheadSoon();
+
+// For Instantiate: a copy of the component made ahead, taken from its holder, or null.
+QObject* TakeMadeAhead(const QQmlComponent* component);
+
+}  // namespace engine
