@@ -151,7 +151,8 @@ bool IsLevel(const engine::Scene& scene) {
 }
 
 // A bot match on the arena opened from the menus as the versus screen opens a player's: the level scene is
-// loaded beside the main scene, and once it is active the hub shows its game screen.
+// loaded beside the main scene, and once it is active the menus' background (and its video) goes and the hub
+// shows its game screen.
 void OpenMatchFromMenus(Battlefield arena, const std::function<void()>& ready) {
     // The match's start, against which its turn clock judges an absence, as the warrior choice sets it.
     UserInterface* hub = UserInterface::instance();
@@ -161,16 +162,18 @@ void OpenMatchFromMenus(Battlefield arena, const std::function<void()>& ready) {
         hub->ShowTurnStart(login->dateTime);
     }
     StartBotMatch(arena, [ready](LevelMatch*) {
+        UserInterface::instance()->SetCommonBG(false);
         UserInterface::instance()->SwitchScreen(ScreenNames::GameScreen);
         ready();
     });
 }
 
 // Back from a match to the map as the versus screen goes back: the level scene is unloaded beside the main
-// scene, whose hub shows the map.
+// scene, whose hub shows the menus' background again and the map.
 void BackToMenus() {
     for (const engine::Scene& scene : engine::LoadedScenes())
         if (IsLevel(scene)) engine::UnloadScene(scene);
+    UserInterface::instance()->SetCommonBG(true);
     UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
 }
 

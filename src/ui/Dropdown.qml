@@ -101,7 +101,7 @@ Item {
             x: catcher.origin.x
             y: catcher.origin.y + 6 * catcher.unit
             width: dropdown.width
-            height: Math.min(column.height, 6 * Theme.touchMinimum) + 28
+            height: Math.min(dropdown.options.length, 6) * Theme.touchMinimum + 28
             transformOrigin: Item.TopLeft
             scale: catcher.unit
             radius: 24
@@ -119,30 +119,26 @@ Item {
                 color: Theme.parchment
                 clip: true
 
-                Flickable {
+                // Only the rows in sight are made: a long list (the countries, each with its flag) would
+                // otherwise lay out and draw every row with the field, and every flag in one frame.
+                ListView {
+                    id: rows
+
                     anchors.fill: parent
                     anchors.margins: 4
-                    contentHeight: column.height
                     boundsBehavior: Flickable.StopAtBounds
-
-                    Column {
-                        id: column
-
-                        width: parent.width
-                        Repeater {
-                            model: dropdown.options
-                            delegate: DropdownOption {}
-                            // Wired here rather than in the delegate, which sees only its own model data.
-                            onItemAdded: (index, item) => {
-                                item.width = Qt.binding(() => column.width);
-                                item.chosen = Qt.binding(() => index === dropdown.currentIndex);
-                                item.picked.connect(() => {
-                                    Theme.playSound(dropdown.pressSound);
-                                    dropdown.choose(index);
-                                });
-                            }
+                    model: dropdown.options
+                    // Each row reads the field it belongs to from this file's scope.
+                    // qmllint disable unqualified
+                    delegate: DropdownOption {
+                        width: rows.width
+                        chosen: index === dropdown.currentIndex
+                        onPicked: {
+                            Theme.playSound(dropdown.pressSound);
+                            dropdown.choose(index);
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

@@ -97,7 +97,8 @@ Item {
         x: 300
         y: 800
         width: 500
-        options: ["English", "हिन्दी", "Español"]
+        readonly property var languages: ["English", "हिन्दी", "Español"]
+        options: languages
         property var picks: []
         onChosen: index => picks.push(index)
     }
@@ -129,6 +130,7 @@ Item {
             slider.interactable = true;
             slider.value = 0;
             slider.moves = [];
+            dropdown.options = dropdown.languages;
             dropdown.currentIndex = 0;
             dropdown.open = false;
             dropdown.picks = [];
@@ -237,6 +239,25 @@ Item {
             mouseClick(root, 1000, 1550);
             verify(!dropdown.open, "a tap outside closes it");
             compare(root.tapsBeneath, 0, "and reaches nothing else");
+        }
+
+        // The rows of an open list made under the item (each line can pick itself and knows its text).
+        function rowsMade(item) {
+            let made = typeof item.picked === "function" && item.modelData !== undefined ? 1 : 0;
+            for (let i = 0; i < item.children.length; ++i)
+                made += rowsMade(item.children[i]);
+            return made;
+        }
+
+        function test_a_long_list_makes_only_the_rows_in_sight() {
+            dropdown.options = Array.from({ length: 250 }, (_, i) => "Country " + i);
+            tapOn(dropdown);
+            verify(dropdown.open);
+            waitForRendering(root);
+            const made = rowsMade(root);
+            verify(made >= 6 && made < 20, made + " rows made for 250 options");
+            mouseClick(root, dropdown.x + 100, dropdown.y + dropdown.height + 30 + Theme.touchMinimum * 2.5);
+            compare(dropdown.picks, [2], "a row in sight picks its option");
         }
 
         function test_a_hidden_dropdown_leaves_no_list_behind() {
