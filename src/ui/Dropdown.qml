@@ -23,6 +23,9 @@ Item {
         open = false
     onVisibleChanged: if (!visible)
         open = false
+    // A list opens on the option already chosen, so a long one (the countries) shows where the field stands.
+    onOpenChanged: if (open)
+        rows.positionViewAtIndex(currentIndex, ListView.Beginning)
 
     function choose(index) {
         open = false;
@@ -88,6 +91,10 @@ Item {
         readonly property Item root: dropdown.open ? dropdown.host() : dropdown
         readonly property point origin: dropdown.open ? dropdown.mapToItem(root, 0, dropdown.height) : Qt.point(0, 0)
         readonly property real unit: dropdown.open ? dropdown.mapToItem(root, 1, 0).x - dropdown.mapToItem(root, 0, 0).x : 1
+        // The list hangs below the field, or stands above it where the canvas has no room below.
+        readonly property real below: origin.y + 6 * unit
+        readonly property real above: origin.y - (dropdown.height + 6) * unit - list.height * unit
+        readonly property bool upward: below + list.height * unit > height && above >= 0
 
         parent: root
         visible: dropdown.open
@@ -99,7 +106,7 @@ Item {
             id: list
 
             x: catcher.origin.x
-            y: catcher.origin.y + 6 * catcher.unit
+            y: catcher.upward ? catcher.above : catcher.below
             width: dropdown.width
             height: Math.min(dropdown.options.length, 6) * Theme.touchMinimum + 28
             transformOrigin: Item.TopLeft

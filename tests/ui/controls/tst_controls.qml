@@ -133,6 +133,8 @@ Item {
             dropdown.options = dropdown.languages;
             dropdown.currentIndex = 0;
             dropdown.open = false;
+            dropdown.x = 300;
+            dropdown.y = 800;
             dropdown.picks = [];
             root.heard = [];
         }
@@ -251,6 +253,7 @@ Item {
 
         function test_a_long_list_makes_only_the_rows_in_sight() {
             dropdown.options = Array.from({ length: 250 }, (_, i) => "Country " + i);
+            dropdown.y = 100;
             tapOn(dropdown);
             verify(dropdown.open);
             waitForRendering(root);
@@ -258,6 +261,27 @@ Item {
             verify(made >= 6 && made < 20, made + " rows made for 250 options");
             mouseClick(root, dropdown.x + 100, dropdown.y + dropdown.height + 30 + Theme.touchMinimum * 2.5);
             compare(dropdown.picks, [2], "a row in sight picks its option");
+        }
+
+        function test_a_list_opens_on_the_option_chosen() {
+            dropdown.options = Array.from({ length: 250 }, (_, i) => "Country " + i);
+            dropdown.currentIndex = 100;
+            dropdown.y = 100;
+            tapOn(dropdown);
+            waitForRendering(root);
+            mouseClick(root, dropdown.x + 100, dropdown.y + dropdown.height + 30 + Theme.touchMinimum * 1.5);
+            compare(dropdown.picks, [101], "the row after the chosen one lies second");
+        }
+
+        function test_a_field_near_the_foot_opens_its_list_above() {
+            // Clear of the text entry, which lies at the foot on the left.
+            dropdown.x = 560;
+            dropdown.y = root.height - dropdown.height - 20;
+            tapOn(dropdown);
+            verify(dropdown.open);
+            // The last of the three options lies just above the field.
+            mouseClick(root, dropdown.x + 100, dropdown.y - 6 - 14 - Theme.touchMinimum * 0.5);
+            compare(dropdown.picks, [2]);
         }
 
         function test_a_hidden_dropdown_leaves_no_list_behind() {
