@@ -151,8 +151,9 @@ void MatchDice::StartHumanTurn(PlayerController& seat, bool powerMove) {
         return;
     }
     CommonUtilities::VibrateDevice();
-    // An empty hand, or a bonus level's that plays none, is offered the dice alone.
-    if (seat.availablePowers.empty() || Match().isBonusLevel) {
+    // An empty hand, a hand out of sight, or a bonus level's that plays none, is offered the dice alone.
+    const bool handHidden = seat.playerUI && seat.playerUI->handHeldBack();
+    if (seat.availablePowers.empty() || Match().isBonusLevel || handHidden) {
         seat.ColorBlinkMore();
         prompt(PromptType::UseDice);
     } else {

@@ -76,6 +76,8 @@ public:
     virtual void ResumeTimer() {}
     // The hand at a turn start: the kinds listed may be played, the others are greyed.
     virtual void EnableDisablePowers(const std::vector<PowerType>& /*playable*/) {}
+    // The hand is kept out of sight this turn, so no card can be asked for.
+    virtual bool handHeldBack() const { return false; }
     // The next resume starts a fresh turn's time; stopping hides the timer.
     virtual void ResetTimer() {}
     virtual void StopTimer() {}

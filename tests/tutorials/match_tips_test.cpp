@@ -17,6 +17,7 @@
 #include "presentation/hud/power_slot.h"
 #include "presentation/hud/turn_reminder.h"
 #include "shell/user_interface.h"
+#include "tutorials/tips/ftue_details.h"
 #include "tutorials/tips/oftue_controller.h"
 #include "warriors/warrior_controller.h"
 
@@ -242,6 +243,35 @@ TEST_F(MatchTipsTest, ThePlayersHandStaysHiddenUntilTheFirstCardsTipShowsIt) {
     EXPECT_TRUE(std::ranges::any_of(panel->playerPowers, [](const PowerSlot* slot) {
         return slot->isPlayable();
     })) << "the turn after the tip offers no card";
+}
+
+// While the hand is out of sight the idle reminder asks for the dice alone: there is no card to play.
+TEST_F(MatchTipsTest, TheReminderAsksForTheDiceAloneWhileTheHandIsHidden) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    const bool hiddenRoll = game.StepUntil(
+        [&] {
+            if (AnswerHelpTip()) return false;
+            const QString tip = TipText();
+            if (tip.contains("to roll")) {
+                Dice()->Tap();
+            } else if (!tip.isEmpty()) {
+                game.Tap("continueButton");
+            } else if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) {
+                if (Dice()->interactable && Flags().firstDiceFtue) return true;
+                PlayTurn(*you);
+            }
+            return false;
+        },
+        300);
+    ASSERT_TRUE(hiddenRoll) << "no roll came before the first card's tip";
+    ASSERT_FALSE(Flags().firstPowerFtue);
+    ASSERT_FALSE(you->availablePowers.empty()) << "the seat holds no cards, so the test shows nothing";
+    auto* banner = engine::FindFirst<UserPromptTextAnimation>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return banner->showing(); }, 15));
+    EXPECT_EQ(banner->shownText().toStdString(), "Roll the dice");
 }
 
 // The tips at the bottom leave the dice and the cards they speak of in sight, the finger points at the dice,
@@ -597,6 +627,23 @@ TEST_F(MatchTipsTest, TheReRollsTipHoldsTheFirstOfferAndItsContinuePointsAtTheBu
     ASSERT_TRUE(game.StepUntil([&] { return reroll->offering(); }, 6));
     EXPECT_TRUE(TipText().isEmpty()) << "once per player";
     EXPECT_TRUE(game.StepUntil([&] { return !reroll->offering(); }, reroll->fadeOutDuration + 1));
+}
+
+// A bot's raid, its warrior home and its win raise the same tips as the player's, so their words belong to
+// no one side; and the final round's tip comes before the round's own label turns, so it announces it.
+TEST(MatchTipWords, EachTipSaysWhatHoldsWhoeverRaisedIt) {
+    const std::vector<FtueDetails> tips = LoadTipList("tutorials/match_tips.json");
+    const auto dialogue = [&](const char* starter) {
+        const auto tip = std::ranges::find(tips, QString(starter), &FtueDetails::starter);
+        return tip == tips.end() ? QString() : tip->dialogue;
+    };
+    for (const char* anySeat : {"TolvaneFtueStart", "GoHeavenFtueStart", "VictoryFtueStart"}) {
+        const QString words = dialogue(anySeat);
+        ASSERT_FALSE(words.isEmpty()) << anySeat;
+        EXPECT_FALSE(words.contains("your", Qt::CaseInsensitive)) << anySeat << ": " << words.toStdString();
+        EXPECT_FALSE(words.contains("Bring")) << anySeat << ": " << words.toStdString();
+    }
+    EXPECT_FALSE(dialogue("FinalRoundFtueStart").contains("This is"));
 }
 
 }  // namespace

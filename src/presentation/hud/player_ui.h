@@ -96,7 +96,7 @@ public:
     void HoldBotCards() const;
     // Before the onboarding's first card tip the player's hand is hidden at each turn start; the tip
     // shows it.
-    bool handHeldBack() const;
+    bool handHeldBack() const override;
     void ShowHand(bool shown);
     void BotPowerupUsed(PowerType type);
     void MoveToUsed(PowerSlot* slot);
