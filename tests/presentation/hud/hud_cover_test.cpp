@@ -1,5 +1,6 @@
 // On every arena, in the 3D view and from above, the HUD's panels and buttons leave the board's cells, the
-// seats' bases and the warriors waiting in them in sight. Pictures go to TOLVANE_SHOTS when that is set.
+// seats' bases, the warriors waiting in them and the places where the seats' dice rest in sight. Pictures go
+// to TOLVANE_SHOTS when that is set.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -30,7 +31,8 @@ struct Cover {
 
 class HudCover : public MatchHud, public testing::WithParamInterface<Battlefield> {
 protected:
-    // What must stay in sight: every cell on the board, every seat's base places and its warriors.
+    // What must stay in sight: every cell on the board, every seat's base places, its warriors and its die
+    // at rest (its middle, half a die above the ground).
     std::vector<Spot> Spots() const {
         std::vector<Spot> spots;
         for (CellHandler* cell : driver->cellsManager->allCells)
@@ -45,6 +47,8 @@ protected:
                         spots.push_back({who + " base place", engine::Node3D(place).position()});
             for (WarriorController* warrior : seat->GetWarriors())
                 spots.push_back({who + " warrior", engine::Node3D(warrior->node()).position()});
+            if (seat->dieRest)
+                spots.push_back({who + " die at rest", seat->dieRest.position() + QVector3D(0, 0.35f, 0)});
         }
         return spots;
     }
