@@ -105,6 +105,44 @@ TEST_P(HudCover, NothingOfTheHudLiesOverACellABaseOrAWaitingWarrior) {
         }
 }
 
+// The box on the canvas round a die lying squared to the board with its middle over this point.
+std::pair<QVector2D, QVector2D> DieOnCanvas(const SelectionManager& view, QVector3D ground) {
+    constexpr float kHalf = 0.35f, kSize = 0.7f;
+    QVector2D low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (float x : {-kHalf, kHalf})
+        for (float z : {-kHalf, kHalf})
+            for (float y : {0.0f, kSize}) {
+                const QVector2D at = view.CanvasPoint(ground + QVector3D(x, y, z));
+                low = QVector2D(std::min(low.x(), at.x()), std::min(low.y(), at.y()));
+                high = QVector2D(std::max(high.x(), at.x()), std::max(high.y(), at.y()));
+            }
+    return {low, high};
+}
+
+// Seen in either view, the die lying at its seat's rest spot hides no cell, base or waiting warrior.
+TEST_P(HudCover, TheDieAtRestHidesNoCellBaseOrWaitingWarrior) {
+    if (!drawable) GTEST_SKIP() << "the view is judged on the drawn window: run under xvfb-run";
+    Load({PowerType::Doubler, PowerType::PlusThree, PowerType::Freeze},
+         std::string(Name(GetParam())).c_str());
+    ASSERT_TRUE(StepToPlayersRoll());
+    std::vector<Spot> spots = Spots();
+    std::erase_if(spots, [](const Spot& spot) { return spot.name.ends_with("die at rest"); });
+    for (bool topView : {false, true}) {
+        hud->ToggleCam(topView != hud->topView());
+        game.Step(0.5);
+        for (PlayerController* seat : driver->ActiveSeats()) {
+            ASSERT_TRUE(seat->dieRest) << "every seat of a shipped board has a rest spot";
+            const auto [low, high] = DieOnCanvas(hud->selection(), seat->dieRest.position());
+            for (const Spot& spot : spots) {
+                const QVector2D at = hud->selection().CanvasPoint(spot.world);
+                EXPECT_FALSE(at.x() > low.x() && at.x() < high.x() && at.y() > low.y() && at.y() < high.y())
+                    << seat->node().name().toStdString() << "'s die hides the " << spot.name
+                    << (topView ? " from above" : " in the 3D view");
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryArena, HudCover,
                          testing::Values(Battlefield::Dandak, Battlefield::Himalaya, Battlefield::Ziruri,
                                          Battlefield::Dwarka, Battlefield::Thar, Battlefield::Dakkhan,
