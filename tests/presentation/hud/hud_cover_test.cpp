@@ -127,6 +127,14 @@ TEST_P(HudCover, TheDieAtRestHidesNoCellBaseOrWaitingWarrior) {
     ASSERT_TRUE(StepToPlayersRoll());
     std::vector<Spot> spots = Spots();
     std::erase_if(spots, [](const Spot& spot) { return spot.name.ends_with("die at rest"); });
+    // Of each slab its middle, a square two thirds of its width (a slab is 0.46 across).
+    for (CellHandler* cell : driver->cellsManager->allCells) {
+        if (!cell->node().activeInHierarchy()) continue;
+        for (float x : {-0.15f, 0.15f})
+            for (float z : {-0.15f, 0.15f})
+                spots.push_back({"cell " + cell->cellId.toStdString() + " off its middle",
+                                 engine::Node3D(cell->node()).position() + QVector3D(x, 0, z)});
+    }
     for (bool topView : {false, true}) {
         hud->ToggleCam(topView != hud->topView());
         game.Step(0.5);
