@@ -1,5 +1,8 @@
 #include "dice/dice3d_events.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/event_manager.h"
 #include "engine/runtime/registry.h"
 #include "engine/time/sequence.h"
@@ -14,6 +17,18 @@ ENGINE_BEHAVIOUR(Dice3dEvents);
 namespace {
 constexpr float kTopViewHeight = 0.25f;
 constexpr float kAsideSeconds = 0.25f;  // the die's step aside and back
+constexpr float kHopSeconds = 0.45f;    // to the rest spot
+constexpr float kHopHeight = 0.9f;      // over the warriors on the cells between
+constexpr float kSettledSpeed = 0.02f;  // units, and radians, a second
+constexpr float kFlat = 0.01f;          // how far above lying flat the die may stand
+
+// The turn about the upright that lines the sides of a die lying flat up with its frame's axes.
+QQuaternion SquareTurn(const QQuaternion& rotation) {
+    QVector3D side = rotation.rotatedVector({1, 0, 0});
+    if (std::abs(side.y()) > 0.5f) side = rotation.rotatedVector({0, 0, 1});
+    const float yaw = std::atan2(side.x(), side.z()) * 180 / std::numbers::pi_v<float>;
+    return QQuaternion::fromAxisAndAngle(0, 1, 0, 90 * std::round(yaw / 90) - yaw);
+}
 }  // namespace
 
 void Dice3dEvents::Awake() {
@@ -90,6 +105,7 @@ void Dice3dEvents::ChangeDiceParent(const engine::Node& newParent) {
     engine::Node3D(node()).SetLocalRotation({});
     hide.Kill();
     ComeBackWhole();
+    ForgetRest();
     physics->SetStartPosition({}, dieSize);
     physics->ResetStartPosition();
     dice_3D.SetLocalScale(diceDefaultScale);
@@ -100,6 +116,7 @@ void Dice3dEvents::ThrowDice(int rollValue) {
     if (rollValue < 0 || rollValue >= Dice3D::kFaceCount) return;
     hide.Kill();
     ComeBackWhole();
+    ForgetRest();
     dice_3D.SetLocalScale(diceDefaultScale);
     dice_3D.SetActive(true);
     _diceSpotLight.SetActive(false);
@@ -146,6 +163,7 @@ void Dice3dEvents::ChangeDiceVisibility(bool isVisible) {
                    dice_3D.SetActive(false);
                    _diceSpotLight.SetActive(false);
                    physics->ResetStartPosition();
+                   ForgetRest();
                    dice_3D.SetLocalScale(diceDefaultScale);
                    ShowPose();
                });
@@ -158,20 +176,64 @@ void Dice3dEvents::LateUpdate() {
 void Dice3dEvents::Follow() {
     if (!physics->Thrown()) return;
     physics->CheckStopped();
+    if (restSpot && !hopped && (physics->_isDiceStopped || Settled())) HopToRest();
     ShowPose();
+}
+
+bool Dice3dEvents::Settled() const {
+    const float flat = -floorDepth + dieSize / 2;
+    return _diceCollisonControl.hasCollided && physics->Position().y() < flat + kFlat &&
+           physics->Velocity().length() < kSettledSpeed &&
+           physics->AngularVelocity().length() < kSettledSpeed;
+}
+
+// The die keeps its physics, which has all but stopped; only the view hops, over the board and round the
+// upright, so the face up stays the face played.
+void Dice3dEvents::HopToRest() {
+    hopped = true;
+    restShift = RestPlace() - physics->Position();
+    restShift.setY(0);
+    restTurn = SquareTurn(physics->Rotation());
+    hopTween = engine::To(engine::Field(watch(), &hop), 1.0f, kHopSeconds).Ease(engine::Ease::InOutSine);
+}
+
+void Dice3dEvents::ForgetRest() {
+    hopTween.Kill();
+    hop = 0;
+    hopped = false;
+    restShift = {};
+    restTurn = {};
+}
+
+QVector3D Dice3dEvents::RestPlace() const {
+    QVector3D at = physics->Position();
+    if (!restSpot) return at;
+    const QVector3D spot = engine::Node3D(node()).InverseTransformPoint(*restSpot);
+    return {spot.x(), at.y(), spot.z()};
+}
+
+bool Dice3dEvents::laidToRest() const {
+    return physics->Thrown() && physics->_isDiceStopped && (!restSpot || hop >= 1);
 }
 
 // Seen from straight above, a die high in its throw would come close to the camera and look huge: the top
 // view shows its height over its resting place a quarter as high, which from above only keeps it in scale.
 void Dice3dEvents::ShowPose() {
     QVector3D at = physics->Position();
+    QQuaternion turn = physics->Rotation();
+    if (hop > 0) {
+        at += restShift * hop + QVector3D(0, kHopHeight * std::sin(std::numbers::pi_v<float> * hop), 0);
+        turn = QQuaternion::slerp({}, restTurn, hop) * turn;
+    }
+    // The light stays a unit above the die at rest, pointing straight down.
+    if (physics->_isDiceStopped) _diceSpotLight.SetLocalPosition(at + QVector3D(0, 1 + dieSize, 0));
     const GameController* match = GameController::instance();
     if (match && match->isCameraToggled) {
         const float resting = -floorDepth + dieSize / 2;
         at.setY(resting + std::max(0.0f, at.y() - resting) * kTopViewHeight);
     }
     dice_3D.SetLocalPosition(at);
-    dice_3D.SetLocalRotation(physics->Rotation());
+    dice_3D.SetLocalRotation(turn);
 }
 
 void Dice3dEvents::OnContact(const engine::Collision& collision) {
@@ -202,10 +264,9 @@ void Dice3dEvents::Pulse(const engine::MeshView& ring, QVector3D at, float width
 
 void Dice3dEvents::OnStopped() {
     if (physics->roll == 5)
-        Pulse(_specialVfx, physics->Position() + QVector3D(0, -0.5f * dieSize + 0.03f, 0), 3 * dieSize, 0.9f);
-    // The light comes to rest a unit above the die, pointing straight down.
+        Pulse(_specialVfx, RestPlace() + QVector3D(0, -0.5f * dieSize + 0.03f, 0), 3 * dieSize, 0.9f);
+    // The light comes to rest above the die (ShowPose keeps it there), pointing straight down.
     _diceSpotLight.SetActive(true);
-    _diceSpotLight.SetLocalPosition(physics->Position() + QVector3D(0, 1 + dieSize, 0));
     _diceSpotLight.SetLocalEuler({90, 0, 0});
 }
 

@@ -3,6 +3,7 @@
 // keeps the die's node on its physics. The die's template is Dice3d.qml; the requests come over the
 // game's event bus.
 #include <memory>
+#include <optional>
 
 #include "dice/dice_collison_control.h"
 #include "dice/dice_physics.h"
@@ -23,6 +24,12 @@ public:
     // light goes out, and both come back when it is over. A throw always brings the die back whole.
     void StepAside(bool aside);
     bool steppedAside() const { return aside; }
+    // Where the die is laid once it has come to rest, in the world: as soon as it lies flat and all but
+    // still it hops there, squared to the board, with the face it shows, and stays until it is hidden, so
+    // that it hides none of the walk that follows. None leaves it where it fell. Kept for later throws.
+    void SetRestSpot(std::optional<QVector3D> world) { restSpot = world; }
+    // The die has come to rest where it stays until it is hidden: it is still, and laid at its rest spot.
+    bool laidToRest() const;
     // How large the die's look is drawn: 1 whole, 0 stepped aside.
     float lookScale() const { return dieLook.localScale().x(); }
 
@@ -46,6 +53,12 @@ private:
     void ComeBackWhole();
     void ShowPose();
     void OnStopped();
+    // Lies flat on the tray's floor and has as good as stopped: the face up is the face it rests on.
+    bool Settled() const;
+    void HopToRest();
+    void ForgetRest();
+    // Where the die comes to lie, in its frame: the rest spot, or where it fell.
+    QVector3D RestPlace() const;
     void OnContact(const engine::Collision& collision);
     // A ring that widens and fades where it stands: the dust of the first contact, the gold of a six.
     void Pulse(const engine::MeshView& ring, QVector3D at, float width, float seconds);
@@ -71,4 +84,10 @@ private:
     engine::Sequence hide;
     engine::Tween asideTween;
     bool aside = false, lightBeforeAside = false;
+    std::optional<QVector3D> restSpot;
+    QVector3D restShift;   // from where the die fell to its rest spot, along the ground
+    QQuaternion restTurn;  // the turn about the upright that squares the die with the board
+    float hop = 0;         // 0 where it fell, 1 laid at its rest spot
+    bool hopped = false;   // this throw's hop has begun
+    engine::Tween hopTween;
 };

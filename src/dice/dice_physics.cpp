@@ -28,6 +28,10 @@ QVector3D DicePhysics::Velocity() const {
     return live.die ? live.die.Velocity() : QVector3D();
 }
 
+QVector3D DicePhysics::AngularVelocity() const {
+    return live.die ? live.die.AngularVelocity() : QVector3D();
+}
+
 void DicePhysics::SetDiceForce(size_t index) {
     const DiceThrowForce& f = _diceThrowForce._DiceForceList.at(index);
     _velocity = f.velocity;

@@ -48,6 +48,7 @@ public:
     QVector3D Position() const;
     QQuaternion Rotation() const;
     QVector3D Velocity() const;
+    QVector3D AngularVelocity() const;
     // The live run's world while the die is thrown, else null.
     engine::PhysicsWorld* LiveWorld() const { return live.world.get(); }
     const DiceTray& Tray() const { return tray; }

@@ -1,6 +1,7 @@
 #include "dice/match_dice.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <QVector2D>
@@ -52,6 +53,12 @@ std::pair<QVector2D, QVector2D> BoardExtent(const GameController& match, QVector
                 high = QVector2D(std::max(high.x(), at.x()), std::max(high.y(), at.z()));
             }
     return {low, high};
+}
+
+// Where the seat's board lays its die once at rest, clear of the cells; none where it gives the seat none.
+std::optional<QVector3D> RestSpotOf(const PlayerController& seat) {
+    if (!seat.dieRest) return std::nullopt;
+    return seat.dieRest.position();
 }
 
 }  // namespace
@@ -271,6 +278,7 @@ void MatchDice::Roll(int targetValue) {
     }
     const bool bot = seat->isBot(true);
     OnRollDisable();
+    if (die3d) die3d->SetRestSpot(RestSpotOf(*seat));
     if (MatchTips* tips = Match().tips; tips && targetValue >= 0) tips->OnDiceThrown(targetValue);
     if (Tutorial()) {
         controller.prevDiceVal = controller.diceValue;

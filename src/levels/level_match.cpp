@@ -325,6 +325,7 @@ std::vector<PlayerController*> SeatPlayers(const LevelBoard& board) {
         seat->cellHolder = place.cellHolder;
         seat->cellParent = place.cellParent;
         seat->fortBase = place.fortBase;
+        seat->dieRest = place.dieRest;
         seat->baseCells = place.baseCells;
         seat->centerCell = place.centerCell;
         seat->direction = place.direction;

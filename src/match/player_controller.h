@@ -33,6 +33,7 @@ public:
     engine::Node3D cellHolder;  // the seat's arm: every active cell below it belongs to the seat
     engine::Node3D cellParent;  // the seat's lane, read by the layout builders
     engine::Node3D fortBase;    // its active children place the base cells
+    engine::Node3D dieRest;     // where its die is laid once at rest; empty leaves the die where it fell
     engine::Node3D castleLock, castleGlow, winBanner;
     bool castleLocked = false;  // the Fence lock is shown
     QVector3D castleLockInitialPos;

@@ -94,6 +94,31 @@ TEST_F(Dice3d, FollowsTheSeatOnTurn) {
     EXPECT_EQ(dice->FaceShown(), 3);
 }
 
+// Given a rest spot, the die hops there once it lies still, squared to the board, showing the face thrown,
+// with its light above it; the next throw starts from the anchor again.
+TEST_F(Dice3d, OnceAtRestTheDieHopsToItsRestSpotSquaredWithTheFaceThrown) {
+    engine::Node3D light{page.Find("dieLight")};
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    const QVector3D ground =
+        engine::Node3D(anchor).position() - QVector3D(0, Dice3D::DiceTray{}.floorDepth, 0);
+    const QVector3D spot = ground + QVector3D(1.7f, 0, -1.2f);
+    dice->SetRestSpot(spot);
+    for (int face : {0, 5, 3}) {
+        EventManager::Throw3dDiceEventCaller(face);
+        EXPECT_FALSE(dice->laidToRest());
+        ASSERT_TRUE(game.StepUntil([&] { return dice->laidToRest(); }, 8)) << face;
+        EXPECT_EQ(dice->FaceShown(), face);
+        EXPECT_NEAR((die.position() - spot).length(), 0.35f, 0.02f) << "lying on the ground at the spot";
+        // Squared: every edge of the die runs along the board's axes.
+        for (QVector3D axis : {QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(0, 0, 1)}) {
+            const QVector3D edge = die.rotation().rotatedVector(axis);
+            EXPECT_NEAR(std::max({std::abs(edge.x()), std::abs(edge.y()), std::abs(edge.z())}), 1, 1e-3f);
+        }
+        EXPECT_NEAR(light.position().x(), die.position().x(), 1e-3f);
+        EXPECT_NEAR(light.position().z(), die.position().z(), 1e-3f);
+    }
+}
+
 TEST_F(Dice3d, TheContactDustAndTheGoldOfASixPlayOnlyLive) {
     engine::Node3D puff{page.Find("contactPuff")}, glow{page.Find("sixGlow")};
     EventManager::ChangeDiceParnetEventCaller(anchor);

@@ -36,7 +36,8 @@ protected:
         ThrowLog* log = activeLog;
         if (!log || !log->dice || log->thrown.empty()) return;
         const Dice3D::DicePhysics* physics = log->dice->die()->dicePhysics();
-        if (!physics->Thrown() || !physics->_isDiceStopped || log->lastSettled == int(log->thrown.size()))
+        if (!physics->Thrown() || !log->dice->die()->laidToRest() ||
+            log->lastSettled == int(log->thrown.size()))
             return;
         log->lastSettled = int(log->thrown.size());
         log->settled.emplace_back(log->thrown.back(), log->dice->die()->FaceShown());

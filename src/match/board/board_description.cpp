@@ -193,6 +193,8 @@ BoardLayoutData LayOut(BoardDescription description) {
         LayOutSeats(board);
         ReadPaths(board);
         for (size_t s = 0; s < d.seats.size(); ++s) {
+            if (!d.seats[s].dieRest.empty() && d.seats[s].dieRest.size() != 2)
+                throw BoardError(fmt::format("seat {}: \"dieRest\" needs [x, z]", s));
             if (d.seats[s].centerCell.empty()) {
                 board.centerCells.emplace_back();
                 continue;

@@ -8,7 +8,8 @@
 // "indexFrom" numbers its plain cells that carry no index of their own. Runs marked "lane" (the default)
 // form the seat's lane, in order; they must follow one another. Cells are referred to as "seat.index", the
 // index among the seat's cells in listing order (which becomes the cell id's number); "0.3-0.7" is a range,
-// walked either way.
+// walked either way. A seat's "dieRest" ([x, z]) is where its die is laid once it has come to rest: on the
+// board's free ground on the seat's side, clear of every cell, so that the walk after a throw stays in sight.
 #include <QString>
 #include <QVector3D>
 #include <array>
@@ -31,10 +32,11 @@ ENGINE_RECORD(CellRun, from, step, cells, lane, indexFrom)
 
 struct SeatDescription {
     std::vector<CellRun> runs;
-    int direction = -1;      // the direction the seat's control stands for at a fork
-    std::string centerCell;  // Collision2P: the seat's own junction, as "seat.index"
+    int direction = -1;          // the direction the seat's control stands for at a fork
+    std::string centerCell;      // Collision2P: the seat's own junction, as "seat.index"
+    std::vector<float> dieRest;  // x, z; none leaves the die where it fell
 };
-ENGINE_RECORD(SeatDescription, runs, direction, centerCell)
+ENGINE_RECORD(SeatDescription, runs, direction, centerCell, dieRest)
 
 struct PathDescriptions {
     std::string leftDirectionPath, rightDirectionPath, leftDirectionReturnPath, rightDirectionReturnPath;

@@ -33,6 +33,10 @@ void LevelBoard::Build(BoardLayoutData data) {
         }
         if (const auto& ref = data_.centerCells[s]) seat.centerCell = cell(*ref);
         seat.direction = data_.description.seats[s].direction;
+        if (const std::vector<float>& rest = data_.description.seats[s].dieRest; rest.size() == 2) {
+            seat.dieRest = Group("dieRest", seat.node);
+            seat.dieRest.SetPosition({rest[0], 0, rest[1]});
+        }
     }
     AddBuilder();
 }

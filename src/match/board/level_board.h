@@ -1,8 +1,8 @@
 #pragma once
 // The one level template's behaviour: it turns a board description into the scene's cell nodes, grouped as
-// the seats read them (each seat's `cellHolder`, its lane `cellParent` and its `fortBase`), and adds the
-// match's cell registry and the layout's builder with its authored paths. It builds in Awake, so the cells
-// start before the match driver's set-up.
+// the seats read them (each seat's `cellHolder`, its lane `cellParent`, its `fortBase` and the place its die
+// rests, `dieRest`), and adds the match's cell registry and the layout's builder with its authored paths. It
+// builds in Awake, so the cells start before the match driver's set-up.
 #include <QString>
 #include <vector>
 
@@ -20,6 +20,7 @@ public:
     // One seat's part of the scene.
     struct Seat {
         engine::Node3D node, cellHolder, cellParent, fortBase;
+        engine::Node3D dieRest;               // empty when the board gives the seat none
         std::vector<CellHandler*> baseCells;  // given when the holder is shared; else the seat finds its own
         CellHandler* centerCell = nullptr;
         int direction = -1;

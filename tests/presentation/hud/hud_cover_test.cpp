@@ -1,5 +1,6 @@
 // On every arena, in the 3D view and from above, the HUD's panels and buttons leave the board's cells, the
-// seats' bases and the warriors waiting in them in sight. Pictures go to TOLVANE_SHOTS when that is set.
+// seats' bases, the warriors waiting in them and the places where the seats' dice rest in sight. Pictures go
+// to TOLVANE_SHOTS when that is set.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -30,7 +31,8 @@ struct Cover {
 
 class HudCover : public MatchHud, public testing::WithParamInterface<Battlefield> {
 protected:
-    // What must stay in sight: every cell on the board, every seat's base places and its warriors.
+    // What must stay in sight: every cell on the board, every seat's base places, its warriors and its die
+    // at rest (its middle, half a die above the ground).
     std::vector<Spot> Spots() const {
         std::vector<Spot> spots;
         for (CellHandler* cell : driver->cellsManager->allCells)
@@ -45,6 +47,8 @@ protected:
                         spots.push_back({who + " base place", engine::Node3D(place).position()});
             for (WarriorController* warrior : seat->GetWarriors())
                 spots.push_back({who + " warrior", engine::Node3D(warrior->node()).position()});
+            if (seat->dieRest)
+                spots.push_back({who + " die at rest", seat->dieRest.position() + QVector3D(0, 0.35f, 0)});
         }
         return spots;
     }
@@ -99,6 +103,52 @@ TEST_P(HudCover, NothingOfTheHudLiesOverACellABaseOrAWaitingWarrior) {
                     EXPECT_FALSE(Inside(cover.area, at)) << spot.name << " under the " << cover.name << where;
             }
         }
+}
+
+// The box on the canvas round a die lying squared to the board with its middle over this point.
+std::pair<QVector2D, QVector2D> DieOnCanvas(const SelectionManager& view, QVector3D ground) {
+    constexpr float kHalf = 0.35f, kSize = 0.7f;
+    QVector2D low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (float x : {-kHalf, kHalf})
+        for (float z : {-kHalf, kHalf})
+            for (float y : {0.0f, kSize}) {
+                const QVector2D at = view.CanvasPoint(ground + QVector3D(x, y, z));
+                low = QVector2D(std::min(low.x(), at.x()), std::min(low.y(), at.y()));
+                high = QVector2D(std::max(high.x(), at.x()), std::max(high.y(), at.y()));
+            }
+    return {low, high};
+}
+
+// Seen in either view, the die lying at its seat's rest spot hides no cell, base or waiting warrior.
+TEST_P(HudCover, TheDieAtRestHidesNoCellBaseOrWaitingWarrior) {
+    if (!drawable) GTEST_SKIP() << "the view is judged on the drawn window: run under xvfb-run";
+    Load({PowerType::Doubler, PowerType::PlusThree, PowerType::Freeze},
+         std::string(Name(GetParam())).c_str());
+    ASSERT_TRUE(StepToPlayersRoll());
+    std::vector<Spot> spots = Spots();
+    std::erase_if(spots, [](const Spot& spot) { return spot.name.ends_with("die at rest"); });
+    // Of each slab its middle, a square two thirds of its width (a slab is 0.46 across).
+    for (CellHandler* cell : driver->cellsManager->allCells) {
+        if (!cell->node().activeInHierarchy()) continue;
+        for (float x : {-0.15f, 0.15f})
+            for (float z : {-0.15f, 0.15f})
+                spots.push_back({"cell " + cell->cellId.toStdString() + " off its middle",
+                                 engine::Node3D(cell->node()).position() + QVector3D(x, 0, z)});
+    }
+    for (bool topView : {false, true}) {
+        hud->ToggleCam(topView != hud->topView());
+        game.Step(0.5);
+        for (PlayerController* seat : driver->ActiveSeats()) {
+            ASSERT_TRUE(seat->dieRest) << "every seat of a shipped board has a rest spot";
+            const auto [low, high] = DieOnCanvas(hud->selection(), seat->dieRest.position());
+            for (const Spot& spot : spots) {
+                const QVector2D at = hud->selection().CanvasPoint(spot.world);
+                EXPECT_FALSE(at.x() > low.x() && at.x() < high.x() && at.y() > low.y() && at.y() < high.y())
+                    << seat->node().name().toStdString() << "'s die hides the " << spot.name
+                    << (topView ? " from above" : " in the 3D view");
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryArena, HudCover,
