@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/runtime/input.h"
 #include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
@@ -55,6 +56,13 @@ void PresenterView::OpenNextSheet() {
     countdownEnds = engine::clock().RealTime() + sheet.countdownSeconds;
     RefreshCountdown();
     sheetLayer.SetActive(true);
+    backWhileOpen = std::make_unique<engine::Lifetime>();
+    engine::OnBack(
+        [this] {
+            Answer(platform::Presenter::Dismissed);
+            return true;
+        },
+        backWhileOpen->watch());
     sheetCard.SetGroupAlpha(0);
     engine::To(shell::GroupAlpha(watch(), sheetCard), 1.0f, kFade).RealTime();
 }
@@ -75,6 +83,7 @@ void PresenterView::Answer(int button) {
     if (!open) return;
     auto answer = std::move(open->answer);
     open.reset();
+    backWhileOpen.reset();
     sheetLayer.SetActive(false);
     if (answer) answer(button);
     OpenNextSheet();

@@ -2,9 +2,12 @@
 // What the outside services show the player, drawn with the kit over every screen: the house advertisement
 // card, the purchase and rewards-store sheets and the other questions, banners, toasts and a vibration's
 // buzz. Sheets and toasts wait their turn; the first button of a sheet with a countdown opens when it runs
-// out.
+// out. The Back key dismisses the open sheet, as a phone's own sheets are dismissed, before it reaches the
+// screen or popup beneath.
 #include <deque>
+#include <memory>
 
+#include "engine/core/lifetime.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/controls.h"
 #include "platform/services/presenter.h"
@@ -52,6 +55,8 @@ private:
 
     std::deque<Pending> sheets;
     std::optional<Pending> open;
+    // Lives while a sheet is open, so that the sheet's Back handler is the newest one.
+    std::unique_ptr<engine::Lifetime> backWhileOpen;
     double countdownEnds = 0;
     std::deque<QString> toasts;
     bool toastShowing = false;

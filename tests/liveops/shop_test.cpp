@@ -89,6 +89,31 @@ TEST_F(Shop, AConfirmedPurchaseGrantsTheBundleOnce) {
     EXPECT_EQ(wallet().boosterCounts, afterWarrior);
 }
 
+// On the shortest screen too, the thanks for a purchase stays on its line between the purse and the first
+// tablet, clear of the panel's frame.
+TEST_F(Shop, TheThanksForAPurchaseFitsItsLineOnAShortScreen) {
+    game.Resize(QSize(540, 960));
+    game.Step(0.5);
+    ASSERT_TRUE(OpenShop());
+    TapBuy("warrior");
+    ASSERT_TRUE(sheets().Answer(Buy));
+    game.Step(0.5);
+    QQuickItem* close = game.Find("shopClose");
+    ASSERT_NE(close, nullptr);
+    auto* status = qobject_cast<QQuickItem*>(qmlContext(close)->objectForName("statusText"));
+    auto* list = qobject_cast<QQuickItem*>(qmlContext(close)->objectForName("list"));
+    ASSERT_TRUE(status && list);
+    ASSERT_TRUE(status->property("text").toString().startsWith("Thank you"));
+    EXPECT_LE(status->property("contentHeight").toReal(), status->height())
+        << "the thanks runs onto the list";
+    EXPECT_LE(status->property("contentWidth").toReal(), status->width());
+    const QRectF box =
+        status->mapRectToItem(list->parentItem(), QRectF(0, 0, status->width(), status->height()));
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.right(), list->parentItem()->width());
+    EXPECT_LT(box.width(), list->parentItem()->width()) << "no margin to the frame";
+}
+
 TEST_F(Shop, APurchaseThatDoesNotCompleteGrantsNothing) {
     struct Case {
         const char* name;

@@ -437,6 +437,7 @@ TEST_F(MenusFlow, TheFirstMatchOfANewPlayerRunsThroughTheVersusAndEndsAtTheProfi
     EXPECT_TRUE(Saved().oftueGameCompleted);
     EXPECT_TRUE(Saved().oftueGameWon);
     game.Step(5);
+    EXPECT_FALSE(game.Find("resultsTriple")) << "no coins to triple before the profile is made";
     ASSERT_TRUE(game.Tap("resultsContinue"));
     ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ProfileEdit) != nullptr; }, 10));
     EXPECT_FALSE(LevelLoaded(7));

@@ -83,6 +83,27 @@ TEST_F(BackKey, DoesWhatTheBackControlOfTheScreenOrPopupOnTopDoes) {
     }
 }
 
+// An outside service's sheet over a popup (the rewards store over the offer zone) is what Back dismisses
+// first; the popup beneath goes with the next press.
+TEST_F(BackKey, DismissesAnOutsideServicesSheetBeforeThePopupBeneathIt) {
+    ASSERT_TRUE(ReachMap()) << Describe();
+    Settle();
+    Hub().ShowPopup(ScreenNames::OfferZone);
+    Settle();
+    ASSERT_TRUE(game->Tap("offerZoneEnter"));
+    Settle();
+    ASSERT_NE(game->Find("sheetTitle"), nullptr) << "the rewards store's sheet opened";
+    const std::string beneath = OnShow();
+    engine::PressBack();
+    Settle();
+    EXPECT_EQ(game->Find("sheetTitle"), nullptr) << "Back left the sheet open";
+    EXPECT_EQ(OnShow(), beneath);
+    engine::PressBack();
+    Settle();
+    EXPECT_NE(OnShow(), beneath) << "the offer zone stayed";
+    EXPECT_TRUE(ReachMap(120)) << Describe();
+}
+
 // On the map with nothing open, during a switch of screens and while a popup slides in, Back does
 // nothing; and whatever it did, the way back to the map stays open.
 TEST_F(BackKey, DoesNothingOnTheBareMapOrWhileAScreenOrPopupIsStillArriving) {

@@ -78,7 +78,7 @@ Item {
                 anchors.top: purse.bottom
                 anchors.topMargin: Theme.gapSmall
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width
+                width: parent.width - 2 * Theme.gap
                 height: 80
                 text: ""
                 size: "body"

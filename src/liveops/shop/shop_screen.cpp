@@ -105,7 +105,7 @@ void ShopScreen::Buy(const QString& productId) {
         productId,
         [self = watch(), this] {
             if (!self.Alive()) return;
-            SayStatus("Thank you! Your coins and boosters are in your purse.");
+            SayStatus("Thank you! It is all in your purse.");
             coinBurst.Play();
             if (auto* audio = AudioController::con())
                 audio->PlayGameSFX1(engine::LoadClip(purchaseClip->toStdString()), false);

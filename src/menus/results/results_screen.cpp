@@ -103,6 +103,8 @@ void ResultsScreen::Start() {
         case State::QUIT: SetQuitScreen(); break;
         case State::NA: break;
     }
+    // Before the profile is made nothing has been paid, so there is nothing to triple.
+    if (!profileExisted) ContinueTakesOffersPlace();
     LogOnboarding();
     if (!tutorial && match.gamestate != State::QUIT)
         engine::Delay(1, [this] { LogMilestones(); }, {.owner = watch()});

@@ -100,9 +100,10 @@ Item {
     Label {
         id: titleText
 
+        // Ends clear of the frame's corner rosette.
         x: 600
         y: 56
-        width: 300
+        width: 260
         height: 100
         font: "display"
         size: "heading"

@@ -384,6 +384,25 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     EXPECT_TRUE(engine::Widget(screen->node().Find("unlockText")).activeSelf());
 }
 
+// Every tile's title ends clear of the corner rosette of its frame, the longest shrunk to fit.
+TEST_F(JigsawScreenTest, EachTilesTitleEndsClearOfItsFramesCorner) {
+    StorePlayer(Player(0, 3));
+    Open();
+    JigsawLevelSelectionScreen* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->built());
+    ASSERT_FALSE(list->JigsawPuzzles.empty());
+    for (const auto& puzzle : list->JigsawPuzzles) {
+        auto* tile = qobject_cast<QQuickItem*>(puzzle.preview.node().get());
+        auto* title = qobject_cast<QQuickItem*>(puzzle.preview.node().Find("titleText").get());
+        ASSERT_TRUE(tile && title);
+        // The rosette takes the frame's corner, 100 units of it.
+        const double rightmost = title->x() + title->property("contentWidth").toReal();
+        EXPECT_LE(rightmost, tile->width() - 100) << title->property("text").toString().toStdString();
+        EXPECT_LE(title->x() + title->width(), tile->width() - 100);
+    }
+}
+
 // A puzzle locked by wins offers the way to the battles: its swords lead to the map, which becomes the
 // home screen.
 TEST_F(JigsawScreenTest, TheSwordsOfAPuzzleLockedByWinsLeadToTheBattles) {
