@@ -179,8 +179,8 @@ Group {
 
             Row {
                 anchors.centerIn: parent
-                anchors.horizontalCenterOffset: -20
-                spacing: 20
+                anchors.horizontalCenterOffset: -15
+                spacing: 40
                 WalletCounter {
                     id: coinCounter
 

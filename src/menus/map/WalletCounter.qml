@@ -12,7 +12,8 @@ Item {
     property alias lockButton: lock
     property alias iconButton: face
 
-    width: 230
+    // The plus stands out past the pill's end, into the spacing before the next count's icon.
+    width: 215
     height: 100
 
     Rectangle {
@@ -28,8 +29,11 @@ Item {
             id: countLabel
 
             objectName: counter.objectName + "Count"
-            anchors.centerIn: parent
-            anchors.horizontalCenterOffset: 2
+            // Between the icon and the plus, shrinking for a long count.
+            x: 46
+            width: 87
+            height: parent.height
+            fit: true
             font: "display"
             size: "small"
             color: Theme.goldLight
@@ -37,9 +41,9 @@ Item {
         }
     }
     Picture {
-        width: 90
-        height: 90
-        y: 5
+        width: 84
+        height: 84
+        y: 8
         source: counter.icon
     }
     KitButton {
@@ -56,10 +60,10 @@ Item {
 
         objectName: counter.objectName + "Buy"
         anchors.right: parent.right
-        anchors.rightMargin: -40
+        anchors.rightMargin: -30
         anchors.verticalCenter: parent.verticalCenter
-        width: 80
-        height: 80
+        width: 72
+        height: 72
         style: "primary"
         label: "+"
         labelSize: "small"
@@ -70,10 +74,10 @@ Item {
         objectName: counter.objectName + "Lock"
         visible: false
         // Placed, not anchored, so that it can rattle.
-        x: parent.width + 40 - width
+        x: parent.width + 30 - width
         y: (parent.height - height) / 2
-        width: 80
-        height: 80
+        width: 72
+        height: 72
         style: "icon"
         icon: "art/ui/icons/lock"
     }
