@@ -166,7 +166,9 @@ public:
     // The analytics of a match start (none in the tutorial), and logging them.
     QStringList BattleStartEvents() const;
     void BattleStartEvent();
-    void OnGameStart();  // the player model counts the match
+    void OnGameStart(bool resumed);  // the player model counts the match
+    // The set-up's saves, if they have not been made yet (they follow the set-up by two frames).
+    void MakeSetUpSaves();
     // Whether the player has started this level before (the shell installs it).
     std::function<bool()> levelStartedBefore;
 
@@ -251,6 +253,8 @@ private:
     void PrepareForAnimation(const std::vector<CellHandler*>& boardCells);
     void OpeningSlides(const std::vector<CellHandler*>& boardCells);
     void ResumeStart();
+    void DeferSetUpSaves(bool resumed);
+    std::function<void()> setUpSaves;
     void AfterLoadingView(const std::function<void()>& then);
     void FadeInResumed();
     void RewindSeats(int snapshots);

@@ -136,9 +136,10 @@ struct WarriorPlace {
 class TurnSnapshots {
 public:
     virtual ~TurnSnapshots() = default;
-    // A new match: the history restarts with a snapshot of the given seats, and both resume files are
-    // written.
+    // A new match: the history restarts with a snapshot of the given seats.
     virtual void StartHistory(const std::vector<PlayerController*>& /*seats*/) {}
+    // Writes both resume files of the history as it stands and of the level set up.
+    virtual void WriteHistoryStart() {}
     // Stores a snapshot of the given seats as the next turn entry and writes the history.
     virtual void SaveTurn(const std::vector<PlayerController*>& /*seats*/) {}
     virtual int count() const { return 0; }

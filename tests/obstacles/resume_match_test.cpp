@@ -11,6 +11,8 @@
 #include "match/match_fixture.h"
 #include "obstacles/resume/rewind_controller.h"
 #include "obstacles/resume/save_data_manager.h"
+#include "platform/services.h"
+#include "platform/store/preferences.h"
 #include "powers/power_cards.h"
 #include "warriors/warrior_controller.h"
 
@@ -37,7 +39,7 @@ Files PlayUntil(int snapshots, uint64_t seed) {
                                 driver.node().Add<ReWindController>()->Attach(driver);
                             }});
     EXPECT_EQ(TurnHistory::Instance().entries.size(), 1u) << "a new match records its start";
-    EXPECT_TRUE(resume_files::Exists(resume_files::kLevelFile));
+    EXPECT_TRUE(match.game().StepUntil([] { return resume_files::Exists(resume_files::kLevelFile); }, 0.1));
     EXPECT_TRUE(match.game().StepUntil(
         [&] {
             return int(TurnHistory::Instance().entries.size()) >= snapshots ||
@@ -139,6 +141,7 @@ TEST(ResumeMatch, ADamagedHistoryStartsTheLevelAfresh) {
                 EXPECT_EQ(w->currentCell->type, CellType::BASE);
             }
         }
+        match.game().Step(0.05);  // the set-up's saves follow it by two frames
         std::optional<std::vector<ReWindData>> file = resume_files::LoadTurnData();
         ASSERT_TRUE(file) << "the damaged file is replaced";
         EXPECT_EQ(file->size(), 1u);
@@ -386,3 +389,33 @@ TEST(ResumeMatch, AWarriorFrozenInItsBaseStaysThereUntilItsIceMelts) {
 }
 
 }  // namespace
+
+// The set-up frame does not wait on the disk: the new match's resume files and then its mark land a frame or
+// two later; a match that ends before then is left with nothing to resume.
+TEST(ResumeMatch, TheSetUpsFilesAndMarkLandInOrderJustAfterItsFrame) {
+    RegisterScenes();
+    for (const bool endedAtOnce : {false, true}) {
+        SCOPED_TRACE(endedAtOnce ? "ended at once" : "played on");
+        TurnHistory::Instance().entries.clear();
+        test::MatchStage match({.arena = "Thar", .seed = 3, .beforeSetUp = [](GameController& driver) {
+                                    driver.node().Add<ReWindController>()->Attach(driver);
+                                }});
+        platform::Preferences& preferences = platform::services().preferences();
+        EXPECT_FALSE(resume_files::Exists(resume_files::kTurnFile) ||
+                     resume_files::Exists(resume_files::kLevelFile));
+        EXPECT_EQ(preferences.GetInt(resume_files::kReloadKey), 0);
+        if (endedAtOnce) match.driver().GameOver(true, false);
+        for (int frame = 0; frame < 4; ++frame) {
+            match.game().Step(1.0 / 60);
+            if (preferences.GetInt(resume_files::kReloadKey) == 1) {
+                EXPECT_TRUE(resume_files::Exists(resume_files::kTurnFile) &&
+                            resume_files::Exists(resume_files::kLevelFile))
+                    << "the mark follows the files";
+            }
+        }
+        EXPECT_EQ(preferences.GetInt(resume_files::kReloadKey), endedAtOnce ? 0 : 1);
+        if (!endedAtOnce) {
+            EXPECT_TRUE(resume_files::Exists(resume_files::kTurnFile));
+        }
+    }
+}

@@ -435,7 +435,7 @@ ResumeFiles NewTharMatchFiles(test::Game& game) {
     UserData::leveldetails.reset();
     engine::rules().Seed(5);
     engine::Scene level = engine::LoadScene(LevelSceneIndex(Battlefield::Thar), engine::LoadMode::Additive);
-    EXPECT_TRUE(game.StepUntil([] { return !TurnHistory::Instance().entries.empty(); }, 20));
+    EXPECT_TRUE(game.StepUntil([] { return resume_files::Exists(resume_files::kLevelFile); }, 20));
     engine::UnloadScene(level);
     game.Step(0.1);
     TurnHistory::Instance().entries.clear();

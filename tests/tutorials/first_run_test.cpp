@@ -76,10 +76,11 @@ TEST_F(FirstRunTest, NoMenuControlLiesUnderTheFirstMatch) {
     EXPECT_FALSE(ShowsScreen(ScreenNames::Loading));
 }
 
-// The profile's favourites count a match as it starts: the first one makes its arena and warrior the
-// favourites.
+// The profile's favourites count a match as it starts, two frames after its set-up, while the screen is
+// still dark: the first one makes its arena and warrior the favourites.
 TEST_F(FirstRunTest, TheFirstMatchCountsItsArenaAndWarriorAsItStarts) {
     ASSERT_TRUE(ReachFirstMatch());
+    game.Step(0.05);
     const PlayerSaveData model = UserInterface::instance()->playerSaveData();
     EXPECT_EQ(model.GetFavBattlefield(), Battlefield::Thar);
     EXPECT_EQ(model.GetFavWarriore(), UserData::warriorTypeChoosen);

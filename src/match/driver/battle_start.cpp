@@ -62,12 +62,12 @@ void GameController::BattleStartEvent() {
 
 // The player model counts a new match in its usage statistics; the tutorial's match brings a newcomer its
 // first experience. A resumed or rewound match was counted when it began.
-void GameController::OnGameStart() {
+void GameController::OnGameStart(bool resumed) {
     UserInterface* hub = UserInterface::instance();
     if (!hub) return;
     PlayerSaveData model = hub->playerSaveData();
     if (!ftueManager) {
-        if (isReload || isRewind) return;
+        if (resumed) return;
         model.UpdateFavData(UserData::battlefieldSelected, UserData::warriorTypeChoosen, PowerType::NA);
     } else if (!model.isFTUECompleted) {
         model.AddXP(kTutorialXP, true, liveops::MenuRulesContext());

@@ -32,6 +32,7 @@ void GameController::ComputeMargins() {
 }
 
 void GameController::GameOver(bool isQuit, bool isCheat) {
+    MakeSetUpSaves();
     if (current) ComputeMargins();
     if (AudioController* audio = AudioController::instance()) {
         audio->StopTickTockSound();

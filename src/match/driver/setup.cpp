@@ -2,6 +2,7 @@
 // occupants and data, the board graph is built, the warriors placed, the queue formed, and the opening
 // hands over to the first turn.
 #include <algorithm>
+#include <utility>
 
 #include "core/constant_vars.h"
 #include "core/event_manager.h"
@@ -85,7 +86,7 @@ void GameController::SetUpMatch() {
     EnableSwipe(false);
     ReadSetUpRecord();
     BattleStartEvent();
-    OnGameStart();
+    const bool resumed = isReload || isRewind;
     const int mode = UserData::GetLevelMode();
     for (PlayerController* seat : players) seat->DeactivePlayer(false);
     for (PlayerData* data : playerDataList) data->isBot = data->isBotForAI = true;
@@ -120,8 +121,27 @@ void GameController::SetUpMatch() {
         PrepareForAnimation(boardCells);
         if (reWindController) reWindController->StartHistory(ActiveSeats());
     }
-    // An interrupted match is resumed at the next launch; the end of the match clears the mark.
-    if (!ftueManager) platform::services().preferences().SetInt(kReloadKey, 1);
+    DeferSetUpSaves(resumed);
+}
+
+// The set-up's synced writes land two frames later, while the screen is still black, so that the set-up
+// frame does not wait on the disk; their order is kept, and a kill before them loses only a match the
+// player has not yet seen. The end of the match makes them at once should it come first.
+void GameController::DeferSetUpSaves(bool resumed) {
+    setUpSaves = [this, resumed] {
+        OnGameStart(resumed);
+        if (!resumed && reWindController) reWindController->WriteHistoryStart();
+        // An interrupted match is resumed at the next launch; the end of the match clears the mark.
+        if (!ftueManager) platform::services().preferences().SetInt(kReloadKey, 1);
+    };
+    engine::Delay(0, [this] { engine::Delay(0, [this] { MakeSetUpSaves(); }, {.owner = watch()}); },
+                  {.owner = watch()});
+}
+
+void GameController::MakeSetUpSaves() {
+    if (!setUpSaves) return;
+    const std::function<void()> saves = std::exchange(setUpSaves, nullptr);
+    saves();
 }
 
 void GameController::SyncActivePlayers() {

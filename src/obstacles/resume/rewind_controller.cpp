@@ -169,6 +169,9 @@ void ReWindController::StartHistory(const std::vector<PlayerController*>& seats)
     // A bonus level plays the first seat alone, and every snapshot of it holds that seat only.
     const bool bonus = match && match->isBonusLevel && !seats.empty();
     History().entries = {Record(bonus ? std::vector<PlayerController*>{seats.front()} : seats)};
+}
+
+void ReWindController::WriteHistoryStart() {
     WriteHistory();
     resume_files::SaveLvlData(LevelData::FromUserData());
 }

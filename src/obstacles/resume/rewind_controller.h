@@ -20,6 +20,7 @@ public:
     void Attach(GameController& match);
 
     void StartHistory(const std::vector<PlayerController*>& seats) override;
+    void WriteHistoryStart() override;
     void SaveTurn(const std::vector<PlayerController*>& seats) override;
     int count() const override;
     bool FitsBoard(const std::vector<PlayerController*>& seats) override;

@@ -119,9 +119,11 @@ void GameHUD::OnDestroy() {
     if (offerButton) MidGameOfferLink::Get().showOfferButton = nullptr;
 }
 
-// The driver sets the match up on its first frame; the panels are bound as soon as its seats are known.
+// The driver sets the match up on its first frame; the player's panel is bound as soon as its seats are
+// known, and the opponents' one a frame after another while the opening holds the screen dark.
 void GameHUD::Update() {
     if (!seatsBound) return BindSeats();
+    if (!unboundPanels.empty()) return BindNextPanel();
     if (!benchmarkAsked && GameController::instance() && GameController::instance()->isGameStarted) {
         benchmarkAsked = true;
         StartBenchmark();
@@ -137,9 +139,10 @@ void GameHUD::BindSeats() {
     // The active seats come in scene order, the player's first.
     size_t next = 0;
     for (PlayerController* seat : match->ActiveSeats()) {
-        const bool player = seat == match->ActiveSeats().front();
-        PlayerUI* panel = player ? human : next < opponents.size() ? opponents[next++] : nullptr;
-        if (panel) panel->InitUI(*seat);
+        if (seat == match->ActiveSeats().front())
+            human->InitUI(*seat);
+        else if (next < opponents.size())
+            unboundPanels.emplace_back(opponents[next++], seat);
     }
     for (size_t i = next; i < opponents.size(); ++i) opponents[i]->node().SetActive(false);
     // Without a card handler, a bot's card flies from its panel's count slot before the seat plays it.
@@ -158,6 +161,12 @@ void GameHUD::BindSeats() {
     const UserInterface* hub = UserInterface::instance();
     if (offerButton && hub)
         midGameOffer.Begin(match->ftueManager != nullptr, hub->playerSaveData().totalWins);
+}
+
+void GameHUD::BindNextPanel() {
+    const auto [panel, seat] = unboundPanels.front();
+    unboundPanels.erase(unboundPanels.begin());
+    panel->InitUI(*seat);
 }
 
 // The first match measures the frame rate once the opening has handed over to play; the tutorial match

@@ -5,6 +5,7 @@
 // driver has set the match up.
 #include <QColor>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/behaviour.h"
@@ -16,6 +17,7 @@
 class FanLayoutGroup;
 class HudCards;
 class MatchDice;
+class PlayerController;
 class PlayerUI;
 class PowerSlot;
 class SelectionManager;
@@ -63,7 +65,8 @@ public:
     HudCards& cardHud() const { return *cards; }
     PlayerUI* humanPanel() const { return human; }
     const std::vector<PlayerUI*>& opponentPanels() const { return opponents; }
-    bool bound() const { return seatsBound; }
+    // Every panel has its seat (the opponents' come one a frame after the player's, under the opening).
+    bool bound() const { return seatsBound && unboundPanels.empty(); }
 
     // The first card's tip over the hand: the board darkened and a finger that points at a card, then at
     // Use once the card is lifted; it ends when the card is played.
@@ -111,6 +114,7 @@ protected:
 
 private:
     void BindSeats();
+    void BindNextPanel();
     void HoldForOpening() const;
     void StartBenchmark() const;
     bool benchmarkAsked = false;
@@ -152,6 +156,7 @@ private:
     std::unique_ptr<HudCards> cards;
     bool isWildCardSelectionActive = false;
     bool seatsBound = false;
+    std::vector<std::pair<PlayerUI*, PlayerController*>> unboundPanels;
     liveops::MidGameOfferSchedule midGameOffer;
     bool powerTipShown = false;
     QColor playBoxLabelColour;  // the label's own colour, put back when the hint ends

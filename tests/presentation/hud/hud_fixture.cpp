@@ -40,7 +40,7 @@ void MatchHud::Load(const std::vector<PowerType>& hand, const char* arena) {
     dice = level->dice();
     hud = GameHUD::instance;
     ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(hud->bound());
+    ASSERT_TRUE(game.StepUntil([&] { return hud->bound(); }, 0.1));
     // The player's hand for the test, dealt before the first turn offers it.
     You().availablePowers = hand;
     You().acquiredPowers.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <algorithm>
 #include <map>
 
 #include "core/constant_vars.h"
@@ -11,6 +12,7 @@
 #include "core/running_match.h"
 #include "core/shell_link.h"
 #include "engine/core/clock.h"
+#include "levels/level_match.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
 #include "match/user_data.h"
@@ -304,3 +306,32 @@ TEST_F(MatchHud, EachRivalsCardSlotLiesWithinItsPanelsRim) {
 }
 
 }  // namespace
+
+// The set-up's frame binds the player's panel; the opponents' follow one a frame while the opening holds the
+// screen dark, and every panel has its seat long before the board fades in.
+TEST_F(MatchHud, TheOpponentsPanelsAreBoundOneAFrameAndAllBeforeTheFadeIn) {
+    scene = engine::LoadScene("Kurukshetra");
+    level = scene.root().Find("match").Get<LevelMatch>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return GameHUD::instance && GameHUD::instance->humanPanel()->GetPlayerController(); }, 1));
+    driver = level->driver();
+    hud = GameHUD::instance;
+    const std::vector<PlayerController*> seats = driver->ActiveSeats();
+    ASSERT_EQ(seats.size(), 3u);
+    const auto boundOpponents = [&] {
+        return std::ranges::count_if(hud->opponentPanels(),
+                                     [](const PlayerUI* panel) { return panel->GetPlayerController(); });
+    };
+    for (long expected = 0; expected < 2; ++expected) {
+        EXPECT_EQ(boundOpponents(), expected);
+        game.Step(1.0 / 60);
+    }
+    EXPECT_TRUE(hud->bound());
+    ASSERT_TRUE(StepToFirstTurn());
+    for (size_t i = 0; i < seats.size(); ++i) {
+        const PlayerUI* panel = i == 0 ? hud->humanPanel() : hud->opponentPanels()[i - 1];
+        EXPECT_EQ(seats[i]->playerUI, panel) << i;
+        EXPECT_EQ(panel->GetPlayerController(), seats[i]) << i;
+    }
+}
