@@ -79,11 +79,13 @@ Item {
                 id: blackboardParent
 
                 anchors.fill: parent
+                // Ends well above the buttons stacked at the panel's foot, the level-up offer's included.
                 Rectangle {
+                    objectName: "levelBlackboard"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 230
+                    y: 220
                     width: 820
-                    height: 700
+                    height: 560
                     radius: 30
                     color: "#22312A"
                     border.color: Theme.goldDark

@@ -1,5 +1,7 @@
 // The level popup on the warrior choice, by taps: a level bought with enough, exactly enough and too few
 // coins, never paid twice, and the deck rebuilt with the new custom slot once the popup closes.
+#include <QQuickItem>
+
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/player_data.h"
@@ -49,6 +51,34 @@ TEST_F(WarriorLevel, OneWinShortOfTheFirstThresholdOffersNothing) {
     ASSERT_TRUE(game.Tap("levelBack"));
     game.Step(1);
     EXPECT_EQ(Popup(), nullptr);
+}
+
+// The blackboard of wins per level ends above the buttons at the panel's foot, with and without the offer.
+TEST_F(WarriorLevel, TheBlackboardEndsAboveTheButtons) {
+    const auto sceneRect = [this](const QString& name) {
+        QQuickItem* item = game.Find(name);
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    for (int won : {0, Roster().levelWins[2]}) {
+        SCOPED_TRACE(won);
+        OpenWith(won, 5000);
+        ASSERT_TRUE(game.Tap("warriorRedLevel"));
+        game.Step(1);
+        if (!game.Find("levelBlackboard")) {
+            ASSERT_TRUE(game.Tap("levelSwitch"));
+        }
+        game.Step(1);
+        const QRectF board = sceneRect("levelBlackboard");
+        ASSERT_FALSE(board.isEmpty());
+        for (const char* button : {"levelUpBuy", "levelContinue", "levelSwitch"}) {
+            const QRectF rect = sceneRect(button);
+            if (!rect.isEmpty()) {
+                EXPECT_LE(board.bottom(), rect.top()) << button;
+            }
+        }
+        scene.Destroy();
+        game.Step(0.1);
+    }
 }
 
 TEST_F(WarriorLevel, ALevelIsBoughtOnceWithEnoughCoins) {
