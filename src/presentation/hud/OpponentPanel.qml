@@ -236,6 +236,7 @@ Item {
     SpeechBubble {
         id: dialogueBox
 
+        objectName: "dialogueBox"
         x: panel.bubbleX
         y: 262
         tailUp: true

@@ -84,6 +84,7 @@ Group {
     Label {
         id: line
 
+        objectName: "bubbleLine"
         anchors.fill: parent
         anchors.leftMargin: 30
         anchors.rightMargin: 30

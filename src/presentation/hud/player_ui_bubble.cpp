@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr float kBubbleFade = 0.5f, kTextFade = 0.2f;
+// The line fades in and out with its plate, so the plate is never seen empty.
+constexpr float kBubbleFade = 0.5f;
 // A capture reaction stays up longer than a given line, and the bubble's end comes a little after its
 // fade-out.
 constexpr float kCaptureSeconds = 8.5f, kEndAfter = 0.6f, kMarkHelperAfter = 0.0001f;
@@ -54,7 +55,7 @@ void PlayerUI::ShowDialogue(bool isPositive, const QString& text, float seconds,
         });
     show.AppendInterval(seconds)
         .Append(dialogueBox.TweenAlpha(0, kBubbleFade))
-        .Join(dialogueText.TweenAlpha(0, kTextFade));
+        .Join(dialogueText.TweenAlpha(0, kBubbleFade));
     engine::Delay(seconds + kEndAfter, [this, bubble] { EndDialogue(bubble); }, {.owner = watch()});
     if (match->ftueManager && !ftuePass) dialogueBox.SetActive(false);
 }

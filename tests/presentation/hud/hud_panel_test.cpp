@@ -63,6 +63,15 @@ TEST_F(MatchHud, ACaptureDrawsEachSeatsReactionFromItsOwnLines) {
     // A given line takes the compact layout and its own time.
     foe.ShowDialogue(true, "Ready to raid", 1);
     EXPECT_FALSE(foe.bubbleWide());
+    // Its line fades out with its plate: the plate is never seen without it.
+    game.Step(1.75 / engine::clock().TimeScale());  // half its fade-out, on the match's clock
+    auto* panel = qobject_cast<QQuickItem*>(foe.node().get());
+    ASSERT_NE(panel, nullptr);
+    auto* plate = panel->findChild<QQuickItem*>("dialogueBox");
+    auto* line = plate ? plate->findChild<QQuickItem*>("bubbleLine") : nullptr;
+    ASSERT_TRUE(plate && line);
+    EXPECT_GT(plate->opacity(), 0.1);
+    EXPECT_GT(line->opacity(), 0.8 * plate->opacity());
     game.Step(2);
     EXPECT_TRUE(foe.shownLine().isEmpty());
 }
