@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/bench.h"
+#include "app/hub_stops.h"
 #include "core/shared_enums.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
@@ -22,6 +23,7 @@
 #include "shell/screen_names.h"
 #include "shell/signin/login_manager.h"
 #include "shell/user_interface.h"
+#include "tutorials/entry/tutorial_match_start.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ bool IsMenuMatchesMark(int played) {
         if (played == decade || played == 2 * decade || played == 5 * decade) return true;
     return false;
 }
-constexpr int kPollMs = 100, kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHiddenSettleMs = 1000,
-              kHiddenMs = 6000;
+constexpr int kPollMs = 100, kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHubMs = 1500,
+              kTutorialMs = 6000, kHiddenSettleMs = 1000, kHiddenMs = 6000;
 
 double Seconds(clockid_t clock) {
     timespec t{};
@@ -118,23 +120,36 @@ private:
     std::deque<std::pair<int, std::function<void(Begin)>>> queue;
 };
 
+// The longest frame of the openings of one kind, and which opening it was.
+struct Worst {
+    double ms = 0, cpu = 0;
+    QString name;
+    void Note(const QString& opening, const LongestFrame& frames) {
+        if (frames.Ms() > ms) ms = frames.Ms(), cpu = frames.ProcessorMs(), name = opening;
+    }
+};
+
 struct Figures {
-    double firstFrame = 0, longestScene = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
+    double firstFrame = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
     double arenasMb = 0;  // the most resident in a match of the arenas opened in turn from the menus
-    double longestSceneCpu = 0, longestMatchCpu = 0;
+    double longestMatchCpu = 0;
     int slowInMatch = 0;
-    QString longestSceneName;
+    // What a player opens: the menus, the hub's screens and popups, the tutorial, the arenas' matches; and
+    // the scenes that only a developer loads alone, one replacing another.
+    Worst opening, tour;
 };
 
 void Print(const Figures& f, const QString& arena) {
     std::printf(
-        "longest frame on opening a scene: %.0f ms (%s, processor time %.0f ms); in a bot match on %s: %.0f "
-        "ms (processor time %.0f ms, %d frames over %.0f ms)\n"
-        "first_frame %.2f s\nlongest_frame %.0f ms\nmemory_menu %.0f MB\nmemory_match %.0f MB\n"
-        "memory_arenas %.0f MB\nhidden_cpu %.2f %%\n",
-        f.longestScene, qPrintable(f.longestSceneName), f.longestSceneCpu, qPrintable(arena), f.longestMatch,
-        f.longestMatchCpu, f.slowInMatch, LongestFrame::kSlowMs, f.firstFrame,
-        std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb, f.arenasMb, f.hiddenCpu);
+        "longest frame on opening what a player opens: %.0f ms (%s, processor time %.0f ms); in a bot match "
+        "on %s: %.0f ms (processor time %.0f ms, %d frames over %.0f ms); on loading a scene alone: %.0f ms "
+        "(%s, processor time %.0f ms)\n"
+        "first_frame %.2f s\nlongest_frame %.0f ms\nlongest_frame_tour %.0f ms\nmemory_menu %.0f MB\n"
+        "memory_match %.0f MB\nmemory_arenas %.0f MB\nhidden_cpu %.2f %%\n",
+        f.opening.ms, qPrintable(f.opening.name), f.opening.cpu, qPrintable(arena), f.longestMatch,
+        f.longestMatchCpu, f.slowInMatch, LongestFrame::kSlowMs, f.tour.ms, qPrintable(f.tour.name),
+        f.tour.cpu, f.firstFrame, std::max(f.opening.ms, f.longestMatch), f.tour.ms, f.menuMb, f.matchMb,
+        f.arenasMb, f.hiddenCpu);
 }
 
 // Calls `then` once a scene of that name is loaded.
@@ -172,7 +187,7 @@ void OpenMatchFromMenus(Battlefield arena, const std::function<void()>& ready) {
 // scene, whose hub shows the menus' background again and the map.
 void BackToMenus() {
     for (const engine::Scene& scene : engine::LoadedScenes())
-        if (IsLevel(scene)) engine::UnloadScene(scene);
+        if (IsLevel(scene) || scene.name() == kTutorialScene) engine::UnloadScene(scene);
     UserInterface::instance()->SetCommonBG(true);
     UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
 }
@@ -196,20 +211,19 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
         for (size_t i = 0; i < kBattlefieldNames.size(); ++i)
             if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
         // The way a player goes: the menus, then a match; each scene's longest frame counts from its load.
-        const auto noteScene = [&](const QString& name) {
+        const auto noteScene = [&](const QString& name, Worst& worst) {
             std::printf(
                 "%s: longest frame %.0f ms (processor time %.0f ms, %d frames over %.0f ms), resident "
                 "%.0f MB\n",
                 qPrintable(name), frames.Ms(), frames.ProcessorMs(), frames.Slow(), LongestFrame::kSlowMs,
                 ResidentMb());
-            if (frames.Ms() > figures.longestScene)
-                figures.longestScene = frames.Ms(), figures.longestSceneName = name,
-                figures.longestSceneCpu = frames.ProcessorMs();
+            worst.Note(name, frames);
+            SaveShotIfAsked(runtime.window(), name);
         };
         // An arena's match opened from the menus counts as the opening of a scene.
         const auto noteArena = [&](size_t i) {
             const QString name = QString::fromUtf8(kBattlefieldNames[i].data()) + " from the menus";
-            noteScene(name);
+            noteScene(name, figures.opening);
             figures.arenasMb = std::max(figures.arenasMb, ResidentMb());
         };
         const auto whenDone = [](const Phases::Begin& begin) {
@@ -221,9 +235,12 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
             frames.Restart();
             WhenLoaded("Main", begin);
         });
-        phases.AddOpening(kMatchMs, [&, field](const Phases::Begin& begin) {
-            noteScene("Main");
+        phases.AddOpening(0, [&](const Phases::Begin& begin) {
+            noteScene("Main", figures.opening);
             figures.menuMb = ResidentMb();
+            begin();
+        });
+        phases.AddOpening(kMatchMs, [&, field](const Phases::Begin& begin) {
             frames.Restart();
             OpenMatchFromMenus(field, begin);
         });
@@ -247,18 +264,42 @@ int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
                 OpenMatchFromMenus(Battlefield(i), begin);
             });
         }
-        // Then every other scene opened in turn.
+        phases.Add(kHubMs, [&] {
+            noteArena(size_t(kLevelSceneCount) - 1);
+            BackToMenus();
+        });
+        // Then each screen and popup of the hub, opened from where a player opens it.
+        for (const HubStop& stop : HubStops()) {
+            phases.Add(kHubMs, [stop] { SwitchToHubScreen(stop.from); });
+            phases.Add(kHubMs, [&, stop] {
+                frames.Restart();
+                OpenHubStop(stop);
+            });
+            phases.Add(0, [&, stop] { noteScene(ScreenNameText(stop.name), figures.opening); });
+        }
+        // Then the tutorial as the first run opens it: its start screen, and its match from there.
+        phases.Add(kSceneMs, [&] {
+            frames.Restart();
+            SwitchToHubScreen(ScreenNames::FtueScreen);
+        });
+        phases.AddOpening(kTutorialMs, [&](const Phases::Begin& begin) {
+            noteScene(ScreenNameText(ScreenNames::FtueScreen), figures.opening);
+            frames.Restart();
+            StartTutorialMatch();
+            WhenLoaded(kTutorialScene, begin);
+        });
+        // Then every other scene loaded alone, one replacing the last, as only a developer opens them.
         for (size_t i = 1; i < scenes.size(); ++i)
             phases.AddOpening(kSceneMs, [&, i](const Phases::Begin& begin) {
                 if (i == 1)
-                    noteArena(size_t(kLevelSceneCount) - 1);
+                    noteScene("the tutorial from its start screen", figures.opening);
                 else
-                    noteScene(scenes[i - 1].name);
+                    noteScene(scenes[i - 1].name + " alone", figures.tour);
                 frames.Restart();
                 engine::LoadSceneAsync(scenes[i].name).OnDone(whenDone(begin));
             });
         phases.AddOpening(0, [&](const Phases::Begin& begin) {
-            noteScene(scenes.back().name);
+            noteScene(scenes.back().name + " alone", figures.tour);
             begin();
         });
         double cpuStart = 0, wallStart = 0;
