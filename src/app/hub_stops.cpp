@@ -47,8 +47,8 @@ bool TapFirstPuzzle() {
 const std::vector<HubStop>& HubStops() {
     using enum ScreenNames;
     static const std::vector<HubStop> stops = {
-        {Home},
-        {LevelSelectionScreen, Home},
+        // The map, as the bar's battle tab opens it from the puzzles.
+        {LevelSelectionScreen, JigSawLevelSelectionScreen},
         {LevelRoadScreen},
         {ChooseWarrior, LevelRoadScreen},
         {ShopScreen, LevelSelectionScreen, true},

@@ -192,128 +192,171 @@ void BackToMenus() {
     UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
 }
 
-}  // namespace
+// The screen bench's phases, in the order a player meets what they open, then the developer's scenes and the
+// hidden window.
+class ScreenBench {
+public:
+    ScreenBench(engine::Runtime& runtime, Battlefield field)
+        : runtime(runtime),
+          field(field),
+          frames(runtime.window()),
+          started(ProcessStart()),
+          firstFrameSeen(
+              QObject::connect(runtime.window(), &QQuickWindow::frameSwapped, runtime.window(), [this] {
+                  if (figures.firstFrame == 0) figures.firstFrame = Seconds(CLOCK_BOOTTIME) - started;
+              })) {}
+    ~ScreenBench() { QObject::disconnect(firstFrameSeen); }
+    ScreenBench(const ScreenBench&) = delete;
+    ScreenBench& operator=(const ScreenBench&) = delete;
 
-int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
-    const double started = ProcessStart();
-    Figures figures;
-    LongestFrame frames(runtime.window());
-    QObject::connect(runtime.window(), &QQuickWindow::frameSwapped, runtime.window(), [&] {
-        if (figures.firstFrame == 0) figures.firstFrame = Seconds(CLOCK_BOOTTIME) - started;
-    });
-    Phases phases;
-    try {
-        // The start as a player meets it; then every scene opened in turn, incubated over frames as the game
-        // opens them, the menus' memory read on the main scene.
+    // Runs every phase on the window's loop; the figures are complete when it returns.
+    const Figures& Run() {
+        // The start as a player meets it, the menus' memory read on the main scene.
         engine::LoadScene(0);
-        const auto& scenes = engine::SceneList();
-        Battlefield field = Battlefield::Dandak;
-        for (size_t i = 0; i < kBattlefieldNames.size(); ++i)
-            if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
-        // The way a player goes: the menus, then a match; each scene's longest frame counts from its load.
-        const auto noteScene = [&](const QString& name, Worst& worst) {
-            std::printf(
-                "%s: longest frame %.0f ms (processor time %.0f ms, %d frames over %.0f ms), resident "
-                "%.0f MB\n",
-                qPrintable(name), frames.Ms(), frames.ProcessorMs(), frames.Slow(), LongestFrame::kSlowMs,
-                ResidentMb());
-            worst.Note(name, frames);
-            SaveShotIfAsked(runtime.window(), name);
-        };
-        // An arena's match opened from the menus counts as the opening of a scene.
-        const auto noteArena = [&](size_t i) {
-            const QString name = QString::fromUtf8(kBattlefieldNames[i].data()) + " from the menus";
-            noteScene(name, figures.opening);
-            figures.arenasMb = std::max(figures.arenasMb, ResidentMb());
-        };
-        const auto whenDone = [](const Phases::Begin& begin) {
-            return [begin](const engine::Scene&) { begin(); };
-        };
-        // The splash opens the main scene itself, as it does for a player: a second load beside its own
-        // would leave no scene loaded.
-        phases.AddOpening(kSceneMs, [&](const Phases::Begin& begin) {
+        AddMenusAndMatch();
+        AddArenas();
+        AddHubStops();
+        AddTutorial();
+        AddTour();
+        AddHidden();
+        QTimer::singleShot(kSceneMs, [this] { phases.Next(); });
+        runtime.Exec();
+        return figures;
+    }
+
+private:
+    // Prints the longest frame since the last restart as the opening's line, and counts it into its kind.
+    void Note(const QString& name, Worst& worst) {
+        std::printf(
+            "%s: longest frame %.0f ms (processor time %.0f ms, %d frames over %.0f ms), resident %.0f MB\n",
+            qPrintable(name), frames.Ms(), frames.ProcessorMs(), frames.Slow(), LongestFrame::kSlowMs,
+            ResidentMb());
+        worst.Note(name, frames);
+        SaveShotIfAsked(runtime.window(), name);
+    }
+
+    // An arena's match opened from the menus counts as an opening that a player meets.
+    void NoteArena(size_t i) {
+        Note(QString::fromUtf8(kBattlefieldNames[i].data()) + " from the menus", figures.opening);
+        figures.arenasMb = std::max(figures.arenasMb, ResidentMb());
+    }
+
+    // The splash opens the main scene itself, as it does for a player: a second load beside its own would
+    // leave no scene loaded. Then a bot match on the bench's arena, opened from the menus.
+    void AddMenusAndMatch() {
+        phases.AddOpening(kSceneMs, [this](const Phases::Begin& begin) {
             frames.Restart();
             WhenLoaded("Main", begin);
         });
-        phases.AddOpening(0, [&](const Phases::Begin& begin) {
-            noteScene("Main", figures.opening);
+        phases.AddOpening(0, [this](const Phases::Begin& begin) {
+            Note("Main", figures.opening);
             figures.menuMb = ResidentMb();
             begin();
         });
-        phases.AddOpening(kMatchMs, [&, field](const Phases::Begin& begin) {
+        phases.AddOpening(kMatchMs, [this](const Phases::Begin& begin) {
             frames.Restart();
             OpenMatchFromMenus(field, begin);
         });
-        // Then every arena's match in turn, each opened from the menus as a player goes from one to the next:
-        // what one arena leaves behind must not add up.
+    }
+
+    // Every arena's match in turn, each opened from the menus as a player goes from one to the next: what one
+    // arena leaves behind must not add up.
+    void AddArenas() {
         for (size_t i = 0; i < size_t(kLevelSceneCount); ++i) {
-            phases.AddOpening(kArenaMs, [&, i](const Phases::Begin& begin) {
+            phases.Add(kArenaMs, [this, i] {
                 if (i == 0) {
                     figures.longestMatch = frames.Ms();
                     figures.longestMatchCpu = frames.ProcessorMs();
                     figures.slowInMatch = frames.Slow();
                     figures.matchMb = ResidentMb();
                 } else {
-                    noteArena(i - 1);
+                    NoteArena(i - 1);
                 }
                 BackToMenus();
-                begin();
             });
-            phases.AddOpening(kArenaMs, [&, i](const Phases::Begin& begin) {
+            phases.AddOpening(kArenaMs, [this, i](const Phases::Begin& begin) {
                 frames.Restart();
                 OpenMatchFromMenus(Battlefield(i), begin);
             });
         }
-        phases.Add(kHubMs, [&] {
-            noteArena(size_t(kLevelSceneCount) - 1);
+        phases.Add(kHubMs, [this] {
+            NoteArena(size_t(kLevelSceneCount) - 1);
             BackToMenus();
         });
-        // Then each screen and popup of the hub, opened from where a player opens it.
+    }
+
+    // Each screen and popup of the hub, opened from where a player opens it.
+    void AddHubStops() {
         for (const HubStop& stop : HubStops()) {
             phases.Add(kHubMs, [stop] { SwitchToHubScreen(stop.from); });
-            phases.Add(kHubMs, [&, stop] {
+            phases.Add(kHubMs, [this, stop] {
                 frames.Restart();
                 OpenHubStop(stop);
             });
-            phases.Add(0, [&, stop] { noteScene(ScreenNameText(stop.name), figures.opening); });
+            phases.Add(0, [this, stop] { Note(ScreenNameText(stop.name), figures.opening); });
         }
-        // Then the tutorial as the first run opens it: its start screen, and its match from there.
-        phases.Add(kSceneMs, [&] {
+    }
+
+    // The tutorial as the first run opens it: its start screen, and its match from there.
+    void AddTutorial() {
+        phases.Add(kSceneMs, [this] {
             frames.Restart();
             SwitchToHubScreen(ScreenNames::FtueScreen);
         });
-        phases.AddOpening(kTutorialMs, [&](const Phases::Begin& begin) {
-            noteScene(ScreenNameText(ScreenNames::FtueScreen), figures.opening);
+        phases.AddOpening(kTutorialMs, [this](const Phases::Begin& begin) {
+            Note(ScreenNameText(ScreenNames::FtueScreen), figures.opening);
             frames.Restart();
             StartTutorialMatch();
             WhenLoaded(kTutorialScene, begin);
         });
-        // Then every other scene loaded alone, one replacing the last, as only a developer opens them.
-        for (size_t i = 1; i < scenes.size(); ++i)
-            phases.AddOpening(kSceneMs, [&, i](const Phases::Begin& begin) {
-                if (i == 1)
-                    noteScene("the tutorial from its start screen", figures.opening);
-                else
-                    noteScene(scenes[i - 1].name + " alone", figures.tour);
+        phases.Add(0, [this] { Note("the tutorial from its start screen", figures.opening); });
+    }
+
+    // Every other scene loaded alone, one replacing the last, as only a developer opens them.
+    void AddTour() {
+        const auto& scenes = engine::SceneList();
+        for (size_t i = 1; i < scenes.size(); ++i) {
+            const QString name = scenes[i].name;
+            phases.AddOpening(kSceneMs, [this, name](const Phases::Begin& begin) {
                 frames.Restart();
-                engine::LoadSceneAsync(scenes[i].name).OnDone(whenDone(begin));
+                engine::LoadSceneAsync(name).OnDone([begin](const engine::Scene&) { begin(); });
             });
-        phases.AddOpening(0, [&](const Phases::Begin& begin) {
-            noteScene(scenes.back().name + " alone", figures.tour);
-            begin();
-        });
-        double cpuStart = 0, wallStart = 0;
-        phases.Add(kHiddenSettleMs, [&] { runtime.window()->hide(); });
-        phases.Add(kHiddenMs, [&] {
+            phases.Add(0, [this, name] { Note(name + " alone", figures.tour); });
+        }
+    }
+
+    // The share of a core that the hidden window takes, once it has settled.
+    void AddHidden() {
+        phases.Add(kHiddenSettleMs, [this] { runtime.window()->hide(); });
+        phases.Add(kHiddenMs, [this] {
             cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
             wallStart = Seconds(CLOCK_MONOTONIC);
         });
-        phases.Add(0, [&] {
+        phases.Add(0, [this] {
             figures.hiddenCpu =
                 100 * (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / (Seconds(CLOCK_MONOTONIC) - wallStart);
         });
-        QTimer::singleShot(kSceneMs, [&] { phases.Next(); });
-        runtime.Exec();
+    }
+
+    engine::Runtime& runtime;
+    Battlefield field;
+    LongestFrame frames;
+    Figures figures;
+    Phases phases;
+    double started, cpuStart = 0, wallStart = 0;
+    QMetaObject::Connection firstFrameSeen;
+};
+
+}  // namespace
+
+int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
+    Battlefield field = Battlefield::Dandak;
+    for (size_t i = 0; i < kBattlefieldNames.size(); ++i)
+        if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
+    Figures figures;
+    try {
+        ScreenBench bench(runtime, field);
+        figures = bench.Run();
         // The menus go while the services they use are there.
         for (const engine::Scene& scene : engine::LoadedScenes()) engine::UnloadScene(scene);
         runtime.Step(0.1);
