@@ -7,6 +7,7 @@ namespace engine {
 class Runtime;
 }
 class LevelMatch;
+class QQuickWindow;
 enum class Battlefield;
 
 // Prints the frame times (mean, median, 95th percentile, worst) in milliseconds; returns the exit code.
@@ -18,11 +19,12 @@ int RunBench(engine::Runtime& runtime, int frames);
 int RunArenaBench(engine::Runtime& runtime, const QString& arena);
 
 // Starts the game in the shown window and prints, as `name value unit` lines: the seconds from the process's
-// start to its first drawn frame; the longest frame in milliseconds while each scene opens and runs and while
-// a bot match plays on the given arena (each match's level loaded beside the main scene, as the versus screen
-// loads a player's); the resident memory on the menus, in that match and at most in a
-// match of the arenas opened in turn from the menus; and the share
-// of a core that the window takes while hidden.
+// start to its first drawn frame; the longest frame in milliseconds over what a player opens (the menus, a
+// bot match on the given arena and every arena's match opened from the menus, each level loaded beside the
+// main scene as the versus screen loads a player's, the hub's screens and popups, the tutorial's start
+// screen and its match) and, apart, over every other scene loaded alone, one replacing another, as only a
+// developer loads them; the resident memory on the menus, in that match and at most in a match of the arenas
+// opened in turn from the menus; and the share of a core that the window takes while hidden.
 int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
 
 // Starts the game afresh in the shown window, plays `count` matches from its menus as a player goes and
@@ -42,3 +44,6 @@ void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready);
 // and `done` after the last (or when the screens lead nowhere, with a line on the error stream).
 void PlayMatchesFromMenus(engine::Runtime& runtime, int count, std::function<void(int)> onMap,
                           std::function<void()> done);
+
+// The window as it is drawn now, saved as NAME.png into the folder that TOLVANE_SHOTS names (if it is set).
+void SaveShotIfAsked(QQuickWindow* window, const QString& name);

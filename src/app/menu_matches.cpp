@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/bench.h"
+#include "app/shown_screen.h"
 #include "core/dev_settings.h"
 #include "core/shared_enums.h"
 #include "engine/runtime/input.h"
@@ -70,14 +71,6 @@ bool Tap(QQuickWindow* window, const QString& name) {
     return true;
 }
 
-template <class Screen>
-Screen* ShownAs() {
-    if (UserInterface* hub = UserInterface::instance())
-        for (BaseScreen* shown : hub->ShownScreens())
-            if (auto* screen = dynamic_cast<Screen*>(shown)) return screen;
-    return nullptr;
-}
-
 bool MatchRunning() {
     const GameController* match = GameController::instance();
     return match && !match->ActiveSeats().empty();
@@ -132,10 +125,7 @@ private:
         if (played > noted) {
             noted = played;
             onMap(played);
-            // The map as it is drawn then, into the folder that TOLVANE_SHOTS names (if it is set).
-            if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty())
-                window->grabWindow().save(
-                    QDir(dir).filePath(QString("map_after_%1_matches.png").arg(played)));
+            SaveShotIfAsked(window, QString("map_after_%1_matches").arg(played));
             ticks = 0;
         }
         if (played >= count) return Finish();
@@ -212,4 +202,9 @@ void PlayMatchesFromMenus(engine::Runtime& runtime, int count, std::function<voi
         delete matches;
     });
     timer->start(kTickMs);
+}
+
+void SaveShotIfAsked(QQuickWindow* window, const QString& name) {
+    if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty())
+        window->grabWindow().save(QDir(dir).filePath(name + ".png"));
 }

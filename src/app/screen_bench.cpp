@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/bench.h"
+#include "app/hub_stops.h"
 #include "core/shared_enums.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
@@ -22,6 +23,7 @@
 #include "shell/screen_names.h"
 #include "shell/signin/login_manager.h"
 #include "shell/user_interface.h"
+#include "tutorials/entry/tutorial_match_start.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ bool IsMenuMatchesMark(int played) {
         if (played == decade || played == 2 * decade || played == 5 * decade) return true;
     return false;
 }
-constexpr int kPollMs = 100, kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHiddenSettleMs = 1000,
-              kHiddenMs = 6000;
+constexpr int kPollMs = 100, kSceneMs = 2500, kMatchMs = 20000, kArenaMs = 1500, kHubMs = 1500,
+              kTutorialMs = 6000, kHiddenSettleMs = 1000, kHiddenMs = 6000;
 
 double Seconds(clockid_t clock) {
     timespec t{};
@@ -118,23 +120,36 @@ private:
     std::deque<std::pair<int, std::function<void(Begin)>>> queue;
 };
 
+// The longest frame of the openings of one kind, and which opening it was.
+struct Worst {
+    double ms = 0, cpu = 0;
+    QString name;
+    void Note(const QString& opening, const LongestFrame& frames) {
+        if (frames.Ms() > ms) ms = frames.Ms(), cpu = frames.ProcessorMs(), name = opening;
+    }
+};
+
 struct Figures {
-    double firstFrame = 0, longestScene = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
+    double firstFrame = 0, longestMatch = 0, menuMb = 0, matchMb = 0, hiddenCpu = 0;
     double arenasMb = 0;  // the most resident in a match of the arenas opened in turn from the menus
-    double longestSceneCpu = 0, longestMatchCpu = 0;
+    double longestMatchCpu = 0;
     int slowInMatch = 0;
-    QString longestSceneName;
+    // What a player opens: the menus, the hub's screens and popups, the tutorial, the arenas' matches; and
+    // the scenes that only a developer loads alone, one replacing another.
+    Worst opening, tour;
 };
 
 void Print(const Figures& f, const QString& arena) {
     std::printf(
-        "longest frame on opening a scene: %.0f ms (%s, processor time %.0f ms); in a bot match on %s: %.0f "
-        "ms (processor time %.0f ms, %d frames over %.0f ms)\n"
-        "first_frame %.2f s\nlongest_frame %.0f ms\nmemory_menu %.0f MB\nmemory_match %.0f MB\n"
-        "memory_arenas %.0f MB\nhidden_cpu %.2f %%\n",
-        f.longestScene, qPrintable(f.longestSceneName), f.longestSceneCpu, qPrintable(arena), f.longestMatch,
-        f.longestMatchCpu, f.slowInMatch, LongestFrame::kSlowMs, f.firstFrame,
-        std::max(f.longestScene, f.longestMatch), f.menuMb, f.matchMb, f.arenasMb, f.hiddenCpu);
+        "longest frame on opening what a player opens: %.0f ms (%s, processor time %.0f ms); in a bot match "
+        "on %s: %.0f ms (processor time %.0f ms, %d frames over %.0f ms); on loading a scene alone: %.0f ms "
+        "(%s, processor time %.0f ms)\n"
+        "first_frame %.2f s\nlongest_frame %.0f ms\nlongest_frame_tour %.0f ms\nmemory_menu %.0f MB\n"
+        "memory_match %.0f MB\nmemory_arenas %.0f MB\nhidden_cpu %.2f %%\n",
+        f.opening.ms, qPrintable(f.opening.name), f.opening.cpu, qPrintable(arena), f.longestMatch,
+        f.longestMatchCpu, f.slowInMatch, LongestFrame::kSlowMs, f.tour.ms, qPrintable(f.tour.name),
+        f.tour.cpu, f.firstFrame, std::max(f.opening.ms, f.longestMatch), f.tour.ms, f.menuMb, f.matchMb,
+        f.arenasMb, f.hiddenCpu);
 }
 
 // Calls `then` once a scene of that name is loaded.
@@ -172,107 +187,176 @@ void OpenMatchFromMenus(Battlefield arena, const std::function<void()>& ready) {
 // scene, whose hub shows the menus' background again and the map.
 void BackToMenus() {
     for (const engine::Scene& scene : engine::LoadedScenes())
-        if (IsLevel(scene)) engine::UnloadScene(scene);
+        if (IsLevel(scene) || scene.name() == kTutorialScene) engine::UnloadScene(scene);
     UserInterface::instance()->SetCommonBG(true);
     UserInterface::instance()->SwitchScreen(ScreenNames::LevelSelectionScreen);
 }
 
-}  // namespace
+// The screen bench's phases, in the order a player meets what they open, then the developer's scenes and the
+// hidden window.
+class ScreenBench {
+public:
+    ScreenBench(engine::Runtime& runtime, Battlefield field)
+        : runtime(runtime),
+          field(field),
+          frames(runtime.window()),
+          started(ProcessStart()),
+          firstFrameSeen(
+              QObject::connect(runtime.window(), &QQuickWindow::frameSwapped, runtime.window(), [this] {
+                  if (figures.firstFrame == 0) figures.firstFrame = Seconds(CLOCK_BOOTTIME) - started;
+              })) {}
+    ~ScreenBench() { QObject::disconnect(firstFrameSeen); }
+    ScreenBench(const ScreenBench&) = delete;
+    ScreenBench& operator=(const ScreenBench&) = delete;
 
-int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
-    const double started = ProcessStart();
-    Figures figures;
-    LongestFrame frames(runtime.window());
-    QObject::connect(runtime.window(), &QQuickWindow::frameSwapped, runtime.window(), [&] {
-        if (figures.firstFrame == 0) figures.firstFrame = Seconds(CLOCK_BOOTTIME) - started;
-    });
-    Phases phases;
-    try {
-        // The start as a player meets it; then every scene opened in turn, incubated over frames as the game
-        // opens them, the menus' memory read on the main scene.
+    // Runs every phase on the window's loop; the figures are complete when it returns.
+    const Figures& Run() {
+        // The start as a player meets it, the menus' memory read on the main scene.
         engine::LoadScene(0);
-        const auto& scenes = engine::SceneList();
-        Battlefield field = Battlefield::Dandak;
-        for (size_t i = 0; i < kBattlefieldNames.size(); ++i)
-            if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
-        // The way a player goes: the menus, then a match; each scene's longest frame counts from its load.
-        const auto noteScene = [&](const QString& name) {
-            std::printf(
-                "%s: longest frame %.0f ms (processor time %.0f ms, %d frames over %.0f ms), resident "
-                "%.0f MB\n",
-                qPrintable(name), frames.Ms(), frames.ProcessorMs(), frames.Slow(), LongestFrame::kSlowMs,
-                ResidentMb());
-            if (frames.Ms() > figures.longestScene)
-                figures.longestScene = frames.Ms(), figures.longestSceneName = name,
-                figures.longestSceneCpu = frames.ProcessorMs();
-        };
-        // An arena's match opened from the menus counts as the opening of a scene.
-        const auto noteArena = [&](size_t i) {
-            const QString name = QString::fromUtf8(kBattlefieldNames[i].data()) + " from the menus";
-            noteScene(name);
-            figures.arenasMb = std::max(figures.arenasMb, ResidentMb());
-        };
-        const auto whenDone = [](const Phases::Begin& begin) {
-            return [begin](const engine::Scene&) { begin(); };
-        };
-        // The splash opens the main scene itself, as it does for a player: a second load beside its own
-        // would leave no scene loaded.
-        phases.AddOpening(kSceneMs, [&](const Phases::Begin& begin) {
+        AddMenusAndMatch();
+        AddArenas();
+        AddHubStops();
+        AddTutorial();
+        AddTour();
+        AddHidden();
+        QTimer::singleShot(kSceneMs, [this] { phases.Next(); });
+        runtime.Exec();
+        return figures;
+    }
+
+private:
+    // Prints the longest frame since the last restart as the opening's line, and counts it into its kind.
+    void Note(const QString& name, Worst& worst) {
+        std::printf(
+            "%s: longest frame %.0f ms (processor time %.0f ms, %d frames over %.0f ms), resident %.0f MB\n",
+            qPrintable(name), frames.Ms(), frames.ProcessorMs(), frames.Slow(), LongestFrame::kSlowMs,
+            ResidentMb());
+        worst.Note(name, frames);
+        SaveShotIfAsked(runtime.window(), name);
+    }
+
+    // An arena's match opened from the menus counts as an opening that a player meets.
+    void NoteArena(size_t i) {
+        Note(QString::fromUtf8(kBattlefieldNames[i].data()) + " from the menus", figures.opening);
+        figures.arenasMb = std::max(figures.arenasMb, ResidentMb());
+    }
+
+    // The splash opens the main scene itself, as it does for a player: a second load beside its own would
+    // leave no scene loaded. Then a bot match on the bench's arena, opened from the menus.
+    void AddMenusAndMatch() {
+        phases.AddOpening(kSceneMs, [this](const Phases::Begin& begin) {
             frames.Restart();
             WhenLoaded("Main", begin);
         });
-        phases.AddOpening(kMatchMs, [&, field](const Phases::Begin& begin) {
-            noteScene("Main");
+        phases.AddOpening(0, [this](const Phases::Begin& begin) {
+            Note("Main", figures.opening);
             figures.menuMb = ResidentMb();
+            begin();
+        });
+        phases.AddOpening(kMatchMs, [this](const Phases::Begin& begin) {
             frames.Restart();
             OpenMatchFromMenus(field, begin);
         });
-        // Then every arena's match in turn, each opened from the menus as a player goes from one to the next:
-        // what one arena leaves behind must not add up.
+    }
+
+    // Every arena's match in turn, each opened from the menus as a player goes from one to the next: what one
+    // arena leaves behind must not add up.
+    void AddArenas() {
         for (size_t i = 0; i < size_t(kLevelSceneCount); ++i) {
-            phases.AddOpening(kArenaMs, [&, i](const Phases::Begin& begin) {
+            phases.Add(kArenaMs, [this, i] {
                 if (i == 0) {
                     figures.longestMatch = frames.Ms();
                     figures.longestMatchCpu = frames.ProcessorMs();
                     figures.slowInMatch = frames.Slow();
                     figures.matchMb = ResidentMb();
                 } else {
-                    noteArena(i - 1);
+                    NoteArena(i - 1);
                 }
                 BackToMenus();
-                begin();
             });
-            phases.AddOpening(kArenaMs, [&, i](const Phases::Begin& begin) {
+            phases.AddOpening(kArenaMs, [this, i](const Phases::Begin& begin) {
                 frames.Restart();
                 OpenMatchFromMenus(Battlefield(i), begin);
             });
         }
-        // Then every other scene opened in turn.
-        for (size_t i = 1; i < scenes.size(); ++i)
-            phases.AddOpening(kSceneMs, [&, i](const Phases::Begin& begin) {
-                if (i == 1)
-                    noteArena(size_t(kLevelSceneCount) - 1);
-                else
-                    noteScene(scenes[i - 1].name);
-                frames.Restart();
-                engine::LoadSceneAsync(scenes[i].name).OnDone(whenDone(begin));
-            });
-        phases.AddOpening(0, [&](const Phases::Begin& begin) {
-            noteScene(scenes.back().name);
-            begin();
+        phases.Add(kHubMs, [this] {
+            NoteArena(size_t(kLevelSceneCount) - 1);
+            BackToMenus();
         });
-        double cpuStart = 0, wallStart = 0;
-        phases.Add(kHiddenSettleMs, [&] { runtime.window()->hide(); });
-        phases.Add(kHiddenMs, [&] {
+    }
+
+    // Each screen and popup of the hub, opened from where a player opens it.
+    void AddHubStops() {
+        for (const HubStop& stop : HubStops()) {
+            phases.Add(kHubMs, [stop] { SwitchToHubScreen(stop.from); });
+            phases.Add(kHubMs, [this, stop] {
+                frames.Restart();
+                OpenHubStop(stop);
+            });
+            phases.Add(0, [this, stop] { Note(ScreenNameText(stop.name), figures.opening); });
+        }
+    }
+
+    // The tutorial as the first run opens it: its start screen, and its match from there.
+    void AddTutorial() {
+        phases.Add(kSceneMs, [this] {
+            frames.Restart();
+            SwitchToHubScreen(ScreenNames::FtueScreen);
+        });
+        phases.AddOpening(kTutorialMs, [this](const Phases::Begin& begin) {
+            Note(ScreenNameText(ScreenNames::FtueScreen), figures.opening);
+            frames.Restart();
+            StartTutorialMatch();
+            WhenLoaded(kTutorialScene, begin);
+        });
+        phases.Add(0, [this] { Note("the tutorial from its start screen", figures.opening); });
+    }
+
+    // Every other scene loaded alone, one replacing the last, as only a developer opens them.
+    void AddTour() {
+        const auto& scenes = engine::SceneList();
+        for (size_t i = 1; i < scenes.size(); ++i) {
+            const QString name = scenes[i].name;
+            phases.AddOpening(kSceneMs, [this, name](const Phases::Begin& begin) {
+                frames.Restart();
+                engine::LoadSceneAsync(name).OnDone([begin](const engine::Scene&) { begin(); });
+            });
+            phases.Add(0, [this, name] { Note(name + " alone", figures.tour); });
+        }
+    }
+
+    // The share of a core that the hidden window takes, once it has settled.
+    void AddHidden() {
+        phases.Add(kHiddenSettleMs, [this] { runtime.window()->hide(); });
+        phases.Add(kHiddenMs, [this] {
             cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
             wallStart = Seconds(CLOCK_MONOTONIC);
         });
-        phases.Add(0, [&] {
+        phases.Add(0, [this] {
             figures.hiddenCpu =
                 100 * (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / (Seconds(CLOCK_MONOTONIC) - wallStart);
         });
-        QTimer::singleShot(kSceneMs, [&] { phases.Next(); });
-        runtime.Exec();
+    }
+
+    engine::Runtime& runtime;
+    Battlefield field;
+    LongestFrame frames;
+    Figures figures;
+    Phases phases;
+    double started, cpuStart = 0, wallStart = 0;
+    QMetaObject::Connection firstFrameSeen;
+};
+
+}  // namespace
+
+int RunScreenBench(engine::Runtime& runtime, const QString& arena) {
+    Battlefield field = Battlefield::Dandak;
+    for (size_t i = 0; i < kBattlefieldNames.size(); ++i)
+        if (kBattlefieldNames[i] == arena.toStdString()) field = Battlefield(i);
+    Figures figures;
+    try {
+        ScreenBench bench(runtime, field);
+        figures = bench.Run();
         // The menus go while the services they use are there.
         for (const engine::Scene& scene : engine::LoadedScenes()) engine::UnloadScene(scene);
         runtime.Step(0.1);
