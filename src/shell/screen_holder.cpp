@@ -3,6 +3,7 @@
 #include "core/audio_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/data/log.h"
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/templates.h"
 #include "shell/base_screen.h"
 #include "shell/screen_names.h"
@@ -31,7 +32,17 @@ BaseScreen* ScreenOf(const engine::Node& node) {
     return node ? node.Get<BaseScreen>() : nullptr;
 }
 
+BaseScreen* ScreenBehaviourOf(const engine::Node& node, const QString& templateName) {
+    BaseScreen* screen = ScreenOf(node);
+    if (!screen)
+        throw engine::BindError(QString("%1 has no screen behaviour").arg(templateName).toStdString());
+    return screen;
+}
+
 }  // namespace
+
+ScreenHolder::ScreenHolder() = default;
+ScreenHolder::~ScreenHolder() = default;
 
 std::optional<ScreenTemplate> ScreenTemplate::FromAddress(const QString& address) {
     const qsizetype colon = address.indexOf(':');
@@ -70,10 +81,7 @@ void ScreenHolder::PlayScreenTransitionAudio(ScreenNames screen, bool /*isOpenin
 }
 
 BaseScreen* ScreenHolder::Create(const ScreenTemplate& entry, const engine::Node& parent) {
-    BaseScreen* screen = ScreenOf(engine::Instantiate(entry.templateName, parent));
-    if (!screen)
-        throw engine::BindError(QString("%1 has no screen behaviour").arg(entry.templateName).toStdString());
-    return screen;
+    return ScreenBehaviourOf(engine::Instantiate(entry.templateName, parent), entry.templateName);
 }
 
 void ScreenHolder::FadeInAndShow(BaseScreen* screen, const QVariant& screenParams, Done onComplete) {
@@ -95,26 +103,59 @@ BaseScreen* ScreenHolder::GetScreen(ScreenNames screen, const QVariant& screenPa
     if (!entry) return nullptr;
     BaseScreen* leaving = currentScreen();
     if (!leaving) leaving = ScreenOf(arriving);
+    // A switch asked while another's screen is being made takes its place; the copy half made goes.
+    if (next && (!leaving || next->leaving == leaving->node())) {
+        next->made.reset();
+        next->chosen = *entry;
+        next->screenParams = screenParams;
+        next->onComplete = std::move(onComplete);
+        next->made = std::make_unique<engine::MadeCopy>(entry->templateName, parent);
+        return leaving;
+    }
     if (!leaving) {
         BaseScreen* created = Create(*entry, parent);
         PlayScreenTransitionAudio(screen, true);
         FadeInAndShow(created, screenParams, std::move(onComplete));
         return nullptr;
     }
-    const bool fadingOut = next && next->leaving == leaving->node();
-    next = Switch{leaving->node(), *entry, screenParams, parent, std::move(onComplete)};
-    if (fadingOut) return leaving;
+    next = Switch{leaving->node(), *entry, screenParams, std::move(onComplete),
+                  std::make_unique<engine::MadeCopy>(entry->templateName, parent)};
+    fadedOut = false;
     if (auto* hub = UserInterface::instance()) hub->previousScreen = leaving->screenName();
-    leaving->ScreenFadeOut([this, leaving] {
-        Switch to = std::move(*next);
-        next.reset();
-        const ScreenNames left = leaving->screenName();
-        if (left != ScreenNames::JigSawLevelSelectionScreen && left != ScreenNames::CollectionScreen)
-            PlayScreenTransitionAudio(to.chosen.screenName, true);
-        DestroyScreen(leaving);
-        FadeInAndShow(Create(to.chosen, to.parent), to.screenParams, std::move(to.onComplete));
+    // A screen that skips its fade is left in the same step, the new one made at once.
+    leaving->ScreenFadeOut([this, atOnce = leaving->SkipDefaultTransition()] {
+        fadedOut = true;
+        FinishSwitch(atOnce);
     });
     return leaving;
+}
+
+void ScreenHolder::Update() {
+    if (fadedOut) FinishSwitch(false);
+}
+
+void ScreenHolder::Leave(Switch& to) {
+    BaseScreen* leaving = ScreenOf(to.leaving);
+    const ScreenNames left = leaving ? leaving->screenName() : ScreenNames::None;
+    if (left != ScreenNames::JigSawLevelSelectionScreen && left != ScreenNames::CollectionScreen)
+        PlayScreenTransitionAudio(to.chosen.screenName, true);
+    DestroyScreen(leaving);
+    to.left = true;
+}
+
+void ScreenHolder::FinishSwitch(bool atOnce) {
+    if (!next) return;
+    if (!next->left) {
+        Leave(*next);
+        // The old screen's teardown ends this frame; the new one wakes in a later one.
+        if (!atOnce) return;
+    }
+    if (!atOnce && !next->made->ready()) return;
+    Switch to = std::move(*next);
+    next.reset();
+    fadedOut = false;
+    BaseScreen* screen = ScreenBehaviourOf(to.made->Take(), to.chosen.templateName);
+    FadeInAndShow(screen, to.screenParams, std::move(to.onComplete));
 }
 
 BaseScreen* ScreenHolder::ShowPopup(ScreenNames screen, const QVariant& screenParams,

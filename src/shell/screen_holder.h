@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/runtime/node.h"
 
 class BaseScreen;
+namespace engine {
+class MadeCopy;
+}
 
 // A template known to the registry: the screen it makes and its file name. Line-ups write it as
 // "SettingPopup:SettingsPopupTemplate".
@@ -33,10 +37,21 @@ public:
     bool HasScreen(ScreenNames name) const { return Find(screens, name) != nullptr; }
     bool HasPopup(ScreenNames name) const { return Find(popups, name) != nullptr; }
 
-    // Fades the current screen out, destroys it, creates the new one under the parent and fades it in; the
-    // new screen is shown with its parameter and reported once its fade-in ends. Returns the screen left.
+    ScreenHolder();
+    ~ScreenHolder();
+    ScreenHolder(const ScreenHolder&) = delete;
+    ScreenHolder& operator=(const ScreenHolder&) = delete;
+
+    // Fades the current screen out while the new one is made over the frames, then destroys the old one
+    // and, from the next frame on, once the new one is made, wakes it under the parent and fades it in;
+    // touches stay off until then. The new screen is shown with its parameter and reported once its fade-in
+    // ends. Returns the screen left. With no screen to leave, the new one is made at once.
     BaseScreen* GetScreen(ScreenNames screen, const QVariant& screenParams, const engine::Node& parent,
                           Done onComplete);
+    // Once a frame: a switch whose fade-out is over goes on as soon as its screen is made.
+    void Update();
+    // True while a switch waits for its screen to be made.
+    bool MakingScreen() const { return next.has_value(); }
     // Creates the popup on top of the others, shows it and slides it in; reported at the end of the slide.
     BaseScreen* ShowPopup(ScreenNames screen, const QVariant& screenParams, const engine::Node& parent,
                           Done onComplete);
@@ -53,16 +68,23 @@ private:
     static const ScreenTemplate* Find(const std::vector<ScreenTemplate>& list, ScreenNames name);
     BaseScreen* Create(const ScreenTemplate& entry, const engine::Node& parent);
     void FadeInAndShow(BaseScreen* screen, const QVariant& screenParams, Done onComplete);
+    // Destroys the screen left; then wakes the new screen once it is made, or at once, finishing it first.
+    void FinishSwitch(bool atOnce);
 
-    // The switch to make once the current screen has faded out; a later switch in that time replaces it.
+    // The switch to make once the current screen has faded out and the new one is made; a later switch in
+    // that time replaces it, and the copy it was making goes.
     struct Switch {
         engine::Node leaving;
         ScreenTemplate chosen;
         QVariant screenParams;
-        engine::Node parent;
         Done onComplete;
+        std::unique_ptr<engine::MadeCopy> made;
+        bool left = false;  // the leaving screen is destroyed
     };
+    void Leave(Switch& to);
     std::optional<Switch> next;
+    // The leaving screen has faded out: the switch waits only for its screen to be made.
+    bool fadedOut = false;
 
     engine::Node current;
     // The screen still fading in: a switch before it has settled makes it leave, not stay under the next.

@@ -400,6 +400,7 @@ void UserInterface::FadeinOutForgeground(float endVal, float duration) {
     foreGround_overlay.TweenAlpha(endVal, duration);
 }
 void UserInterface::Update() {
+    screenData.Update();
     // F2 flips the developer flag that a crash reporter would read.
     if (DevSettings* dev = DevSettings::instance(); dev && engine::KeyPressed(Qt::Key_F2))
         dev->AddLogsToReporter = !dev->AddLogsToReporter;

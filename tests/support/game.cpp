@@ -18,10 +18,14 @@
 #include "engine/runtime/canvas.h"
 #include "engine/runtime/kit_sound.h"
 #include "engine/runtime/kit_theme.h"
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/templates.h"
 
 namespace test {
 namespace {
+
+// More wall time than making any screen takes.
+constexpr int kWholeCopyMs = 10000;
 
 void PolishAll(QQuickItem* item) {
     item->ensurePolished();
@@ -75,6 +79,10 @@ void Game::Open(const QString& dataFolder, QSize window) {
     // Every test plays the same chances, so that a failure replays; a test that wants others seeds again.
     engine::rules().Seed(1);
     engine::looks().Seed(2);
+    // A screen asked for is made over the frames while the last one fades out. Stepped frames take no
+    // wall time, so each gives the making what it needs and the screen is made in the frame after the ask;
+    // the tests of the making itself give it less.
+    engine::SetCopyMakingBudget(kWholeCopyMs);
 }
 
 Game::~Game() {

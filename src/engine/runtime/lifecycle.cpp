@@ -9,6 +9,7 @@
 #include "engine/core/frame.h"
 #include "engine/runtime/behaviour_element.h"
 #include "engine/runtime/fields.h"
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/registry.h"
 #include "engine/scene3d/view_release.h"
 
@@ -64,7 +65,7 @@ BehaviourState* StateOf(Behaviour* b) {
 }  // namespace detail
 
 void Lifecycle::Completed(BehaviourElement* element) {
-    if (world().batchDepth > 0) {
+    if (world().batchDepth > 0 || InMadeAheadHolder(element->host())) {
         world().waiting.emplace_back(element);
         return;
     }

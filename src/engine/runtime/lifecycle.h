@@ -34,7 +34,8 @@ struct BehaviourState {
 
 class Lifecycle {
 public:
-    // A Behaviour element finished loading: wakes it now, or at the end of the creation around it.
+    // A Behaviour element finished loading: wakes it now, or at the end of the creation around it, or, in a
+    // copy made ahead of its use, when the copy is taken.
     static void Completed(BehaviourElement* element);
     // Elements that complete inside a batch wait for WakeBatch.
     static void BeginBatch();

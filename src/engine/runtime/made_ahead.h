@@ -1,5 +1,5 @@
 #pragma once
-// Copies of templates made ahead, while a scene loads over frames.
+// Copies of templates made ahead, while a scene loads over frames or a screen is made before it shows.
 //
 // Making a template's copy (its objects, bindings and meshes) and its first scene sync are what a scene's
 // first frame spends most on when it builds what it shows, a board's cells or its pieces. A scene loaded
@@ -10,6 +10,10 @@
 // whether it was made ahead or not. The copies that nobody took go with the scene's first frame.
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/runtime/node.h"
 
 class QObject;
 class QQmlComponent;
@@ -32,5 +36,38 @@ void DropMadeAheadSoon();
 
 // For Instantiate: a copy of the component made ahead, taken from its holder, or null.
 QObject* TakeMadeAhead(const QQmlComponent* component);
+
+// One copy of a template made over the next frames for a use known ahead of it: a screen made while the
+// one it replaces fades out. It is made in a hidden holder of its own under `parent`, its behaviours asleep
+// until it is taken. Dropping it lets the copy go, made or half-made.
+class MadeCopy {
+public:
+    // Throws BindError when the template does not load.
+    MadeCopy(const QString& templateName, const Node& parent);
+    ~MadeCopy();
+    MadeCopy(const MadeCopy&) = delete;
+    MadeCopy& operator=(const MadeCopy&) = delete;
+
+    // True once the copy is made, with the copies that its root's `makesAhead` map names (template name
+    // to count, what its behaviours will instantiate as they wake), or once making it has failed.
+    bool ready();
+    // The copy, moved under the parent and woken (bind, Awake, OnEnable) as a fresh copy would be; one not
+    // yet made is finished first. Throws BindError when it failed or a behaviour's field does not bind.
+    Node Take();
+
+    struct Making;
+
+private:
+    std::unique_ptr<Making> making;
+};
+
+// The wall time each frame gives to making copies while any MadeCopy is being made: 10 ms unless set;
+// 0 holds the making until the budget is set again (a test's pause).
+void SetCopyMakingBudget(int ms);
+// That budget while a MadeCopy is being made; nothing when none is.
+std::optional<int> CopyMakingBudget();
+
+// Elements completing under a holder of copies made ahead wait to be woken with their copy.
+bool InMadeAheadHolder(QObject* node);
 
 }  // namespace engine

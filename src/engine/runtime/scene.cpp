@@ -291,7 +291,7 @@ void Advance(SceneLoad::State& load) {
 }
 
 // What templates make over frames by themselves (an asynchronous loader's content) goes on a little each
-// frame while no scene loads.
+// frame while no scene loads; while a copy is made ahead of its use, as much as the making's budget.
 constexpr int kOwnIncubationMs = 4;
 
 void PumpLoads() {
@@ -303,9 +303,10 @@ void PumpLoads() {
         if (!load->done) return;
         loads.erase(loads.begin());
     }
+    const int budget = CopyMakingBudget().value_or(kOwnIncubationMs);
     if (QQmlIncubationController* incubation = QmlEngine().incubationController();
-        incubation && incubation->incubatingObjectCount() > 0)
-        incubation->incubateFor(kOwnIncubationMs);
+        incubation && incubation->incubatingObjectCount() > 0 && budget > 0)
+        incubation->incubateFor(budget);
 }
 
 // Incubation runs only when the frame loop asks it to: a scene's load, then what templates make over frames.
@@ -313,11 +314,15 @@ class FrameIncubation : public QQmlIncubationController {};
 
 }  // namespace
 
-SceneLoad LoadSceneAsync(const QString& name, LoadMode mode) {
+void IncubateOverFrames() {
     RegisterFrameStep();
+    if (!QmlEngine().incubationController()) QmlEngine().setIncubationController(new FrameIncubation);
+}
+
+SceneLoad LoadSceneAsync(const QString& name, LoadMode mode) {
     const int index = IndexOf(name);
     if (index < 0) throw BindError(QString("There is no scene named %1").arg(name).toStdString());
-    if (!QmlEngine().incubationController()) QmlEngine().setIncubationController(new FrameIncubation);
+    IncubateOverFrames();
     auto state = std::make_shared<SceneLoad::State>();
     state->buildIndex = index;
     state->mode = mode;

@@ -2,6 +2,8 @@
 // Loading templates, shared by Instantiate and the scene loader.
 #include <QString>
 
+#include "engine/runtime/node.h"
+
 class QQmlComponent;
 class QObject;
 
@@ -12,4 +14,9 @@ QQmlComponent* TemplateComponent(const QString& templateName, bool async);
 void ThrowIfBroken(QQmlComponent* c);
 // Wakes what an instance holds, deleting the instance if a behaviour's field does not bind.
 void WakeOrDiscard(QObject* object);
+// Places a copy made ahead of the component under the parent (the canvas root when empty) and wakes it
+// as a fresh instance would be.
+Node WakeMade(QObject* made, const QQmlComponent* c, const Node& parent);
+// Has the frame loop incubate what is being made over frames.
+void IncubateOverFrames();
 }  // namespace engine

@@ -122,13 +122,7 @@ QObject* BeginInstance(QQmlComponent* c) {
 }
 
 Node InstantiateComponent(QQmlComponent* c, const Node& parent) {
-    // A copy made ahead is placed and woken as a fresh one would be.
-    if (QObject* made = TakeMadeAhead(c)) {
-        made->setProperty(kTemplateUrl, c->url());
-        PlaceUnder(made, parent ? parent.get() : DefaultParent());
-        WakeOrDiscard(made);
-        return Node(made);
-    }
+    if (QObject* made = TakeMadeAhead(c)) return WakeMade(made, c, parent);
     Lifecycle::BeginBatch();
     QObject* object = nullptr;
     try {
@@ -142,6 +136,14 @@ Node InstantiateComponent(QQmlComponent* c, const Node& parent) {
     Lifecycle::EndBatch();
     WakeOrDiscard(object);
     return Node(object);
+}
+
+// A copy made ahead is placed and woken as a fresh one would be.
+Node WakeMade(QObject* made, const QQmlComponent* c, const Node& parent) {
+    made->setProperty(kTemplateUrl, c->url());
+    PlaceUnder(made, parent ? parent.get() : DefaultParent());
+    WakeOrDiscard(made);
+    return Node(made);
 }
 
 void WakeOrDiscard(QObject* object) {
