@@ -7,8 +7,6 @@
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
 #include "match/user_data.h"
-#include "menus/level_road_rules.h"
-#include "menus/level_table.h"
 #include "menus/level_template.h"
 #include "shell/ui_tweens.h"
 #include "shell/user_interface.h"
@@ -38,34 +36,47 @@ void LevelRoadScreen::Start() {
     UpdateProgressDataToUI();
 }
 
+void LevelRoadScreen::Update() {
+    if (levelButtons.size() < table.size()) AddLevel();
+}
+
 void LevelRoadScreen::BuildRoad() {
-    const std::vector<LevelDetails> table = LoadLevelTable(UserData::battlefieldSelected);
+    table = LoadLevelTable(UserData::battlefieldSelected);
     contentRect.Set("levelCount", int(table.size()));
-    for (size_t i = 0; i < table.size(); ++i) {
-        auto* level = levelTemplate.Instantiate(contentRect.node()).Get<LevelTemplate>();
-        level->rectTransform().Set("spacing", contentRect.Get("spacing"));
-        level->InitLevel(int(i), int(table.size()), table[i], DifficultyLabel(table[i]));
-        levelButtons.push_back(level);
-    }
     PlayerSaveData model = UserInterface::instance()->playerSaveData();
     if (RepairLevelProgress(model, UserData::levelModeSelected, UserData::layoutSelected,
                             UserData::battlefieldSelected))
         UserInterface::instance()->SetPlayerSaveData(model);
 }
 
+// The next level up the road, in its look once the looks are known.
+void LevelRoadScreen::AddLevel() {
+    const size_t i = levelButtons.size();
+    auto* level = levelTemplate.Instantiate(contentRect.node()).Get<LevelTemplate>();
+    level->rectTransform().Set("spacing", contentRect.Get("spacing"));
+    level->InitLevel(int(i), int(table.size()), table[i], DifficultyLabel(table[i]));
+    levelButtons.push_back(level);
+    if (i < road.looks.size()) ShowLook(i);
+}
+
+void LevelRoadScreen::ShowLook(size_t i) {
+    switch (road.looks[i]) {
+        case LevelLook::Completed: levelButtons[i]->SetupLevelCompletedUI(road.stars[i]); break;
+        case LevelLook::Current: levelButtons[i]->SetupLevelActiveUI(); break;
+        case LevelLook::Locked: levelButtons[i]->SetupLevelLockedUI(); break;
+    }
+}
+
 void LevelRoadScreen::UpdateProgressDataToUI() {
+    // The levels in sight of the current one: the road shows it a third up the view.
+    constexpr size_t kShownAbove = 4;
     const auto model = UserInterface::instance()->runTimeData();
     const auto* record = SelectedRecord(*model);
-    const RoadLooks road = ComputeRoadLooks(
-        record ? record->levelProgressData : std::vector<PlayerSaveData::LevelProgressData>{},
-        levelButtons.size());
-    for (size_t i = 0; i < levelButtons.size(); ++i) {
-        switch (road.looks[i]) {
-            case LevelLook::Completed: levelButtons[i]->SetupLevelCompletedUI(road.stars[i]); break;
-            case LevelLook::Current: levelButtons[i]->SetupLevelActiveUI(); break;
-            case LevelLook::Locked: levelButtons[i]->SetupLevelLockedUI(); break;
-        }
-    }
+    road = ComputeRoadLooks(
+        record ? record->levelProgressData : std::vector<PlayerSaveData::LevelProgressData>{}, table.size());
+    const size_t shown = std::min(table.size(), road.activeLevel.value_or(table.size()) + kShownAbove + 1);
+    while (levelButtons.size() < shown) AddLevel();
+    for (size_t i = 0; i < levelButtons.size(); ++i) ShowLook(i);
     active = road.activeLevel ? levelButtons[*road.activeLevel] : nullptr;
     SetInitPos(active);
     if (ShowsFirstVisitHint(*model)) ShowFirstVisitHint();

@@ -2,11 +2,14 @@
 // The level road of the chosen arena: one button per level of its table on a winding road, each completed,
 // current or locked from the player's progress there, scrolled so that the current level is in view. Two
 // shortcuts appear once the road is moved by hand: one jumps to the end it was moved towards, the other
-// returns to the current level.
+// returns to the current level. The levels up to a few above the current one are built as the road opens,
+// the rest one a frame.
 #include <vector>
 
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
+#include "menus/level_road_rules.h"
+#include "menus/level_table.h"
 #include "shell/base_screen.h"
 #include "shell/scroll_shortcuts.h"
 
@@ -27,9 +30,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void BuildRoad();
+    void AddLevel();
+    void ShowLook(size_t index);
     void UpdateProgressDataToUI();
     void ShowFirstVisitHint();
     void PlaySelected() const;
@@ -44,6 +50,8 @@ private:
     engine::Button backButton{this, "backButton"};
     engine::Tuned<QString> selectedClip{this, "selectedClip", "sound/ui/slide"};
 
+    std::vector<LevelDetails> table;
+    RoadLooks road;
     std::vector<LevelTemplate*> levelButtons;
     const LevelTemplate* active = nullptr;
     ScrollShortcuts shortcuts{watch(),

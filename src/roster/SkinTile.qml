@@ -7,7 +7,7 @@ import Tolvane.Engine
 Item {
     id: tile
 
-    property string kind: "dice"
+    property string kind
     property string skinName
     property color body: "white"
     property color edge: "grey"
@@ -41,74 +41,91 @@ Item {
         border.width: tile.selected ? 12 : 6
     }
 
+    // Only the preview of the tile's own kind is made; a tile has no kind until its skin is set. The previews
+    // read the tile's colours from the tile's own scope.
+    Loader {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: tile.kind === "dice" ? 50 : tile.kind === "weapon" ? 36 : 56
+        active: tile.kind !== ""
+        sourceComponent: tile.kind === "dice" ? diePreview : tile.kind === "weapon" ? weaponPreview
+                                                                                    : castlePreview
+    }
+    // qmllint disable unqualified
     // The die: its body and edge colours with five pips, lit from the top left over its own shadow.
-    Rectangle {
-        visible: tile.kind === "dice"
-        x: (parent.width - width) / 2 + 10
-        y: 64
-        width: 190
-        height: 190
-        radius: 36
-        color: "#66000000"
+    Component {
+        id: diePreview
+
+        Item {
+            width: 200
+            height: 204
+            Rectangle {
+                x: 15
+                y: 14
+                width: 190
+                height: 190
+                radius: 36
+                color: "#66000000"
+            }
+            Rectangle {
+                x: 5
+                width: 190
+                height: 190
+                radius: 36
+                border.color: tile.edge
+                border.width: 16
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0
+                        color: Qt.lighter(tile.body, 1.12)
+                    }
+                    GradientStop {
+                        position: 1
+                        color: Qt.darker(tile.body, 1.12)
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    radius: 34
+                    color: "transparent"
+                    border.color: Theme.ink
+                    border.width: 4
+                }
+                Repeater {
+                    model: [[0.28, 0.28], [0.72, 0.28], [0.5, 0.5], [0.28, 0.72], [0.72, 0.72]]
+                    delegate: Rectangle {
+                        required property var modelData
+                        x: modelData[0] * 190 - 17
+                        y: modelData[1] * 190 - 17
+                        width: 34
+                        height: 34
+                        radius: 17
+                        color: tile.dots
+                        border.color: Qt.darker(tile.dots, 1.6)
+                        border.width: 3
+                    }
+                }
+            }
+        }
     }
-    Rectangle {
-        visible: tile.kind === "dice"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 50
-        width: 190
-        height: 190
-        radius: 36
-        border.color: tile.edge
-        border.width: 16
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: Qt.lighter(tile.body, 1.12)
-            }
-            GradientStop {
-                position: 1
-                color: Qt.darker(tile.body, 1.12)
-            }
+    Component {
+        id: weaponPreview
+
+        Picture {
+            width: 220
+            height: 220
+            source: tile.weaponArt
         }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2
-            radius: 34
-            color: "transparent"
-            border.color: Theme.ink
-            border.width: 4
-        }
-        Repeater {
-            model: [[0.28, 0.28, tile.dots], [0.72, 0.28, tile.dots], [0.5, 0.5, tile.dots], [0.28, 0.72, tile.dots],
-                [0.72, 0.72, tile.dots]]
-            delegate: Rectangle {
-                required property var modelData
-                x: modelData[0] * 190 - 17
-                y: modelData[1] * 190 - 17
-                width: 34
-                height: 34
-                radius: 17
-                color: modelData[2]
-                border.color: Qt.darker(modelData[2], 1.6)
-                border.width: 3
-            }
-        }
-    }
-    Picture {
-        visible: tile.kind === "weapon"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 36
-        width: 220
-        height: 220
-        source: tile.weaponArt
     }
     // The castle: a gated wall between domed towers, in the skin's stone.
-    CastlePreview {
-        visible: tile.kind === "castle"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 56
-        stone: tile.body
+    Component {
+        id: castlePreview
+
+        CastlePreview {
+            stone: tile.body
+        }
     }
+    // qmllint enable unqualified
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter

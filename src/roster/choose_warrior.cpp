@@ -12,6 +12,7 @@
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
 #include "liveops/coin_payment.h"
+#include "match/player_data.h"
 #include "match/user_data.h"
 #include "platform/services.h"
 #include "roster/coin_price.h"
@@ -117,8 +118,12 @@ void ChooseWarrior::Start() {
     signin::StartButtonShine(watch(), wakeUpShineMat, kWakeUpShineId);
 }
 
+void ChooseWarrior::Update() {
+    BuildNextOutOfSight();
+}
+
 void ChooseWarrior::BuildRoster() {
-    const auto& sprites = profile::Sprites();
+    const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
     for (const RosterWarrior& entry : Roster().warriors) {
         WarriorInterface warrior;
         warrior.type = entry.type;
@@ -126,35 +131,55 @@ void ChooseWarrior::BuildRoster() {
         warrior.wakeForeverPrice = entry.wakeForeverPrice;
         warrior.productID = entry.productID;
         warrior.playerData = &WarriorDeck(entry.type);
-        warrior.warriorModel = warriorCard.Instantiate(rosterRow.node()).Get<WarriorModel>();
-        const auto look = sprites.GetWarriorData(entry.type);
-        warrior.warriorModel->Dress(entry.type, look.name, look.avatar, look.color);
-        warrior.deck = engine::Widget(deckRows.Instantiate(deckHolder.node()));
-        warrior.deck.SetActive(false);
+        // Every deck starts from the authored kinds and the saved level, before its cards are shown.
+        warrior.playerData->availablePowers() = AssembleDeck(entry.kinds, WarriorLevel(model, entry.type));
         warriorsInterface.push_back(std::move(warrior));
     }
-    for (WarriorInterface& warrior : warriorsInterface) {
-        const WarriorType type = warrior.type;
-        warrior.warriorModel->onPressed = [this, type] {
-            if (type == selectedType) return;
-            UnselectWarrior(selectedType);
-            tabs[size_t(tabIndex)].selectedWarriorType = type;
-            if (auto* picked = Find(type)) WarriorToggleChanged(*picked, true);
-        };
-        warrior.warriorModel->onLevelPressed = [this, type] {
-            if (auto* picked = Find(type)) OpenLevelPopup(*picked);
-        };
-    }
-    // Every deck starts from the authored kinds and the saved level.
-    for (WarriorInterface& warrior : warriorsInterface) SetUpWarrior(warrior);
     for (const RosterTab& rosterTab : Roster().tabs) tabs.push_back({true, rosterTab.batch1[0]});
-    const PlayerSaveData& model = *UserInterface::instance()->runTimeData();
     for (size_t i = 0; i < tabMarkers.size() && i < Roster().tabs.size(); ++i) {
         const auto& t = Roster().tabs[i];
         const bool holdsTeal = std::ranges::count(t.batch1, WarriorType::Teal) ||
                                std::ranges::count(t.batch2, WarriorType::Teal);
         tabMarkers[i].SetActive(holdsTeal && !model.pandavTabClickedOnce);
     }
+}
+
+// A warrior's card on the roster strip, hidden until its batch is shown, in its look once the roster's
+// looks are known.
+void ChooseWarrior::BuildCard(WarriorInterface& warrior) {
+    if (warrior.warriorModel) return;
+    const WarriorType type = warrior.type;
+    WarriorModel& card = *warriorCard.Instantiate(rosterRow.node()).Get<WarriorModel>();
+    warrior.warriorModel = &card;
+    const auto look = profile::Sprites().GetWarriorData(type);
+    card.Dress(type, look.name, look.avatar, look.color);
+    card.root().SetActive(false);
+    card.onPressed = [this, type] {
+        if (type == selectedType) return;
+        UnselectWarrior(selectedType);
+        tabs[size_t(tabIndex)].selectedWarriorType = type;
+        if (auto* picked = Find(type)) WarriorToggleChanged(*picked, true);
+    };
+    card.onLevelPressed = [this, type] {
+        if (auto* picked = Find(type)) OpenLevelPopup(*picked);
+    };
+    card.SetInteractable(rosterInteractable);
+    if (!looks.empty())
+        ApplyLook(size_t(&warrior - warriorsInterface.data()), *UserInterface::instance()->runTimeData());
+}
+
+void ChooseWarrior::BuildCards(std::span<const WarriorType> batch) {
+    for (WarriorType type : batch)
+        if (WarriorInterface* warrior = Find(type)) BuildCard(*warrior);
+}
+
+// One card, or else one deck, of those not built yet; false once everything is.
+bool ChooseWarrior::BuildNextOutOfSight() {
+    for (WarriorInterface& warrior : warriorsInterface)
+        if (!warrior.warriorModel) return BuildCard(warrior), true;
+    for (WarriorInterface& warrior : warriorsInterface)
+        if (!warrior.deck) return SetUpWarrior(warrior), true;
+    return false;
 }
 
 void ChooseWarrior::SetupWarriors() {
@@ -164,25 +189,29 @@ void ChooseWarrior::SetupWarriors() {
     looks = RefreshRoster(model, Roster(), WarriorProgression(), changed);
     if (changed) hub->SetPlayerSaveData(model);
     for (size_t i = 0; i < warriorsInterface.size(); ++i) {
-        WarriorModel& card = *warriorsInterface[i].warriorModel;
-        card.isUnlocked = looks[i].unlocked;
-        card.isAvaiable = looks[i].available;
-        if (!card.isUnlocked) {
-            card.ShowLocked();
-        } else {
-            card.root().Set("locked", false);
-            card.ShowBadge(looks[i].badge);
-            card.ShowResting(!card.isAvaiable);
-        }
+        if (warriorsInterface[i].warriorModel) ApplyLook(i, model);
         if (looks[i].badge)
             for (size_t t = 0; t < Roster().tabs.size() && t < tabMarkers.size(); ++t) {
                 const auto& rt = Roster().tabs[t];
-                if (std::ranges::count(rt.batch1, card.warriorType) ||
-                    std::ranges::count(rt.batch2, card.warriorType))
+                if (std::ranges::count(rt.batch1, warriorsInterface[i].type) ||
+                    std::ranges::count(rt.batch2, warriorsInterface[i].type))
                     tabMarkers[t].SetActive(true);
             }
-        card.SetupLevelButton(model);
     }
+}
+
+void ChooseWarrior::ApplyLook(size_t index, const PlayerSaveData& model) {
+    WarriorModel& card = *warriorsInterface[index].warriorModel;
+    card.isUnlocked = looks[index].unlocked;
+    card.isAvaiable = looks[index].available;
+    if (!card.isUnlocked) {
+        card.ShowLocked();
+    } else {
+        card.root().Set("locked", false);
+        card.ShowBadge(looks[index].badge);
+        card.ShowResting(!card.isAvaiable);
+    }
+    card.SetupLevelButton(model);
 }
 
 void ChooseWarrior::WarriorTabSelected(int index, bool isBatchChanged) {
@@ -214,8 +243,10 @@ void ChooseWarrior::WarriorTabSelected(int index, bool isBatchChanged) {
 void ChooseWarrior::ShowBatch(bool slide) {
     const TabState& state = tabs[size_t(tabIndex)];
     const auto& shown = state.isBatch1Active ? tab().batch1 : tab().batch2;
+    BuildCards(shown);
     for (WarriorInterface& warrior : warriorsInterface)
-        warrior.warriorModel->root().SetActive(std::ranges::count(shown, warrior.type) > 0);
+        if (warrior.warriorModel)
+            warrior.warriorModel->root().SetActive(std::ranges::count(shown, warrior.type) > 0);
     // Keep the batch in its authored order.
     for (size_t i = 0; i < shown.size(); ++i)
         if (auto* warrior = Find(shown[i])) warrior->warriorModel->root().SetSiblingIndex(int(i));
@@ -293,8 +324,9 @@ void ChooseWarrior::WarriorToggleChanged(WarriorInterface& warrior, bool isOn) {
 void ChooseWarrior::SetPowerCards(WarriorInterface& warrior, bool state) {
     WarriorModel& card = *warrior.warriorModel;
     card.ShowPicked(state);
-    warrior.deck.SetActive(false);
+    if (warrior.deck) warrior.deck.SetActive(false);
     if (!state) return;
+    if (!warrior.deck) SetUpWarrior(warrior);
     if (card.isUnlocked && card.isAvaiable) {
         warriorUnavailUI.SetActive(false);
         lockedTextBg.SetActive(false);

@@ -2,7 +2,10 @@
 // The warrior choice: the roster grouped in tabs of two batches, the picked warrior's state (its deck with
 // the custom slots its level opened, what it still needs to unlock, or its rest and the two paid wakes),
 // the coins, the puzzle shortcut and the start, which leads to the versus screen with the picked warrior.
-// Each visit rebuilds everything from the player model; the decks are rebuilt from the levels.
+// Each visit rebuilds everything from the player model; the decks are rebuilt from the levels. The batch
+// shown is built as the screen opens; the other warriors' cards, then their decks, follow one a frame, and a
+// batch or a deck wanted before its turn is built at once.
+#include <span>
 #include <vector>
 
 #include "engine/runtime/controls.h"
@@ -12,6 +15,7 @@
 
 class CustomCard;
 class PlayerData;
+struct PlayerSaveData;
 class PowerCardCharacter;
 class SwipeManagerUI;
 class WarriorModel;
@@ -20,8 +24,8 @@ class ChooseWarrior : public BaseScreen {
 public:
     struct WarriorInterface {
         WarriorType type = WarriorType::NA;
-        WarriorModel* warriorModel = nullptr;
-        engine::Widget deck;  // the two card rows
+        WarriorModel* warriorModel = nullptr;  // none until its card is built
+        engine::Widget deck;                   // the two card rows; none until the deck is built
         std::vector<PowerCardCharacter*> powerCards;
         std::vector<CustomCard*> slots;
         PlayerData* playerData = nullptr;
@@ -75,6 +79,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -83,6 +88,10 @@ private:
         WarriorType selectedWarriorType = WarriorType::NA;
     };
     void BuildRoster();
+    void BuildCard(WarriorInterface& warrior);
+    void BuildCards(std::span<const WarriorType> batch);
+    void ApplyLook(size_t index, const PlayerSaveData& model);
+    bool BuildNextOutOfSight();
     void ShowBatch(bool slide);
     void ShowLockedText(const WarriorInterface& warrior);
     void ShowUnavailText(const WarriorInterface& warrior);
@@ -161,6 +170,7 @@ private:
     WarriorType selectedType = WarriorType::NA;
     bool _isWarriorSelected = true;  // no pick yet on this visit
     bool waking = false, paying = false, starting = false;
+    bool rosterInteractable = true;
     std::vector<RosterLook> looks;
     // The lifted card and where it came from.
     PowerCardCharacter* lifted = nullptr;

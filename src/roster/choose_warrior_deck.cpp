@@ -31,6 +31,10 @@ QColor CardTone(WarriorType type) {
 void ChooseWarrior::SetUpWarrior(WarriorInterface& warrior) {
     const RosterWarrior* entry = Roster().Find(warrior.type);
     if (!entry) return;
+    if (!warrior.deck) {
+        warrior.deck = engine::Widget(deckRows.Instantiate(deckHolder.node()));
+        warrior.deck.SetActive(false);
+    }
     PlayerData& deck = *warrior.playerData;
     const int level = WarriorLevel(*UserInterface::instance()->runTimeData(), warrior.type);
     warrior.powerCards.clear();

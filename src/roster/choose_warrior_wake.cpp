@@ -76,7 +76,9 @@ void ChooseWarrior::StopDisableSleepAnim() {
 }
 
 void ChooseWarrior::SetRosterInteractable(bool on) {
-    for (WarriorInterface& warrior : warriorsInterface) warrior.warriorModel->SetInteractable(on);
+    rosterInteractable = on;
+    for (WarriorInterface& warrior : warriorsInterface)
+        if (warrior.warriorModel) warrior.warriorModel->SetInteractable(on);
     for (const engine::Button& button : tabButtons) button.SetInteractable(on);
     const auto& state = tabs[size_t(tabIndex)];
     leftChevron.SetInteractable(on && !state.isBatch1Active);

@@ -32,7 +32,6 @@ void CollectionScreen::Awake() {
     UpdateCoins();
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Subscribe(this, &CollectionScreen::UpdateCoins);
-    for (SkinKind kind : {SkinKind::Dice, SkinKind::Weapon, SkinKind::Castle}) BuildPage(kind);
     PlayerSaveData model = *UserInterface::instance()->runTimeData();
     for (size_t i = 0; i < collectionTabs.size() && i < 3; ++i) {
         notificationIcons[i].SetActive(!OpenedFlag(model, int(i)));
@@ -110,6 +109,8 @@ void CollectionScreen::Refresh() {
 
 void CollectionScreen::FadeInTab(int tab, bool playAudio) {
     shownTab = tab;
+    // A page is built when first shown.
+    if (tiles[size_t(tab)].empty()) BuildPage(SkinKind(tab));
     for (size_t i = 0; i < pages.size(); ++i) {
         pages[i].SetActive(int(i) == tab);
         collectionTabs[i].Set("style", int(i) == tab ? "primary" : "danger");

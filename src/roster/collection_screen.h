@@ -1,7 +1,8 @@
 #pragma once
 // The collection screen: a page of skin tiles for the dice, the weapons and the castles. A tile not owned
 // shows its price (or that it comes with a warrior) and shakes when picked; buying it for coins owns and
-// selects it. Every change is written to the player model at once, and the match reads it from then on.
+// selects it. Every change is written to the player model at once, and the match reads it from then on. Each
+// page is built the first time its tab is shown.
 #include <array>
 #include <vector>
 

@@ -20,6 +20,9 @@ Item {
     // 0 in colour, 1 wholly grey.
     property real grey: 0
     readonly property alias status: image.status
+    // Decoded beside the frames rather than in the one that makes the picture: for a large one that may show
+    // a few frames late, such as a backdrop coming in under its screen's fade.
+    property alias asynchronous: image.asynchronous
 
     // The software renderer runs no shaders; there the picture is drawn plainly, untinted and whole.
     readonly property bool gpu: GraphicsInfo.api !== GraphicsInfo.Software

@@ -91,6 +91,40 @@ TEST_F(LevelRoad, ShowsTheProgressAndOpensOnlyTheCurrentLevel) {
     EXPECT_EQ(UserData::leveldetails->LevelName, LoadLevelTable(Battlefield::Dandak)[2].LevelName);
 }
 
+// The road opens with the levels up to a few above the current one and adds the rest one a frame, each in
+// its place: once the frames have passed it is whole in its looks, and the current level plays.
+TEST_F(LevelRoad, TheLevelsAboveTheCurrentOneFollowOverFrames) {
+    StoreDandak(2, {Won("Forest Edge", 1), Won("Banyan Shade", 3)}, 2);
+    scene = engine::Instantiate("MenusRoadFixture");
+    game.Step(0.5);
+    UserData::battlefieldSelected = Battlefield::Dandak;
+    UserData::levelModeSelected = LevelMode::TwoPlayer;
+    UserData::layoutSelected = LayoutType::YLayout;
+    UserInterface::instance()->SwitchScreen(ScreenNames::LevelRoadScreen);
+    LevelRoadScreen* road = nullptr;
+    for (int frame = 0; frame < 120 && !(road && road->activeLevel()); ++frame) {
+        game.Step(1.0 / 60);
+        road = dynamic_cast<LevelRoadScreen*>(Shown(ScreenNames::LevelRoadScreen));
+    }
+    ASSERT_NE(road, nullptr);
+    ASSERT_NE(road->activeLevel(), nullptr);
+    EXPECT_LT(road->levels().size(), 20u) << "still building";
+    EXPECT_EQ(road->activeLevel(), road->levels()[2]);
+    game.Step(0.5);
+    ASSERT_EQ(road->levels().size(), 20u);
+    std::vector<LevelLook> expected(20, LevelLook::Locked);
+    expected[0] = expected[1] = LevelLook::Completed;
+    expected[2] = LevelLook::Current;
+    EXPECT_EQ(Looks(*road), expected);
+    for (size_t i = 0; i < road->levels().size(); ++i)
+        EXPECT_EQ(road->levels()[i]->rectTransform().Get("fromBottom").toFloat(),
+                  road->levels()[0]->rectTransform().Get("fromBottom").toFloat() + 480.0f * float(i));
+
+    ASSERT_TRUE(game.Tap("3"));
+    game.Step(1);
+    EXPECT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
+}
+
 // The longest arena name shrinks to fit between the back button and the arena's emblem.
 TEST_F(LevelRoad, TheLongestArenaNameFitsItsHeader) {
     StoreDandak(0, {}, 0);

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "support/game.h"
+#include "support/pictures.h"
 
 namespace menus_test {
 
@@ -15,6 +16,7 @@ inline void ShotAsShown(test::Game& game, const QString& state) {
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
     const QSize size = game.runtime().window()->size();
+    test::AwaitPictures(game.runtime().window());
     game.runtime().window()->grabWindow().save(
         QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
 }
@@ -27,6 +29,7 @@ inline void Shot(test::Game& game, const QString& state) {
     for (const QSize shape : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
         game.Resize(shape);
         game.Step(0.1);
+        test::AwaitPictures(game.runtime().window());
         game.runtime().window()->grabWindow().save(
             QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(shape.width()).arg(shape.height())));
     }

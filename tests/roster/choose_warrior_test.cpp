@@ -12,8 +12,11 @@
 #include "match/player_data.h"
 #include "match/user_data.h"
 #include "roster/roster_fixture.h"
+#include "roster/roster_rules.h"
 #include "roster/warrior_decks.h"
+#include "roster/warrior_model.h"
 #include "roster/warrior_store.h"
+#include "shell/profile/profile_tables.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
 #include "support/shine.h"
@@ -466,3 +469,63 @@ TEST_P(WarriorChoiceFits, EveryStateLiesInsideTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WarriorChoiceFits, test::kShapes, test::ShapeName);
 
 }  // namespace
+
+// The batch in sight is built as the screen opens and the rest over the next frames: a pick and a batch
+// tapped a frame after the opening are kept and there at once, and once the frames have passed every warrior
+// has its card in its look and its deck with the custom slots of its level.
+TEST_F(WarriorChoice, TheRosterBuiltOverFramesIsWholeAndKeepsAnEarlyPick) {
+    Model model = Veteran(0);
+    auto& brown = model._warriorSelected.emplace_back(WarriorType::Brown, 4, true);
+    brown.currentLevel = 3;
+    ASSERT_NE(RosterTest::Open(model, 0, ScreenNames::LevelRoadScreen), nullptr);
+    UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
+    ChooseWarrior* screen = nullptr;
+    for (int frame = 0; frame < 120 && !screen; ++frame) {
+        game.Step(1.0 / 60);
+        screen = dynamic_cast<ChooseWarrior*>(Shown(ScreenNames::ChooseWarrior));
+    }
+    ASSERT_NE(screen, nullptr);
+    game.Step(1.0 / 60);
+    EXPECT_LT(std::ranges::count_if(Roster().warriors,
+                                    [&](const RosterWarrior& entry) {
+                                        return screen->Find(entry.type)->warriorModel != nullptr;
+                                    }),
+              12)
+        << "still building";
+    ASSERT_TRUE(game.Tap("warriorWhite"));
+    game.Step(3.0 / 60);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::White);
+    ASSERT_TRUE(game.Tap("chevronRight"));
+    game.Step(1.0 / 60);
+    EXPECT_TRUE(game.Find("warriorBlack")) << "the batch asked for is built at once";
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("warriorBlack"));
+    game.Step(2);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Black);
+    EXPECT_EQ(screen->selected(), screen->Find(WarriorType::Black));
+
+    for (const RosterWarrior& entry : Roster().warriors) {
+        SCOPED_TRACE(Name(entry.type));
+        const ChooseWarrior::WarriorInterface* warrior = screen->Find(entry.type);
+        ASSERT_NE(warrior, nullptr);
+        ASSERT_NE(warrior->warriorModel, nullptr);
+        EXPECT_EQ(warrior->warriorModel->nameDisplay.text(),
+                  profile::Sprites().GetWarriorData(entry.type).name);
+        EXPECT_EQ(warrior->warriorModel->root().node().get()->property("locked").toBool(),
+                  !warrior->warriorModel->isUnlocked);
+        EXPECT_TRUE(warrior->deck);
+        EXPECT_EQ(warrior->powerCards.size(), entry.kinds.size());
+        EXPECT_EQ(warrior->slots.size(), entry.type == WarriorType::Brown ? 2u : 0u);
+    }
+    EXPECT_TRUE(screen->Find(WarriorType::Red)->warriorModel->isUnlocked);
+    EXPECT_FALSE(screen->Find(WarriorType::NavyBlue)->warriorModel->isUnlocked);
+
+    // The deck built out of sight is the one shown at its pick.
+    ASSERT_TRUE(game.Tap("chevronLeft"));
+    game.Step(0.6);
+    ASSERT_TRUE(game.Tap("warriorBrown"));
+    game.Step(0.6);
+    EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Brown);
+    EXPECT_FALSE(screen->startAllowed());
+    EXPECT_EQ(WarriorDeck(WarriorType::Brown).availablePowers().size(), 4u);
+}

@@ -8,6 +8,7 @@
 #include "roster/collection_directory.h"
 #include "roster/collection_screen.h"
 #include "roster/roster_fixture.h"
+#include "roster/skin_rules.h"
 #include "shell/user_interface.h"
 #include "support/pictures.h"
 
@@ -58,6 +59,48 @@ TEST_F(Collections_, ANewPlayerOwnsTheDefaultsAndOnlyOwnedSkinsCanBeSelected) {
     ASSERT_TRUE(game.Tap("collectionBack"));
     game.Step(1);
     EXPECT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr);
+}
+
+// A page is built when its tab is first shown: each then holds every tile of its kind, with the preview of
+// that kind alone and the owned and selected looks of what is saved, a pick made on an earlier page included.
+TEST_F(Collections_, EachPageIsWholeWhenItsTabIsFirstShown) {
+    Model model = Veteran();
+    model.skinCollections.diceSkins.push_back(DiceType::Ruby);
+    ASSERT_NE(Open(model, 0), nullptr);
+    ASSERT_TRUE(game.Tap("diceRubyBuy"));
+    game.Step(0.5);
+    const char* tabs[] = {"tabDice", "tabWeapons", "tabCastles"};
+    const char* kinds[] = {"dice", "weapon", "castle"};
+    for (int page : {1, 2, 0}) {
+        SCOPED_TRACE(tabs[page]);
+        ASSERT_TRUE(game.Tap(tabs[page]));
+        game.Step(0.5);
+        const SkinKind kind = SkinKind(page);
+        const Model saved = Saved();
+        const auto& entries = Collections().pages[size_t(page)];
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const QString name = SkinName(kind, entries[i].skin);
+            QQuickItem* toggle = game.Find(kinds[page] + name);
+            ASSERT_NE(toggle, nullptr) << qPrintable(name);
+            const QQuickItem* tile = toggle->parentItem();
+            EXPECT_EQ(tile->property("owned").toBool(), i == 0 || OwnsSkin(saved, kind, entries[i].skin));
+            EXPECT_EQ(tile->property("selected").toBool(), SelectedSkin(saved, kind) == entries[i].skin);
+            const auto previews = tile->findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly);
+            const auto loader = std::ranges::find_if(
+                previews, [](const QQuickItem* item) { return item->inherits("QQuickLoader"); });
+            ASSERT_NE(loader, previews.end());
+            const auto* preview = qvariant_cast<QQuickItem*>((*loader)->property("item"));
+            ASSERT_NE(preview, nullptr);
+            if (kind == SkinKind::Weapon) {
+                EXPECT_EQ(preview->property("source"), tile->property("weaponArt"));
+            } else if (kind == SkinKind::Castle) {
+                EXPECT_EQ(preview->property("stone"), tile->property("body"));
+            } else {
+                EXPECT_TRUE(preview->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly));
+            }
+        }
+    }
+    EXPECT_EQ(Saved().skinCollections.selectedDiceSkin, DiceType::Ruby);
 }
 
 TEST_F(Collections_, ASkinIsBoughtOnceWithEnoughCoins) {

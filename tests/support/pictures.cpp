@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
 #include <QtQuick3D/QQuick3D>
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene3d/snapshot.h"
@@ -26,7 +29,18 @@ void Collect(QQuickItem* item, const QStringList& prefixes, std::vector<QQuickIt
     for (QQuickItem* child : item->childItems()) Collect(child, prefixes, found);
 }
 
+bool Decoding(const QQuickItem* item) {
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) return true;  // Loading
+    return std::ranges::any_of(item->childItems(), Decoding);
+}
+
 }  // namespace
+
+void AwaitPictures(QQuickWindow* window) {
+    const QDeadlineTimer deadline(5000);
+    while (Decoding(window->contentItem()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 double ChangedShare(const QImage& a, const QImage& b) {
     int changed = 0, n = 0;
@@ -72,6 +86,7 @@ void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, c
     }
     if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
         QDir().mkpath(dir);
+        AwaitPictures(window);
         window->grabWindow().save(
             QDir(dir).filePath(QString("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height())));
     }

@@ -28,6 +28,10 @@ bool PrepareDrawing();
 // the game's window. False without an X display.
 bool PrepareDisplay();
 
+// Waits, for a few seconds at most, until no picture in the window is still being decoded beside the frames,
+// so that a picture of the window shows what a player sees once the screen has come in.
+void AwaitPictures(QQuickWindow* window);
+
 // Expects every visible item whose QML type starts with one of the prefixes to lie inside the window, and
 // saves a picture of the window under TOLVANE_SHOTS when that is set.
 void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, const QString& state,

@@ -77,9 +77,11 @@ Group {
             height: 2340
             scale: Math.min(0.82 * parent.width / width, (parent.height - 380) / height)
 
+            // Too large to stay decoded between visits: decoded beside the frames of the map's fade-in.
             Picture {
                 anchors.fill: parent
                 source: "art/menus/world_map"
+                asynchronous: true
             }
 
             ArenaMarker {

@@ -118,10 +118,13 @@ Group {
 
             anchors.fill: parent
             shineColor: "white"
+            // The open book's page and leaf wait hidden for the book's opening, and are decoded beside
+            // the frames meanwhile.
             Picture {
                 anchors.fill: parent
                 source: "art/story/book_page"
                 preserveAspect: false
+                asynchronous: true
             }
         }
         Label {
@@ -518,6 +521,7 @@ Group {
             visible: false
             source: "art/story/page_leaf"
             preserveAspect: false
+            asynchronous: true
             transform: Rotation {
                 origin.x: 0
                 origin.y: pageLeaf.height / 2

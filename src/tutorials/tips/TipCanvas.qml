@@ -58,6 +58,8 @@ Group {
             width: 1100
             height: 1100
             source: "art/shell/shine_rays"
+            // Unseen until a tip's dialogue fades in: decoded beside the frames of the screen's opening.
+            asynchronous: true
             opacity: dialogueCanvasGroup.opacity * 0.55
         }
         Group {

@@ -575,6 +575,7 @@ TEST_F(StoryScreenTest, PicturesOfThePageViews) {
     const auto shoot = [&](const QString& name) {
         game.runtime().Show();
         game.Step(0.1);
+        test::AwaitPictures(game.runtime().window());
         EXPECT_TRUE(game.runtime().Grab().save(dir + "/story-" + name + ".png")) << name.toStdString();
     };
     PlayerSaveData model = Player(0);
