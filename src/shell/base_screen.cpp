@@ -1,7 +1,5 @@
 #include "shell/base_screen.h"
 
-#include <QQuickItem>
-
 #include "engine/runtime/control_reach.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween_value.h"
@@ -50,7 +48,7 @@ void BaseScreen::ClosePopup(bool persistBlocker) {
 
 bool BaseScreen::OnBackKey() {
     for (const engine::Widget& control : backControls)
-        if (engine::TapControl(qobject_cast<QQuickItem*>(control.object()))) return true;
+        if (engine::TapControl(control)) return true;
     return false;
 }
 

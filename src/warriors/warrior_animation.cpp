@@ -51,10 +51,6 @@ void WarriorAnimation::DissolveInWarriorMesh() {
     EventManager::DissolveInWarriorMesh.Unsubscribe(this, &kDissolveTag);
 }
 
-float WarriorAnimation::fade() const {
-    return model().Get("fade").toFloat();
-}
-
 void WarriorAnimation::SetFade(float value) const {
     model().Set("fade", value);
 }

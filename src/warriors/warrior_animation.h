@@ -32,7 +32,6 @@ public:
 
     // The node that squashes on landing: the parent of the animated model, resting at scale 1.3.
     engine::Node3D body() const;
-    float fade() const;
 
 protected:
     void OnEnable() override;

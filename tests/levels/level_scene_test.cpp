@@ -16,9 +16,9 @@
 #include "engine/data/random.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
+#include "levels/arena_match.h"
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
-#include "match/board/board_description.h"
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/match_watch.h"
@@ -40,27 +40,10 @@ constexpr WarriorType kPlayer = WarriorType::Bue;
 constexpr double kFrame = 1.0 / 30;
 constexpr double kTapEvery = 0.4;
 
-// What the menus leave behind on the way to a match: the arena's mode and layout, the player's warrior, the
-// rivals and the level. A bonus level's first rival shares the player's warrior.
+// The arena's match for the player, who is named "You".
 void ChooseMatch(Battlefield arena, bool bonus) {
-    const QString name = QString::fromUtf8(Name(arena).data(), qsizetype(Name(arena).size()));
-    const BoardLayoutData board = LoadBoard(name);
-    UserData::ResetData();
-    UserData::levelModeSelected = board.mode;
-    UserData::layoutSelected = board.selectedLayout;
-    UserData::battlefieldSelected = arena;
-    UserData::LevelSelected = LevelSceneIndex(arena);
-    UserData::warriorTypeChoosen = kPlayer;
+    ChooseArenaMatch(arena, kPlayer, bonus);
     UserData::source.warriorName = [](WarriorType) { return QString("You"); };
-    UserData::opponentList.clear();
-    const int rivals = board.selectedLayout == LayoutType::SprintDevurod ? 1 : SeatCount(board.mode) - 1;
-    const WarriorType kinds[] = {bonus ? kPlayer : WarriorType::Red, WarriorType::Green};
-    for (int i = 0; i < rivals; ++i)
-        UserData::opponentList.emplace_back(kinds[i], "Rival", QString::number(i));
-    LevelDetails level(name + (bonus ? " bonus" : " 1"));
-    level.currentDiffculty = 1;
-    level.isBonusLevel = bonus;
-    UserData::leveldetails = level;
 }
 
 class LevelScene : public testing::Test {

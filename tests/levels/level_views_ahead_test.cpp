@@ -11,9 +11,9 @@
 #include "engine/data/random.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
+#include "levels/arena_match.h"
 #include "levels/level_match.h"
 #include "levels/level_scenes.h"
-#include "match/board/board_description.h"
 #include "match/board/cell_handler.h"
 #include "match/game_controller.h"
 #include "match/player_controller.h"
@@ -23,26 +23,6 @@
 #include "warriors/warrior_controller.h"
 
 namespace {
-
-// The arena's own match, the player against the bots the board seats.
-void ChooseMatch(Battlefield arena) {
-    const QString name = QString::fromUtf8(Name(arena).data(), qsizetype(Name(arena).size()));
-    const BoardLayoutData board = LoadBoard(name);
-    UserData::ResetData();
-    UserData::levelModeSelected = board.mode;
-    UserData::layoutSelected = board.selectedLayout;
-    UserData::battlefieldSelected = arena;
-    UserData::LevelSelected = LevelSceneIndex(arena);
-    UserData::warriorTypeChoosen = WarriorType::Bue;
-    UserData::opponentList.clear();
-    const int rivals = board.selectedLayout == LayoutType::SprintDevurod ? 1 : SeatCount(board.mode) - 1;
-    const WarriorType kinds[] = {WarriorType::Red, WarriorType::Green};
-    for (int i = 0; i < rivals; ++i)
-        UserData::opponentList.emplace_back(kinds[i], "Rival", QString::number(i));
-    LevelDetails level(name + " 1");
-    level.currentDiffculty = 1;
-    UserData::leveldetails = level;
-}
 
 QObject* FindNamed(QObject* root, const QString& name) {
     for (QObject* child : root->findChildren<QObject*>())
@@ -94,12 +74,12 @@ TEST_F(LevelViewsAhead, TheSetUpTakesTheCellsAndWarriorsMadeWhileTheSceneLoadedA
         const std::string name(Name(arena));
         // Made afresh in the frame of the set-up, as a scene loaded at once is.
         engine::rules().Seed(7);
-        ChooseMatch(arena);
+        ChooseArenaMatch(arena, WarriorType::Bue);
         const Opened fresh = OpenedMatch(engine::LoadScene(LevelSceneIndex(arena)));
         ASSERT_NE(fresh.level, nullptr) << name;
 
         engine::rules().Seed(7);
-        ChooseMatch(arena);
+        ChooseArenaMatch(arena, WarriorType::Bue);
         engine::SceneLoad load =
             engine::LoadSceneAsync(QString::fromStdString(name), engine::LoadMode::Single);
         load.SetAllowActivation(false);

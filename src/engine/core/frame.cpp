@@ -51,8 +51,4 @@ void RunFrame(double realSeconds) {
     inFrame = false;
 }
 
-bool InFrame() {
-    return inFrame;
-}
-
 }  // namespace engine

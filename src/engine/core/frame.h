@@ -25,7 +25,4 @@ void QueueToNextFrame(std::function<void()> fn);
 // Advances the clock by realSeconds of real time and runs one frame. Main thread only; not re-entrant.
 void RunFrame(double realSeconds);
 
-// True while RunFrame is running.
-bool InFrame();
-
 }  // namespace engine

@@ -78,14 +78,6 @@ std::vector<RayHit> Camera::Pick(QVector2D canvasPoint, const std::vector<PickTa
     return hits;
 }
 
-float Light::brightness() const {
-    return Get("brightness").toFloat();
-}
-
-void Light::SetColor(const QColor& color) const {
-    Set("color", color);
-}
-
 namespace {
 std::vector<QObject*> Materials(QObject* model) {
     std::vector<QObject*> out;

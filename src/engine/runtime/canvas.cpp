@@ -57,11 +57,6 @@ QVector2D SizeDelta(const ItemBox& box, QSizeF parent, const RectPlacement& p) {
     return Size(box) - (p.anchorMax - p.anchorMin) * Parent(parent);
 }
 
-ItemBox WithSizeDelta(ItemBox box, QSizeF parent, const RectPlacement& p, QVector2D delta) {
-    const QVector2D size = delta + (p.anchorMax - p.anchorMin) * Parent(parent);
-    return WithSize(box, p, QSizeF(size.x(), size.y()));
-}
-
 ItemBox WithSize(ItemBox box, const RectPlacement& p, QSizeF size) {
     // The pivot stays where it is.
     const double px = box.x + p.pivot.x() * box.width, py = box.y + (1 - p.pivot.y()) * box.height;

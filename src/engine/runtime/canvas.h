@@ -43,7 +43,6 @@ ItemBox WithAnchoredPosition(ItemBox box, QSizeF parent, const RectPlacement& p,
 // The size less the span of the anchors.
 QVector2D SizeDelta(const ItemBox& box, QSizeF parent, const RectPlacement& p);
 // Resizes about the pivot.
-ItemBox WithSizeDelta(ItemBox box, QSizeF parent, const RectPlacement& p, QVector2D delta);
 ItemBox WithSize(ItemBox box, const RectPlacement& p, QSizeF size);
 // The pivot relative to the parent's pivot (y up).
 QVector2D LocalPosition(const ItemBox& box, QSizeF parent, QVector2D pivot, QVector2D parentPivot);

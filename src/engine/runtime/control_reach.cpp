@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <algorithm>
 
+#include "engine/runtime/handle.h"
+
 namespace engine {
 namespace {
 
@@ -64,6 +66,14 @@ bool TapControl(QQuickItem* control) {
     SendMouse(control->window(), QEvent::MouseButtonPress, at);
     SendMouse(control->window(), QEvent::MouseButtonRelease, at);
     return true;
+}
+
+bool CanReach(const Handle& control) {
+    return CanReach(qobject_cast<QQuickItem*>(control.object()));
+}
+
+bool TapControl(const Handle& control) {
+    return TapControl(qobject_cast<QQuickItem*>(control.object()));
 }
 
 }  // namespace engine

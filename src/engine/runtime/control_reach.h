@@ -7,6 +7,8 @@ class QQuickItem;
 
 namespace engine {
 
+class Handle;
+
 // The item that keeps a press at the scene point: the topmost visible, enabled mouse area there, in the
 // order Qt delivers presses; null when there is none.
 QQuickItem* PressTarget(QQuickItem* root, const QPointF& scenePoint);
@@ -15,5 +17,8 @@ QQuickItem* PressTarget(QQuickItem* root, const QPointF& scenePoint);
 bool CanReach(QQuickItem* control);
 // Taps the control at its centre, through the window, when it can be reached; false when it cannot.
 bool TapControl(QQuickItem* control);
+// The same for a handle's item; an empty handle, or one that is no item, cannot be reached.
+bool CanReach(const Handle& control);
+bool TapControl(const Handle& control);
 
 }  // namespace engine

@@ -81,12 +81,6 @@ void Toggle::SetIsOn(bool on, bool notify) const {
     isOnProp.Write(object(), on);
     if (notify) toggled.Fire(object(), on);
 }
-bool Toggle::interactable() const {
-    return interactableProp.Read(Checked("interactable")).toBool();
-}
-void Toggle::SetInteractable(bool on) const {
-    interactableProp.Write(Checked("SetInteractable"), on);
-}
 int Toggle::AddListener(std::function<void(bool)> fn, Watch owner) const {
     return toggled.Add(
         object(), [fn = std::move(fn)](const QVariant& v) { fn(v.toBool()); }, std::move(owner));
@@ -101,12 +95,6 @@ std::vector<Toggle> ToggleGroup::toggles() const {
         });
     return found;
 }
-void ToggleGroup::Select(const Toggle& toggle) const {
-    if (toggle.isOn()) return;
-    for (const Toggle& t : toggles())
-        if (t.object() != toggle.object()) t.SetIsOn(false);
-    toggle.SetIsOn(true);
-}
 
 float Slider::value() const {
     return valueProp.Read(Checked("value")).toFloat();
@@ -118,20 +106,11 @@ void Slider::SetRange(float from, float to) const {
     fromProp.Write(Checked("SetRange"), double(from));
     toProp.Write(object(), double(to));
 }
-bool Slider::interactable() const {
-    return interactableProp.Read(Checked("interactable")).toBool();
-}
-void Slider::SetInteractable(bool on) const {
-    interactableProp.Write(Checked("SetInteractable"), on);
-}
 int Slider::AddListener(std::function<void(float)> fn, Watch owner) const {
     return moved.Add(
         object(), [fn = std::move(fn)](const QVariant& v) { fn(v.toFloat()); }, std::move(owner));
 }
 
-QStringList Dropdown::options() const {
-    return optionsProp.Read(Checked("options")).toStringList();
-}
 void Dropdown::SetOptions(const QStringList& options) const {
     optionsProp.Write(Checked("SetOptions"), options);
 }
@@ -151,12 +130,6 @@ QString TextEntry::text() const {
 }
 void TextEntry::SetText(const QString& text) const {
     textProp.Write(Checked("SetText"), text);
-}
-void TextEntry::SetPlaceholder(const QString& text) const {
-    placeholderProp.Write(Checked("SetPlaceholder"), text);
-}
-void TextEntry::SetCharacterLimit(int limit) const {
-    limitProp.Write(Checked("SetCharacterLimit"), limit);
 }
 int TextEntry::OnEdited(std::function<void(const QString&)> fn, Watch owner) const {
     return edited.Add(
@@ -190,9 +163,6 @@ bool Group::interactable() const {
 void Group::SetInteractable(bool on) const {
     interactableProp.Write(Checked("SetInteractable"), on);
 }
-bool Group::blocksTouches() const {
-    return blocksProp.Read(Checked("blocksTouches")).toBool();
-}
 void Group::SetBlocksTouches(bool on) const {
     blocksProp.Write(Checked("SetBlocksTouches"), on);
 }
@@ -205,9 +175,6 @@ void Particles::Stop() const {
 }
 bool Particles::emitting() const {
     return emittingProp.Read(Checked("emitting")).toBool();
-}
-void Particles::SetCount(int count) const {
-    countProp.Write(Checked("SetCount"), count);
 }
 
 QByteArray ShaderValues::PropertyName(const char* shaderName) {
@@ -222,9 +189,6 @@ void ShaderValues::Set(const char* name, float value) const {
 void ShaderValues::Set(const char* name, const QColor& value) const {
     Handle::Set(PropertyName(name).constData(), value);
 }
-void ShaderValues::Set(const char* name, QVector2D value) const {
-    Handle::Set(PropertyName(name).constData(), QPointF(value.x(), value.y()));
-}
 float ShaderValues::GetFloat(const char* name) const {
     return Handle::Get(PropertyName(name).constData()).toFloat();
 }
@@ -236,9 +200,6 @@ void VideoView::SetSource(const QString& address) const {
 }
 void VideoView::Play() const {
     if (QObject* o = Checked("Play")) QMetaObject::invokeMethod(o, "play");
-}
-void VideoView::Pause() const {
-    if (QObject* o = Checked("Pause")) QMetaObject::invokeMethod(o, "pause");
 }
 void VideoView::Stop() const {
     if (QObject* o = Checked("Stop")) QMetaObject::invokeMethod(o, "stop");

@@ -85,13 +85,11 @@ public:
     bool isOn() const;
     // Sets the value; listeners hear only of a change, and only when notify is set.
     void SetIsOn(bool on, bool notify = true) const;
-    bool interactable() const;
-    void SetInteractable(bool on) const;
     int AddListener(std::function<void(bool)> fn, Watch owner = {}) const;
     void RemoveAllListeners() const { toggled.RemoveAll(object()); }
 
 private:
-    Prop isOnProp{"isOn"}, interactableProp{"interactable"};
+    Prop isOnProp{"isOn"};
     Listeners toggled{"toggled(bool)"};
 };
 
@@ -100,8 +98,6 @@ class ToggleGroup : public Widget {
 public:
     using Widget::Widget;
     std::vector<Toggle> toggles() const;
-    // Turns the toggle on and the others off, the old one first; an unchanged value fires nothing.
-    void Select(const Toggle& toggle) const;
 };
 
 class Slider : public Widget {
@@ -110,19 +106,16 @@ public:
     float value() const;
     void SetValue(float value) const;
     void SetRange(float from, float to) const;
-    bool interactable() const;
-    void SetInteractable(bool on) const;
     int AddListener(std::function<void(float)> fn, Watch owner = {}) const;
 
 private:
-    Prop valueProp{"value"}, fromProp{"from"}, toProp{"to"}, interactableProp{"interactable"};
+    Prop valueProp{"value"}, fromProp{"from"}, toProp{"to"};
     Listeners moved{"moved(double)"};
 };
 
 class Dropdown : public Widget {
 public:
     using Widget::Widget;
-    QStringList options() const;
     void SetOptions(const QStringList& options) const;
     int currentIndex() const;
     void SetCurrentIndex(int index) const;
@@ -138,13 +131,11 @@ public:
     using Widget::Widget;
     QString text() const;
     void SetText(const QString& text) const;
-    void SetPlaceholder(const QString& text) const;
-    void SetCharacterLimit(int limit) const;
     int OnEdited(std::function<void(const QString&)> fn, Watch owner = {}) const;
     int OnSubmitted(std::function<void(const QString&)> fn, Watch owner = {}) const;
 
 private:
-    Prop textProp{"text"}, placeholderProp{"placeholder"}, limitProp{"characterLimit"};
+    Prop textProp{"text"};
     Listeners edited{"edited(QString)"}, submitted{"submitted(QString)"};
 };
 
@@ -169,7 +160,6 @@ public:
     void SetGroupAlpha(float alpha) const;
     bool interactable() const;
     void SetInteractable(bool on) const;
-    bool blocksTouches() const;
     void SetBlocksTouches(bool on) const;
 
 private:
@@ -182,10 +172,9 @@ public:
     void Play() const;
     void Stop() const;
     bool emitting() const;
-    void SetCount(int count) const;
 
 private:
-    Prop emittingProp{"emitting"}, countProp{"count"};
+    Prop emittingProp{"emitting"};
 };
 
 // Shader values of an item's effect, by the game's names ("_Dissolve", "_OutlineColor").
@@ -194,7 +183,6 @@ public:
     using Widget::Widget;
     void Set(const char* name, float value) const;
     void Set(const char* name, const QColor& value) const;
-    void Set(const char* name, QVector2D value) const;
     float GetFloat(const char* name) const;
     // "_ShineLocation" to the kit's `shineLocation`.
     static QByteArray PropertyName(const char* shaderName);
@@ -206,7 +194,6 @@ public:
     // An asset address, as "video/intro".
     void SetSource(const QString& address) const;
     void Play() const;
-    void Pause() const;
     void Stop() const;
     // Pauses a playing video while the game is in the background (`away`) and plays it on when it is back.
     void HoldInBackground(bool away) const;

@@ -12,10 +12,6 @@ bool Prop::Resolve(QObject* object) const {
     return property.isValid();
 }
 
-bool Prop::Exists(QObject* object) const {
-    return Resolve(object);
-}
-
 QVariant Prop::Read(QObject* object) const {
     if (!Resolve(object)) {
         if (object) qWarning("%s has no property %s", object->metaObject()->className(), name);

@@ -26,7 +26,6 @@ public:
     QVariant Read(QObject* object) const;
     // Writes the value; a missing or read-only property is a warning, which fails a test.
     void Write(QObject* object, const QVariant& value) const;
-    bool Exists(QObject* object) const;
 
 private:
     bool Resolve(QObject* object) const;

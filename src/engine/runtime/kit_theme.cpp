@@ -1,23 +1,15 @@
 #include "engine/runtime/kit_theme.h"
 
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <memory>
 
 #include "engine/runtime/canvas.h"
-#include "engine/runtime/templates.h"
+#include "engine/runtime/qml_singleton.h"
 
 namespace engine {
 
-// The theme is a QML singleton; a one-line component hands it over without naming its type in C++.
 QObject* KitTheme() {
-    QQmlComponent reader(&QmlEngine());
-    reader.setData("import QtQml\nimport Tolvane\nQtObject { property QtObject theme: Theme }", QUrl());
-    const std::unique_ptr<QObject> holder(reader.create());
-    if (!holder) qFatal("the kit's theme cannot be read: %s", qPrintable(reader.errorString()));
-    return holder->property("theme").value<QObject*>();
+    return QmlSingleton("Theme");
 }
 
 void FollowCanvasScale(QQuickWindow* window) {

@@ -107,11 +107,6 @@ void Node3D::SetRotation(const QQuaternion& world) const {
     if (QObject* o = Checked("SetRotation"))
         rotationProp.Write(o, PoseOf(ParentNode(o)).rotation.inverted() * world3d::ToQt(world.normalized()));
 }
-QVector3D Node3D::lossyScale() const {
-    QObject* o = Checked("lossyScale");
-    return o ? SceneScale(o) : QVector3D(1, 1, 1);
-}
-
 QVector3D Node3D::forward() const {
     return rotation().rotatedVector(QVector3D(0, 0, 1));
 }

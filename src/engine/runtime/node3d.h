@@ -31,7 +31,6 @@ public:
     void SetPosition(QVector3D world) const;
     QQuaternion rotation() const;
     void SetRotation(const QQuaternion& world) const;
-    QVector3D lossyScale() const;
 
     // The node's axes in the world.
     QVector3D forward() const;
@@ -53,18 +52,9 @@ public:
     // Tweens in one line, owned by the node (they die silently with it), in the game's world.
     Tween TweenPosition(QVector3D world, float seconds) const;
     Tween TweenLocalPosition(QVector3D local, float seconds) const;
-    Tween TweenMoveBy(QVector3D offset, float seconds) const;
     // Local euler angles in degrees; Beyond360 turns the whole difference (0 to 720: twice).
     Tween TweenRotation(QVector3D euler, float seconds, RotateMode mode = RotateMode::Shortest) const;
     Tween TweenLocalRotation(const QQuaternion& rotation, float seconds) const;
-    Tween TweenScale(QVector3D scale, float seconds) const;
-    Tween TweenScale(float scale, float seconds) const {
-        return TweenScale(QVector3D(scale, scale, scale), seconds);
-    }
-    Tween TweenJump(QVector3D world, float power, int count, float seconds) const;
-    // Through world points; with faceAlong the node also turns to look along the way.
-    Tween TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind = PathKind::Linear,
-                    bool faceAlong = false) const;
     // Punches and shakes (PunchAndShake) move the local position, the scale and the local euler angles.
     // Turns to face a world point, from wherever the node is when the tween begins.
     Tween TweenLookAt(QVector3D point, float seconds, QVector3D worldUp = QVector3D(0, 1, 0)) const;
@@ -102,8 +92,6 @@ public:
 class Light : public Node3D {
 public:
     using Node3D::Node3D;
-    float brightness() const;
-    void SetColor(const QColor& color) const;
 };
 
 // A material of a template (a ToyMaterial, say), which models can share: its values by the names that

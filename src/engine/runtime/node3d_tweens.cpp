@@ -23,9 +23,6 @@ Tween Node3D::TweenPosition(QVector3D world, float seconds) const {
 Tween Node3D::TweenLocalPosition(QVector3D local, float seconds) const {
     return To(localPositionProperty(), local, seconds);
 }
-Tween Node3D::TweenMoveBy(QVector3D offset, float seconds) const {
-    return To(positionProperty(), offset, seconds).Relative();
-}
 Tween Node3D::TweenRotation(QVector3D euler, float seconds, RotateMode mode) const {
     return Rotate(localEulerProperty(), euler, seconds, mode);
 }
@@ -33,17 +30,6 @@ Tween Node3D::TweenLocalRotation(const QQuaternion& rotation, float seconds) con
     return To(Tweenable<QQuaternion>(*this, "TweenLocalRotation", &Node3D::localRotation,
                                      &Node3D::SetLocalRotation),
               rotation, seconds);
-}
-Tween Node3D::TweenScale(QVector3D scale, float seconds) const {
-    return To(scaleProperty(), scale, seconds);
-}
-Tween Node3D::TweenJump(QVector3D world, float power, int count, float seconds) const {
-    return Jump(positionProperty(), world, power, count, seconds);
-}
-Tween Node3D::TweenPath(std::vector<QVector3D> world, float seconds, PathKind kind, bool faceAlong) const {
-    PathOptions options{.kind = kind};
-    if (faceAlong) options.face = [self = *this](const QQuaternion& q) { self.SetRotation(q); };
-    return Path(positionProperty(), std::move(world), seconds, std::move(options));
 }
 Tween Node3D::TweenLookAt(QVector3D point, float seconds, QVector3D worldUp) const {
     auto rotation = Tweenable<QQuaternion>(*this, "TweenLookAt", &Node3D::rotation, &Node3D::SetRotation);

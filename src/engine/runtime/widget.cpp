@@ -70,13 +70,6 @@ QVector2D Widget::sizeDelta() const {
     return item ? rect::SizeDelta(BoxOf(item), ParentSize(item), placement()) : QVector2D();
 }
 
-void Widget::SetSizeDelta(QVector2D delta) const {
-    if (QQuickItem* item = AsItem(Checked("SetSizeDelta"))) {
-        const RectPlacement p = placement();
-        Apply(item, rect::WithSizeDelta(BoxOf(item), ParentSize(item), p, delta));
-    }
-}
-
 QVector2D Widget::size() const {
     QQuickItem* item = AsItem(Checked("size"));
     return item ? QVector2D(float(item->width()), float(item->height())) : QVector2D();

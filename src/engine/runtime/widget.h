@@ -20,7 +20,6 @@ public:
     QVector2D anchoredPosition() const;
     void SetAnchoredPosition(QVector2D position) const;
     QVector2D sizeDelta() const;
-    void SetSizeDelta(QVector2D delta) const;
     QVector2D size() const;
     void SetSize(QVector2D size) const;
     RectPlacement placement() const;
@@ -74,8 +73,6 @@ public:
     Tween TweenFill(float amount, float seconds) const;
     // Hops to a canvas point `count` times, each rising `power` units; follows canvas points.
     Tween TweenJump(QVector2D canvasPoint, float power, int count, float seconds) const;
-    Tween TweenPath(const std::vector<QVector2D>& canvasPoints, float seconds,
-                    PathKind kind = PathKind::Linear) const;
     // Punches and shakes (PunchAndShake) move the anchored position, the scale and the rotation.
 
     // The tweenable values themselves, for the timeline's own kinds and sequences.

@@ -71,10 +71,4 @@ Tween Widget::TweenFill(float amount, float seconds) const {
 Tween Widget::TweenJump(QVector2D canvasPoint, float power, int count, float seconds) const {
     return Jump(InSpace(positionProperty()), Flat(canvasPoint), power, count, seconds);
 }
-Tween Widget::TweenPath(const std::vector<QVector2D>& canvasPoints, float seconds, PathKind kind) const {
-    std::vector<QVector3D> points;
-    points.reserve(canvasPoints.size());
-    for (QVector2D p : canvasPoints) points.push_back(Flat(p));
-    return Path(InSpace(positionProperty()), std::move(points), seconds, {.kind = kind});
-}
 }  // namespace engine

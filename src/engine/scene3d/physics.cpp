@@ -128,15 +128,6 @@ void RigidBody::SetKinematic(bool kinematic) {
     b->Rejoin();
 }
 
-void RigidBody::SetTrigger(bool trigger) {
-    if (auto b = Lock()) {
-        const int flags = b->rigid->getCollisionFlags();
-        const int bit = btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        b->rigid->setCollisionFlags(trigger ? flags | bit : flags & ~bit);
-        b->rigid->activate(true);
-    }
-}
-
 const QString& RigidBody::Tag() const {
     static const QString none;
     auto b = Lock();

@@ -91,7 +91,6 @@ public:
     // A body without its collider keeps moving but touches nothing and reports nothing.
     void SetColliderEnabled(bool enabled);
     void SetKinematic(bool kinematic);
-    void SetTrigger(bool trigger);
 
     const QString& Tag() const;
     // Called after the step in which a contact with another body began.

@@ -1,7 +1,5 @@
 #include "liveops/timed/reward_flight.h"
 
-#include <QQuickItem>
-
 #include "engine/runtime/controls.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
@@ -16,33 +14,37 @@ ENGINE_BEHAVIOUR(RewardFlight);
 namespace {
 
 // The first shown item of the name; hidden screens and their counters are passed over.
-QQuickItem* FindNamed(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible()) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = FindNamed(child, name)) return found;
-    return nullptr;
+engine::Node FindNamed(const engine::Node& node, const QString& name) {
+    const QObject* object = node.get();
+    if (!object || !object->property("visible").toBool()) return {};
+    if (object->objectName() == name) return node;
+    for (const engine::Node& child : node.children())
+        if (engine::Node found = FindNamed(child, name)) return found;
+    return {};
+}
+
+engine::Node HubNode() {
+    auto* hub = UserInterface::instance();
+    return hub ? hub->node() : engine::Node();
 }
 
 }  // namespace
 
 std::optional<QVector2D> RewardFlight::CounterPoint(const QString& objectName) {
-    auto* hub = UserInterface::instance();
-    QQuickItem* counter = hub ? FindNamed(qobject_cast<QQuickItem*>(hub->node().get()), objectName) : nullptr;
+    const engine::Node counter = FindNamed(HubNode(), objectName);
     if (!counter) return std::nullopt;
-    return engine::Widget(engine::Node(counter)).position();
+    return engine::Widget(counter).position();
 }
 
 void RewardFlight::PunchCounter(const QString& objectName, RewardName kind) {
     const RewardsSO* look = FindReward(CurrentRewardKinds(), kind);
     if (!look) return;
     if (!look->rewardClip.isEmpty()) liveops::PlayEffect(look->rewardClip);
-    auto* hub = UserInterface::instance();
-    QQuickItem* root = hub ? qobject_cast<QQuickItem*>(hub->node().get()) : nullptr;
-    QQuickItem* counter = FindNamed(root, objectName + QStringLiteral("Count"));
+    const engine::Node root = HubNode();
+    engine::Node counter = FindNamed(root, objectName + QStringLiteral("Count"));
     if (!counter) counter = FindNamed(root, objectName);
     if (!counter) return;
-    const engine::Widget count{engine::Node(counter)};
+    const engine::Widget count{counter};
     // A second landing before the first punch has ended starts again from the count's own size.
     count.KillTweens();
     count.SetLocalScale(1);

@@ -39,11 +39,6 @@ void DiceReRollAnimation::OnDestroy() {
     isRerollAnimActive = false;
 }
 
-float DiceReRollAnimation::Length() const {
-    return kAppearDelay + pullBackRotDuration + pauseDuration + smashRotDuration + kSquash +
-           gadaDissovleDuration;
-}
-
 void DiceReRollAnimation::AnimateReRoll() {
     engine::KillTweens(kAnimId);
     if (SeatPanel* panel = CurrentPanel()) panel->PauseTimer();

@@ -21,7 +21,6 @@ public:
     // The die it smashes; the mace stands beside the dice, not on the tumbling die.
     void Attach(engine::Node3D die) { this->die = std::move(die); }
     void AnimateReRoll();
-    float Length() const;
 
 protected:
     void Awake() override;

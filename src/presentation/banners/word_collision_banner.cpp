@@ -88,13 +88,6 @@ void WordCollisionTextAnimationView::AnimeOut() {
         .OnComplete([this] { ToggleAnimation(false); });
 }
 
-float WordCollisionTextAnimationView::Length() const {
-    const float out =
-        std::max({ghostMatAnimDuraton + 0.2f,
-                  flashDieAnimDuration + std::max(backgroundAnimDuraton.get(), msgAlphaAnimDuration / 1.5f)});
-    return textDisplayDuration + out;
-}
-
 void WordCollisionTextAnimationController::OnEnable() {
     EventManager::WordCollisionTextAnimEvent.Subscribe(this, &WordCollisionTextAnimationController::Init);
 }

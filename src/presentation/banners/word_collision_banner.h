@@ -17,8 +17,6 @@ public:
     void AnimateIn();
     void AnimeOut();
     void ToggleAnimation(bool isEnable);
-    // The length of the whole banner with its data: T until the out-animation, then its own length.
-    float Length() const;
 
 private:
     engine::Widget _background{this, "background"};

@@ -1,30 +1,17 @@
 #include "presentation/effects/graphics_quality.h"
 
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <memory>
 
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/handle.h"
-#include "engine/runtime/templates.h"
+#include "engine/runtime/qml_singleton.h"
 #include "shell/user_interface.h"
 
 namespace GraphicsQuality {
 
 namespace {
 int chosenWithoutHub = kHigh;
-
-// The templates' singleton; a one-line component hands it over without naming its type in C++.
-QObject* ReadSetting() {
-    QQmlComponent reader(&engine::QmlEngine());
-    reader.setData("import QtQml\nimport Tolvane\nQtObject { property QtObject setting: GraphicsSetting }",
-                   QUrl());
-    const std::unique_ptr<QObject> holder(reader.create());
-    if (!holder) qFatal("the graphics setting cannot be read: %s", qPrintable(reader.errorString()));
-    return holder->property("setting").value<QObject*>();
-}
 }  // namespace
 
 int Current() {
@@ -34,7 +21,7 @@ int Current() {
 
 void ShareCurrent() {
     static QPointer<QObject> setting;
-    if (!setting) setting = ReadSetting();
+    if (!setting) setting = engine::QmlSingleton("GraphicsSetting");
     setting->setProperty("high", IsHigh(Current()));
 }
 

@@ -2,8 +2,6 @@
 
 #include "presentation/hud/game_hud.h"
 
-#include <QQuickItem>
-
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -130,13 +128,10 @@ void PauseHud::OpenPauseScreen(bool atQuit) {
 }
 
 bool PauseHud::OnBackKey() {
-    const auto item = [](const engine::Handle& control) {
-        return qobject_cast<QQuickItem*>(control.object());
-    };
     if (GameHUD* hud = GameHUD::instance; hud && hud->selectedSlot)
-        return engine::TapControl(item(hud->selectedSlot->closeButton()));
-    if (open) return engine::TapControl(item(hamburgerButton));
-    if (!engine::CanReach(item(hamburgerButton))) return false;
+        return engine::TapControl(hud->selectedSlot->closeButton());
+    if (open) return engine::TapControl(hamburgerButton);
+    if (!engine::CanReach(hamburgerButton)) return false;
     OpenPauseScreen(false);
     return true;
 }
