@@ -6,6 +6,7 @@
 
 #include "core/event_manager.h"
 #include "engine/core/clock.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/tween.h"
@@ -1025,6 +1026,26 @@ TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {
     game.Step(1);
     EXPECT_EQ(Coins(), coins + 300);
     EXPECT_NE(Map(), nullptr);
+}
+
+// The challenge offers lie over the map outside the hub's popups; Back closes them as their way back does.
+TEST_F(MenusLive, BackClosesAChallengesOfferAndLeavesTheMap) {
+    StorePlayer(Challenger(6));
+    Open();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Find("challengeStart"); }, 2)) << "no automatic offer";
+    game.Step(1);
+    ASSERT_TRUE(engine::PressBack());
+    game.Step(1);
+    EXPECT_FALSE(game.Find("challengeStart"));
+    EXPECT_EQ(TabBarOpacity(), 1);
+    ASSERT_TRUE(game.Tap("homeStreak"));
+    game.Step(1);
+    ASSERT_TRUE(game.Find("challengeStart"));
+    ASSERT_TRUE(engine::PressBack());
+    game.Step(1);
+    EXPECT_FALSE(game.Find("challengeStart"));
+    EXPECT_NE(Map(), nullptr);
+    EXPECT_FALSE(Streak().isStarted());
 }
 
 TEST_F(MenusLive, ALostMatchBreaksTheStreakRun) {
