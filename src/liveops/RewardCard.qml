@@ -80,10 +80,12 @@ Item {
     Label {
         id: rewardTitle
 
+        objectName: "rewardTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: frame.bottom
         anchors.topMargin: 10
-        width: 340
+        // No wider than the card, so that neighbouring names never run into each other.
+        width: 280
         text: ""
         font: "display"
         size: "body"

@@ -173,6 +173,13 @@ TEST_P(LiveOpsScreensFit, TheStreakPrizeDealsItsFourCardsApartAndInside) {
     for (size_t i = 0; i < cards.size(); ++i)
         for (size_t j = i + 1; j < cards.size(); ++j)
             EXPECT_FALSE(cards[i].intersects(cards[j])) << i << " " << j;
+    // Each card's name stays within the card's width, clear of its neighbours' names.
+    for (QQuickItem* card : ItemsOfType(game.runtime().window()->contentItem(), "RewardCard_QMLTYPE")) {
+        QQuickItem* title = card->findChild<QQuickItem*>("rewardTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_LE(title->property("contentWidth").toReal(), card->width())
+            << title->property("text").toString().toStdString();
+    }
     // A window that changes shape while the cards bob keeps them about the chest, in the middle.
     const QSize other = GetParam() == QSize(768, 1024) ? QSize(540, 1170) : QSize(768, 1024);
     game.Resize(other);

@@ -6,12 +6,15 @@
 
 #include "core/event_manager.h"
 #include "engine/core/clock.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/tween.h"
+#include "levels/level_scenes.h"
 #include "liveops/booster_manager.h"
 #include "liveops/challenges/challenges.h"
 #include "liveops/live_ops_context.h"
+#include "match/game_controller.h"
 #include "match/user_data.h"
 #include "menus/bot_decks.h"
 #include "menus/home/main_menu_panel.h"
@@ -231,6 +234,26 @@ TEST_F(MenusFlow, ALostMatchPaysNothingAndGoesHome) {
     ASSERT_TRUE(game.Tap("resultsContinue"));
     ASSERT_TRUE(game.StepUntil([&] { return Map() != nullptr; }, 10));
     EXPECT_FALSE(LevelLoaded(7));
+}
+
+// Thar's fifth level is a bonus level, played in the real level scene: its win counts among all wins but
+// neither among the wins the Rudid run counts nor in the streak.
+TEST_F(MenusFlow, ABonusLevelsWinLeavesTheNonBonusWinsAndTheStreakAsTheyWere) {
+    std::vector<engine::SceneInfo> scenes = engine::SceneList();
+    scenes[size_t(LevelSceneIndex(Battlefield::Thar))].templateName = kLevelTemplate;
+    engine::SetSceneList(scenes);
+    Model model = ReturningPlayer(4);
+    model.totalNonBonusWins = model.totalWinStreak = 4;
+    StorePlayer(model);
+    Open();
+    EnterTharMatch();
+    ASSERT_TRUE(UserData::leveldetails && UserData::leveldetails->isBonusLevel);
+    ASSERT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 15));
+    game.Step(1);
+    EndMatch(State::WIN, 1);
+    EXPECT_EQ(Saved().totalWins, 5);
+    EXPECT_EQ(Saved().totalNonBonusWins, 4);
+    EXPECT_EQ(Saved().totalWinStreak, 4);
 }
 
 // A level scene that an earlier way out of a match left loaded is unloaded when the next match loads, and
@@ -1003,6 +1026,26 @@ TEST_F(MenusLive, TheLevelUpChestIsTakenOnceAndAnEmptyOneRefuses) {
     game.Step(1);
     EXPECT_EQ(Coins(), coins + 300);
     EXPECT_NE(Map(), nullptr);
+}
+
+// The challenge offers lie over the map outside the hub's popups; Back closes them as their way back does.
+TEST_F(MenusLive, BackClosesAChallengesOfferAndLeavesTheMap) {
+    StorePlayer(Challenger(6));
+    Open();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Find("challengeStart"); }, 2)) << "no automatic offer";
+    game.Step(1);
+    ASSERT_TRUE(engine::PressBack());
+    game.Step(1);
+    EXPECT_FALSE(game.Find("challengeStart"));
+    EXPECT_EQ(TabBarOpacity(), 1);
+    ASSERT_TRUE(game.Tap("homeStreak"));
+    game.Step(1);
+    ASSERT_TRUE(game.Find("challengeStart"));
+    ASSERT_TRUE(engine::PressBack());
+    game.Step(1);
+    EXPECT_FALSE(game.Find("challengeStart"));
+    EXPECT_NE(Map(), nullptr);
+    EXPECT_FALSE(Streak().isStarted());
 }
 
 TEST_F(MenusLive, ALostMatchBreaksTheStreakRun) {

@@ -79,7 +79,7 @@ Item {
                         anchors.bottom: parent.bottom
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: parent.width - 40
-                        text: "Win in a row to climb to the chest!"
+                        text: "Win battles in a row to climb to the chest!"
                         font: "display"
                         size: "body"
                         color: Theme.maroon

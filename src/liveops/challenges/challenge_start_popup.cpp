@@ -1,8 +1,11 @@
 #include "liveops/challenges/challenge_start_popup.h"
 
+#include <QQuickItem>
 #include <utility>
 
 #include "core/common_utilities.h"
+#include "engine/runtime/control_reach.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/tween.h"
 #include "liveops/live_ops_context.h"
@@ -36,6 +39,13 @@ ChallengeBase* ChallengeStartPopup::challenge() const {
 void ChallengeStartPopup::Start() {
     startBtn.AddListener([this] { StartRun(); }, watch());
     bgBackBtn.AddListener([this] { Close(); }, watch());
+    // The offer lies over the map, outside the hub's popups: Back is a tap on its way back while it is open.
+    engine::OnBack(
+        [this] {
+            engine::TapControl(qobject_cast<QQuickItem*>(bgBackBtn.object()));
+            return true;
+        },
+        watch());
     switchBtn.AddListener([this] { SwitchPreview(false); }, watch());
     SwitchPreview(true);
     ChallengeBase* run = challenge();

@@ -40,6 +40,11 @@ PlayerRulesContext ResultsContext() {
     context.mode = UserData::levelModeSelected;
     context.layout = UserData::layoutSelected;
     context.warriorChosen = UserData::warriorTypeChoosen;
+    // The driver of the level just played: a bonus level's win counts for neither challenge.
+    if (const GameController* driver = GameController::instance())
+        context.driver = PlayerRulesContext::Driver{.isBonusLevel = driver->isBonusLevel,
+                                                    .gamePhase = driver->gamePhase,
+                                                    .isFavourable = driver->isFavourable};
     context.logEvent = [](const QString& event) { Log(event); };
     UserInterface::LinkPlayerRules(context);
     return context;

@@ -326,7 +326,8 @@ void StoryScreenController::SetupPuzzle() {
     // A text page turns by a swipe anywhere on it; elsewhere only the band over the title takes swipes, so
     // that the lines below can be dragged.
     const bool textPage = view == PageView::OpeningText || view == PageView::ClosingText;
-    swipeLayer.SetSize(QVector2D(swipeLayer.size().x(), textPage ? kWholePage : kTitleBand));
+    // Grown or shrunk from its top edge, where the page begins.
+    swipeLayer.Set("height", textPage ? kWholePage : kTitleBand);
     if (textPage) {
         // No chest on a text page, also when the book has just been opened on one.
         SetRewardChest();

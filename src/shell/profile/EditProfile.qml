@@ -108,14 +108,14 @@ Group {
             KitButton {
                 id: signOutButton
                 objectName: "signOutButton"
-                width: 330
+                width: 400
                 style: "danger"
                 label: "Sign Out"
             }
             KitButton {
                 id: saveButton
                 objectName: "saveButton"
-                width: 420
+                width: 350
                 label: "Save"
             }
         }

@@ -507,6 +507,23 @@ TEST_F(StoryScreenTest, TheFirstPuzzleIsLedMoveByMove) {
     EXPECT_EQ(std::ranges::count(events, "Story_Ftue_StepCompleted_4"), 2);
 }
 
+// The opening page turns by a swipe across its foot, below its text, as well as across the text.
+TEST_F(StoryScreenTest, TheOpeningPageTurnsByASwipeAcrossItsFoot) {
+    PlayerSaveData model = Player(1);
+    model.isStoryFtuePageFlipped = model.isStoryGameFingerFtueComplete = false;
+    StoryScreenController* screen = OpenStory(model);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap("bookButton"));
+    game.Step(2.5);
+    ASSERT_EQ(screen->currentStoryIndex, 0);
+    QQuickItem* text = game.Find("firstPageText");
+    ASSERT_NE(text, nullptr);
+    const engine::Widget page{engine::Node(text)};
+    game.DragAt(CentreOf(page) - QVector2D(0, 560), QVector2D(-500, 0), 8);
+    game.Step(3);
+    EXPECT_EQ(screen->currentStoryIndex, 1);
+}
+
 // A new reader meets the book's two tips in turn: the first over the closed book, page by page, the second
 // as a caption over the shown moves that lets them through, gone with the solved page; neither comes back.
 TEST_F(StoryScreenTest, ANewReaderSeesTheBooksTwoTipsInTurnAndNeverAgain) {

@@ -2,6 +2,7 @@
 // first and later saves, the record, and the profile's sign-in popup.
 #include <QDir>
 #include <QQuickItem>
+#include <functional>
 
 #include "../signin/signin_fixture.h"
 #include "core/audio_controller.h"
@@ -209,6 +210,30 @@ TEST_F(ProfileTest, SigningOutFromTheEditorNeedsTheNetworkAndThenForgetsThePlaye
     EXPECT_NE(Shown(ScreenNames::Login), nullptr);
     EXPECT_FALSE(services->preferences().HasKey("SaveData"));
     EXPECT_EQ(std::ranges::count(shell_test::AnalyticsEvents(*services), "user_profile_logout"), 1);
+}
+
+// The editor's two buttons show their labels at full size with face to spare on either side; "Sign Out"
+// once ran from bevel to bevel.
+TEST_F(ProfileTest, TheEditorsButtonLabelsKeepAMarginInsideTheirFaces) {
+    PlayerSaveData model;
+    model.isProfileCreated = true;
+    OpenProfileScreen(model, ScreenNames::ProfileEdit);
+    for (const char* id : {"signOutButton", "saveButton"}) {
+        QQuickItem* button = game.Find(id);
+        ASSERT_NE(button, nullptr) << id;
+        const QString label = button->property("label").toString();
+        QQuickItem* text = nullptr;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (item->property("text").toString() == label && item != button) text = item;
+            for (QQuickItem* child : item->childItems()) find(child);
+        };
+        find(button);
+        ASSERT_NE(text, nullptr) << id;
+        const QRectF box = text->mapRectToItem(button, QRectF(0, 0, text->width(), text->height()));
+        constexpr qreal kMargin = 36;
+        EXPECT_GE(box.left(), kMargin) << id;
+        EXPECT_LE(box.right(), button->width() - kMargin) << id;
+    }
 }
 
 TEST_F(ProfileTest, TheFavouriteArenaShowsItsArtAndNameAndTheExperienceItsTotals) {
