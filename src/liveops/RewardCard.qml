@@ -83,7 +83,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: frame.bottom
         anchors.topMargin: 10
-        width: 340
+        // One line no wider than the card: a long name ("Battle Re-wind") shrinks rather than running into the
+        // next card's.
+        width: frame.width
+        height: Theme.textSize("body") * 1.6
+        wrapMode: Text.NoWrap
+        fit: true
         text: ""
         font: "display"
         size: "body"

@@ -56,8 +56,8 @@ protected:
     // Whether the petals are drawn over that layer.
     static bool PetalsOver(QQuickItem* petals, QQuickItem* layer) {
         const auto siblings = petals->parentItem()->childItems();
-        return petals->z() > layer->z() || (petals->z() == layer->z() &&
-                                            siblings.indexOf(petals) > siblings.indexOf(layer));
+        return petals->z() > layer->z() ||
+               (petals->z() == layer->z() && siblings.indexOf(petals) > siblings.indexOf(layer));
     }
 };
 
@@ -90,6 +90,27 @@ TEST_F(Chest, DealsOneCardPerKindAndLeadsOnOnceAfterTheCards) {
     game.Step(0.1);
     EXPECT_EQ(switches, std::vector<ScreenNames>{ScreenNames::DailyMissions});
     EXPECT_TRUE(PetalsOver(petals, screens)) << "over the other screens again";
+}
+
+// The welcome gold deals the coins beside the rewind, whose name is the longest.
+TEST_F(Chest, EachCardsNameStaysWithinItsCardsWidth) {
+    rewards().SetRewardCounts(RewardSource::StartFtue, 0);
+    rewards().GiveReward(RewardSource::StartFtue, 0);
+    game.Step(3);
+    menus_test::Shot(game, "reward-chest-welcome");
+    const auto cards = engine::FindAll<RewardTemplate>(true);
+    ASSERT_EQ(cards.size(), 2u);
+    for (RewardTemplate* card : cards) {
+        QQmlContext* scope = qmlContext(card->root().object());
+        ASSERT_TRUE(scope);
+        auto* title = qobject_cast<QQuickItem*>(scope->objectForName("rewardTitle"));
+        auto* frame = qobject_cast<QQuickItem*>(scope->objectForName("frame"));
+        ASSERT_TRUE(title && frame);
+        EXPECT_LE(title->property("contentWidth").toReal(), frame->width())
+            << title->property("text").toString().toStdString() << " runs into the next card's name";
+        EXPECT_LT(title->property("contentHeight").toReal(), 2 * title->property("pixelSize").toReal())
+            << "on one line";
+    }
 }
 
 }  // namespace
