@@ -84,8 +84,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: frame.bottom
         anchors.topMargin: 10
-        // No wider than the card, so that neighbouring names never run into each other.
-        width: 280
+        // One line no wider than the card: a long name ("Battle Re-wind") shrinks rather than running into the
+        // next card's.
+        width: frame.width
+        height: Theme.textSize("body") * 1.6
+        wrapMode: Text.NoWrap
+        fit: true
         text: ""
         font: "display"
         size: "body"

@@ -241,6 +241,8 @@ void UserInterface::SwitchScreen(ScreenNames screen, const QVariant& screenParam
     isInTransition = true;
     if (screen == ScreenNames::GameOver) engine::clock().SetTimeScale(0);
     FadeBottomBGImage(screen);
+    // The chest lets the menus show through; their petals fall behind it, never over its counts.
+    if (startFall) startFall.Set("behindScreens", screen == ScreenNames::Reward);
     if (homePanel) {
         if (ShowsHomePanel(screen))
             engine::Delay(0.3f,

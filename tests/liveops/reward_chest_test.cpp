@@ -48,6 +48,17 @@ protected:
         Open();
     }
     static size_t Cards() { return engine::FindAll<RewardTemplate>(true).size(); }
+    // The hub's layer (beside the petals) that holds the item.
+    static QQuickItem* LayerOf(QQuickItem* petals, QQuickItem* item) {
+        while (item && item->parentItem() != petals->parentItem()) item = item->parentItem();
+        return item;
+    }
+    // Whether the petals are drawn over that layer.
+    static bool PetalsOver(QQuickItem* petals, QQuickItem* layer) {
+        const auto siblings = petals->parentItem()->childItems();
+        return petals->z() > layer->z() ||
+               (petals->z() == layer->z() && siblings.indexOf(petals) > siblings.indexOf(layer));
+    }
 };
 
 TEST_F(Chest, DealsOneCardPerKindAndLeadsOnOnceAfterTheCards) {
@@ -62,6 +73,9 @@ TEST_F(Chest, DealsOneCardPerKindAndLeadsOnOnceAfterTheCards) {
     QQuickItem* petals = game.Find("startFall");
     ASSERT_TRUE(petals);
     EXPECT_TRUE(petals->property("emitting").toBool());
+    QQuickItem* screens = LayerOf(petals, game.Find("rewardContinue"));
+    ASSERT_TRUE(screens);
+    EXPECT_FALSE(PetalsOver(petals, screens)) << "they would drift over the counts";
     EXPECT_EQ(Cards(), rewards().activeRewards.size());
     EXPECT_EQ(Cards(), 2u);  // row 4 of the missions: coins and experience
     EXPECT_FALSE(game.Tap("rewardContinue") && !switches.empty()) << "no way on before the cards are out";
@@ -75,6 +89,28 @@ TEST_F(Chest, DealsOneCardPerKindAndLeadsOnOnceAfterTheCards) {
     game.Tap("rewardContinue");
     game.Step(0.1);
     EXPECT_EQ(switches, std::vector<ScreenNames>{ScreenNames::DailyMissions});
+    EXPECT_TRUE(PetalsOver(petals, screens)) << "over the other screens again";
+}
+
+// The welcome gold deals the coins beside the rewind, whose name is the longest.
+TEST_F(Chest, EachCardsNameStaysWithinItsCardsWidth) {
+    rewards().SetRewardCounts(RewardSource::StartFtue, 0);
+    rewards().GiveReward(RewardSource::StartFtue, 0);
+    game.Step(3);
+    menus_test::Shot(game, "reward-chest-welcome");
+    const auto cards = engine::FindAll<RewardTemplate>(true);
+    ASSERT_EQ(cards.size(), 2u);
+    for (RewardTemplate* card : cards) {
+        QQmlContext* scope = qmlContext(card->root().object());
+        ASSERT_TRUE(scope);
+        auto* title = qobject_cast<QQuickItem*>(scope->objectForName("rewardTitle"));
+        auto* frame = qobject_cast<QQuickItem*>(scope->objectForName("frame"));
+        ASSERT_TRUE(title && frame);
+        EXPECT_LE(title->property("contentWidth").toReal(), frame->width())
+            << title->property("text").toString().toStdString() << " runs into the next card's name";
+        EXPECT_LT(title->property("contentHeight").toReal(), 2 * title->property("pixelSize").toReal())
+            << "on one line";
+    }
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ CustomMaterial {
     vertexShader: ShaderSources.expanded(Qt.resolvedUrl(selfLit ? "toy_material_self_lit_vertex.glsl" : "toy_material_vertex.glsl"))
     fragmentShader: ShaderSources.expanded(Qt.resolvedUrl("toy_material_" + (selfLit ? "self_lit_" : "") + (plain ? "plain_" : "")
                                                           + "fragment.glsl"))
-    sourceBlend: netOpacity < 0.999 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
-    destinationBlend: netOpacity < 0.999 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
+    // A burning surface draws with the see-through ones: the depth drawn first would keep its whole shape and
+    // hide what lies behind the parts burnt away.
+    readonly property bool blended: netOpacity < 0.999 || dissolve > 0
+    sourceBlend: blended ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
+    destinationBlend: blended ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
 }

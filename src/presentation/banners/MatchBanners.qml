@@ -201,8 +201,8 @@ Item {
             property Item backgroundImage: stompBackdrop
             property string tolvaneSprite: "Tolvane!"
             property string goHeavenSprite: "Homeward!"
-            property string secondLastTurnSprite: "Second Last Turn"
-            property string finalTurnSprite: "Final Turn"
+            property string secondLastTurnSprite: "Second Last Round"
+            property string finalTurnSprite: "Final Round"
             property string tieBreakerSprite: "Tie Breaker"
             property string backgroundSprite: "raid"
             property string backgroundSpriteTurnText: "turn"

@@ -107,6 +107,8 @@ Item {
         id: backGroundImage
 
         anchors.fill: parent
+        // Beneath the petals, when they fall behind the screens.
+        z: -2
         MenuBackground {
             anchors.fill: parent
         }

@@ -4,11 +4,16 @@ import Tolvane
 
 // The menus' falling petals: marigold petals drift down from above the screen while `emitting` (the hub lets
 // them go for a few seconds at a time), and the last of them settle out of sight. It takes no touches.
+// Over a screen that lets the menus show through (the reward chest) they fall behind the screens instead, so
+// that nothing drifts over what the screen says.
 Item {
     id: fall
 
     objectName: "startFall"
     property bool emitting: false
+    property bool behindScreens: false
+
+    z: behindScreens ? -1 : 0
     // Petals let go in a second.
     property real count: 8
     ParticleSystem {

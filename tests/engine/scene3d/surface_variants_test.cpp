@@ -1,6 +1,6 @@
 // A plain surface (no maps, never burnt) draws by lighter stages than one that can burn: the picture must
 // not tell them apart, opaque or see-through, lit by the renderer or by the material itself; and a burnt
-// surface is gone.
+// surface is gone, showing what lies behind it even where the depth is drawn first.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -37,7 +37,9 @@ TEST_P(SurfaceVariants, PlainAndBurnableSurfacesLookAlikeAndABurntOneIsGone) {
     EXPECT_GT(Difference(seeThrough, background), 20);
     EXPECT_LE(Difference(opaque, At(shot.image, 200)), 4) << "opaque";
     EXPECT_LE(Difference(seeThrough, At(shot.image, 100)), 4) << "see-through";
-    EXPECT_LE(Difference(At(shot.image, 0), background), 2) << "burnt away";
+    const QColor behind = At(shot.image, 0);
+    EXPECT_GT(behind.green(), behind.red() + 40) << "the tile beneath shows where the box burnt away";
+    EXPECT_GT(behind.green(), behind.blue() + 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SurfaceVariants, testing::Values(false, true),

@@ -65,7 +65,7 @@ TEST(BannerPictures, TheBannersOverAnArena) {
     game.Step(3);
     EventManager::TurnTextAnimEventCaller(1);
     game.Step(0.9);
-    EXPECT_TRUE(Shoot(game, "final_turn"));
+    EXPECT_TRUE(Shoot(game, "final_round"));
 }
 
 TEST(PausePictures, TheHamburgerThePauseMenuAndTheHelp) {

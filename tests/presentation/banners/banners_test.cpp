@@ -125,11 +125,12 @@ TEST_F(BannersTest, BeforeTheMatchHasStartedALineIsWrittenButNotShown) {
     EXPECT_FALSE(Shown("helperBubble"));
 }
 
+// The banner names the round as the round label does ("Final Round"), not a turn.
 TEST_F(BannersTest, TheTurnBannerPicksItsWordAndRestsLargeAndHidden) {
     const struct {
         int turn;
         const char* word;
-    } cases[] = {{0, "Tie Breaker"}, {1, "Final Turn"}, {2, "Second Last Turn"}, {7, "Second Last Turn"}};
+    } cases[] = {{0, "Tie Breaker"}, {1, "Final Round"}, {2, "Second Last Round"}, {7, "Second Last Round"}};
     for (const auto& c : cases) {
         EventManager::TurnTextAnimEventCaller(c.turn);
         game.Step(0.6);
