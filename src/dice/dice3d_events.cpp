@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+
+#include <QQuickItem>
 
 #include "core/event_manager.h"
 #include "engine/runtime/registry.h"
@@ -21,6 +24,8 @@ constexpr float kHopSeconds = 0.45f;    // to the rest spot
 constexpr float kHopHeight = 0.9f;      // over the warriors on the cells between
 constexpr float kSettledSpeed = 0.02f;  // units, and radians, a second
 constexpr float kFlat = 0.01f;          // how far above lying flat the die may stand
+constexpr float kUnlitDepth = 1000;     // where the unlit light hangs, under the board
+constexpr int kWarmDrawFrame = 6;       // after the board's first frame, the die drawn once under it
 
 // The turn about the upright that lines the sides of a die lying flat up with its frame's axes.
 QQuaternion SquareTurn(const QQuaternion& rotation) {
@@ -45,7 +50,8 @@ void Dice3dEvents::Awake() {
     physics->SetStartPosition({}, dieSize);
     wallsTransform.SetLocalPosition({0, -floorDepth, 0});
     dice_3D.SetActive(false);
-    _diceSpotLight.SetActive(false);
+    Light(false);
+    warmCountdown = kWarmDrawFrame + 1;
     _collisonVfx.SetActive(false);
     _specialVfx.SetActive(false);
     ShowPose();
@@ -119,7 +125,7 @@ void Dice3dEvents::ThrowDice(int rollValue) {
     ForgetRest();
     dice_3D.SetLocalScale(diceDefaultScale);
     dice_3D.SetActive(true);
-    _diceSpotLight.SetActive(false);
+    Light(false);
     // The whole throw is rehearsed inside this call; its contacts reach nobody. The live run's do.
     physics->OnDiceThrow(rollValue);
     _diceCollisonControl.Arm(rollValue == 5);
@@ -134,13 +140,22 @@ void Dice3dEvents::StepAside(bool stepAside) {
         engine::Property<QVector3D>{watch(), dieLook.object(), [this] { return dieLook.localScale(); },
                                     [this](const QVector3D& s) { dieLook.SetLocalScale(s); }};
     if (aside) {
-        lightBeforeAside = _diceSpotLight.activeSelf();
-        _diceSpotLight.SetActive(false);
+        lightBeforeAside = lit;
+        Light(false);
         asideTween = engine::To(scale, QVector3D(), kAsideSeconds).Ease(engine::Ease::InBack);
         return;
     }
-    _diceSpotLight.SetActive(lightBeforeAside && dice_3D.activeSelf());
+    Light(lightBeforeAside && dice_3D.activeSelf());
     asideTween = engine::To(scale, QVector3D(1, 1, 1), kAsideSeconds).Ease(engine::Ease::OutBack);
+}
+
+// The light never leaves the scene, nor goes dark (a dark light counts as none): one coming or going
+// changes the lights that every lit material in view is drawn with, and each would build its shaders anew,
+// a long frame on a slow renderer. Off, it shines straight down from far under the board, on nothing.
+void Dice3dEvents::Light(bool on) {
+    lit = on;
+    if (!on) _diceSpotLight.SetLocalPosition({0, -kUnlitDepth, 0});
+    _diceSpotLight.SetLocalEuler({90, 0, 0});
 }
 
 void Dice3dEvents::ComeBackWhole() {
@@ -161,7 +176,7 @@ void Dice3dEvents::ChangeDiceVisibility(bool isVisible) {
                .OnComplete([this] {
                    _diceCollisonControl.isValue6 = false;
                    dice_3D.SetActive(false);
-                   _diceSpotLight.SetActive(false);
+                   Light(false);
                    physics->ResetStartPosition();
                    ForgetRest();
                    dice_3D.SetLocalScale(diceDefaultScale);
@@ -171,6 +186,42 @@ void Dice3dEvents::ChangeDiceVisibility(bool isVisible) {
 
 void Dice3dEvents::LateUpdate() {
     Follow();
+    if (warmCountdown > 0 && InSight()) StepWarmDraw();
+}
+
+// Whether the 3D view that holds the die is shown: the first item among its owners.
+bool Dice3dEvents::InSight() const {
+    for (QObject* owner = node().get(); owner; owner = owner->parent())
+        if (auto* item = qobject_cast<QQuickItem*>(owner)) return item->isVisible() && item->window();
+    return false;
+}
+
+// What the die is drawn with (its lacquer, the shadow it casts, the rings' unlit glow) has its shaders built
+// on a frame soon after the board's first, far under the board where nothing shows, rather than on the
+// first throw, which building them would stall on a slow renderer.
+void Dice3dEvents::StepWarmDraw() {
+    --warmCountdown;
+    const QVector3D under{0, -kUnlitDepth, 0};
+    const bool idle = !physics->Thrown() && !dice_3D.activeSelf();
+    if (warmCountdown == 1 && idle) {
+        dice_3D.SetActive(true);
+        dice_3D.SetLocalPosition(under);
+        for (const engine::MeshView& ring : {_collisonVfx, _specialVfx}) {
+            ring.SetActive(true);
+            ring.SetLocalPosition(under);
+            ring.SetMaterialValue("opacity", 1);
+        }
+        warmDrawn = true;
+    } else if (warmCountdown == 0 && std::exchange(warmDrawn, false)) {
+        // A throw in between has taken the die and the rings over.
+        if (physics->Thrown()) return;
+        dice_3D.SetActive(false);
+        ShowPose();
+        for (const engine::MeshView& ring : {_collisonVfx, _specialVfx}) {
+            ring.SetActive(false);
+            ring.SetMaterialValue("opacity", 0);
+        }
+    }
 }
 
 void Dice3dEvents::Follow() {
@@ -226,7 +277,7 @@ void Dice3dEvents::ShowPose() {
         turn = QQuaternion::slerp({}, restTurn, hop) * turn;
     }
     // The light stays a unit above the die at rest, pointing straight down.
-    if (physics->_isDiceStopped) _diceSpotLight.SetLocalPosition(at + QVector3D(0, 1 + dieSize, 0));
+    if (lit && physics->_isDiceStopped) _diceSpotLight.SetLocalPosition(at + QVector3D(0, 1 + dieSize, 0));
     const GameController* match = GameController::instance();
     if (match && match->isCameraToggled) {
         const float resting = -floorDepth + dieSize / 2;
@@ -266,8 +317,7 @@ void Dice3dEvents::OnStopped() {
     if (physics->roll == 5)
         Pulse(_specialVfx, RestPlace() + QVector3D(0, -0.5f * dieSize + 0.03f, 0), 3 * dieSize, 0.9f);
     // The light comes to rest above the die (ShowPose keeps it there), pointing straight down.
-    _diceSpotLight.SetActive(true);
-    _diceSpotLight.SetLocalEuler({90, 0, 0});
+    Light(true);
 }
 
 int Dice3dEvents::FaceShown() const {

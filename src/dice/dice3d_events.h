@@ -51,6 +51,9 @@ protected:
 private:
     void SetDefaultDice();
     void ComeBackWhole();
+    void Light(bool on);
+    void StepWarmDraw();
+    bool InSight() const;
     void ShowPose();
     void OnStopped();
     // Lies flat on the tray's floor and has as good as stopped: the face up is the face it rests on.
@@ -83,7 +86,9 @@ private:
     QColor defaultFace, defaultPip, defaultOnePip;
     engine::Sequence hide;
     engine::Tween asideTween;
-    bool aside = false, lightBeforeAside = false;
+    bool aside = false, lightBeforeAside = false, lit = false;
+    int warmCountdown = 0;  // frames to the draw under the board, then to its end
+    bool warmDrawn = false;
     std::optional<QVector3D> restSpot;
     QVector3D restShift;   // from where the die fell to its rest spot, along the ground
     QQuaternion restTurn;  // the turn about the upright that squares the die with the board

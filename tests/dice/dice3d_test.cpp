@@ -119,6 +119,71 @@ TEST_F(Dice3d, OnceAtRestTheDieHopsToItsRestSpotSquaredWithTheFaceThrown) {
     }
 }
 
+// The die's light never leaves the scene, which would change the lights that every lit material is drawn
+// with: out, it hangs far under the board; at rest it shines from above the die, and it goes under again
+// when the die steps aside, is thrown or is hidden.
+TEST_F(Dice3d, TheLightStaysInTheSceneAndGoesUnderTheBoardWhenOut) {
+    engine::Node3D light{page.Find("dieLight")};
+    const auto under = [&] { return light.activeSelf() && light.position().y() < die.position().y() - 100; };
+    const auto above = [&] {
+        return light.activeSelf() && light.position().y() > die.position().y() &&
+               std::abs(light.position().x() - die.position().x()) < 1e-3f;
+    };
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    EXPECT_TRUE(under());
+    EventManager::Throw3dDiceEventCaller(2);
+    game.Step(0.1);
+    EXPECT_TRUE(under()) << "rolling";
+    ASSERT_TRUE(Settle());
+    game.Step(0.1);
+    EXPECT_TRUE(above()) << "at rest";
+    dice->StepAside(true);
+    EXPECT_TRUE(under()) << "stepped aside";
+    dice->StepAside(false);
+    game.Step(0.1);
+    EXPECT_TRUE(above()) << "back";
+    EventManager::ChangeDiceVisibilityEventCaller(false);
+    game.Step(0.5);
+    EXPECT_TRUE(under()) << "hidden";
+}
+
+// The die and its rings are drawn once, far under the board, a few frames after they come into sight, so
+// that their shaders are built then and not on the first throw; after it everything is as before, and a
+// throw in the middle of it takes the die over.
+TEST_F(Dice3d, IsDrawnOnceUnderTheBoardSoonAfterComingIntoSight) {
+    engine::MeshView puff{page.Find("contactPuff")}, glow{page.Find("sixGlow")};
+    const auto drawnUnder = [&](const engine::Node3D& n) {
+        return n.activeSelf() && n.position().y() < engine::Node3D(page).position().y() - 100;
+    };
+    int framesDrawn = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Step(1.0 / 60);
+        if (drawnUnder(die)) {
+            ++framesDrawn;
+            EXPECT_TRUE(drawnUnder(puff) && drawnUnder(glow));
+            EXPECT_GT(puff.materialValue("opacity").toFloat(), 0.5f) << "a see-through ring draws nothing";
+        }
+    }
+    EXPECT_EQ(framesDrawn, 1);
+    EXPECT_FALSE(die.activeSelf() || puff.activeSelf() || glow.activeSelf());
+    EXPECT_EQ(puff.materialValue("opacity").toFloat(), 0);
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    EventManager::Throw3dDiceEventCaller(4);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(dice->FaceShown(), 4);
+}
+
+TEST_F(Dice3d, AThrowWhileItIsDrawnUnderTheBoardTakesTheDieOver) {
+    EventManager::ChangeDiceParnetEventCaller(anchor);
+    ASSERT_TRUE(game.StepUntil([&] { return die.activeSelf(); }, 1));
+    EventManager::Throw3dDiceEventCaller(1);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(die.activeSelf());
+    EXPECT_EQ(dice->FaceShown(), 1);
+    const QVector3D offset = die.position() - engine::Node3D(anchor).position();
+    EXPECT_NEAR(offset.y(), -Dice3D::DiceTray{}.floorDepth + 0.35f, 0.05f);
+}
+
 TEST_F(Dice3d, TheContactDustAndTheGoldOfASixPlayOnlyLive) {
     engine::Node3D puff{page.Find("contactPuff")}, glow{page.Find("sixGlow")};
     EventManager::ChangeDiceParnetEventCaller(anchor);
