@@ -28,7 +28,7 @@ int RunArenaBench(engine::Runtime& runtime, const QString& arena);
 int RunScreenBench(engine::Runtime& runtime, const QString& arena = "Dandak");
 
 // Starts the game afresh in the shown window, plays `count` matches from its menus as a player goes and
-// prints the resident memory on the map after 1, 2, 5, 10, 20, 50... of them and after the last; then the
+// prints the resident memory on the map after 1, 2 and every fifth of them and after the last; then the
 // most after 1, 2 and 5 (`memory_menu_after_matches`) and, for more than 5, how much the map after the last
 // holds over the map after the fifth (`memory_menu_growth`, in percent). Returns 1 when the screens led
 // nowhere before the last match.

@@ -27,8 +27,8 @@
 
 namespace {
 
-// The matches after which the menus' memory is read: 1, 2, 5, 10, 20, 50, 100 and so on; the growth
-// counts from the fifth.
+// The matches after which the menus' memory is read: 1, 2, 5, 10, 20, 50, 100 and so on, and printed after
+// every fifth besides; the growth counts from the fifth.
 constexpr int kMenuMatches = 5;
 bool IsMenuMatchesMark(int played) {
     for (int decade = 1; decade <= played; decade *= 10)
@@ -378,8 +378,11 @@ int RunMenuMatchesBench(engine::Runtime& runtime, int count) {
             runtime, count,
             [&](int played) {
                 const double mb = ResidentMb();
-                if (IsMenuMatchesMark(played) || played == count)
+                if (IsMenuMatchesMark(played) || played % kMenuMatches == 0 || played == count) {
                     std::printf("the map after %d matches from the menus: resident %.0f MB\n", played, mb);
+                    // A long run shows its way through, even into a file.
+                    std::fflush(stdout);
+                }
                 if (played <= kMenuMatches && IsMenuMatchesMark(played)) mostMb = std::max(mostMb, mb);
                 if (played == kMenuMatches) afterShortMb = mb;
                 afterAllMb = mb, playedAll = played;
