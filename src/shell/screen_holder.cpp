@@ -150,7 +150,11 @@ void ScreenHolder::FinishSwitch(bool atOnce) {
         // The old screen's teardown ends this frame; the new one wakes in a later one.
         if (!atOnce) return;
     }
-    if (!atOnce && !next->made->ready()) return;
+    if (!atOnce && !next->made->ready()) {
+        // Nothing moves while the switch waits for its screen: frames may make more of it.
+        next->made->Hurry();
+        return;
+    }
     Switch to = std::move(*next);
     next.reset();
     fadedOut = false;

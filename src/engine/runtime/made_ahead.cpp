@@ -55,7 +55,8 @@ Ahead& ahead() {
 }
 
 int copyBudgetMs = 10;
-int copiesMaking = 0;
+constexpr int kHurriedTimes = 3;
+int copiesMaking = 0, copiesHurried = 0;
 
 // A hidden item the size of the parent, so that the copy's bindings to its parent hold while it is made.
 QQuickItem* MakeHolder(QObject* parent) {
@@ -161,16 +162,19 @@ void SetCopyMakingBudget(int ms) {
 
 std::optional<int> CopyMakingBudget() {
     if (copiesMaking == 0 && ahead().making.empty()) return std::nullopt;
-    return copyBudgetMs;
+    return copiesHurried > 0 ? kHurriedTimes * copyBudgetMs : copyBudgetMs;
 }
 
 struct MadeCopy::Making : Incubation {
     using Incubation::Incubation;
     QQmlComponent* component = nullptr;
     QPointer<QObject> parent;
-    bool counted = false, prepared = false;
+    bool counted = false, prepared = false, hurried = false;
     void statusChanged(Status status) override {
         if (status != Loading && std::exchange(counted, false)) --copiesMaking;
+    }
+    ~Making() override {
+        if (hurried) --copiesHurried;
     }
 };
 
@@ -204,6 +208,10 @@ bool MadeCopy::ready() {
     if (!making->isReady()) return false;
     if (!std::exchange(making->prepared, true)) MakeWhatItNames(making->object(), making->holder);
     return !MakingUnder(making->holder);
+}
+
+void MadeCopy::Hurry() {
+    if (making && !std::exchange(making->hurried, true)) ++copiesHurried;
 }
 
 Node MadeCopy::Take() {

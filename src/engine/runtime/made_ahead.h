@@ -51,6 +51,9 @@ public:
     // True once the copy is made, with the copies that its root's `makesAhead` map names (template name
     // to count, what its behaviours will instantiate as they wake), or once making it has failed.
     bool ready();
+    // Once nothing moves on the screen while the copy is awaited, frames give its making three times the
+    // budget.
+    void Hurry();
     // The copy, moved under the parent and woken (bind, Awake, OnEnable) as a fresh copy would be; one not
     // yet made is finished first. Throws BindError when it failed or a behaviour's field does not bind.
     Node Take();
@@ -61,8 +64,8 @@ private:
     std::unique_ptr<Making> making;
 };
 
-// The wall time each frame gives to making copies while any MadeCopy is being made: 10 ms unless set;
-// 0 holds the making until the budget is set again (a test's pause).
+// The wall time each frame gives to making copies while any MadeCopy is being made: 10 ms unless set,
+// three times that for a hurried one; 0 holds the making until the budget is set again (a test's pause).
 void SetCopyMakingBudget(int ms);
 // That budget while a MadeCopy is being made; nothing when none is.
 std::optional<int> CopyMakingBudget();
