@@ -294,6 +294,7 @@ void ChooseWarrior::UnselectWarrior(WarriorType type) {
 }
 
 void ChooseWarrior::WarriorToggleChanged(WarriorInterface& warrior, bool isOn) {
+    BuildCard(warrior);  // a pick from outside the screen may come before the card's turn
     wakeForever.SetLabel(WakeForeverText(warrior.wakeForeverPrice));
     wakeTemp.SetLabel(
         QString("Wake for %1 wins          %2").arg(Roster().wakeTempTurns).arg(warrior.wakeTempPrice));
@@ -322,6 +323,7 @@ void ChooseWarrior::WarriorToggleChanged(WarriorInterface& warrior, bool isOn) {
 }
 
 void ChooseWarrior::SetPowerCards(WarriorInterface& warrior, bool state) {
+    BuildCard(warrior);
     WarriorModel& card = *warrior.warriorModel;
     card.ShowPicked(state);
     if (warrior.deck) warrior.deck.SetActive(false);

@@ -492,6 +492,10 @@ TEST_F(WarriorChoice, TheRosterBuiltOverFramesIsWholeAndKeepsAnEarlyPick) {
                                     }),
               12)
         << "still building";
+    // A card wanted from outside the screen before its turn, as a purchase's grant asks for its warrior's.
+    ASSERT_EQ(screen->Find(WarriorType::Cream)->warriorModel, nullptr);
+    screen->SetPowerCards(*screen->Find(WarriorType::Cream), false);
+    EXPECT_NE(screen->Find(WarriorType::Cream)->warriorModel, nullptr);
     ASSERT_TRUE(game.Tap("warriorWhite"));
     game.Step(3.0 / 60);
     EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::White);
