@@ -70,6 +70,44 @@ TEST_F(SoakTest, TheRewindOfferOfALostMatchIsGivenUpOnTheWayToTheMap) {
     EXPECT_TRUE(ReachMap(120)) << Describe();
 }
 
+// A load given up from the lost-connection popup after its level had already set its match up left the
+// flag of the aborted load standing; the next level to start took it for its own and set nothing up: a game
+// screen with no match that no control led out of.
+TEST_F(SoakTest, ALoadGivenUpAfterItsLevelStartedLeavesTheNextMatchItsSetUp) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    ASSERT_TRUE(ReachMap()) << Describe();
+    // The map's welcome and its start chest come first.
+    const auto tapWhenShown = [&](const char* name) {
+        return game->StepUntil(
+            [&] {
+                if (game->Tap(name)) return true;
+                if (!game->Tap("continueButton")) game->Tap("rewardContinue");
+                return false;
+            },
+            30);
+    };
+    ASSERT_TRUE(tapWhenShown("arenaThar")) << Describe();
+    ASSERT_TRUE(tapWhenShown("arenaDay")) << Describe();
+    ASSERT_TRUE(game->StepUntil([] { return Shows(ScreenNames::LevelRoadScreen); }, 10)) << Describe();
+    game->Step(1);
+    ASSERT_TRUE(game->Tap("1")) << Describe();
+    ASSERT_TRUE(game->StepUntil([] { return Shows(ScreenNames::ChooseWarrior); }, 10)) << Describe();
+    ASSERT_TRUE(tapWhenShown("warriorStart")) << Describe();
+    ASSERT_TRUE(game->StepUntil([] { return GameController::instance() && Shows(ScreenNames::Loading); }, 60))
+        << Describe();
+    start.services->SetReachable(false);
+    CommonUtilities::CheckInternetConnectionInGame();
+    ASSERT_TRUE(tapWhenShown("goBackButton")) << Describe();
+    start.services->SetReachable(true);
+    ASSERT_TRUE(game->StepUntil([] { return Shows(ScreenNames::ChooseWarrior); }, 10)) << Describe();
+    game->Step(1);
+    ASSERT_TRUE(game->Tap("warriorStart")) << Describe();
+    EXPECT_TRUE(game->StepUntil(
+        [] { return GameController::instance() && !GameController::instance()->ActiveSeats().empty(); }, 60))
+        << Describe();
+}
+
 // A bot's pawn choice waits a moment; a turn that moved on meanwhile leaves it nothing to choose from.
 TEST_F(SoakTest, ABotChoiceLeftWithNothingToMoveMovesNothing) {
     ASSERT_TRUE(Launch());

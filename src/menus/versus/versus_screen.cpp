@@ -353,6 +353,9 @@ engine::Routine VersusScreen::CancelSceneLoad() {
     backButton.SetActive(false);
     StopLevelScene();
     co_await engine::NextFrame();
+    // The level it was set for is gone: a level that had started before the abort never read the flag, and
+    // the next level to start must not take it for its own.
+    hub->isCancelled = false;
     if (auto* engagement = EngagementManager::instance())
         engagement->LogFirebaseAnalytics("VersusScreen_Cancel_ButtonPressed");
     co_await engine::RealTime(0.5f);
