@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "core/common_utilities.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/scene.h"
 #include "liveops/midgame/mid_game_offer.h"
 #include "match/game_controller.h"
@@ -17,6 +18,7 @@
 #include "shell/user_interface.h"
 #include "soak_fixture.h"
 #include "tools/simulation.h"
+#include "tutorials/entry/tutorial_match_start.h"
 
 namespace soak {
 namespace {
@@ -106,6 +108,23 @@ TEST_F(SoakTest, ALoadGivenUpAfterItsLevelStartedLeavesTheNextMatchItsSetUp) {
     EXPECT_TRUE(game->StepUntil(
         [] { return GameController::instance() && !GameController::instance()->ActiveSeats().empty(); }, 60))
         << Describe();
+}
+
+// The pause's quit leads to the map even from a level that set no match up.
+TEST_F(SoakTest, ThePauseQuitsALevelWithoutAMatchToTheMap) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    ASSERT_TRUE(ReachMap()) << Describe();
+    UserInterface::instance()->isCancelled = true;  // what an aborted load tells the level it made
+    StartTutorialMatch();
+    ASSERT_TRUE(game->StepUntil([] { return Shows(ScreenNames::GameScreen); }, 30)) << Describe();
+    ASSERT_FALSE(GameController::instance());
+    engine::PressBack();
+    for (const char* name : {"quitButton", "yesQuitButton"}) {
+        game->Step(1);
+        ASSERT_TRUE(game->Tap(name)) << name << ", " << Describe();
+    }
+    EXPECT_TRUE(game->StepUntil([] { return Shows(ScreenNames::LevelSelectionScreen); }, 30)) << Describe();
 }
 
 // A bot's pawn choice waits a moment; a turn that moved on meanwhile leaves it nothing to choose from.
