@@ -72,9 +72,9 @@ TEST_F(SoakTest, TheRewindOfferOfALostMatchIsGivenUpOnTheWayToTheMap) {
     EXPECT_TRUE(ReachMap(120)) << Describe();
 }
 
-// A load given up from the lost-connection popup after its level had already set its match up left the
-// flag of the aborted load standing; the next level to start took it for its own and set nothing up: a game
-// screen with no match that no control led out of.
+// A load given up (here from the lost-connection popup, after its level had set its match up) left the flag
+// of the abort standing once its level was gone; the next level to start took it for its own and set nothing
+// up: a game screen with no match that no control led out of.
 TEST_F(SoakTest, ALoadGivenUpAfterItsLevelStartedLeavesTheNextMatchItsSetUp) {
     ASSERT_TRUE(Launch());
     ASSERT_TRUE(PlayAsGuest());

@@ -353,8 +353,8 @@ engine::Routine VersusScreen::CancelSceneLoad() {
     backButton.SetActive(false);
     StopLevelScene();
     co_await engine::NextFrame();
-    // The level it was set for is gone: a level that had started before the abort never read the flag, and
-    // the next level to start must not take it for its own.
+    // The level the flag was set for is gone, whether or not it had started: the next level to start must not
+    // take the flag for its own.
     hub->isCancelled = false;
     if (auto* engagement = EngagementManager::instance())
         engagement->LogFirebaseAnalytics("VersusScreen_Cancel_ButtonPressed");
