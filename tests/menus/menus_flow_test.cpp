@@ -326,7 +326,7 @@ TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) 
     ASSERT_TRUE(game.Tap("versusBack"));
     ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ChooseWarrior) != nullptr; }, 5));
     EXPECT_FALSE(LevelLoaded(7));
-    EXPECT_TRUE(UserInterface::instance()->isCancelled);
+    EXPECT_FALSE(UserInterface::instance()->isCancelled) << "the flag of the abort outlived its level";
     EXPECT_FALSE(UserInterface::instance()->isGameStarted);
     EXPECT_EQ(engine::clock().TimeScale(), 1);
 }

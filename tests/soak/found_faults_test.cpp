@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "core/common_utilities.h"
+#include "engine/runtime/input.h"
 #include "engine/runtime/scene.h"
 #include "liveops/midgame/mid_game_offer.h"
 #include "match/game_controller.h"
@@ -17,6 +18,7 @@
 #include "shell/user_interface.h"
 #include "soak_fixture.h"
 #include "tools/simulation.h"
+#include "tutorials/entry/tutorial_match_start.h"
 
 namespace soak {
 namespace {
@@ -68,6 +70,61 @@ TEST_F(SoakTest, TheRewindOfferOfALostMatchIsGivenUpOnTheWayToTheMap) {
     UserInterface::instance()->SwitchScreen(ScreenNames::ReWind);
     ASSERT_TRUE(game->StepUntil([&] { return game->Find("giveUpButton"); }, 5)) << Describe();
     EXPECT_TRUE(ReachMap(120)) << Describe();
+}
+
+// A load given up (here from the lost-connection popup, after its level had set its match up) left the flag
+// of the abort standing once its level was gone; the next level to start took it for its own and set nothing
+// up: a game screen with no match that no control led out of.
+TEST_F(SoakTest, ALoadGivenUpAfterItsLevelStartedLeavesTheNextMatchItsSetUp) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    ASSERT_TRUE(ReachMap()) << Describe();
+    // The map's welcome and its start chest come first.
+    const auto tapWhenShown = [&](const char* name) {
+        return game->StepUntil(
+            [&] {
+                if (game->Tap(name)) return true;
+                if (!game->Tap("continueButton")) game->Tap("rewardContinue");
+                return false;
+            },
+            30);
+    };
+    ASSERT_TRUE(tapWhenShown("arenaThar")) << Describe();
+    ASSERT_TRUE(tapWhenShown("arenaDay")) << Describe();
+    ASSERT_TRUE(game->StepUntil([] { return Shows(ScreenNames::LevelRoadScreen); }, 10)) << Describe();
+    game->Step(1);
+    ASSERT_TRUE(game->Tap("1")) << Describe();
+    ASSERT_TRUE(game->StepUntil([] { return Shows(ScreenNames::ChooseWarrior); }, 10)) << Describe();
+    ASSERT_TRUE(tapWhenShown("warriorStart")) << Describe();
+    ASSERT_TRUE(game->StepUntil([] { return GameController::instance() && Shows(ScreenNames::Loading); }, 60))
+        << Describe();
+    start.services->SetReachable(false);
+    CommonUtilities::CheckInternetConnectionInGame();
+    ASSERT_TRUE(tapWhenShown("goBackButton")) << Describe();
+    start.services->SetReachable(true);
+    ASSERT_TRUE(game->StepUntil([] { return Shows(ScreenNames::ChooseWarrior); }, 10)) << Describe();
+    game->Step(1);
+    ASSERT_TRUE(game->Tap("warriorStart")) << Describe();
+    EXPECT_TRUE(game->StepUntil(
+        [] { return GameController::instance() && !GameController::instance()->ActiveSeats().empty(); }, 60))
+        << Describe();
+}
+
+// The pause's quit leads to the map even from a level that set no match up.
+TEST_F(SoakTest, ThePauseQuitsALevelWithoutAMatchToTheMap) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(PlayAsGuest());
+    ASSERT_TRUE(ReachMap()) << Describe();
+    UserInterface::instance()->isCancelled = true;  // what an aborted load tells the level it made
+    StartTutorialMatch();
+    ASSERT_TRUE(game->StepUntil([] { return Shows(ScreenNames::GameScreen); }, 30)) << Describe();
+    ASSERT_FALSE(GameController::instance());
+    engine::PressBack();
+    for (const char* name : {"quitButton", "yesQuitButton"}) {
+        game->Step(1);
+        ASSERT_TRUE(game->Tap(name)) << name << ", " << Describe();
+    }
+    EXPECT_TRUE(game->StepUntil([] { return Shows(ScreenNames::LevelSelectionScreen); }, 30)) << Describe();
 }
 
 // A bot's pawn choice waits a moment; a turn that moved on meanwhile leaves it nothing to choose from.

@@ -353,6 +353,9 @@ engine::Routine VersusScreen::CancelSceneLoad() {
     backButton.SetActive(false);
     StopLevelScene();
     co_await engine::NextFrame();
+    // The level the flag was set for is gone, whether or not it had started: the next level to start must not
+    // take the flag for its own.
+    hub->isCancelled = false;
     if (auto* engagement = EngagementManager::instance())
         engagement->LogFirebaseAnalytics("VersusScreen_Cancel_ButtonPressed");
     co_await engine::RealTime(0.5f);

@@ -169,9 +169,14 @@ void PauseScreen::GoBackFromPause() {
     EventManager::PlayerReminderTimerRestartEventCaller();
 }
 
+// A level that set no match up has nothing to end: the quit leaves it for the menus, as the game screen's
+// way out does.
 void PauseScreen::QuitGame() {
     SetTimeScale(1);
-    if (auto* match = GameController::instance()) match->GameOver(true, false);
+    if (auto* match = GameController::instance())
+        match->GameOver(true, false);
+    else if (auto* hub = UserInterface::instance())
+        hub->SwitchScreen(ScreenNames::Loading, false);
 }
 
 void PauseScreen::MuteSound() {

@@ -2,7 +2,8 @@
 // The pause menu of a match: it slides in from the left over a blurred backdrop with the match settings
 // (sound effects, music, vibration, frame-rate display, graphics level) and a way to quit. While it is open
 // the match goes on at time scale 1 and only the board stops taking taps; leaving restores the match speed,
-// and confirming the quit ends the match as QUIT. Opened with the parameter true it shows the quit panel.
+// and confirming the quit ends the match as QUIT (a level without a match is left for the menus). Opened with
+// the parameter true it shows the quit panel.
 #include "engine/runtime/controls.h"
 #include "shell/base_screen.h"
 
