@@ -25,7 +25,8 @@ constexpr float kHopHeight = 0.9f;      // over the warriors on the cells betwee
 constexpr float kSettledSpeed = 0.02f;  // units, and radians, a second
 constexpr float kFlat = 0.01f;          // how far above lying flat the die may stand
 constexpr float kUnlitDepth = 1000;     // where the unlit light hangs, under the board
-constexpr int kWarmDrawFrame = 6;       // after the board's first frame, the die drawn once under it
+constexpr int kWarmDrawFrame = 6;       // after the board's first frame, the die drawn under it
+constexpr int kWarmDrawFrames = 12;     // for as many frames as a slow window may step between two drawings
 
 // The turn about the upright that lines the sides of a die lying flat up with its frame's axes.
 QQuaternion SquareTurn(const QQuaternion& rotation) {
@@ -51,7 +52,7 @@ void Dice3dEvents::Awake() {
     wallsTransform.SetLocalPosition({0, -floorDepth, 0});
     dice_3D.SetActive(false);
     Light(false);
-    warmCountdown = kWarmDrawFrame + 1;
+    warmCountdown = kWarmDrawFrame + kWarmDrawFrames;
     _collisonVfx.SetActive(false);
     _specialVfx.SetActive(false);
     ShowPose();
@@ -197,13 +198,14 @@ bool Dice3dEvents::InSight() const {
 }
 
 // What the die is drawn with (its lacquer, the shadow it casts, the rings' unlit glow) has its shaders built
-// on a frame soon after the board's first, far under the board where nothing shows, rather than on the
-// first throw, which building them would stall on a slow renderer.
+// soon after the board's first frame, far under the board where nothing shows, rather than on the first
+// throw, which building them would stall on a slow renderer. It stays there for some frames: a window
+// that draws slowly steps the game more than once between two drawings.
 void Dice3dEvents::StepWarmDraw() {
     --warmCountdown;
     const QVector3D under{0, -kUnlitDepth, 0};
     const bool idle = !physics->Thrown() && !dice_3D.activeSelf();
-    if (warmCountdown == 1 && idle) {
+    if (warmCountdown == kWarmDrawFrames && idle) {
         dice_3D.SetActive(true);
         dice_3D.SetLocalPosition(under);
         for (const engine::MeshView& ring : {_collisonVfx, _specialVfx}) {

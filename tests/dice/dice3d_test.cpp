@@ -147,16 +147,17 @@ TEST_F(Dice3d, TheLightStaysInTheSceneAndGoesUnderTheBoardWhenOut) {
     EXPECT_TRUE(under()) << "hidden";
 }
 
-// The die and its rings are drawn once, far under the board, a few frames after they come into sight, so
-// that their shaders are built then and not on the first throw; after it everything is as before, and a
-// throw in the middle of it takes the die over.
-TEST_F(Dice3d, IsDrawnOnceUnderTheBoardSoonAfterComingIntoSight) {
+// The die and its rings are drawn far under the board a few frames after they come into sight, for more
+// than one frame (a slow window steps the game more than once between two drawings), so that their shaders
+// are built then and not on the first throw; after it everything is as before, and a throw in the middle
+// of it takes the die over.
+TEST_F(Dice3d, IsDrawnUnderTheBoardSoonAfterComingIntoSight) {
     engine::MeshView puff{page.Find("contactPuff")}, glow{page.Find("sixGlow")};
     const auto drawnUnder = [&](const engine::Node3D& n) {
         return n.activeSelf() && n.position().y() < engine::Node3D(page).position().y() - 100;
     };
     int framesDrawn = 0;
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < 40; ++frame) {
         game.Step(1.0 / 60);
         if (drawnUnder(die)) {
             ++framesDrawn;
@@ -164,7 +165,7 @@ TEST_F(Dice3d, IsDrawnOnceUnderTheBoardSoonAfterComingIntoSight) {
             EXPECT_GT(puff.materialValue("opacity").toFloat(), 0.5f) << "a see-through ring draws nothing";
         }
     }
-    EXPECT_EQ(framesDrawn, 1);
+    EXPECT_GE(framesDrawn, 2);
     EXPECT_FALSE(die.activeSelf() || puff.activeSelf() || glow.activeSelf());
     EXPECT_EQ(puff.materialValue("opacity").toFloat(), 0);
     EventManager::ChangeDiceParnetEventCaller(anchor);
