@@ -181,6 +181,75 @@ TEST_F(GoalScreens, AnAdvertisementMissionsPlayButtonBobsUnderASweepOfLight) {
     EXPECT_TRUE(game.StepUntil([&] { return shine() < 0.1; }, 2.5)) << "the sweep starts over";
 }
 
+// The rows the list holds, top to bottom: the title each shows and the state of its chest.
+std::vector<std::pair<QString, QString>> ListedRows(test::Game& game) {
+    QQuickItem* column = game.Find("contentColumn");
+    if (!column) return {};
+    auto items = column->childItems();
+    std::ranges::sort(items, [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    std::vector<std::pair<QString, QString>> rows;
+    for (size_t i = 0; i < size_t(items.size()); ++i) {
+        QQuickItem* row = items[qsizetype(i)];
+        EXPECT_DOUBLE_EQ(row->y(), 400.0 * double(i)) << "row " << i << " out of its place";
+        rows.emplace_back(row->property("title").toString(), row->property("state").toString());
+    }
+    return rows;
+}
+
+// A goal screen shows its list with the rows in sight made at once and the rest over the next frames:
+// a waiting claim in sight is taken with the first tap that the screen takes, and once made every goal
+// has its one row, in its place and order.
+TEST_F(GoalScreens, TheRowsOutOfSightFollowOverFramesInTheirPlaces) {
+    struct Case {
+        ScreenNames screen;
+        QString waiting;
+        bool completeFirst;
+    };
+    for (const Case& c : {Case{ScreenNames::AchivementScreen, "Rising Star", true},
+                          Case{ScreenNames::DailyMissions, "Daily1", false}}) {
+        SCOPED_TRACE(int(c.screen));
+        hub().SwitchScreen(c.screen);
+        const GoalList* list = nullptr;
+        auto filled = [&] {
+            auto* shown = hub().GetCurrentScreen(c.screen);
+            list = nullptr;
+            if (auto* a = dynamic_cast<AchivementsScreen*>(shown)) list = &a->rows();
+            if (auto* d = dynamic_cast<DailyMissionsScreen*>(shown)) list = &d->rows();
+            return list && list->size() > 0;
+        };
+        ASSERT_TRUE(game.StepUntil(filled, 3));
+        EXPECT_FALSE(list->whole()) << "the rows out of sight wait for the next frames";
+        EXPECT_LT(ListedRows(game).size(), list->size());
+        // The waiting row in sight claims with the first tap the screen takes as it fades in.
+        ASSERT_TRUE(game.StepUntil(
+            [&] {
+                game.Tap("goalClaim_" + c.waiting);
+                return switches.back() == ScreenNames::Reward;
+            },
+            1));
+        game.Step(1);
+        Show(c.screen);
+        EXPECT_EQ(RowState(c.waiting), "claimed");
+        ASSERT_TRUE(filled());
+        ASSERT_TRUE(list->whole());
+        const auto rows = ListedRows(game);
+        ASSERT_EQ(rows.size(), list->size());
+        std::vector<QString> titles, expected;
+        for (const auto& [title, state] : rows) titles.push_back(title);
+        const auto* features = LiveFeatures::instance();
+        if (c.screen == ScreenNames::AchivementScreen) {
+            for (const AchivementSO& so : features->achivementsSO.allAchivementSOs)
+                if (AchivementsScreen::TabOf(so.kind) == 0) expected.push_back(so.titleString);
+        } else {
+            for (const DailyMissionSO& m : features->dailyMissionSOs) expected.push_back(m.titleString);
+        }
+        EXPECT_TRUE(std::ranges::is_permutation(titles, expected));
+        // The complete rows come first among the achievements, last among the missions.
+        auto first = [&](const auto& row) { return (row.second != "locked") == c.completeFirst; };
+        EXPECT_TRUE(std::ranges::is_partitioned(rows, first));
+    }
+}
+
 class GoalScreensNoServer : public GoalScreens {
     void BeforeOpen() override {
         services->faults().Set(platform::Service::ServerTime, "Fetch", platform::Fault::Fail);

@@ -78,11 +78,12 @@ Item {
 
                 anchors.fill: parent
 
-                Column {
+                // Its rows are placed by the list, which sets its height.
+                Item {
                     id: contentColumn
 
                     x: (scrollRect.width - 880) / 2
-                    spacing: 20
+                    width: 880
                 }
             }
         }

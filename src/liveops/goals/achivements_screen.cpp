@@ -48,6 +48,10 @@ void AchivementsScreen::Start() {
     list.onSwipe = [this](int direction) { direction < 0 ? SwitchTRightTab() : SwitchToLeftTab(); };
 }
 
+void AchivementsScreen::Update() {
+    list.MakeMore();
+}
+
 void AchivementsScreen::SwitchToLeftTab() {
     if (shownTab > 0) FadeInTab(shownTab - 1, true);
 }

@@ -16,6 +16,7 @@ public:
     static constexpr int TabCount = 3;
     void FadeInTab(int tab, bool playAudio);
     int currentTab() const { return shownTab; }
+    const GoalList& rows() const { return list; }
     // The neighbouring tabs, for the swipes over the list; nothing at the ends.
     void SwitchToLeftTab();
     void SwitchTRightTab();
@@ -24,6 +25,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     std::vector<GoalEntry> TabEntries(int tab) const;

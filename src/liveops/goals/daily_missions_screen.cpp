@@ -33,6 +33,9 @@ bool Claimed(const QString& id) {
 void DailyMissionsScreen::Start() {
     dailyDataSet = false;
     list.openFromLast = true;
+    list.onRowMade = [this](const engine::Node& row) {
+        engine::Widget(row).Set("shineSource", QVariant::fromValue(_shineMaterial.object()));
+    };
     backButton.RemoveAllListeners();
     backButton.AddListener([this] { GoBackScreen(); }, watch());
     if (auto* ads = GoogleAdManger::instance()) ads->Run(ads->LoadRewardAD());
@@ -46,6 +49,10 @@ void DailyMissionsScreen::Start() {
     }
     if (auto* features = LiveFeatures::instance()) features->UpdateMissions();
     StartRoutine(ShowRows());
+}
+
+void DailyMissionsScreen::Update() {
+    list.MakeMore();
 }
 
 engine::Routine DailyMissionsScreen::ResetData() {
@@ -65,8 +72,6 @@ engine::Routine DailyMissionsScreen::ShowRows() {
     if (auto* features = LiveFeatures::instance()) features->UpdateMissions();
     const auto entries = Entries();
     list.Fill(entries);
-    for (const engine::Node& row : contentColumn.node().children())
-        engine::Widget(row).Set("shineSource", QVariant::fromValue(_shineMaterial.object()));
     const auto done = std::ranges::count_if(entries, [](const GoalEntry& e) { return e.view.Complete(); });
     countText.SetText(QStringLiteral("%1/%2").arg(done).arg(entries.size()));
     co_await engine::RealTime(0.5f);

@@ -10,8 +10,11 @@
 
 class DailyMissionsScreen : public BaseScreen {
 public:
+    const GoalList& rows() const { return list; }
+
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     engine::Routine ResetData();
@@ -23,7 +26,6 @@ private:
     engine::Button backButton{this, "backButton"};
     engine::Label countText{this, "countText"};
     engine::ShaderValues _shineMaterial{this, "_shineMaterial"};
-    engine::Widget contentColumn{this, "contentColumn"};
     engine::Tuned<QString> internetUnavailableSound{this, "internetUnavailableSound", "sound/ui/back"};
     GoalList list{this, "scrollRect", "contentColumn", "rowTemplate"};
     bool dailyDataSet = false;

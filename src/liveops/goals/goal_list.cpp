@@ -1,12 +1,15 @@
 #include "liveops/goals/goal_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/time/delay.h"
 
 namespace {
 constexpr float rowStep = 400;  // a row and the gap under it
-}
+constexpr float rowGap = 20;
+constexpr size_t rowsPerFrame = 1;
+}  // namespace
 
 GoalList::GoalList(engine::Behaviour* owner, const char* scroll, const char* content,
                    const char* rowTemplateName)
@@ -27,32 +30,64 @@ size_t GoalList::OpeningRow(const std::vector<GoalEntry>& entries, bool fromLast
     return position(n - 1);
 }
 
-float GoalList::Fill(const std::vector<GoalEntry>& entries) {
-    for (engine::Node& row : rows) row.Destroy();
-    rows.clear();
-    for (const GoalEntry& entry : entries) {
-        engine::Node node = rowTemplate.Instantiate(contentColumn.node());
-        node.Get<GoalRow>()->Show(entry.view, entry.claim, entry.playAd);
-        // The swipe may refill the list, and so destroy its row: it is handled on the next frame.
-        engine::Listeners("swiped(int)")
-            .Add(
-                node.get(),
-                [this](const QVariant& direction) {
-                    engine::Delay(0,
-                                  [this, d = direction.toInt()] {
-                                      if (onSwipe) onSwipe(d);
-                                  },
-                                  {.owner = owner->watch()});
-                },
-                owner->watch());
-        rows.push_back(node);
-    }
+float GoalList::Fill(const std::vector<GoalEntry>& shown) {
+    for (engine::Node& row : rows)
+        if (row) row.Destroy();
+    entries = shown;
+    rows.assign(entries.size(), engine::Node());
+    pending.clear();
+    // The list is as tall as its rows will be before they are all made, so that its place holds.
+    const float content = entries.empty() ? 0 : rowStep * float(entries.size()) - rowGap;
+    contentColumn.Set("height", content);
     // Scrolled so that the opening row sits near the top of the view.
-    const float content = rowStep * float(entries.size());
     const float view = scrollRect.size().y();
     const float spare = content - view;
     const float offset = rowStep * float(OpeningRow(entries, openFromLast)) - rowStep * 0.25f;
     const float opening = spare > 0 ? 1 - std::clamp(offset / spare, 0.0f, 1.0f) : 1;
     place ? place(opening) : scrollRect.SetNormalizedPosition(opening);
+    if (entries.empty()) return opening;
+    const float top = spare > 0 ? (1 - opening) * spare : 0;
+    const size_t last = entries.size() - 1;
+    const size_t firstInSight = std::min(last, size_t(std::max(0.0f, top / rowStep)));
+    const size_t lastInSight = std::min(last, size_t(std::max(0.0f, (top + view) / rowStep)));
+    for (size_t i = firstInSight; i <= lastInSight; ++i) MakeRow(i);
+    QueueTheRest(firstInSight, lastInSight);
     return opening;
+}
+
+// The rows out of sight, nearest to those in sight first: the next to make sits at the back.
+void GoalList::QueueTheRest(size_t firstInSight, size_t lastInSight) {
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (i < firstInSight || i > lastInSight) pending.push_back(i);
+    auto distance = [&](size_t i) { return i < firstInSight ? firstInSight - i : i - lastInSight; };
+    std::ranges::stable_sort(pending, [&](size_t a, size_t b) { return distance(a) > distance(b); });
+}
+
+void GoalList::MakeMore() {
+    for (size_t made = 0; made < rowsPerFrame && !pending.empty(); ++made) {
+        const size_t next = pending.back();
+        pending.pop_back();
+        MakeRow(next);
+    }
+}
+
+void GoalList::MakeRow(size_t index) {
+    const GoalEntry& entry = entries[index];
+    engine::Node node = rowTemplate.Instantiate(contentColumn.node());
+    engine::Widget(node).Set("y", rowStep * float(index));
+    node.Get<GoalRow>()->Show(entry.view, entry.claim, entry.playAd);
+    // The swipe may refill the list, and so destroy its row: it is handled on the next frame.
+    engine::Listeners("swiped(int)")
+        .Add(
+            node.get(),
+            [this](const QVariant& direction) {
+                engine::Delay(0,
+                              [this, d = direction.toInt()] {
+                                  if (onSwipe) onSwipe(d);
+                              },
+                              {.owner = owner->watch()});
+            },
+            owner->watch());
+    rows[index] = node;
+    if (onRowMade) onRowMade(node);
 }
