@@ -1,9 +1,9 @@
 #include "liveops/goals/goal_list.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/time/delay.h"
+#include "shell/rows_in_sight.h"
 
 namespace {
 constexpr float rowStep = 400;  // a row and the gap under it
@@ -46,21 +46,11 @@ float GoalList::Fill(const std::vector<GoalEntry>& shown) {
     const float opening = spare > 0 ? 1 - std::clamp(offset / spare, 0.0f, 1.0f) : 1;
     place ? place(opening) : scrollRect.SetNormalizedPosition(opening);
     if (entries.empty()) return opening;
-    const float top = spare > 0 ? (1 - opening) * spare : 0;
-    const size_t last = entries.size() - 1;
-    const size_t firstInSight = std::min(last, size_t(std::max(0.0f, top / rowStep)));
-    const size_t lastInSight = std::min(last, size_t(std::max(0.0f, (top + view) / rowStep)));
-    for (size_t i = firstInSight; i <= lastInSight; ++i) MakeRow(i);
-    QueueTheRest(firstInSight, lastInSight);
+    const RowsInSight shownRows =
+        InSight(spare > 0 ? (1 - opening) * spare : 0, view, rowStep, entries.size());
+    for (size_t i = shownRows.first; i <= shownRows.last; ++i) MakeRow(i);
+    pending = OutOfSight(shownRows, entries.size());
     return opening;
-}
-
-// The rows out of sight, nearest to those in sight first: the next to make sits at the back.
-void GoalList::QueueTheRest(size_t firstInSight, size_t lastInSight) {
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (i < firstInSight || i > lastInSight) pending.push_back(i);
-    auto distance = [&](size_t i) { return i < firstInSight ? firstInSight - i : i - lastInSight; };
-    std::ranges::stable_sort(pending, [&](size_t a, size_t b) { return distance(a) > distance(b); });
 }
 
 void GoalList::MakeMore() {

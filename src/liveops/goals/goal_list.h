@@ -38,7 +38,6 @@ public:
 
 private:
     void MakeRow(size_t index);
-    void QueueTheRest(size_t firstInSight, size_t lastInSight);
 
     engine::ScrollView scrollRect;
     engine::Widget contentColumn;

@@ -48,11 +48,11 @@ Group {
         width: 960
         height: parent.height - 230 - 260
 
-        Column {
+        // Its tiles are placed by the screen, which sets its height.
+        Item {
             id: contentRect
 
             width: 960
-            spacing: 30
         }
     }
     // A sideways swipe goes to the battle map.

@@ -18,7 +18,8 @@ public:
         engine::Widget preview;
     };
     std::vector<JigsawPuzzleDetails> JigsawPuzzles;
-    bool built() const { return isBuilt; }
+    // True once every tile is made: those in sight as the list opens, the others one a frame after.
+    bool built() const { return isBuilt && pending.empty(); }
     void StartGame(int index);
     // The developer button: the first unfinished record takes every unlocked piece of its puzzle.
     void OnCompleteButtonPressed();
@@ -31,8 +32,11 @@ private:
     void Build();
     void StartMusic();
     void CheckPuzzleData();
-    void SetPuzzleSelectionScreen();
+    void MakeTile(size_t index);
+    void MakeNextTile();
+    void ShowTile(size_t index);
     void FindCurrentPuzzle();
+    float CurrentPlace() const;
     void ShowLockedAnim(const engine::Widget& tile);
     void PlaceUnlockIcon(const engine::Node& tile, int wins) const;
     void ShowSword(const engine::Node& tile, bool shown);
@@ -49,4 +53,5 @@ private:
                               [] { PlaySelectedClip(); }};
     static void PlaySelectedClip();
     bool isBuilt = false;
+    std::vector<size_t> pending;  // the tiles still to make, the next last
 };

@@ -384,6 +384,48 @@ TEST_F(JigsawScreenTest, TheLastUnlockedPieceWaitsForWinsAndHintsRunOut) {
     EXPECT_TRUE(engine::Widget(screen->node().Find("unlockText")).activeSelf());
 }
 
+// The list opens with the tiles in sight made and the rest over the next frames, each in its place; once
+// made every puzzle has its tile, in table order, and the open one starts with the first tap it takes.
+TEST_F(JigsawScreenTest, TheTilesOutOfSightFollowOverFramesInTheirPlaces) {
+    StorePlayer(Player(0, 3));
+    Open();
+    UserInterface::instance()->SwitchScreen(ScreenNames::JigSawLevelSelectionScreen);
+    JigsawLevelSelectionScreen* list = nullptr;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            list = dynamic_cast<JigsawLevelSelectionScreen*>(Shown(ScreenNames::JigSawLevelSelectionScreen));
+            return list && !list->JigsawPuzzles.empty();
+        },
+        2));
+    const auto made = [&] {
+        return std::ranges::count_if(list->JigsawPuzzles,
+                                     [](const auto& p) { return bool(p.preview.node()); });
+    };
+    EXPECT_GT(made(), 0);
+    EXPECT_LT(made(), std::ssize(list->JigsawPuzzles)) << "the tiles out of sight wait for the next frames";
+    ASSERT_TRUE(game.StepUntil([&] { return list->built(); }, 1));
+    const auto& puzzles = JigsawCsvReader::Shared().runtimeJigSawSOs;
+    ASSERT_EQ(list->JigsawPuzzles.size(), puzzles.size());
+    ASSERT_EQ(game.Find("contentRect")->childItems().size(), qsizetype(puzzles.size()));
+    for (size_t i = 0; i < puzzles.size(); ++i) {
+        const engine::Node tile = list->JigsawPuzzles[i].preview.node();
+        EXPECT_EQ(list->JigsawPuzzles[i].sO, puzzles[i]);
+        EXPECT_DOUBLE_EQ(qobject_cast<QQuickItem*>(tile.get())->y(), 650.0 * double(i));
+        EXPECT_EQ(tile.get()->property("picture").toString(), puzzles[i]->normalSprite);
+        EXPECT_EQ(engine::Label(tile.Find("puzzleIndexText")).text(), QString::number(i + 1));
+        EXPECT_EQ(engine::Label(tile.Find("titleText")).text(), puzzles[i]->Header);
+    }
+    EXPECT_FALSE(list->JigsawPuzzles[0].preview.Get("locked").toBool());
+    EXPECT_TRUE(list->JigsawPuzzles.back().preview.Get("locked").toBool());
+    auto* first = qobject_cast<QQuickItem*>(list->JigsawPuzzles[0].preview.node().Find("tileButton").get());
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            game.Tap(first);
+            return !switches.empty() && switches.back() == ScreenNames::JigSawGameScreen;
+        },
+        1));
+}
+
 // Every tile's title ends clear of the corner rosette of its frame, the longest shrunk to fit.
 TEST_F(JigsawScreenTest, EachTilesTitleEndsClearOfItsFramesCorner) {
     StorePlayer(Player(0, 3));
