@@ -162,6 +162,8 @@ public:
     TemplateRef(Behaviour* owner, const char* name) : FieldBase(owner, name, true) {}
     TemplateRef(Behaviour* owner, const char* name, OptionalTag) : FieldBase(owner, name, false) {}
     explicit operator bool() const { return !templateName.isEmpty() || component; }
+    // The template's file name; empty for a Component.
+    const QString& name() const { return templateName; }
     // A new instance under the parent; its behaviours wake before this returns.
     Node Instantiate(const Node& parent) const;
     void Bind(const BindSite& site) override;

@@ -109,6 +109,13 @@ void MakeWhatItNames(QObject* root, QObject* holder) {
     for (auto it = names.begin(); it != names.end(); ++it) MakeAhead(it.key(), it.value().toInt(), holder);
 }
 
+// Deletes the holder at the start of the frame after the next one: the next frame runs the Start of what
+// was woken in this one.
+void DropAfterNextFrame(const QPointer<QObject>& holder) {
+    if (!holder) return;
+    QueueToNextFrame([holder] { QueueToNextFrame([holder] { delete holder.data(); }); });
+}
+
 }  // namespace
 
 void OnSceneMade(const QString& sceneTemplate, std::function<void(QObject* root)> prepare) {
@@ -224,10 +231,23 @@ Node MadeCopy::Take() {
     }
     QObject* copy = making->object();
     std::unique_ptr<Making> done = std::move(making);
-    // The copies it named that are made wait in the holder for its behaviours' Instantiate; the rest go.
+    // The copies it named that are made wait in the holder for its behaviours' Instantiate, as they wake and
+    // in their Start the next frame; the rest go once that Start has run.
     ForgetMakingUnder(done->holder);
-    if (done->holder) done->holder->deleteLater();
+    DropAfterNextFrame(done->holder);
     return WakeMade(copy, done->component, Node(done->parent.data()));
+}
+
+bool MadeOverFrames(std::unique_ptr<MadeCopy>& made, const TemplateRef& ref, const Node& parent) {
+    if (made) return made->ready();
+    if (ref.name().isEmpty()) return true;
+    made = std::make_unique<MadeCopy>(ref.name(), parent);
+    return false;
+}
+
+Node TakeOrInstantiate(std::unique_ptr<MadeCopy>& made, const TemplateRef& ref, const Node& parent) {
+    if (!made) return ref.Instantiate(parent);
+    return std::exchange(made, nullptr)->Take();
 }
 
 QObject* TakeMadeAhead(const QQmlComponent* component) {

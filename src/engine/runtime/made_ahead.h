@@ -20,6 +20,8 @@ class QQmlComponent;
 
 namespace engine {
 
+class TemplateRef;
+
 // Called with a scene's made tree, before it wakes, for each load over frames of a scene of this template;
 // a second call for the template replaces the first.
 void OnSceneMade(const QString& sceneTemplate, std::function<void(QObject* root)> prepare);
@@ -55,7 +57,8 @@ public:
     // budget.
     void Hurry();
     // The copy, moved under the parent and woken (bind, Awake, OnEnable) as a fresh copy would be; one not
-    // yet made is finished first. Throws BindError when it failed or a behaviour's field does not bind.
+    // yet made is finished first. The copies its root named are handed out until its Start has run, the
+    // next frame; those left then go. Throws BindError when it failed or a behaviour's field does not bind.
     Node Take();
 
     struct Making;
@@ -63,6 +66,12 @@ public:
 private:
     std::unique_ptr<Making> making;
 };
+
+// For what is built over frames one copy at a time: whether the copy of the template, asked for under the
+// parent at the first call, is made (a template given as a component is not made ahead: true).
+bool MadeOverFrames(std::unique_ptr<MadeCopy>& made, const TemplateRef& ref, const Node& parent);
+// That copy, finished if need be and taken, or a fresh instance under the parent when none was asked for.
+Node TakeOrInstantiate(std::unique_ptr<MadeCopy>& made, const TemplateRef& ref, const Node& parent);
 
 // The wall time each frame gives to making copies while any MadeCopy is being made: 10 ms unless set,
 // three times that for a hurried one; 0 holds the making until the budget is set again (a test's pause).

@@ -1,5 +1,6 @@
 // A copy of a template made over frames ahead of its use: asleep while it is made, woken as a fresh copy
-// when taken, with the copies it names made ahead too; dropped half made, it leaves nothing.
+// when taken, with the copies it names made ahead too and kept for its Start; dropped half made, it leaves
+// nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,16 +12,21 @@
 
 namespace {
 
-// Makes its parts as it wakes, as a screen makes its cards.
+// Makes its parts as it wakes and in its Start, as a screen makes its cards.
 class PartMaker : public engine::Behaviour {
 public:
     engine::Tuned<QString> part{this, "part", ""};
     engine::Tuned<int> count{this, "count", 0};
+    engine::Tuned<int> startCount{this, "startCount", 0};
     std::vector<engine::Node> made;
 
 protected:
-    void Awake() override {
-        for (int i = 0; i < count; ++i) made.push_back(engine::Instantiate(part, node()));
+    void Awake() override { Make(count); }
+    void Start() override { Make(startCount); }
+
+private:
+    void Make(int parts) {
+        for (int i = 0; i < parts; ++i) made.push_back(engine::Instantiate(part, node()));
     }
 };
 
@@ -73,6 +79,9 @@ TEST_F(MadeCopyTest, ItSleepsWhileMadeAndWakesAsAFreshCopyWithTheCopiesItNamedMa
     EXPECT_EQ(taken.parent(), parent);
     EXPECT_EQ(Wakes(), freshWake) << "woken in the order a fresh copy wakes";
     const auto& parts = taken.Get<PartMaker>()->made;
+    EXPECT_EQ(parts.size(), 2u) << "made as it wakes";
+    // Its Start, the next frame, takes the last named copy made ahead, then makes one afresh.
+    game.Step(1.0 / 60);
     ASSERT_EQ(parts.size(), 4u);
     for (size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(parts[i].parent(), taken);

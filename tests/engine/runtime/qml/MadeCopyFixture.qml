@@ -14,7 +14,8 @@ Item {
     Behaviour {
         kind: "PartMaker"
         property string part: "MadeCopyPart"
-        property int count: 4
+        property int count: 2
+        property int startCount: 2
     }
     Repeater {
         model: 400
