@@ -8,6 +8,13 @@ import Tolvane.Engine
 Group {
     id: root
 
+    // The cards of the batch in sight and the deck of the warrior picked as it opens, made with the screen.
+    property var makesAhead: ({
+            "WarriorCard": 3,
+            "DeckRows": 1,
+            "DeckCard": 3
+        })
+
     anchors.fill: parent
 
     Behaviour {

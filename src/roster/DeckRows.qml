@@ -1,7 +1,11 @@
 import QtQuick
 
-// The two card rows of one warrior's deck.
+// The two card rows of one warrior's deck. Made over frames, it is made with the cards it is dealt.
 Column {
+    property var makesAhead: ({
+            "DeckCard": 3
+        })
+
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     spacing: 40
 

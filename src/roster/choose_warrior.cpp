@@ -8,6 +8,8 @@
 #include "core/engagement_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
+#include "engine/core/frame.h"
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/tween.h"
 #include "liveops/booster_manager.h"
@@ -39,6 +41,9 @@ constexpr const char* kWakeUpShineId = "WarriorWakeUpShine";
 constexpr const char* kPurchaseShineId = "WarriorPurchaseShine";
 }  // namespace
 
+ChooseWarrior::ChooseWarrior() = default;
+ChooseWarrior::~ChooseWarrior() = default;
+
 engine::Widget ChooseWarrior::WarriorInterface::Row(int index) const {
     return engine::Widget(deck.node().child(index));
 }
@@ -58,6 +63,8 @@ void ChooseWarrior::Awake() {
     // sign-in depends on it.
     UserInterface::instance()->isGameStarted = false;
     BuildRoster();
+    // The batch the screen opens on is built hidden as it wakes, and shown in its look as it starts.
+    BuildCards(Roster().tabs.front().batch1);
     closeButton.AddListener([this] { BackBtnPressed(); }, watch());
     comingSoonContent.AddListener([this] { OnComingSoonContentClicked(); }, watch());
     startButton.AddListener([this] { StartGameWithSelectedWarrior(); }, watch());
@@ -106,6 +113,7 @@ void ChooseWarrior::Awake() {
 }
 
 void ChooseWarrior::OnDestroy() {
+    StoreRoster();
     if (auto* wallet = BoosterManager::instance())
         wallet->updateCoinCounts.Unsubscribe(this, &ChooseWarrior::UpdateCoins);
 }
@@ -113,12 +121,16 @@ void ChooseWarrior::OnDestroy() {
 void ChooseWarrior::Start() {
     warrior_store::OfferInShop();
     warrior_store::GrantUnfinished();
-    SetupWarriors();
+    // The opening frame shows the batch and the pick; the roster's refresh is stored the next frame, and what
+    // is out of sight is built from the frame after.
+    SetupWarriors(true);
     WarriorTabSelected(0, false);
     signin::StartButtonShine(watch(), wakeUpShineMat, kWakeUpShineId);
+    framesBeforeOutOfSight = 2;
 }
 
 void ChooseWarrior::Update() {
+    if (framesBeforeOutOfSight > 0) return void(--framesBeforeOutOfSight);
     BuildNextOutOfSight();
 }
 
@@ -149,7 +161,8 @@ void ChooseWarrior::BuildRoster() {
 void ChooseWarrior::BuildCard(WarriorInterface& warrior) {
     if (warrior.warriorModel) return;
     const WarriorType type = warrior.type;
-    WarriorModel& card = *warriorCard.Instantiate(rosterRow.node()).Get<WarriorModel>();
+    WarriorModel& card =
+        *engine::TakeOrInstantiate(cardAhead, warriorCard, rosterRow.node()).Get<WarriorModel>();
     warrior.warriorModel = &card;
     const auto look = profile::Sprites().GetWarriorData(type);
     card.Dress(type, look.name, look.avatar, look.color);
@@ -173,21 +186,33 @@ void ChooseWarrior::BuildCards(std::span<const WarriorType> batch) {
         if (WarriorInterface* warrior = Find(type)) BuildCard(*warrior);
 }
 
-// One card, or else one deck, of those not built yet; false once everything is.
+// One card, or else one deck, of those not built yet, each made over frames first; false once everything
+// is built.
 bool ChooseWarrior::BuildNextOutOfSight() {
     for (WarriorInterface& warrior : warriorsInterface)
-        if (!warrior.warriorModel) return BuildCard(warrior), true;
+        if (!warrior.warriorModel) {
+            if (engine::MadeOverFrames(cardAhead, warriorCard, rosterRow.node())) BuildCard(warrior);
+            return true;
+        }
     for (WarriorInterface& warrior : warriorsInterface)
-        if (!warrior.deck) return SetUpWarrior(warrior), true;
+        if (!warrior.deck) {
+            if (engine::MadeOverFrames(deckAhead, deckRows, deckHolder.node())) SetUpWarrior(warrior);
+            return true;
+        }
     return false;
 }
 
-void ChooseWarrior::SetupWarriors() {
+void ChooseWarrior::SetupWarriors(bool storeNextFrame) {
     auto* hub = UserInterface::instance();
     PlayerSaveData model = hub->playerSaveData();
     bool changed = false;
     looks = RefreshRoster(model, Roster(), WarriorProgression(), changed);
-    if (changed) hub->SetPlayerSaveData(model);
+    if (changed && storeNextFrame && !std::exchange(rosterToStore, true))
+        engine::QueueToNextFrame([this, alive = watch()] {
+            if (alive) StoreRoster();
+        });
+    else if (changed && !storeNextFrame)
+        hub->SetPlayerSaveData(model);
     for (size_t i = 0; i < warriorsInterface.size(); ++i) {
         if (warriorsInterface[i].warriorModel) ApplyLook(i, model);
         if (looks[i].badge)
@@ -198,6 +223,17 @@ void ChooseWarrior::SetupWarriors() {
                     tabMarkers[t].SetActive(true);
             }
     }
+}
+
+// The roster's refresh made again on the player model as it is now, so that a write since the screen
+// opened (a tap's) keeps its change; the refresh gives the same looks either way.
+void ChooseWarrior::StoreRoster() {
+    auto* hub = UserInterface::instance();
+    if (!std::exchange(rosterToStore, false) || !hub) return;
+    PlayerSaveData model = hub->playerSaveData();
+    bool changed = false;
+    RefreshRoster(model, Roster(), WarriorProgression(), changed);
+    if (changed) hub->SetPlayerSaveData(model);
 }
 
 void ChooseWarrior::ApplyLook(size_t index, const PlayerSaveData& model) {
@@ -311,7 +347,7 @@ void ChooseWarrior::WarriorToggleChanged(WarriorInterface& warrior, bool isOn) {
         tabs[size_t(tabIndex)].selectedWarriorType = warrior.type;
         PlayClip(kPickClip);
         ChangeEnemyOptions(warrior.type);
-        SetupEnemyDropDowns();
+        if (devPickers.activeSelf()) SetupEnemyDropDowns();
         StopDisableSleepAnim();
         warrior.warriorModel->nameDisplay.SetColor(selectedTextColor);
         pickedName.SetText(warrior.warriorModel->nameDisplay.text());

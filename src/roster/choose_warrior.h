@@ -5,6 +5,7 @@
 // Each visit rebuilds everything from the player model; the decks are rebuilt from the levels. The batch
 // shown is built as the screen opens; the other warriors' cards, then their decks, follow one a frame, and a
 // batch or a deck wanted before its turn is built at once.
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "roster/roster_rules.h"
 #include "shell/base_screen.h"
 
+namespace engine {
+class MadeCopy;
+}
 class CustomCard;
 class PlayerData;
 struct PlayerSaveData;
@@ -22,6 +26,11 @@ class WarriorModel;
 
 class ChooseWarrior : public BaseScreen {
 public:
+    ChooseWarrior();
+    ~ChooseWarrior() override;
+    ChooseWarrior(const ChooseWarrior&) = delete;
+    ChooseWarrior& operator=(const ChooseWarrior&) = delete;
+
     struct WarriorInterface {
         WarriorType type = WarriorType::NA;
         WarriorModel* warriorModel = nullptr;  // none until its card is built
@@ -34,7 +43,10 @@ public:
         engine::Widget Row(int index) const;
     };
 
-    void SetupWarriors();
+    // The roster's looks from the player model, refreshed; the refresh is stored at once, or with
+    // `storeNextFrame` the next frame, as the screen opens, so that its first frame does not wait on the
+    // disk.
+    void SetupWarriors(bool storeNextFrame = false);
     void WarriorTabSelected(int tab, bool isBatchChanged);
     void WarriorToggleChanged(WarriorInterface& warrior, bool isOn);
     void UnselectWarrior(WarriorType type);
@@ -88,6 +100,7 @@ private:
         WarriorType selectedWarriorType = WarriorType::NA;
     };
     void BuildRoster();
+    void StoreRoster();
     void BuildCard(WarriorInterface& warrior);
     void BuildCards(std::span<const WarriorType> batch);
     void ApplyLook(size_t index, const PlayerSaveData& model);
@@ -164,6 +177,8 @@ private:
     engine::TextEntry numberOfGames{this, "numberOfGames"};
     engine::Button testRunButton{this, "testRunButton"};
 
+    // The next card and the next deck built out of sight, made over frames first.
+    std::unique_ptr<engine::MadeCopy> cardAhead, deckAhead;
     std::vector<WarriorInterface> warriorsInterface;
     std::vector<TabState> tabs;
     int tabIndex = 0;
@@ -171,6 +186,8 @@ private:
     bool _isWarriorSelected = true;  // no pick yet on this visit
     bool waking = false, paying = false, starting = false;
     bool rosterInteractable = true;
+    bool rosterToStore = false;      // the refresh of the opening, stored the next frame
+    int framesBeforeOutOfSight = 0;  // the opening's frames build nothing out of sight
     std::vector<RosterLook> looks;
     // The lifted card and where it came from.
     PowerCardCharacter* lifted = nullptr;

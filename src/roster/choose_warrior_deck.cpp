@@ -1,6 +1,7 @@
 // The warrior choice's decks: the cards of each warrior's level, its custom slots and the card picker.
 #include "core/engagement_manager.h"
 #include "core/sprite_directory.h"
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/templates.h"
 #include "engine/time/delay.h"
 #include "engine/time/tween.h"
@@ -32,7 +33,7 @@ void ChooseWarrior::SetUpWarrior(WarriorInterface& warrior) {
     const RosterWarrior* entry = Roster().Find(warrior.type);
     if (!entry) return;
     if (!warrior.deck) {
-        warrior.deck = engine::Widget(deckRows.Instantiate(deckHolder.node()));
+        warrior.deck = engine::Widget(engine::TakeOrInstantiate(deckAhead, deckRows, deckHolder.node()));
         warrior.deck.SetActive(false);
     }
     PlayerData& deck = *warrior.playerData;

@@ -3,9 +3,12 @@
 // folder, every state is also written there as a picture at each shape.
 #include "roster/choose_warrior.h"
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <set>
 
 #include "core/dev_settings.h"
 #include "engine/core/clock.h"
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/templates.h"
 #include "liveops/booster_manager.h"
 #include "match/game_controller.h"
@@ -532,4 +535,67 @@ TEST_F(WarriorChoice, TheRosterBuiltOverFramesIsWholeAndKeepsAnEarlyPick) {
     EXPECT_EQ(UserData::warriorTypeChoosen, WarriorType::Brown);
     EXPECT_FALSE(screen->startAllowed());
     EXPECT_EQ(WarriorDeck(WarriorType::Brown).availablePowers().size(), 4u);
+}
+
+namespace {
+
+// What the holders of copies made ahead hold now, anywhere in the window.
+void CollectMadeAhead(QQuickItem* item, std::set<QObject*>& made) {
+    if (item->objectName() == "madeAhead")
+        for (QObject* copy : item->children()) made.insert(copy);
+    for (QQuickItem* child : item->childItems()) CollectMadeAhead(child, made);
+}
+
+// Whether the item, or one of the few above it, is one of the copies.
+bool OneOf(const QQuickItem* item, const std::set<QObject*>& copies) {
+    for (int up = 0; item && up < 4; ++up, item = item->parentItem())
+        if (copies.contains(const_cast<QQuickItem*>(item))) return true;
+    return false;
+}
+
+}  // namespace
+
+// The screen, its cards in sight and its first deck are made while the road fades out, and its opening frames
+// take them; the roster's refresh is stored the frame after, made again on the model as it is then, so that
+// a tab tapped in the first frame keeps its mark.
+TEST_F(WarriorChoice, TheOpeningTakesTheCopiesMadeWithTheScreenAndStoresTheRosterAFrameLater) {
+    const Model model = Veteran(0);
+    Model refreshed = model;
+    bool changed = false;
+    RefreshRoster(refreshed, Roster(), WarriorProgression(), changed);
+    ASSERT_TRUE(changed);
+    ASSERT_NE(RosterTest::Open(model, 0, ScreenNames::LevelRoadScreen), nullptr);
+    UserInterface::instance()->SwitchScreen(ScreenNames::ChooseWarrior);
+    // A millisecond a frame, so that every copy is seen in its holder while it is made.
+    engine::SetCopyMakingBudget(1);
+    std::set<QObject*> made;
+    ChooseWarrior* screen = nullptr;
+    const auto woken = [&screen] { return screen && screen->Find(WarriorType::Red); };
+    for (int frame = 0; frame < 600 && !woken(); ++frame) {
+        CollectMadeAhead(game.runtime().window()->contentItem(), made);
+        game.Step(1.0 / 60);
+        screen = dynamic_cast<ChooseWarrior*>(Shown(ScreenNames::ChooseWarrior));
+    }
+    engine::SetCopyMakingBudget(10);
+    ASSERT_TRUE(woken());
+    EXPECT_TRUE(made.contains(screen->node().get()));
+    // The frame it wakes builds the batch hidden; the next shows it and the first pick's deck.
+    game.Step(1.0 / 60);
+    for (const char* name :
+         {"warriorRed", "warriorBrown", "warriorWhite", "cardCrush", "cardDoubler", "cardOdd"}) {
+        SCOPED_TRACE(name);
+        // The deck fades in, so it is looked for whether a tap could reach it yet or not.
+        const auto* item = screen->node().get()->findChild<QQuickItem*>(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_TRUE(OneOf(item, made)) << "made with the screen";
+    }
+    EXPECT_EQ(Saved().warriorsUnlocked, model.warriorsUnlocked) << "stored a frame later";
+
+    ASSERT_TRUE(game.Tap("tab1"));
+    EXPECT_TRUE(Saved().pandavTabClickedOnce);
+    game.Step(1.0 / 60);
+    EXPECT_TRUE(game.Find("warriorPurple")->isVisible());
+    EXPECT_EQ(Saved().warriorsUnlocked, refreshed.warriorsUnlocked);
+    EXPECT_TRUE(Saved().pandavTabClickedOnce) << "the tap's write is kept";
 }
