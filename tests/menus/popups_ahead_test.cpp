@@ -94,11 +94,12 @@ TEST_F(PopupsAheadTest, APopupAskedBeforeItsCopyIsMadeIsFinishedAtOnce) {
 
 TEST_F(PopupsAheadTest, NothingIsMadeWhileAPopupIsOpenAndAMatchHoldsNoCopy) {
     OpenMap();
-    ASSERT_TRUE(game.StepUntil([] { return Ahead().Ready(ScreenNames::RateUS); }, 10)) << "the last in order";
-    EXPECT_EQ(Holders().size(), 6u);
+    ASSERT_TRUE(game.StepUntil([] { return Ahead().Ready(ScreenNames::DailyRewardPopup); }, 10))
+        << "the last in order";
+    EXPECT_EQ(Holders().size(), 5u);
     ASSERT_TRUE(game.Tap("coinBuy"));
     game.Step(2);
-    EXPECT_EQ(Holders().size(), 5u) << "the shop is not made again while it is open";
+    EXPECT_EQ(Holders().size(), 4u) << "the shop is not made again while it is open";
     ASSERT_TRUE(game.Tap("shopClose"));
     game.Step(1);
     engine::LoadScene(3, engine::LoadMode::Additive);

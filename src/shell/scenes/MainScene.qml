@@ -78,7 +78,7 @@ Item {
         // The popups a player opens most from the map and the warrior choice that take longest to make, made
         // ahead while the map is idle, in this order.
         property var popupsMadeAhead: ["ShopScreen", "ZuzuvidRoulette", "SettingPopup", "OfferZone",
-            "DailyRewardPopup", "RateUS", "WarriorBuyPopup"]
+            "DailyRewardPopup", "WarriorBuyPopup"]
         property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks", "jigsaw/river_gorge", "jigsaw/sea_city",
             "jigsaw/desert_caravan", "jigsaw/basalt_plateau", "jigsaw/war_camp", "jigsaw/cloud_terrace",
             "jigsaw/archers_test", "jigsaw/chariot_dawn"]

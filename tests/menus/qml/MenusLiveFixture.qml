@@ -66,7 +66,7 @@ Item {
             "ProfileLoginScreen:ProfileLoginPopup", "TutorialPopupScreen:TutorialPopup",
             "AdLoadingPopup:AdLoadingPopup"]
         property var popupsMadeAhead: ["ShopScreen", "ZuzuvidRoulette", "SettingPopup", "OfferZone",
-            "DailyRewardPopup", "RateUS"]
+            "DailyRewardPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
