@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "app/shown_screen.h"
+#include "engine/runtime/control_reach.h"
 #include "match/user_data.h"
 #include "menus/level_road_screen.h"
 #include "menus/level_template.h"
 #include "menus/map/arena_map_screen.h"
 #include "modes/jigsaw/jigsaw_selection.h"
 #include "shell/base_screen.h"
+#include "shell/screen_names.h"
 
 namespace {
 
@@ -42,6 +44,12 @@ bool TapFirstPuzzle() {
     return true;
 }
 
+// The tap on the map's first arena, which opens its popup.
+void TapFirstArena() {
+    if (auto* map = ShownAs<LevelSelectionScreen>(); map && !map->arenas().empty())
+        engine::TapControl(map->arenas().front().levelButton);
+}
+
 }  // namespace
 
 const std::vector<HubStop>& HubStops() {
@@ -51,7 +59,10 @@ const std::vector<HubStop>& HubStops() {
         {LevelSelectionScreen, JigSawLevelSelectionScreen},
         {LevelRoadScreen},
         {ChooseWarrior, LevelRoadScreen},
+        {WarriorBuyPopup, ChooseWarrior, true},
+        {None, LevelSelectionScreen, true, "the arena's popup"},
         {ShopScreen, LevelSelectionScreen, true},
+        {BoosterBuyPopup, LevelSelectionScreen, true},
         {JigSawLevelSelectionScreen},
         {JigSawGameScreen, JigSawLevelSelectionScreen},
         {StoryPuzzleScreen},
@@ -73,11 +84,20 @@ const std::vector<HubStop>& HubStops() {
 void OpenHubStop(const HubStop& stop) {
     UserInterface* hub = UserInterface::instance();
     if (!hub) return;
+    if (stop.name == ScreenNames::None) return TapFirstArena();
+    if (stop.name == ScreenNames::BoosterBuyPopup) {
+        if (auto* map = ShownAs<LevelSelectionScreen>()) map->ShowBoosterBuyPopup(RewardName::REROLL);
+        return;
+    }
     if (stop.popup) return hub->ShowPopup(stop.name, {}, true);
     if (stop.name == ScreenNames::LevelRoadScreen) ChooseMapArena();
     if (stop.name == ScreenNames::ChooseWarrior && TapRoadLevel()) return;
     if (stop.name == ScreenNames::JigSawGameScreen && TapFirstPuzzle()) return;
     hub->SwitchScreen(stop.name);
+}
+
+QString HubStopName(const HubStop& stop) {
+    return stop.label ? QString::fromUtf8(stop.label) : ScreenNameText(stop.name);
 }
 
 void SwitchToHubScreen(ScreenNames screen) {

@@ -293,7 +293,7 @@ private:
                 frames.Restart();
                 OpenHubStop(stop);
             });
-            phases.Add(0, [this, stop] { Note(ScreenNameText(stop.name), figures.opening); });
+            phases.Add(0, [this, stop] { Note(HubStopName(stop), figures.opening); });
         }
     }
 

@@ -1,6 +1,7 @@
 #include "shell/async_screen_loader.h"
 
 #include <QVariantMap>
+#include <algorithm>
 
 #include "engine/data/log.h"
 #include "engine/runtime/templates.h"
@@ -8,6 +9,7 @@
 #include "platform/services.h"
 #include "shell/jigsaw_assets.h"
 #include "shell/screen_holder.h"
+#include "shell/screen_names.h"
 #include "shell/user_interface.h"
 
 namespace {
@@ -45,6 +47,7 @@ void AsyncScreenLoader::Awake() {
     registry.popups.clear();
     for (const QString& address : initScreens.get()) Append(registry.screens, address);
     for (const QString& address : initPopups.get()) Append(registry.popups, address);
+    KeepPopupsAhead(registry);
     const std::vector<ScreenLoadingLineUp> ups = lineUps();
     if (reload) {
         if (ups.size() > 1) LoadBatches(ups[1]);
@@ -60,6 +63,21 @@ void AsyncScreenLoader::Awake() {
     }
     LoadJigsawAssets();
     if (!ups.empty()) LoadBatches(ups[0]);
+}
+
+void AsyncScreenLoader::KeepPopupsAhead(ScreenHolder& registry) const {
+    std::vector<ScreenTemplate> kept;
+    for (const QString& name : popupsMadeAhead.get()) {
+        const auto popup = ScreenNameFromText(name);
+        const auto entry = std::ranges::find_if(registry.popups, [&](const ScreenTemplate& listed) {
+            return popup && listed.screenName == *popup;
+        });
+        if (entry == registry.popups.end())
+            DebugLogger::LogWarning(fmt::format("no popup {} to make ahead", name.toStdString()));
+        else
+            kept.push_back(*entry);
+    }
+    registry.popupsAhead.Keep(kept);
 }
 
 std::vector<ScreenLoadingLineUp> AsyncScreenLoader::lineUps() const {

@@ -7,6 +7,8 @@
 #include "core/singleton.h"
 #include "engine/runtime/fields.h"
 
+class ScreenHolder;
+
 struct ScreenLoadingLineUp {
     QStringList firstBatch;  // into the screen list
     QStringList popups;      // into the popup list
@@ -30,9 +32,12 @@ protected:
 
 private:
     void Request(const QString& address, bool popup, int order);
+    // Hands the registry's entries of the popups to make ahead to its keeper.
+    void KeepPopupsAhead(ScreenHolder& registry) const;
 
     engine::Tuned<QStringList> initScreens{this, "initScreens", {}};
     engine::Tuned<QStringList> initPopups{this, "initPopups", {}};
+    engine::Tuned<QStringList> popupsMadeAhead{this, "popupsMadeAhead", {}};
     engine::Tuned<QVariantList> lineUpList{this, "lineUps", {}};
     engine::Tuned<QStringList> jigsawAssets{this, "jigsawAssets", {}};
     bool assetsLoaded = false;

@@ -166,7 +166,8 @@ BaseScreen* ScreenHolder::ShowPopup(ScreenNames screen, const QVariant& screenPa
                                     const engine::Node& parent, Done onComplete) {
     const ScreenTemplate* entry = Find(popups, screen);
     if (!entry) return nullptr;
-    BaseScreen* popup = Create(*entry, parent);
+    const engine::Node made = popupsAhead.Take(screen, parent);
+    BaseScreen* popup = made ? ScreenBehaviourOf(made, entry->templateName) : Create(*entry, parent);
     if (auto* hub = UserInterface::instance()) hub->currentPopUp = popup->node();
     popup->node().SetAsLastSibling();
     popup->Show(screenParams);

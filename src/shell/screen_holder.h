@@ -11,6 +11,7 @@
 
 #include "core/shared_enums.h"
 #include "engine/runtime/node.h"
+#include "shell/popups_ahead.h"
 
 class BaseScreen;
 namespace engine {
@@ -33,6 +34,8 @@ public:
 
     std::vector<ScreenTemplate> screens;
     std::vector<ScreenTemplate> popups;
+    // The popups kept made while the map is idle, so that their showing makes nothing.
+    PopupsAhead popupsAhead;
 
     bool HasScreen(ScreenNames name) const { return Find(screens, name) != nullptr; }
     bool HasPopup(ScreenNames name) const { return Find(popups, name) != nullptr; }

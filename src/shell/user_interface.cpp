@@ -1,6 +1,7 @@
 #include "shell/user_interface.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "core/audio_controller.h"
 #include "core/dev_settings.h"
@@ -325,6 +326,18 @@ void UserInterface::DestryPopup(BaseScreen* popup, bool slideOut, bool presistBl
         slideOut, playSFX);
 }
 
+PopupsAhead::Menus UserInterface::MenusForPopupsAhead() const {
+    // A scene beside the menus' own, a level: a match is starting, running or ending.
+    const engine::Node menus = node().top();
+    if (std::ranges::any_of(engine::LoadedScenes(),
+                            [&](const engine::Scene& s) { return s.root() != menus; }))
+        return PopupsAhead::Menus::Away;
+    const BaseScreen* shown = screenData.currentScreen();
+    const bool onMap = shown && shown->screenName() == ScreenNames::LevelSelectionScreen;
+    return onMap && !screenData.MakingScreen() && OpenPopups().empty() ? PopupsAhead::Menus::Idle
+                                                                       : PopupsAhead::Menus::Busy;
+}
+
 BaseScreen* UserInterface::GetCurrentScreen(ScreenNames screen) {
     for (BaseScreen* shown : ShownScreens())
         if (shown->screenName() == screen) return currentScreen = shown;
@@ -403,6 +416,7 @@ void UserInterface::FadeinOutForgeground(float endVal, float duration) {
 }
 void UserInterface::Update() {
     screenData.Update();
+    screenData.popupsAhead.Update(popupParent.node(), MenusForPopupsAhead());
     // F2 flips the developer flag that a crash reporter would read.
     if (DevSettings* dev = DevSettings::instance(); dev && engine::KeyPressed(Qt::Key_F2))
         dev->AddLogsToReporter = !dev->AddLogsToReporter;

@@ -212,6 +212,8 @@ private:
                           const std::function<bool()>& loaded);
     void InstallLinks();
     void ListenForBackKey();
+    // Whether the popups kept made ahead may be made now, kept, or must go.
+    PopupsAhead::Menus MenusForPopupsAhead() const;
 
     // The scene's parts.
     engine::Widget screenParent{this, "screenParent"};

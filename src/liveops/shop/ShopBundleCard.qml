@@ -7,25 +7,43 @@ import Tolvane.Engine
 Item {
     id: card
 
-    property string productId
-    property int coins: 0
-    property int rerolls: 0
-    property int recards: 0
-    property int rewinds: 0
-    property string price
-    property int heap: 1
-    readonly property var extras: boosters(rerolls, recards, rewinds, heap >= 3)
+    // The bundle shown, set whole at once, so that what it draws is built once: productId, coins,
+    // rerolls, recards, rewinds, price, and heap (1 to 4, the picture of the coins).
+    property var bundle: ({})
+    readonly property string productId: bundle.productId || ""
+    readonly property int coins: bundle.coins || 0
+    readonly property int rerolls: bundle.rerolls || 0
+    readonly property int recards: bundle.recards || 0
+    readonly property int rewinds: bundle.rewinds || 0
+    readonly property string price: bundle.price || ""
+    readonly property int heap: bundle.heap || 1
+    readonly property bool light: heap >= 3
 
-    // The boosters that come with the bundle, those of count 0 left out.
-    function boosters(reroll, recard, rewind, light) {
-        const all = [{ icon: "art/liveops/reroll", count: reroll, light: light },
-                     { icon: "art/liveops/recard", count: recard, light: light },
-                     { icon: "art/liveops/rewind", count: rewind, light: light }];
-        const shown = [];
-        for (const e of all)
-            if (e.count > 0)
-                shown.push(e);
-        return shown;
+    // A booster that comes with the bundle, left out when its count is 0.
+    component Extra: Row {
+        id: extra
+
+        property string icon
+        property int count
+        property bool light
+
+        visible: count > 0
+        spacing: 4
+
+        Picture {
+            width: 64
+            height: 64
+            source: extra.icon
+            preserveAspect: true
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "x" + extra.count
+            font: "display"
+            size: "body"
+            color: extra.light ? Theme.white : Theme.ink
+            outline: extra.light
+        }
     }
 
     width: 840
@@ -105,32 +123,22 @@ Item {
             }
             Row {
                 spacing: Theme.gap
-                visible: card.extras.length > 0
+                visible: card.rerolls + card.recards + card.rewinds > 0
 
-                Repeater {
-                    model: card.extras
-
-                    Row {
-                        id: extra
-
-                        required property var modelData
-                        spacing: 4
-
-                        Picture {
-                            width: 64
-                            height: 64
-                            source: extra.modelData.icon
-                            preserveAspect: true
-                        }
-                        Label {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "x" + extra.modelData.count
-                            font: "display"
-                            size: "body"
-                            color: extra.modelData.light ? Theme.white : Theme.ink
-                            outline: extra.modelData.light
-                        }
-                    }
+                Extra {
+                    icon: "art/liveops/reroll"
+                    count: card.rerolls
+                    light: card.light
+                }
+                Extra {
+                    icon: "art/liveops/recard"
+                    count: card.recards
+                    light: card.light
+                }
+                Extra {
+                    icon: "art/liveops/rewind"
+                    count: card.rewinds
+                    light: card.light
                 }
             }
         }

@@ -7,6 +7,11 @@ import Tolvane.Engine
 Item {
     id: popup
 
+    // The bundles' cards, made with the shop when it is made ahead.
+    property var makesAhead: ({
+            "ShopBundleCard": 4
+        })
+
     anchors.fill: parent
 
     Behaviour {

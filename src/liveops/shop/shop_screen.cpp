@@ -1,5 +1,7 @@
 #include "liveops/shop/shop_screen.h"
 
+#include <QVariantMap>
+
 #include "core/audio_controller.h"
 #include "core/common_utilities.h"
 #include "core/helper_script.h"
@@ -13,16 +15,22 @@ ENGINE_BEHAVIOUR(ShopBundleCard);
 ENGINE_BEHAVIOUR(ShopScreen);
 
 void ShopBundleCard::Show(const ShopBundle& bundle, int heap, std::function<void()> buy) {
-    card.Set("coins", bundle.counts.coinCount);
-    card.Set("rerolls", bundle.counts.reRollCount);
-    card.Set("recards", bundle.counts.reCardCount);
-    card.Set("rewinds", bundle.counts.reWindCount);
-    card.Set("price", bundle.price);
-    card.Set("heap", heap);
-    card.Set("productId", bundle.id);
+    card.Set("bundle", QVariantMap{{"productId", bundle.id},
+                                   {"coins", bundle.counts.coinCount},
+                                   {"rerolls", bundle.counts.reRollCount},
+                                   {"recards", bundle.counts.reCardCount},
+                                   {"rewinds", bundle.counts.reWindCount},
+                                   {"price", bundle.price},
+                                   {"heap", heap}});
     buyButton.Set("objectName", "shopBuy_" + bundle.id);
     buyButton.RemoveAllListeners();
     buyButton.AddListener(std::move(buy), watch());
+}
+
+void ShopScreen::Awake() {
+    BaseScreen::Awake();
+    // As it wakes, so that the cards made ahead with it are taken.
+    BuildCards();
 }
 
 void ShopScreen::Start() {
@@ -41,7 +49,6 @@ void ShopScreen::Start() {
         wallet->updateCoinCounts.Subscribe(this, &ShopScreen::UpdateCoins);
     if (auto* shop = ShopManager::instance()) shop->updateShop.Subscribe(this, &ShopScreen::Refresh);
     statusText.SetText("");
-    BuildCards();
     UpdateCoins();
     Refresh();
 }

@@ -26,6 +26,7 @@ public:
     QString StatusLine() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

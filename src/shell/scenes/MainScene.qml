@@ -75,6 +75,10 @@ Item {
             "ZuzuvidRoulette:ZuzuvidRoulettePopup", "OfferZone:OfferZonePopup", "OfferZoneInfo:OfferZoneInfo",
             "HintBuyPopup:HintBuyPopup", "MidGameAdpopup:MidGameAdPopup",
             "RudidChallengeFailPopup:RudidChallengeFailPopup", "StreakChallengeFailPopup:StreakChallengeFailPopup"]
+        // The popups a player opens most from the map and the warrior choice that take longest to make, made
+        // ahead while the map is idle, in this order.
+        property var popupsMadeAhead: ["ShopScreen", "ZuzuvidRoulette", "SettingPopup", "OfferZone",
+            "DailyRewardPopup", "WarriorBuyPopup"]
         property var jigsawAssets: ["jigsaw/forest_exile", "jigsaw/snow_peaks", "jigsaw/river_gorge", "jigsaw/sea_city",
             "jigsaw/desert_caravan", "jigsaw/basalt_plateau", "jigsaw/war_camp", "jigsaw/cloud_terrace",
             "jigsaw/archers_test", "jigsaw/chariot_dawn"]

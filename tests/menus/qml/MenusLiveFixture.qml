@@ -65,6 +65,8 @@ Item {
             "StreakChallengeFailPopup:StreakChallengeFailPopup", "LeaderboardLoginPopup:LeaderboardLoginPopupView",
             "ProfileLoginScreen:ProfileLoginPopup", "TutorialPopupScreen:TutorialPopup",
             "AdLoadingPopup:AdLoadingPopup"]
+        property var popupsMadeAhead: ["ShopScreen", "ZuzuvidRoulette", "SettingPopup", "OfferZone",
+            "DailyRewardPopup"]
         property var lineUps: [
             {
                 firstBatch: [],
