@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -38,6 +40,7 @@ struct Opening {
     // The looks shown or held for a batch of this opening so far, and the frames that bring one first.
     std::unordered_set<QString> looks;
     std::set<int64_t> framesWithNewLook;
+    std::unordered_map<const QObject*, QString> lookOf;
     std::vector<Held> held;
     int64_t frame = 0;  // counted at the end of each
     int framesLeft = 0;
@@ -71,29 +74,45 @@ constexpr const char* kLookProperties[] = {
 // Those of a custom material: its shaders.
 constexpr const char* kCustomLookProperties[] = {"vertexShader", "fragmentShader", "shadingMode"};
 
+// The properties of a kind of object that are named, found once for each kind.
+const std::vector<QMetaProperty>& PropertiesOf(const QMetaObject* kind, std::span<const char* const> names) {
+    static std::unordered_map<const QMetaObject*, std::vector<QMetaProperty>> found;
+    auto [at, fresh] = found.try_emplace(kind);
+    if (fresh)
+        for (const char* name : names)
+            if (const int index = kind->indexOfProperty(name); index >= 0)
+                at->second.push_back(kind->property(index));
+    return at->second;
+}
+
 // What decides the shaders that the renderer builds for a material, as far as its properties show it: its
-// kind, and a custom material's shaders or which maps and switches a built-in one has set.
-QString MaterialLook(const QObject* material) {
+// kind, and a custom material's shaders or which maps and switches a built-in one has set. Read once for
+// each material of an opening.
+const QString& MaterialLook(const QObject* material) {
+    auto [at, fresh] = opening().lookOf.try_emplace(material);
+    if (!fresh) return at->second;
     const bool custom = material->inherits("QQuick3DCustomMaterial");
-    QString look = custom ? "custom" : material->metaObject()->className();
-    auto add = [&look, material](const char* name) {
-        const QVariant value = material->property(name);
-        if (value.metaType().flags() & QMetaType::PointerToQObject)
-            look += value.value<QObject*>() ? '|' + QString(name) : QString();
+    constexpr std::span<const char*const> kCustomLook(kCustomLookProperties), kBuiltInLook(kLookProperties);
+    QString& look = at->second;
+    look = custom ? "custom" : material->metaObject()->className();
+    for (const QMetaProperty& property :
+         PropertiesOf(material->metaObject(), custom ? kCustomLook : kBuiltInLook)) {
+        const QVariant value = property.read(material);
+        if (property.metaType().flags() & QMetaType::PointerToQObject)
+            look += value.value<QObject*>() ? '|' + QString(property.name()) : QString();
         else
             look += '|' + value.toString();
-    };
-    if (custom)
-        std::ranges::for_each(kCustomLookProperties, add);
-    else
-        std::ranges::for_each(kLookProperties, add);
+    }
     return look;
 }
 
 // The looks of a model: its materials', and whether it takes shadows, which its shaders count in.
 void ModelLooks(QObject* model, std::set<QString>& looks) {
-    const QString shadows = model->property("receivesShadows").toBool() ? "+shadowed" : "";
-    QQmlListReference materials(model, "materials");
+    static constexpr const char* kModelProperties[] = {"materials", "receivesShadows"};
+    const std::vector<QMetaProperty>& properties = PropertiesOf(model->metaObject(), kModelProperties);
+    if (properties.size() != 2) return;
+    const QString shadows = properties[1].read(model).toBool() ? "+shadowed" : "";
+    const QQmlListReference materials(properties[0].read(model));
     for (qsizetype i = 0; i < materials.count(); ++i)
         if (const QObject* material = materials.at(i)) looks.insert(MaterialLook(material) + shadows);
 }
@@ -212,7 +231,7 @@ void EndFrame() {
     if (o.framesLeft > 0) {
         HoldNewParts();
         if (--o.framesLeft == 0)
-            o.scenes.clear(), o.known.clear(), o.looks.clear(), o.framesWithNewLook.clear();
+            o.scenes.clear(), o.known.clear(), o.looks.clear(), o.framesWithNewLook.clear(), o.lookOf.clear();
     }
     ++o.frame;
 }
