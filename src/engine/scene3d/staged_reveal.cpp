@@ -1,6 +1,5 @@
 #include "engine/scene3d/staged_reveal.h"
 
-#include <QMetaProperty>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
-#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -74,17 +72,6 @@ constexpr const char* kLookProperties[] = {
 // Those of a custom material: its shaders.
 constexpr const char* kCustomLookProperties[] = {"vertexShader", "fragmentShader", "shadingMode"};
 
-// The properties of a kind of object that are named, found once for each kind.
-const std::vector<QMetaProperty>& PropertiesOf(const QMetaObject* kind, std::span<const char* const> names) {
-    static std::unordered_map<const QMetaObject*, std::vector<QMetaProperty>> found;
-    auto [at, fresh] = found.try_emplace(kind);
-    if (fresh)
-        for (const char* name : names)
-            if (const int index = kind->indexOfProperty(name); index >= 0)
-                at->second.push_back(kind->property(index));
-    return at->second;
-}
-
 // What decides the shaders that the renderer builds for a material, as far as its properties show it: its
 // kind, and a custom material's shaders or which maps and switches a built-in one has set. Read once for
 // each material of an opening.
@@ -92,27 +79,26 @@ const QString& MaterialLook(const QObject* material) {
     auto [at, fresh] = opening().lookOf.try_emplace(material);
     if (!fresh) return at->second;
     const bool custom = material->inherits("QQuick3DCustomMaterial");
-    constexpr std::span<const char*const> kCustomLook(kCustomLookProperties), kBuiltInLook(kLookProperties);
     QString& look = at->second;
     look = custom ? "custom" : material->metaObject()->className();
-    for (const QMetaProperty& property :
-         PropertiesOf(material->metaObject(), custom ? kCustomLook : kBuiltInLook)) {
-        const QVariant value = property.read(material);
-        if (property.metaType().flags() & QMetaType::PointerToQObject)
-            look += value.value<QObject*>() ? '|' + QString(property.name()) : QString();
+    auto add = [&look, material](const char* name) {
+        const QVariant value = material->property(name);
+        if (value.metaType().flags() & QMetaType::PointerToQObject)
+            look += value.value<QObject*>() ? '|' + QString(name) : QString();
         else
             look += '|' + value.toString();
-    }
+    };
+    if (custom)
+        std::ranges::for_each(kCustomLookProperties, add);
+    else
+        std::ranges::for_each(kLookProperties, add);
     return look;
 }
 
 // The looks of a model: its materials', and whether it takes shadows, which its shaders count in.
 void ModelLooks(QObject* model, std::set<QString>& looks) {
-    static constexpr const char* kModelProperties[] = {"materials", "receivesShadows"};
-    const std::vector<QMetaProperty>& properties = PropertiesOf(model->metaObject(), kModelProperties);
-    if (properties.size() != 2) return;
-    const QString shadows = properties[1].read(model).toBool() ? "+shadowed" : "";
-    const QQmlListReference materials(properties[0].read(model));
+    const QString shadows = model->property("receivesShadows").toBool() ? "+shadowed" : "";
+    const QQmlListReference materials(model, "materials");
     for (qsizetype i = 0; i < materials.count(); ++i)
         if (const QObject* material = materials.at(i)) looks.insert(MaterialLook(material) + shadows);
 }
