@@ -1,12 +1,15 @@
 #include "engine/scene3d/staged_reveal.h"
 
 #include <QPointer>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQuick3D/QQuick3DObject>
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/frame.h"
@@ -32,6 +35,10 @@ struct Held {
 struct Opening {
     std::vector<QPointer<QQuick3DObject>> scenes;
     std::set<const QObject*> known;
+    // The looks shown or held for a batch of this opening so far, and the frames that bring one first.
+    std::unordered_set<QString> looks;
+    std::set<int64_t> framesWithNewLook;
+    std::unordered_map<const QObject*, QString> lookOf;
     std::vector<Held> held;
     int64_t frame = 0;  // counted at the end of each
     int framesLeft = 0;
@@ -55,16 +62,83 @@ double Opacity(const QObject* node) {
     return node->property("opacity").toDouble();
 }
 
-// The shown parts of a 3D tree that were not there before, each with at most a few models unless it has
-// no children to spread them over, in the order of the tree.
-void NewParts(QQuick3DObject* node, std::vector<std::pair<QQuick3DObject*, int>>& parts) {
+// The properties of a built-in material that choose among its shaders: its lighting and blending, and the
+// maps that it lays on.
+constexpr const char* kLookProperties[] = {
+    "lighting",   "vertexColorsEnabled", "alphaMode",      "blendMode",    "baseColorMap",
+    "diffuseMap", "emissiveMap",         "normalMap",      "metalnessMap", "roughnessMap",
+    "opacityMap", "specularMap",         "occlusionMap",   "bumpMap",      "specularReflectionMap",
+    "heightMap",  "clearcoatMap",        "transmissionMap"};
+// Those of a custom material: its shaders.
+constexpr const char* kCustomLookProperties[] = {"vertexShader", "fragmentShader", "shadingMode"};
+
+// What decides the shaders that the renderer builds for a material, as far as its properties show it: its
+// kind, and a custom material's shaders or which maps and switches a built-in one has set. Read once for
+// each material of an opening.
+const QString& MaterialLook(const QObject* material) {
+    auto [at, fresh] = opening().lookOf.try_emplace(material);
+    if (!fresh) return at->second;
+    const bool custom = material->inherits("QQuick3DCustomMaterial");
+    QString& look = at->second;
+    look = custom ? "custom" : material->metaObject()->className();
+    auto add = [&look, material](const char* name) {
+        const QVariant value = material->property(name);
+        if (value.metaType().flags() & QMetaType::PointerToQObject)
+            look += value.value<QObject*>() ? '|' + QString(name) : QString();
+        else
+            look += '|' + value.toString();
+    };
+    if (custom)
+        std::ranges::for_each(kCustomLookProperties, add);
+    else
+        std::ranges::for_each(kLookProperties, add);
+    return look;
+}
+
+// The looks of a model: its materials', and whether it takes shadows, which its shaders count in.
+void ModelLooks(QObject* model, std::set<QString>& looks) {
+    const QString shadows = model->property("receivesShadows").toBool() ? "+shadowed" : "";
+    const QQmlListReference materials(model, "materials");
+    for (qsizetype i = 0; i < materials.count(); ++i)
+        if (const QObject* material = materials.at(i)) looks.insert(MaterialLook(material) + shadows);
+}
+
+void LooksIn(QQuick3DObject* node, std::set<QString>& looks) {
+    if (node->inherits("QQuick3DModel")) ModelLooks(node, looks);
+    for (QQuick3DObject* child : node->childItems()) LooksIn(child, looks);
+}
+
+// The looks in a 3D tree that this opening has not met yet.
+std::set<QString> NewLooksIn(QQuick3DObject* node) {
+    std::set<QString> looks;
+    LooksIn(node, looks);
+    std::erase_if(looks, [](const QString& look) { return opening().looks.contains(look); });
+    return looks;
+}
+
+// A shown part of a 3D tree that was not there before: its models, and the looks that it brings first.
+struct Part {
+    QQuick3DObject* node;
+    int models;
+    std::set<QString> newLooks;
+};
+
+// The new parts of a 3D tree, each with at most a few models and at most one new look unless it has no
+// children to spread them over, in the order of the tree.
+void NewParts(QQuick3DObject* node, std::vector<Part>& parts) {
     for (QQuick3DObject* child : node->childItems()) {
         if (opening().known.count(child) || !child->property("visible").toBool() || Opacity(child) <= 0)
             continue;
         const int models = ModelsIn(child);
         if (models == 0) continue;
-        if (models <= kMostModelsInPart || child->childItems().empty())
-            parts.emplace_back(child, models);
+        const bool leaf = child->childItems().empty();
+        if (models > kMostModelsInPart && !leaf) {
+            NewParts(child, parts);
+            continue;
+        }
+        std::set<QString> looks = NewLooksIn(child);
+        if (looks.size() <= 1 || leaf)
+            parts.push_back({child, models, std::move(looks)});
         else
             NewParts(child, parts);
     }
@@ -78,21 +152,28 @@ void Hold(QObject* part, int batch) {
 }
 
 // What the views were given since the last look waits at no opacity, spread over the next frames by
-// their models.
+// their models, and so that no batch brings more than one look that the opening has not shown yet: the
+// shaders that a new look needs are the costliest part of a first drawing.
 void HoldNewParts() {
     Opening& o = opening();
-    std::vector<std::pair<QQuick3DObject*, int>> parts;
+    std::vector<Part> parts;
     for (const QPointer<QQuick3DObject>& scene : o.scenes)
         if (scene) NewParts(scene, parts);
     int total = 0;
-    for (const auto& part : parts) total += part.second;
-    int before = 0;
-    for (auto [part, models] : parts) {
-        const int batch = before * kSpreadFrames / std::max(1, total);
-        before += models;
-        o.known.insert(part);
-        QObject::connect(part, &QObject::destroyed, [](QObject* gone) { opening().known.erase(gone); });
-        Hold(part, batch);
+    for (const Part& part : parts) total += part.models;
+    int before = 0, batch = 0;
+    for (Part& part : parts) {
+        batch = std::max(batch, before * kSpreadFrames / std::max(1, total));
+        before += part.models;
+        std::erase_if(part.newLooks, [&o](const QString& look) { return o.looks.contains(look); });
+        if (!part.newLooks.empty()) {
+            while (o.framesWithNewLook.contains(o.frame + 1 + batch)) ++batch;
+            o.framesWithNewLook.insert(o.frame + 1 + batch);
+            o.looks.insert(part.newLooks.begin(), part.newLooks.end());
+        }
+        o.known.insert(part.node);
+        QObject::connect(part.node, &QObject::destroyed, [](QObject* gone) { opening().known.erase(gone); });
+        Hold(part.node, batch);
     }
 }
 
@@ -135,7 +216,8 @@ void EndFrame() {
     Opening& o = opening();
     if (o.framesLeft > 0) {
         HoldNewParts();
-        if (--o.framesLeft == 0) o.scenes.clear(), o.known.clear();
+        if (--o.framesLeft == 0)
+            o.scenes.clear(), o.known.clear(), o.looks.clear(), o.framesWithNewLook.clear(), o.lookOf.clear();
     }
     ++o.frame;
 }

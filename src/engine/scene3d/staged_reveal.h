@@ -7,7 +7,9 @@
 // window is left out of the drawing of the frame that wakes it (whose behaviours set the match up), and its
 // views then draw their contents a batch a frame: what the views hold or are given in the scene's first
 // frames waits at no opacity, which the renderer leaves out of its drawing, while the nodes stay active
-// for the game. An opening scene lies under the loading screens, which hide its batches.
+// for the game. The shaders of a look not yet drawn (a material's kind, shaders, maps and switches) cost
+// the most, so no batch brings more than one new look. An opening scene lies under the loading screens,
+// which hide its batches.
 class QObject;
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <map>
+#include <set>
 
 #include "engine/runtime/scene.h"
 #include "support/game.h"
@@ -11,11 +13,13 @@ namespace {
 
 class StagedReveal : public testing::Test {
 protected:
-    void SetUp() override { engine::SetSceneList({{"Staged", "StagedViewFixture"}}); }
+    void SetUp() override {
+        engine::SetSceneList({{"Staged", "StagedViewFixture"}, {"Looks", "StagedLooksFixture"}});
+    }
 
     // The scene, loaded as the game loads a level: a little each frame, until it wakes.
-    engine::Scene Open() {
-        engine::SceneLoad load = engine::LoadSceneAsync("Staged");
+    engine::Scene Open(const QString& name = "Staged") {
+        engine::SceneLoad load = engine::LoadSceneAsync(name);
         EXPECT_TRUE(game.StepUntil([&] { return load.isDone(); }, 2));
         return load.scene();
     }
@@ -62,6 +66,45 @@ TEST_F(StagedReveal, OnAShownWindowTheViewsPartsComeOverTheFramesAfterTheSceneWa
     for (int i = 0; i < 11; ++i) EXPECT_DOUBLE_EQ(parts[size_t(i)]->property("opacity").toDouble(), 1) << i;
     EXPECT_DOUBLE_EQ(parts[11]->property("opacity").toDouble(), 0.25);
     EXPECT_DOUBLE_EQ(parts[12]->property("opacity").toDouble(), 0.5);
+}
+
+// The renderer builds a material's shaders as it first draws it, the costliest part of a first drawing: no
+// frame of the opening shows more than one look that it has not shown before, and a part holding two is
+// spread over its children. Models of a look already shown come with the others.
+TEST_F(StagedReveal, NoFrameOfTheOpeningBringsMoreThanOneNewLook) {
+    game.runtime().Show();
+    QCoreApplication::processEvents();
+    const engine::Scene scene = Open("Looks");
+    const std::map<QString, QString> lookOf = {
+        {"toyA", "toy"},    {"toyB", "toy"},    {"toyC", "toy"},         {"lit", "lit"},
+        {"plain", "plain"}, {"unlit", "unlit"}, {"coloured", "coloured"}};
+    // A piece shows once neither it, its model nor the part that holds it waits at no opacity.
+    auto shown = [&scene](const QString& piece) {
+        for (const QString& name : {piece, piece + "Model", QString("pair")}) {
+            if (name == "pair" && piece != "unlit" && piece != "coloured") continue;
+            if (scene.root().Find(name).get()->property("opacity").toDouble() == 0) return false;
+        }
+        return true;
+    };
+    std::set<QString> looksShown, piecesShown;
+    std::map<QString, int> frameOf;
+    for (int frame = 0; frame < 20 && piecesShown.size() < lookOf.size(); ++frame) {
+        game.Step(1.0 / 60);
+        std::set<QString> newLooks;
+        for (const auto& [piece, look] : lookOf) {
+            if (piecesShown.contains(piece) || !shown(piece)) continue;
+            piecesShown.insert(piece);
+            frameOf[piece] = frame;
+            if (!looksShown.contains(look)) newLooks.insert(look);
+        }
+        EXPECT_LE(newLooks.size(), 1U) << "frame " << frame;
+        looksShown.insert(newLooks.begin(), newLooks.end());
+    }
+    EXPECT_EQ(piecesShown.size(), lookOf.size());
+    EXPECT_EQ(looksShown.size(), 5U);
+    EXPECT_NE(frameOf["unlit"], frameOf["coloured"]);
+    // The kit's material once shown, its other models wait for nothing but their share of the spread.
+    EXPECT_LE(frameOf["toyB"], frameOf["lit"]);
 }
 
 TEST_F(StagedReveal, AWindowOutOfSightShowsTheWholeSceneAtOnce) {
