@@ -34,6 +34,24 @@ bool Decoding(const QQuickItem* item) {
     return std::ranges::any_of(item->childItems(), Decoding);
 }
 
+// A kit button's lettering keeps clear of the gold rim: its row of icon and label stays this far inside
+// the button's edges, in the button's own units.
+constexpr qreal kLabelMargin = 36;
+
+void ExpectLabelsClearOfTheirRims(QQuickWindow* window, const QString& state) {
+    std::vector<QQuickItem*> buttons;
+    Collect(window->contentItem(), {"KitButton_QMLTYPE"}, buttons);
+    for (QQuickItem* button : buttons) {
+        const auto* row = button->findChild<QQuickItem*>("labelRow");
+        if (!row || button->property("style").toString() == "icon") continue;
+        const QRectF box = row->mapRectToItem(button, QRectF(0, 0, row->width(), row->height()));
+        EXPECT_TRUE(box.left() >= kLabelMargin - 1 && box.right() <= button->width() - kLabelMargin + 1)
+            << state.toStdString() << ": \"" << button->property("label").toString().toStdString()
+            << "\" runs from " << box.left() << " to " << box.right() << " of a button "
+            << button->width() << " wide (" << row->width() << " at full size)";
+    }
+}
+
 }  // namespace
 
 void AwaitPictures(QQuickWindow* window) {
@@ -84,6 +102,7 @@ void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, c
             << state.toStdString() << ": " << item->objectName().toStdString() << " at " << rect.x() << ","
             << rect.y() << " " << rect.width() << "x" << rect.height();
     }
+    ExpectLabelsClearOfTheirRims(window, state);
     if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
         QDir().mkpath(dir);
         AwaitPictures(window);
