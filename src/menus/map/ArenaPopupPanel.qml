@@ -361,7 +361,7 @@ Item {
                     Row {
                         id: actionRow
 
-                        spacing: 40
+                        spacing: 30
                         KitButton {
                             id: buyArenaBtn
 
@@ -395,7 +395,7 @@ Item {
 
                             objectName: "arenaDay"
                             label: "Day"
-                            width: 320
+                            width: 250
                             TapFinger {
                                 id: ftueFingerDay
 
@@ -410,7 +410,7 @@ Item {
 
                             objectName: "arenaNight"
                             style: "secondary"
-                            width: 560
+                            width: 550
                             PriceCoin {
                                 visible: nightButton.coinShown
                                 offset: nightButton.fourDigits ? 26 : 40
