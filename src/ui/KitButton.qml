@@ -28,7 +28,8 @@ Item {
     readonly property var tones: (palette[style] || palette.primary).map(
                                      c => live ? c : Qt.darker(Theme.greyed(Qt.color(c)), 1.6))
     readonly property real lip: 12
-    readonly property real margin: 36
+    // How far a label keeps from the edges; a small square button (a wallet's plus) keeps less.
+    readonly property real margin: Math.min(36, width / 8)
 
     implicitHeight: Theme.buttonHeight
     implicitWidth: style === "icon" ? Theme.buttonHeight : Math.max(360, content.implicitWidth + 2 * 70)

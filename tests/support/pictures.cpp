@@ -34,9 +34,9 @@ bool Decoding(const QQuickItem* item) {
     return std::ranges::any_of(item->childItems(), Decoding);
 }
 
-// A kit button's lettering keeps clear of the gold rim: its row of icon and label stays this far inside
-// the button's edges, in the button's own units.
-constexpr qreal kLabelMargin = 36;
+// A kit button's lettering keeps clear of the gold rim: its row of icon and label stays 36 units inside the
+// button's edges (an eighth of a button narrower than 288), in the button's own units.
+qreal LabelMargin(const QQuickItem* button) { return std::min<qreal>(36, button->width() / 8); }
 
 void ExpectLabelsClearOfTheirRims(QQuickWindow* window, const QString& state) {
     std::vector<QQuickItem*> buttons;
@@ -45,7 +45,8 @@ void ExpectLabelsClearOfTheirRims(QQuickWindow* window, const QString& state) {
         const auto* row = button->findChild<QQuickItem*>("labelRow");
         if (!row || button->property("style").toString() == "icon") continue;
         const QRectF box = row->mapRectToItem(button, QRectF(0, 0, row->width(), row->height()));
-        EXPECT_TRUE(box.left() >= kLabelMargin - 1 && box.right() <= button->width() - kLabelMargin + 1)
+        const qreal margin = LabelMargin(button);
+        EXPECT_TRUE(box.left() >= margin - 1 && box.right() <= button->width() - margin + 1)
             << state.toStdString() << ": \"" << button->property("label").toString().toStdString()
             << "\" runs from " << box.left() << " to " << box.right() << " of a button "
             << button->width() << " wide (" << row->width() << " at full size)";
