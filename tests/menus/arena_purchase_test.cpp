@@ -139,9 +139,9 @@ TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
 // The three paying panels at the three shapes: the panel lies inside the window and each price, the coin in
 // its blanks, keeps clear of its button's rim.
 TEST_F(ArenaPurchase, EachPayingPanelAndItsPriceFitAtEveryShape) {
-    for (const auto& [arena, panel] : {std::pair{Battlefield::Himalaya, "buy"},
-                                       std::pair{Battlefield::Dandak, "repair"},
-                                       std::pair{Battlefield::Thar, "play"}}) {
+    for (const auto& [arena, panel] :
+         {std::pair{Battlefield::Himalaya, "buy"}, std::pair{Battlefield::Dandak, "repair"},
+          std::pair{Battlefield::Thar, "play"}}) {
         StorePlayer(Player());
         Open(5000);
         ASSERT_TRUE(game.Tap(QString("arena") + Name(arena).data()));
@@ -159,8 +159,9 @@ TEST_F(ArenaPurchase, EachPayingPanelAndItsPriceFitAtEveryShape) {
             QQuickItem* shown = game.Find(button);
             if (!shown || !shown->isVisible()) continue;
             const auto* row = shown->findChild<QQuickItem*>("labelRow");
-            EXPECT_EQ(row->scale(), 1.0) << button << " \"" << shown->property("label").toString().toStdString()
-                                         << "\" " << row->width() << " wide";
+            EXPECT_EQ(row->scale(), 1.0)
+                << button << " \"" << shown->property("label").toString().toStdString() << "\" "
+                << row->width() << " wide";
         }
         scene.Destroy();
         game.Step(0.1);

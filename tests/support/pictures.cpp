@@ -36,7 +36,9 @@ bool Decoding(const QQuickItem* item) {
 
 // A kit button's lettering keeps clear of the gold rim: its row of icon and label stays 36 units inside the
 // button's edges (an eighth of a button narrower than 288), in the button's own units.
-qreal LabelMargin(const QQuickItem* button) { return std::min<qreal>(36, button->width() / 8); }
+qreal LabelMargin(const QQuickItem* button) {
+    return std::min<qreal>(36, button->width() / 8);
+}
 
 void ExpectLabelsClearOfTheirRims(QQuickWindow* window, const QString& state) {
     std::vector<QQuickItem*> buttons;
@@ -48,8 +50,8 @@ void ExpectLabelsClearOfTheirRims(QQuickWindow* window, const QString& state) {
         const qreal margin = LabelMargin(button);
         EXPECT_TRUE(box.left() >= margin - 1 && box.right() <= button->width() - margin + 1)
             << state.toStdString() << ": \"" << button->property("label").toString().toStdString()
-            << "\" runs from " << box.left() << " to " << box.right() << " of a button "
-            << button->width() << " wide (" << row->width() << " at full size)";
+            << "\" runs from " << box.left() << " to " << box.right() << " of a button " << button->width()
+            << " wide (" << row->width() << " at full size)";
     }
 }
 
