@@ -28,6 +28,8 @@ Item {
     readonly property var tones: (palette[style] || palette.primary).map(
                                      c => live ? c : Qt.darker(Theme.greyed(Qt.color(c)), 1.6))
     readonly property real lip: 12
+    // How far a label keeps from the edges; a small square button (a wallet's plus) keeps less.
+    readonly property real margin: Math.min(36, width / 8)
 
     implicitHeight: Theme.buttonHeight
     implicitWidth: style === "icon" ? Theme.buttonHeight : Math.max(360, content.implicitWidth + 2 * 70)
@@ -133,11 +135,13 @@ Item {
         Row {
             id: content
 
+            objectName: "labelRow"
             anchors.centerIn: body
             anchors.verticalCenterOffset: -2
             spacing: Theme.gapSmall
-            // A label too long for the face shrinks rather than spilling over the rim.
-            scale: Math.min(1, (body.width - 24) / Math.max(1, implicitWidth))
+            // A label too long for the face shrinks rather than crowding the rim: it keeps `margin` clear
+            // of the button's edges.
+            scale: Math.min(1, (button.width - 2 * button.margin) / Math.max(1, implicitWidth))
 
             Picture {
                 visible: button.icon.length > 0

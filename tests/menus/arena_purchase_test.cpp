@@ -136,6 +136,39 @@ TEST_F(ArenaPurchase, EachPurchasePaysOnceWithEnoughCoinsAndNothingWhenShort) {
     }
 }
 
+// The three paying panels at the three shapes: the panel lies inside the window and each price, the coin in
+// its blanks, keeps clear of its button's rim.
+TEST_F(ArenaPurchase, EachPayingPanelAndItsPriceFitAtEveryShape) {
+    for (const auto& [arena, panel] :
+         {std::pair{Battlefield::Himalaya, "buy"}, std::pair{Battlefield::Dandak, "repair"},
+          std::pair{Battlefield::Thar, "play"}}) {
+        StorePlayer(Player());
+        Open(5000);
+        ASSERT_TRUE(game.Tap(QString("arena") + Name(arena).data()));
+        game.Step(0.5);
+        ASSERT_NE(Popup(), nullptr);
+        ASSERT_EQ(Popup()->panelShown(), panel);
+        for (const QSize shape : {QSize(540, 1170), QSize(540, 960), QSize(768, 1024)}) {
+            game.Resize(shape);
+            game.Step(0.2);
+            test::ExpectFramedInside(game.runtime().window(), {"Panel_QMLTYPE"}, QString("popup-") + panel,
+                                     shape);
+        }
+        // The coin is drawn in the blanks of the label at its full size, so a price never shrinks.
+        for (const char* button : {"arenaBuy", "arenaRepair", "arenaNight"}) {
+            QQuickItem* shown = game.Find(button);
+            if (!shown || !shown->isVisible()) continue;
+            const auto* row = shown->findChild<QQuickItem*>("labelRow");
+            EXPECT_EQ(row->scale(), 1.0)
+                << button << " \"" << shown->property("label").toString().toStdString() << "\" "
+                << row->width() << " wide";
+        }
+        scene.Destroy();
+        game.Step(0.1);
+        scene = {};
+    }
+}
+
 // One coin short: online the shop opens; offline the popup refuses (with the connection's notice) and
 // opens nothing; with the store's start-up failed the shop starts again instead of opening. Nothing is paid.
 TEST_F(ArenaPurchase, OneCoinShortLeadsToTheShopOrItsRefusal) {

@@ -1048,6 +1048,20 @@ TEST_F(MenusLive, BackClosesAChallengesOfferAndLeavesTheMap) {
     EXPECT_FALSE(Streak().isStarted());
 }
 
+// A challenge's button says "Ready" until its run starts and counts the run down while it lasts.
+TEST_F(MenusLive, TheChallengeButtonsSayReadyUntilARunStartsThenCountItDown) {
+    StorePlayer(Challenger(6));
+    Open();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Find("challengeStart"); }, 2)) << "no automatic offer";
+    game.Step(1);
+    const auto timer = [&](const char* button) { return game.Find(button)->property("timer").toString(); };
+    EXPECT_EQ(timer("homeRudid"), "Ready");
+    EXPECT_EQ(timer("homeStreak"), "Ready");
+    StartStreakByTaps();
+    EXPECT_EQ(timer("homeRudid"), "Ready");
+    EXPECT_TRUE(timer("homeStreak").startsWith("23:59:")) << timer("homeStreak").toStdString();
+}
+
 TEST_F(MenusLive, ALostMatchBreaksTheStreakRun) {
     StorePlayer(Challenger(6));
     Open();

@@ -1,6 +1,6 @@
 // The wallet's counts across the map's top: each count's plus (or lock) stands past its pill and must end
 // before the next count's icon, and the count itself lies between its icon and its plus, at every phone
-// shape.
+// shape; the plus stands at its full size.
 #include <QQuickItem>
 
 #include "engine/runtime/templates.h"
@@ -37,6 +37,9 @@ TEST_P(WalletCounts, StandClearOfOneAnother) {
         if (plus.isEmpty()) plus = SceneRect(counts[i] + "Lock");
         ASSERT_FALSE(plus.isEmpty()) << name;
         EXPECT_LE(SceneRect(counts[i] + "Count").right(), plus.left() + 1) << name;
+        if (QQuickItem* buy = game.Find(counts[i] + "Buy"); buy && buy->isVisible()) {
+            EXPECT_EQ(buy->findChild<QQuickItem*>("labelRow")->scale(), 1.0) << name << "'s plus shrank";
+        }
         if (i + 1 < counts.size()) {
             EXPECT_LE(plus.right(), SceneRect(counts[i + 1]).left()) << name << " reaches the next icon";
         }

@@ -34,6 +34,27 @@ bool Decoding(const QQuickItem* item) {
     return std::ranges::any_of(item->childItems(), Decoding);
 }
 
+// A kit button's lettering keeps clear of the gold rim: its row of icon and label stays 36 units inside the
+// button's edges (an eighth of a button narrower than 288), in the button's own units.
+qreal LabelMargin(const QQuickItem* button) {
+    return std::min<qreal>(36, button->width() / 8);
+}
+
+void ExpectLabelsClearOfTheirRims(QQuickWindow* window, const QString& state) {
+    std::vector<QQuickItem*> buttons;
+    Collect(window->contentItem(), {"KitButton_QMLTYPE"}, buttons);
+    for (QQuickItem* button : buttons) {
+        const auto* row = button->findChild<QQuickItem*>("labelRow");
+        if (!row || button->property("style").toString() == "icon") continue;
+        const QRectF box = row->mapRectToItem(button, QRectF(0, 0, row->width(), row->height()));
+        const qreal margin = LabelMargin(button);
+        EXPECT_TRUE(box.left() >= margin - 1 && box.right() <= button->width() - margin + 1)
+            << state.toStdString() << ": \"" << button->property("label").toString().toStdString()
+            << "\" runs from " << box.left() << " to " << box.right() << " of a button " << button->width()
+            << " wide (" << row->width() << " at full size)";
+    }
+}
+
 }  // namespace
 
 void AwaitPictures(QQuickWindow* window) {
@@ -84,6 +105,7 @@ void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, c
             << state.toStdString() << ": " << item->objectName().toStdString() << " at " << rect.x() << ","
             << rect.y() << " " << rect.width() << "x" << rect.height();
     }
+    ExpectLabelsClearOfTheirRims(window, state);
     if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty()) {
         QDir().mkpath(dir);
         AwaitPictures(window);

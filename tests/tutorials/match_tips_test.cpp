@@ -562,6 +562,37 @@ TEST_F(MatchTipsTest, TheWildCardsTipPointsAtItsButtonOnceAndThePressOpensTheOff
     EXPECT_TRUE(TipText().isEmpty()) << "once per player";
 }
 
+// A roll taken while the wild card's tip still speaks (a tap on the dice) is the player's answer: the tip's
+// continue then points at no button and holds no timer, and the turn goes on.
+TEST_F(MatchTipsTest, ARollTakenWhileTheWildCardsTipSpeaksLeavesTheTurnFree) {
+    ASSERT_TRUE(ReachFirstMatch());
+    PlayerController* you = TakePlayerSeat();
+    ASSERT_TRUE(you);
+    UserInterface* hub = UserInterface::instance();
+    PlayerSaveData model = hub->playerSaveData();
+    model.totalWins = 3;
+    model.ftueClass.firstMatchStartFtue = model.ftueClass.firstPowerFtue = model.ftueClass.firstDiceFtue =
+        true;
+    ASSERT_TRUE(hub->SetPlayerSaveData(model));
+    BoosterManager::instance()->ModifyBoosterCounts(0, 2, 0, 0, false);
+    auto* wildCard = GameController::instance()->node().Get<ReCardController>();
+    ASSERT_NE(wildCard, nullptr);
+    wildCard->Init(*you);
+    ASSERT_TRUE(
+        game.StepUntil([&] { return Dice()->interactable && GameController::instance()->GameStarted; }, 60));
+    wildCard->EnableRecard();
+    ASSERT_TRUE(WaitForTip("Re-card", 5));
+    const int throws = Dice()->throws;
+    Dice()->Tap();
+    ASSERT_TRUE(game.StepUntil([&] { return Dice()->throws == throws + 1; }, 6)) << "the dice were free";
+    ASSERT_TRUE(game.Tap("continueButton"));
+    game.Step(0.6);
+    EXPECT_FALSE(wildCard->isFtueRunning);
+    EXPECT_FALSE(game.Find("cardFinger"));
+    EXPECT_FALSE(game.Find("powerFtueBG"));
+    EXPECT_FALSE(GameController::instance()->tips->boosterTipRunning());
+}
+
 // The re-roll's tip, once the first roll's tip is behind the player: it shows when the first offer comes up,
 // holds the offer's countdown and the turn timer, and its continue puts the finger on the button; the press
 // ends it and throws again. It shows once.

@@ -185,8 +185,8 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 20
-                    anchors.horizontalCenterOffset: adButton.visible ? -210 : 0
-                    width: adButton.visible ? 300 : 520
+                    anchors.horizontalCenterOffset: adButton.visible ? -240 : 0
+                    width: adButton.visible ? 240 : 520
                     height: Theme.buttonHeight
 
                     KitButton {
@@ -225,10 +225,10 @@ Item {
                     objectName: "piggyAd"
                     visible: offered && claimButton.claimed && claimButton.visible
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.horizontalCenterOffset: 160
+                    anchors.horizontalCenterOffset: 140
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 20
-                    width: 400
+                    width: 480
                     height: Theme.buttonHeight
                     label: "Break now"
                     icon: "art/ui/icons/play"

@@ -126,8 +126,9 @@ void HomeScreen::RefreshChallenges() {
     const StreakChallenge& streak = live->streakChallenge;
     rudidChallengeBtn.Set("alert", !rudid.isStarted() || rudid.lastWinCount() != model.totalNonBonusWins);
     streakChallengeBtn.Set("alert", !streak.isStarted() || streak.currentWinStreak() != model.totalWinStreak);
-    rudidChallengeBtn.Set("timer", rudid.isStarted() ? rudid.HomeTimerText() : QString());
-    streakChallengeBtn.Set("timer", streak.isStarted() ? streak.HomeTimerText() : QString());
+    // "Ready" until a run starts, then its countdown.
+    rudidChallengeBtn.Set("timer", rudid.HomeTimerText());
+    streakChallengeBtn.Set("timer", streak.HomeTimerText());
 }
 
 // With a chest: it is taken once and its coins go through the reward chest. Without: a locked shake.

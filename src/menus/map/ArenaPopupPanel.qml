@@ -361,14 +361,14 @@ Item {
                     Row {
                         id: actionRow
 
-                        spacing: 40
+                        spacing: 30
                         KitButton {
                             id: buyArenaBtn
 
                             property bool fourDigits: false
 
                             objectName: "arenaBuy"
-                            width: 560
+                            width: 640
                             PriceCoin {
                                 offset: buyArenaBtn.fourDigits ? 30 : 44
                             }
@@ -385,7 +385,7 @@ Item {
 
                             objectName: "arenaRepair"
                             style: "secondary"
-                            width: 560
+                            width: 640
                             PriceCoin {
                                 offset: repairArenaBtn.fourDigits ? 34 : 48
                             }
@@ -395,7 +395,7 @@ Item {
 
                             objectName: "arenaDay"
                             label: "Day"
-                            width: 360
+                            width: 250
                             TapFinger {
                                 id: ftueFingerDay
 
@@ -410,7 +410,7 @@ Item {
 
                             objectName: "arenaNight"
                             style: "secondary"
-                            width: 440
+                            width: 550
                             PriceCoin {
                                 visible: nightButton.coinShown
                                 offset: nightButton.fourDigits ? 26 : 40

@@ -3,6 +3,7 @@
 #include "core/audio_controller.h"
 #include "core/event_manager.h"
 #include "core/player_link.h"
+#include "dice/match_dice.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/time/routine.h"
 #include "liveops/booster_manager.h"
@@ -113,7 +114,11 @@ void ReCardController::EnableRecard() {
     if (tips->boosterTipRunning() && playerController->playerUI) playerController->playerUI->PauseTimer();
 }
 
+// The tip's continue points at the button; when the player rolled while the tip spoke, the card's chance
+// is gone and the tip ends there, so that nothing holds the turn.
 void ReCardController::PlayFtue() {
+    const MatchDice* dice = engine::FindFirst<MatchDice>();
+    if (!live || !dice || !dice->interactable || dice->currentPlayer() != playerController) return EndTip();
     const GameController* match = GameController::instance();
     if (MatchTips* tips = match ? match->tips : nullptr) tips->FadeTip(true);
     view->PointAtButton(true);

@@ -80,14 +80,14 @@ Group {
             KitButton {
                 id: googlePlayLoginButton
                 objectName: "googlePlayLoginButton"
-                width: 680
+                width: 740
                 label: "Sign in with Games"
                 icon: "art/ui/icons/play"
             }
             KitButton {
                 id: guestLoginButton
                 objectName: "guestLoginButton"
-                width: 680
+                width: 740
                 style: "secondary"
                 label: "Play as Guest"
             }

@@ -36,9 +36,9 @@ Group {
     KitButton {
         id: skipBtn
         objectName: "onboardingSkip"
-        x: parent.width - 260
+        x: parent.width - 280
         y: 70
-        width: 220
+        width: 240
         height: 120
         style: "secondary"
         label: "Skip"

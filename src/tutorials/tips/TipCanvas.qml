@@ -132,9 +132,9 @@ Group {
             KitButton {
                 id: continueButton
 
-                x: 650
+                x: 560
                 y: 410
-                width: 300
+                width: 380
                 height: 120
                 label: "Continue"
             }
