@@ -7,6 +7,7 @@ namespace engine {
 class Runtime;
 }
 class LevelMatch;
+class QQuickItem;
 class QQuickWindow;
 enum class Battlefield;
 
@@ -44,6 +45,12 @@ void StartBotMatch(Battlefield arena, std::function<void(LevelMatch*)> ready);
 // and `done` after the last (or when the screens lead nowhere, with a line on the error stream).
 void PlayMatchesFromMenus(engine::Runtime& runtime, int count, std::function<void(int)> onMap,
                           std::function<void()> done);
+
+// How many items lie under `root`, itself included, and how many of them are visible.
+struct ItemCount {
+    int all = 0, visible = 0;
+};
+ItemCount CountItems(const QQuickItem* root);
 
 // The window as it is drawn now, saved as NAME.png into the folder that TOLVANE_SHOTS names (if it is set).
 void SaveShotIfAsked(QQuickWindow* window, const QString& name);

@@ -204,6 +204,15 @@ void PlayMatchesFromMenus(engine::Runtime& runtime, int count, std::function<voi
     timer->start(kTickMs);
 }
 
+ItemCount CountItems(const QQuickItem* root) {
+    ItemCount count{1, root->isVisible() ? 1 : 0};
+    for (const QQuickItem* child : root->childItems()) {
+        const ItemCount below = CountItems(child);
+        count.all += below.all, count.visible += below.visible;
+    }
+    return count;
+}
+
 void SaveShotIfAsked(QQuickWindow* window, const QString& name) {
     if (const QString dir = qEnvironmentVariable("TOLVANE_SHOTS"); !dir.isEmpty())
         window->grabWindow().save(QDir(dir).filePath(name + ".png"));

@@ -379,7 +379,11 @@ int RunMenuMatchesBench(engine::Runtime& runtime, int count) {
             [&](int played) {
                 const double mb = ResidentMb();
                 if (IsMenuMatchesMark(played) || played % kMenuMatches == 0 || played == count) {
-                    std::printf("the map after %d matches from the menus: resident %.0f MB\n", played, mb);
+                    // Items that pile up with the matches would be the game's own to mend.
+                    const ItemCount items = CountItems(runtime.window()->contentItem());
+                    std::printf(
+                        "the map after %d matches from the menus: resident %.0f MB, %d items (%d visible)\n",
+                        played, mb, items.all, items.visible);
                     // A long run shows its way through, even into a file.
                     std::fflush(stdout);
                 }
