@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QtQuick3D/QQuick3DObject>
 #include <map>
+#include <utility>
 
 #include "engine/core/content.h"
 #include "engine/runtime/fields.h"
@@ -55,6 +56,9 @@ void ScanOnce() {
     for (const QString& f : t.folders) Scan(f);
 }
 
+// The program's one engine, from its first use to the end of its lifetime guard.
+QQmlEngine* theEngine = nullptr;
+
 QObject* DefaultParent() {
     Runtime* r = Runtime::instance();
     return r ? r->canvasRoot() : nullptr;
@@ -73,13 +77,18 @@ void PlaceUnder(QObject* object, QObject* parent) {
 }  // namespace
 
 QQmlEngine& QmlEngine() {
-    static QQmlEngine* engine = [] {
+    if (!theEngine) {
         [[maybe_unused]] volatile auto registration = &qml_register_types_Tolvane_Engine;
-        auto* e = new QQmlEngine;
-        e->addImportPath(ContentDir() + "/qml");
-        return e;
-    }();
-    return *engine;
+        theEngine = new QQmlEngine;
+        theEngine->addImportPath(ContentDir() + "/qml");
+    }
+    return *theEngine;
+}
+
+QmlEngineLifetime::~QmlEngineLifetime() {
+    // The components it compiled go with it.
+    templates().components.clear();
+    delete std::exchange(theEngine, nullptr);
 }
 
 void AddTemplateFolder(const QString& dir) {
