@@ -1,5 +1,6 @@
 #include "engine/runtime/templates.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -15,6 +16,7 @@
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/made_ahead.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 #include "engine/runtime/template_loading.h"
 #include "engine/runtime/world3d.h"
 
@@ -86,7 +88,11 @@ QQmlEngine& QmlEngine() {
 }
 
 QmlEngineLifetime::~QmlEngineLifetime() {
-    // The components it compiled go with it.
+    // What was left to be deleted, and what was still being made, go before it; the components it compiled
+    // go with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AbandonSceneLoads();
+    AbandonMadeAhead();
     templates().components.clear();
     delete std::exchange(theEngine, nullptr);
 }
