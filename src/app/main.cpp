@@ -16,6 +16,7 @@
 #include "engine/runtime/fields.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
+#include "engine/runtime/templates.h"
 #include "platform/data_folder.h"
 #include "tools/authoring/authoring_command.h"
 #include "tools/simulation.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     // Its probing of hardware decoders is no news to the player.
     if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "qt.multimedia*=false");
     QGuiApplication app(argc, argv);
+    const engine::QmlEngineLifetime qmlEngine;
     QGuiApplication::setApplicationName("Tolvane");
     QGuiApplication::setApplicationVersion(AppVersion());
 

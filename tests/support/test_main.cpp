@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/runtime/templates.h"
 #include "support/game.h"
 
 namespace {
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     qInstallMessageHandler(OnMessage);
     QGuiApplication app(argc, argv);
+    const engine::QmlEngineLifetime qmlEngine;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -29,6 +29,10 @@ constexpr const char* kCopyHolder = "engineMadeCopyHolder";
 // A copy being made under its holder; once made, its behaviours wait with it until it is taken.
 struct Incubation : QQmlIncubator {
     explicit Incubation(QObject* holder) : QQmlIncubator(QQmlIncubator::Asynchronous), holder(holder) {}
+    // A copy given up half made is dropped, rather than left in the engine's hands to be finished.
+    ~Incubation() override { clear(); }
+    Incubation(const Incubation&) = delete;
+    Incubation& operator=(const Incubation&) = delete;
     void setInitialState(QObject* object) override {
         if (auto* node = qobject_cast<QQuick3DObject*>(object)) Reparent3D(node, holder, true);
         if (auto* item = qobject_cast<QQuickItem*>(object))
@@ -88,6 +92,12 @@ void CollectMade() {
         }
         return true;
     });
+}
+
+void DropMadeAhead() {
+    for (auto& [url, copies] : ahead().made)
+        for (Made& made : copies) delete made.copy.data();
+    ahead().made.clear();
 }
 
 // Whether a copy asked for under the holder is still being made.
@@ -150,11 +160,12 @@ bool MakingAhead() {
 }
 
 void DropMadeAheadSoon() {
-    QueueToNextFrame([] {
-        for (auto& [url, copies] : ahead().made)
-            for (Made& made : copies) delete made.copy.data();
-        ahead().made.clear();
-    });
+    QueueToNextFrame(DropMadeAhead);
+}
+
+void AbandonMadeAhead() {
+    ahead().making.clear();
+    DropMadeAhead();
 }
 
 bool InMadeAheadHolder(QObject* node) {

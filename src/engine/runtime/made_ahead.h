@@ -35,6 +35,8 @@ void PrepareMadeScene(const QString& sceneTemplate, QObject* root);
 bool MakingAhead();
 // Lets the copies that nobody took go, at the start of the next frame.
 void DropMadeAheadSoon();
+// Stops the copies being made and lets the made ones go, at once: the program is ending.
+void AbandonMadeAhead();
 
 // For Instantiate: a copy of the component made ahead, taken from its holder, or null.
 QObject* TakeMadeAhead(const QQmlComponent* component);

@@ -216,6 +216,10 @@ void KeepNode(QObject* node) {
 
 struct SceneLoad::State : QQmlIncubator {
     State() : QQmlIncubator(QQmlIncubator::Asynchronous) {}
+    // A load given up half made is dropped, rather than left in the engine's hands to be finished.
+    ~State() override { clear(); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
     int buildIndex = -1;
     LoadMode mode = LoadMode::Single;
     QQmlComponent* component = nullptr;
@@ -317,6 +321,10 @@ class FrameIncubation : public QQmlIncubationController {};
 void IncubateOverFrames() {
     RegisterFrameStep();
     if (!QmlEngine().incubationController()) QmlEngine().setIncubationController(new FrameIncubation);
+}
+
+void AbandonSceneLoads() {
+    scenes().loads.clear();
 }
 
 SceneLoad LoadSceneAsync(const QString& name, LoadMode mode) {

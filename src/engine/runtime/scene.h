@@ -67,6 +67,8 @@ private:
 SceneLoad LoadSceneAsync(const QString& name, LoadMode mode = LoadMode::Single);
 // Destroys a scene at the end of the frame.
 void UnloadScene(const Scene& scene);
+// Gives up the loads still under way, with what they made so far: the program is ending.
+void AbandonSceneLoads();
 
 // The scene loaded last singly, the one that owns new nodes and delayed calls.
 Scene ActiveScene();

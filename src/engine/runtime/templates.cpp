@@ -1,5 +1,6 @@
 #include "engine/runtime/templates.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -8,12 +9,14 @@
 #include <QQuickItem>
 #include <QtQuick3D/QQuick3DObject>
 #include <map>
+#include <utility>
 
 #include "engine/core/content.h"
 #include "engine/runtime/fields.h"
 #include "engine/runtime/lifecycle.h"
 #include "engine/runtime/made_ahead.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 #include "engine/runtime/template_loading.h"
 #include "engine/runtime/world3d.h"
 
@@ -55,6 +58,9 @@ void ScanOnce() {
     for (const QString& f : t.folders) Scan(f);
 }
 
+// The program's one engine, from its first use to the end of its lifetime guard.
+QQmlEngine* theEngine = nullptr;
+
 QObject* DefaultParent() {
     Runtime* r = Runtime::instance();
     return r ? r->canvasRoot() : nullptr;
@@ -73,13 +79,22 @@ void PlaceUnder(QObject* object, QObject* parent) {
 }  // namespace
 
 QQmlEngine& QmlEngine() {
-    static QQmlEngine* engine = [] {
+    if (!theEngine) {
         [[maybe_unused]] volatile auto registration = &qml_register_types_Tolvane_Engine;
-        auto* e = new QQmlEngine;
-        e->addImportPath(ContentDir() + "/qml");
-        return e;
-    }();
-    return *engine;
+        theEngine = new QQmlEngine;
+        theEngine->addImportPath(ContentDir() + "/qml");
+    }
+    return *theEngine;
+}
+
+QmlEngineLifetime::~QmlEngineLifetime() {
+    // What was left to be deleted, and what was still being made, go before it; the components it compiled
+    // go with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AbandonSceneLoads();
+    AbandonMadeAhead();
+    templates().components.clear();
+    delete std::exchange(theEngine, nullptr);
 }
 
 void AddTemplateFolder(const QString& dir) {

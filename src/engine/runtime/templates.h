@@ -23,7 +23,18 @@ QString TemplateFile(const QString& templateName);
 // Adds a folder whose .qml files are templates too (tests use this for their fixtures).
 void AddTemplateFolder(const QString& dir);
 
-// The one QML engine of the program.
+// The one QML engine of the program, made when first asked for.
 QQmlEngine& QmlEngine();
+
+// Ends the QML engine, with all it made, when it goes out of scope; made just after the application
+// object, so that the engine ends first. The engine's picture reader decodes on a thread of its own: left
+// running, it could be drawing a picture as the process ends and the graphics library's shared objects are
+// destroyed under it.
+struct QmlEngineLifetime {
+    QmlEngineLifetime() = default;
+    QmlEngineLifetime(const QmlEngineLifetime&) = delete;
+    QmlEngineLifetime& operator=(const QmlEngineLifetime&) = delete;
+    ~QmlEngineLifetime();
+};
 
 }  // namespace engine
