@@ -79,7 +79,7 @@ engine::Routine SplashManager::StartLoadAsyncOperation(int /*levelIndex*/) {
             co_await engine::GameTime(0.5f);
             asyncStarted = true;
         }
-        slider.SetValue(value);
+        loadingBar.SetValue(value);
         co_await engine::NextFrame();
     }
 }

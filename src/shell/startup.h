@@ -41,7 +41,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Slider slider{this, "slider"};
+    engine::Slider loadingBar{this, "loadingBar"};
     engine::Picture loadingImage{this, "loadingImage"};
     engine::Widget companyImage{this, "companyImage"};
     engine::Label versionText{this, "versionText"};
