@@ -16,10 +16,6 @@ ENGINE_BEHAVIOUR(WarriorController);
 
 using namespace warrior_rules;
 
-namespace {
-const char kLookTag = 0;  // the bus tag of the look-at-camera answer
-}
-
 void WarriorController::Awake() {
     seatParent = self().parent();
     warriorAnimation = GetInChildren<WarriorAnimation>(true);
@@ -28,14 +24,12 @@ void WarriorController::Awake() {
 
 void WarriorController::OnEnable() {
     turnsAfterImprision = -1;
-    EventManager::PawnLookAtCameraAnimationEvent.Subscribe(this, &kLookTag, [this] { WarriorLookAtCam(); });
     EventManager::SetIndicatorPositionEvent.Subscribe(this, &WarriorController::EnableSelectionIndicator);
     EventManager::SetIndicatorPositionEvent.Subscribe(this, &WarriorController::SwitchShield);
     EventManager::DisableIndicationEvent.Subscribe(this, &WarriorController::DisableSelection);
 }
 
 void WarriorController::OnDisable() {
-    EventManager::PawnLookAtCameraAnimationEvent.Unsubscribe(this, &kLookTag);
     EventManager::SetIndicatorPositionEvent.Unsubscribe(this, &WarriorController::EnableSelectionIndicator);
     EventManager::SetIndicatorPositionEvent.Unsubscribe(this, &WarriorController::SwitchShield);
     EventManager::DisableIndicationEvent.Unsubscribe(this, &WarriorController::DisableSelection);

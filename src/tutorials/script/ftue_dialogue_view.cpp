@@ -33,14 +33,12 @@ void FTUEDialogueView::Awake() {
     fingerHome = Point(defaultPos);
 }
 
-// The tutorial's bus: the match's opening asks for the first line, and every throw stops the finger.
+// The tutorial's bus: every throw stops the finger.
 void FTUEDialogueView::OnEnable() {
-    FtueEventManager::ShowDialogueEvent.Subscribe(this, &FTUEDialogueView::ShowDialogue);
     FtueEventManager::StopFingerAnimationEvent.Subscribe(this, &FTUEDialogueView::StopFingerAnimation);
 }
 
 void FTUEDialogueView::OnDisable() {
-    FtueEventManager::ShowDialogueEvent.Unsubscribe(this, &FTUEDialogueView::ShowDialogue);
     FtueEventManager::StopFingerAnimationEvent.Unsubscribe(this, &FTUEDialogueView::StopFingerAnimation);
 }
 
