@@ -230,11 +230,3 @@ void WarriorController::ResetCam() {
     if (warriorTransform) engine::KillTweensOf(warriorTransform.object());
     if (!player->isBot) match()->ResetPositionFinder();
 }
-
-QVector3D WarriorController::StringToVector(const QString& _vectorString) {
-    QString text = _vectorString;
-    text.remove('(').remove(')');
-    const QStringList parts = text.split(',');
-    if (parts.size() < 3) return {};
-    return {parts[0].trimmed().toFloat(), parts[1].trimmed().toFloat(), parts[2].trimmed().toFloat()};
-}

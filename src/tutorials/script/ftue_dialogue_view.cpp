@@ -236,10 +236,6 @@ void FTUEDialogueView::EnableDisableDialogueBox(bool isEnable) {
     _dialogueBoxCanvas.SetInteractable(isEnable);
 }
 
-void FTUEDialogueView::FadeBox(bool doFadeIn) {
-    _dialogueBoxCanvas.TweenAlpha(doFadeIn ? 1 : 0, kBoxFade);
-}
-
 void FTUEDialogueView::FadeInOutVuvuvavAndDialogue(bool doFade) {
     const float alpha = doFade ? 0 : 1;
     _narratorFace.SetAlpha(alpha);
@@ -271,12 +267,6 @@ void FTUEDialogueView::EnableContinueButton() {
     _continueDialogueButton.SetActive(true);
     _continueDialogueButton.SetInteractable(true);
     AnimateFingerPointer();
-}
-
-void FTUEDialogueView::ContiuneToNextMoveButton() {
-    AnimateFingerPointer();
-    _continueButton.SetActive(true);
-    _continueButton.SetInteractable(true);
 }
 
 void FTUEDialogueView::TapToContinueToNextMoveButton() {
