@@ -164,20 +164,6 @@ void AudioController::PlayClipOnTurnTextSource(const Clip& clip, bool isLoop, fl
     if (clip) PlayAtVolume(TurnTextAudioSource, clip, isLoop, vol, float(clip->Length()));
 }
 
-// A new cry overlaps the one before instead of cutting it.
-void AudioController::PlayClipOnArjunScreamSource(const Clip& clip, bool) {
-    if (clip) ArjunScreamAudioSource.PlayOneShot(clip);
-}
-void AudioController::PlayClipOnDuryodhanScreamSource(const Clip& clip, bool) {
-    if (clip) DuryodhanScreamAudioSource.PlayOneShot(clip);
-}
-void AudioController::PlayClipOnDevurodScreamSource(const Clip& clip, bool) {
-    if (clip) DevurodScreamAudioSource.PlayOneShot(clip);
-}
-void AudioController::PlayClipOnDraupadiScreamSource(const Clip& clip, bool) {
-    if (clip) DraupadiScreamAudioSource.PlayOneShot(clip);
-}
-
 void AudioController::PlayClipOnWeaponSource(const Clip& clip, bool isLoop) {
     Play(WeaponAudioSource, clip, isLoop);
 }
@@ -189,9 +175,6 @@ void AudioController::PlayClipOnPowerHelperTextSource(const Clip& clip, bool isL
     if (!PowerHelperTextAudioSource.IsPlaying()) Play(PowerHelperTextAudioSource, clip, isLoop);
 }
 
-void AudioController::PlayClipOnEnemyTurnTextSource(const Clip& clip, bool isLoop) {
-    Play(EnemyTurnTextAudioSource, clip, isLoop);
-}
 void AudioController::PlayClipOnPromptHelperTextSource(const Clip& clip, bool isLoop) {
     Play(PromptHelperTextAudioSource, clip, isLoop);
 }

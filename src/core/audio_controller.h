@@ -41,9 +41,6 @@ public:
     float currentClipLength = 0;
     float minCellPitch = 0.9f, maxCellPitch = 1.1f;
 
-    float MUSIC_VOL() const { return musicVol; }
-    void SetMUSIC_VOL(float volume) { musicVol = volume; }
-
     // One play operation per channel; each does nothing without a clip, and a new clip replaces the one
     // playing on its channel (the scream channels overlap instead).
     void PlayUISFX(const Clip& clip, bool isLoop);
@@ -53,14 +50,9 @@ public:
     void PlayClipOnExtraSource(const Clip& clip, bool isLoop, float vol);
     void PlayClipOnExtraSource1(const Clip& clip, bool isLoop, float vol);
     void PlayClipOnTurnTextSource(const Clip& clip, bool isLoop, float vol);
-    void PlayClipOnArjunScreamSource(const Clip& clip, bool isLoop);
-    void PlayClipOnDuryodhanScreamSource(const Clip& clip, bool isLoop);
-    void PlayClipOnDevurodScreamSource(const Clip& clip, bool isLoop);
-    void PlayClipOnDraupadiScreamSource(const Clip& clip, bool isLoop);
     void PlayClipOnWeaponSource(const Clip& clip, bool isLoop);
     void PlayClipOnAnimalSource(const Clip& clip, bool isLoop);
     void PlayClipOnPowerHelperTextSource(const Clip& clip, bool isLoop);
-    void PlayClipOnEnemyTurnTextSource(const Clip& clip, bool isLoop);
     void PlayClipOnPromptHelperTextSource(const Clip& clip, bool isLoop);
     void PlayClipOnCellAudioSource(const Clip& clip, bool isLoop);
     void PlayClipCellObstaclesAudioSource(const Clip& clip, bool isLoop);

@@ -77,12 +77,6 @@ void EngagementManager::SendingAllNotifications() {
         platform::services().notifications().Schedule(ToNotification(reminder));
 }
 
-void EngagementManager::SendNotification(const QString& title, const QString& body, double days) {
-    RegisterChannel();
-    platform::services().notifications().Schedule(
-        ToNotification(Reminders::Make(title, body, days, engine::clock().Now())));
-}
-
 void EngagementManager::GetNotificationIntent() {
     platform::Notifications& notifications = platform::services().notifications();
     if (const auto opened = notifications.TakeLaunchIntent()) {

@@ -21,11 +21,8 @@ public:
     void LogFacebookAnalytics(const QString& eventName);
 
     void SendingAllNotifications();
-    void SendNotification(const QString& title, const QString& body, double days);
     // When the game was opened from one of its notifications: cancels it and counts the opening.
     void GetNotificationIntent();
-    // The leaderboard is fed by the sign-in manager; nothing to do here.
-    void AddLeaderboardScore(int /*xp*/) {}
 
     void OnApplicationPause(bool paused) override;
 

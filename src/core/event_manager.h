@@ -23,15 +23,12 @@ public:
         FadeinOutAnimationEvent;
     static inline EventList<const UIImage&, QColor, float> GlowAnimationEvent;
     static inline EventList<const UISlider&, float, float> SliderAnimationEvent;
-    static inline EventList<const UIRect&, QVector3D, float> MoveToAnimationEvent;
     static inline EventList<const UIRect&, QVector3D, float> ZoomOutAnimationEvent;
     static inline EventList<float, float, bool, float> ShineAnimationEvent;
     static inline EventList<const SceneObject&, QVector3D, float, float, int, const std::function<void()>&>
         BounceAnimationEvent;
     static inline EventList<const std::vector<UIGroup>&, float, float, bool> FadeUIElementsEvent;
-    static inline EventList<const SceneTransform&, QVector3D, QVector3D, float> FlagAnimEvent;
     static inline EventList<const Material&, int, QColor, float> HitOverlayEvent;
-    static inline EventList<const SkinnedMesh&, const Material&, bool, float> TurnOutlineEvent;
 
     static void FadeInOutAnimationEventCaller(const UIGroup& group1, const UIGroup& group2, float value,
                                               float value2, float value3, bool isLoop) {
@@ -42,9 +39,6 @@ public:
     }
     static void SliderAnimationEventCaller(const UISlider& slider, float value, float value2) {
         SliderAnimationEvent.Raise(slider, value, value2);
-    }
-    static void MoveAnimationEventCaller(const UIRect& objToMove, QVector3D value, float value2) {
-        MoveToAnimationEvent.Raise(objToMove, value, value2);
     }
     static void ZoomOutAnimationEventCaller(const UIRect& objToAnimate, QVector3D value, float value2) {
         ZoomOutAnimationEvent.Raise(objToAnimate, value, value2);
@@ -61,21 +55,12 @@ public:
                                           float duration, bool isActive) {
         FadeUIElementsEvent.Raise(elementsToDFade, fadeValue, duration, isActive);
     }
-    static void FlagAnimEventCaller(const SceneTransform& objTrans, QVector3D minRotation,
-                                    QVector3D maxRotation, float duration) {
-        FlagAnimEvent.Raise(objTrans, minRotation, maxRotation, duration);
-    }
     static void HitOverlayEventCaller(const Material& mat, int loops, QColor hitColor, float duration) {
         HitOverlayEvent.Raise(mat, loops, hitColor, duration);
-    }
-    static void TurnOutlineEventCaller(const SkinnedMesh& renderer, const Material& mat, bool isEnable,
-                                       float endSize) {
-        TurnOutlineEvent.Raise(renderer, mat, isEnable, endSize);
     }
 
     // Dice and camera.
     static inline EventList<int> Throw3dDiceEvent;
-    static inline EventList<PlayerController*> Change3dDiceMaterialEvent;
     static inline EventList<bool> ChangeDiceVisibility;
     static inline EventList<const SceneTransform&> ChangeDiceParent;
     static inline EventList<> OnDiceDropEvent;
@@ -84,12 +69,8 @@ public:
     static inline EventList<> DiceResetDiceEvent;
     static inline EventList<float, float, int, float> OnDiceValue6Event;
     static inline EventList<bool> SetInitialCamera;
-    static inline EventList<> ToggleCamera;
 
     static void Throw3dDiceEventCaller(int rollValue) { Throw3dDiceEvent.Raise(rollValue); }
-    static void ChangeDiceMaterialEventCaller(PlayerController* player) {
-        Change3dDiceMaterialEvent.Raise(player);
-    }
     static void ChangeDiceVisibilityEventCaller(bool isVisible) { ChangeDiceVisibility.Raise(isVisible); }
     static void ChangeDiceParnetEventCaller(const SceneTransform& transform) {
         ChangeDiceParent.Raise(transform);
@@ -102,26 +83,21 @@ public:
         OnDiceValue6Event.Raise(duration, strength, vibrato, randomness);
     }
     static void SetInitalCameraEventCaller(bool isAnimate) { SetInitialCamera.Raise(isAnimate); }
-    static void ToggleCameraEventCaller() { ToggleCamera.Raise(); }
 
     // Warriors, indicators and the map.
     static inline EventList<> SetIndicatorPositionEvent;
     static inline EventList<> DisableIndicationEvent;
-    static inline EventList<> PawnLookAtCameraAnimationEvent;
     static inline EventList<> DissolveInWarriorMesh;
     static inline EventList<> RemoveMapMaterial;
 
     static void SetIndicatorPositionEventCaller() { SetIndicatorPositionEvent.Raise(); }
     static void DisableIndicationEventCaller() { DisableIndicationEvent.Raise(); }
-    static void PawnLookAtCameraAnimationEventCaller() { PawnLookAtCameraAnimationEvent.Raise(); }
     static void DissolveInWarriorMeshEventCaller() { DissolveInWarriorMesh.Raise(); }
     static void RemoveMapMaterislEventCaller() { RemoveMapMaterial.Raise(); }
 
-    // Cards, boosters and coins. CardHitEffectVfxEvent has no raiser: nothing raises it.
+    // Cards, boosters and coins.
     static inline EventList<> PlayerTurnEvent;
     static inline EventList<> CardAnimationBoundryVfxEvent;
-    static inline EventList<> EnableCardShineVfxEvent;
-    static inline EventList<const Material&> CardHitEffectVfxEvent;
     static inline EventList<const Material&> DissolveCardVfxEvent;
     static inline EventList<const Material&> ActivateOrbVfxEvent;
     static inline EventList<WarriorController*, PowerupHandler*, PowerSlot*, CellHandler*>
@@ -133,7 +109,6 @@ public:
 
     static void PlayerTurnEventCaller() { PlayerTurnEvent.Raise(); }
     static void CardAnimationBoundryVfxEventCaller() { CardAnimationBoundryVfxEvent.Raise(); }
-    static void EnableCardShineVfxEventCaller() { EnableCardShineVfxEvent.Raise(); }
     static void DissolveCardVfxEventCaller(const Material& material) { DissolveCardVfxEvent.Raise(material); }
     static void ActivateOrbVfxEventCaller(const Material& material) { ActivateOrbVfxEvent.Raise(material); }
     static void PowerUpObstacleInitEventCaller(WarriorController* warrior, PowerupHandler* powerupHandler,
@@ -153,9 +128,7 @@ public:
     static inline EventList<> WordCollisionTextAnimEvent;
     static inline EventList<> GoHeavenTextAnimEvent;
     static inline EventList<int> TurnTextAnimEvent;
-    static inline EventList<FlyInOutAnimType> FlyInFlyOutTextAnimEvent;
     static inline EventList<> StompEffectTextAnimEvent;
-    static inline EventList<> SelectDirectionTextAnimEvent;
     static inline EventList<PromptType> UserPromptTextAnimEvent;
     static inline EventList<DialougeType, const QString&, int> UserdialougeTextAnimEvent;
     static inline EventList<PromptType> PlayerReminderTimerStartEvent;
@@ -165,11 +138,7 @@ public:
     static void WordCollisionTextAnimEventCaller() { WordCollisionTextAnimEvent.Raise(); }
     static void GoHeavenTextAnimEventCaller() { GoHeavenTextAnimEvent.Raise(); }
     static void TurnTextAnimEventCaller(int animIndex) { TurnTextAnimEvent.Raise(animIndex); }
-    static void FlyInFlyOutTextAnimEventCaller(FlyInOutAnimType type) {
-        FlyInFlyOutTextAnimEvent.Raise(type);
-    }
     static void StompEffectTextAnimEventCaller() { StompEffectTextAnimEvent.Raise(); }
-    static void SelectDirectionTextAnimEventCaller() { SelectDirectionTextAnimEvent.Raise(); }
     static void UserPromptTextAnimEventCaller(PromptType type) { UserPromptTextAnimEvent.Raise(type); }
     // In the scripted first match, "use a card or the dice" is told as "use the dice".
     static void UserdialougeTextAnimEventCaller(DialougeType dialouge, const QString& name, int steps);
@@ -180,27 +149,17 @@ public:
     static void PlayerReminderTimerStopEventCaller() { PlayerReminderTimerStopEvent.Raise(); }
 
     // Menus, story and jigsaw.
-    static inline EventList<> LoadBackgroundVideoEvent;
     static inline EventList<> InitializeJigsawNoti;
     static inline EventList<> InitializStoryNoti;
     static inline EventList<> MapFtueEvent;
     static inline EventList<ScreenNames> OnMainMenuSwiped;
-    static inline EventList<const SceneObject&> RemovePieceFromScrollPanelEvent;
-    static inline EventList<const SceneObject&> AddPieceToScrollPanelEvent;
     static inline EventList<> jigsawHintEvent;
     static inline EventList<> storyHintEvent;
 
-    static void LoadBackgroundVideoEventCaller() { LoadBackgroundVideoEvent.Raise(); }
     static void InitializeJigsawNotiEventCaller() { InitializeJigsawNoti.Raise(); }
     static void InitializStoryNotiEventCaller() { InitializStoryNoti.Raise(); }
     static void MapFtueEventCaller() { MapFtueEvent.Raise(); }
     static void OnMainMenuSwipedEventCaller(ScreenNames screen) { OnMainMenuSwiped.Raise(screen); }
-    static void RemovePieceFromScrollPanelEventCaller(const SceneObject& go) {
-        RemovePieceFromScrollPanelEvent.Raise(go);
-    }
-    static void AddPieceToScrollPanelEventCaller(const SceneObject& go) {
-        AddPieceToScrollPanelEvent.Raise(go);
-    }
     static void JigsawHintEventCaller() { jigsawHintEvent.Raise(); }
     static void StoryHintEventCaller() { storyHintEvent.Raise(); }
 
@@ -215,19 +174,7 @@ public:
 // The scripted first match's own bus, of the same form.
 class FtueEventManager {
 public:
-    static inline EventList<int> ShowDialogueEvent;
-    static inline EventList<> SetNextEvent;
-    static inline EventList<> OnFristDicePlayedEvent;
-    static inline EventList<> OnCameraSwipedRightEvent;
-    static inline EventList<> OnCameraSwipedLeftEvent;
-    static inline EventList<> OnCameraSwipedBothEvent;
     static inline EventList<> StopFingerAnimationEvent;
 
-    static void ShowDialogueEventCaller(int index) { ShowDialogueEvent.Raise(index); }
-    static void SetNextEventCaller() { SetNextEvent.Raise(); }
-    static void OnFristDicePlayedEventCaller() { OnFristDicePlayedEvent.Raise(); }
-    static void OnCameraSwipedRightEventCaller() { OnCameraSwipedRightEvent.Raise(); }
-    static void OnCameraSwipedLeftEventCaller() { OnCameraSwipedLeftEvent.Raise(); }
-    static void OnCameraSwipedBothEventCaller() { OnCameraSwipedBothEvent.Raise(); }
     static void StopFingerAnimationEventCaller() { StopFingerAnimationEvent.Raise(); }
 };

@@ -2,13 +2,6 @@
 
 #include "core/player_link.h"
 
-void LevelDetails::AddLevelDetails(DayNight lightSetting, int diffculty,
-                                   std::vector<ObstaclesData> _obstaclesData) {
-    obstaclesData = std::move(_obstaclesData);
-    lightSettings = lightSetting;
-    initailDiffculty = diffculty;
-}
-
 void LevelDetails::DiffcultyCascade(int losses, int totalWins) {
     currentDiffculty = initailDiffculty;
     const float mark = totalWins <= 10 ? 1.0f : 1.5f;

@@ -28,8 +28,6 @@ public:
     LevelDetails() = default;
     explicit LevelDetails(const QString& levelName) : LevelName(levelName) {}
 
-    void AddLevelDetails(DayNight lightSetting, int diffculty, std::vector<ObstaclesData> _obstaclesData);
-
     // Eases the difficulty after repeated losses on this level: one step per loss mark, never above the
     // table's value nor below 0. The mark is 1 loss for a player of 10 wins or fewer, else 1.5.
     void DiffcultyCascade(int losses, int totalWins);

@@ -4,9 +4,8 @@
 #include <numbers>
 #include <utility>
 
-#include <QQuickItem>
-
 #include "core/event_manager.h"
+#include "engine/runtime/item_shown.h"
 #include "engine/runtime/registry.h"
 #include "engine/time/sequence.h"
 #include "engine/time/tween.h"
@@ -192,9 +191,7 @@ void Dice3dEvents::LateUpdate() {
 
 // Whether the 3D view that holds the die is shown: the first item among its owners.
 bool Dice3dEvents::InSight() const {
-    for (QObject* owner = node().get(); owner; owner = owner->parent())
-        if (auto* item = qobject_cast<QQuickItem*>(owner)) return item->isVisible() && item->window();
-    return false;
+    return engine::FirstItemShown(node().get());
 }
 
 // What the die is drawn with (its lacquer, the shadow it casts, the rings' unlit glow) has its shaders built

@@ -40,9 +40,6 @@ public:
     int GetReRollCount() const { return boosterCounts.reRollCount; }
     int GetReCardCount() const { return boosterCounts.reCardCount; }
     int GetReWindCount() const { return boosterCounts.reWindCount; }
-    void SetReRollCount(int value) { boosterCounts.reRollCount = value; }
-    void SetReCardCount(int value) { boosterCounts.reCardCount = value; }
-    void SetReWindCount(int value) { boosterCounts.reWindCount = value; }
     void SetCoinCount(int value) { boosterCounts.coinCount = value; }
 
     QString EncrypDecrypt(const QString& data) const;

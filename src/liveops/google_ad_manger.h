@@ -13,6 +13,9 @@
 #include "platform/services/ads.h"
 
 class BaseScreen;
+namespace platform {
+struct AdUnits;
+}
 
 class GoogleAdManger : public SingletonBaseClass<GoogleAdManger> {
 public:
@@ -71,6 +74,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The service, its units and whether a screen shows, for the full-screen advertisements here and the
+    // banners (google_ad_banners.cpp).
+    static platform::Advertising& Sdk();
+    static const platform::AdUnits& Units();
+    static bool Shown(ScreenNames screen);
+
     enum class Gate { Rewarded, FullScreen };
     bool Blocked(Gate gate) const;
     static bool RemoveAds();

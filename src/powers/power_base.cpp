@@ -17,10 +17,6 @@ void PowerBase::Init() {
     SetBotWeights();
 }
 
-PlayerController* PowerBase::GetChosenPlayer() {
-    throw std::logic_error(fmt::format("{} chooses no seat", Name(powerType)));
-}
-
 WarriorController* PowerBase::GetChosenPawn() {
     throw std::logic_error(fmt::format("{} chooses no warrior", Name(powerType)));
 }

@@ -41,8 +41,6 @@ public:
     virtual bool IsPowerUsable() = 0;
     virtual void CheckPowerTriggers() = 0;
     virtual void SetBotWeights() = 0;
-    // No kind chooses a seat for a bot; asking is a programming error.
-    virtual PlayerController* GetChosenPlayer();
     // Only the kinds that choose a warrior for a bot answer; the others throw.
     virtual WarriorController* GetChosenPawn();
     // Drops what the last match left on the definition (seats, warriors, running panels).

@@ -2,7 +2,6 @@
 
 #include "core/event_manager.h"
 #include "engine/core/clock.h"
-#include "engine/data/random.h"
 #include "engine/runtime/node3d.h"
 #include "engine/time/tween.h"
 #include "engine/time/tween_kinds.h"
@@ -14,26 +13,20 @@ using engine::Loop;
 
 void CommonAnimations::OnEnable() {
     EventManager::GlowAnimationEvent.Subscribe(this, &CommonAnimations::PlayGlowAnimation);
-    EventManager::MoveToAnimationEvent.Subscribe(this, &CommonAnimations::MovetoAnimation);
     EventManager::SliderAnimationEvent.Subscribe(this, &CommonAnimations::StartSliderAnimation);
     EventManager::ZoomOutAnimationEvent.Subscribe(this, &CommonAnimations::PlayZoomOutAnimation);
     EventManager::BounceAnimationEvent.Subscribe(this, &CommonAnimations::BounceAnimation);
     EventManager::FadeUIElementsEvent.Subscribe(this, &CommonAnimations::FadeUIElements);
-    EventManager::FlagAnimEvent.Subscribe(this, &CommonAnimations::RotateAnimation);
     EventManager::HitOverlayEvent.Subscribe(this, &CommonAnimations::AnimateOverlay);
-    EventManager::TurnOutlineEvent.Subscribe(this, &CommonAnimations::AnimateOutline);
 }
 
 void CommonAnimations::OnDisable() {
     EventManager::GlowAnimationEvent.Unsubscribe(this, &CommonAnimations::PlayGlowAnimation);
-    EventManager::MoveToAnimationEvent.Unsubscribe(this, &CommonAnimations::MovetoAnimation);
     EventManager::SliderAnimationEvent.Unsubscribe(this, &CommonAnimations::StartSliderAnimation);
     EventManager::ZoomOutAnimationEvent.Unsubscribe(this, &CommonAnimations::PlayZoomOutAnimation);
     EventManager::BounceAnimationEvent.Unsubscribe(this, &CommonAnimations::BounceAnimation);
     EventManager::FadeUIElementsEvent.Unsubscribe(this, &CommonAnimations::FadeUIElements);
-    EventManager::FlagAnimEvent.Unsubscribe(this, &CommonAnimations::RotateAnimation);
     EventManager::HitOverlayEvent.Unsubscribe(this, &CommonAnimations::AnimateOverlay);
-    EventManager::TurnOutlineEvent.Unsubscribe(this, &CommonAnimations::AnimateOutline);
 }
 
 void CommonShineAnimation::OnEnable() {
@@ -69,14 +62,8 @@ void CommonAnimations::AnimateOverlay(const Material& mat, int loops, QColor hit
         });
 }
 
-void CommonAnimations::AnimateOutline(const SkinnedMesh&, const Material&, bool, float) {}
-
 void CommonAnimations::PlayGlowAnimation(const UIImage& image, QColor color, float duration) {
     image.TweenColor(color, duration).Loops(kForever, Loop::Yoyo);
-}
-
-void CommonAnimations::MovetoAnimation(const UIRect& rect, QVector3D position, float duration) {
-    rect.TweenAnchoredPosition(position.toVector2D(), duration).Ease(Ease::Linear);
 }
 
 void CommonAnimations::StartSliderAnimation(const UISlider& slider, float value, float duration) {
@@ -106,24 +93,6 @@ void CommonAnimations::FadeUIElements(const std::vector<UIGroup>& groups, float 
         group.SetInteractable(interactable);
     }
 }
-
-void CommonAnimations::RotateAnimation(const SceneTransform& transform, QVector3D minRotation,
-                                       QVector3D maxRotation, float duration) {
-    engine::Widget w(transform);
-    const float start = w.localRotation();
-    auto rotation = w.rotationProperty();
-    const float wait = float(engine::looks().Range(1, 4));
-    animSeq = engine::Sequence(watch())
-                  .AppendInterval(wait)
-                  .Append(engine::To(rotation, minRotation.z(), duration).Ease(Ease::Linear))
-                  .Append(engine::To(rotation, maxRotation.z(), duration).Ease(Ease::Linear))
-                  .Append(engine::To(rotation, start, duration).Ease(Ease::Linear))
-                  .Loops(kForever)
-                  .Id(this);
-}
-
-// The flash of a hit: the material's added light goes to the hit colour and back, `loops` times. A hit
-// during a flash starts again from the colour the material had before the first one.
 
 void CommonFadeInOutAnimation::OnEnable() {
     EventManager::FadeinOutAnimationEvent.Subscribe(this, &CommonFadeInOutAnimation::FadeInOut);

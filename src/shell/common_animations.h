@@ -15,26 +15,18 @@
 class CommonAnimations : public engine::Behaviour {
 public:
     void PlayGlowAnimation(const UIImage& image, QColor color, float duration);
-    void MovetoAnimation(const UIRect& rect, QVector3D position, float duration);
     void StartSliderAnimation(const UISlider& slider, float value, float duration);
     void PlayZoomOutAnimation(const UIRect& rect, QVector3D endScale, float duration);
     void BounceAnimation(const SceneObject& object, QVector3D direction, float distance, float duration,
                          int loopCount, const std::function<void()>& callback);
     void FadeUIElements(const std::vector<UIGroup>& groups, float target, float duration, bool interactable);
-    void RotateAnimation(const SceneTransform& transform, QVector3D minRotation, QVector3D maxRotation,
-                         float duration);
     // Flashes the material's emission to the colour and back `loops` times, from the colour it rests at.
     void AnimateOverlay(const Material& mat, int loops, QColor hitColor, float duration);
-    // The turn outline draws nothing.
-    void AnimateOutline(const SkinnedMesh& renderer, const Material& mat, bool isEnable, float endSize);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-
-private:
-    engine::Sequence animSeq;
 };
 
 // The cross-fade of two groups, as the splash's titles use it.

@@ -1,7 +1,5 @@
 #include "shell/startup.h"
 
-#include <stdexcept>
-
 #include "app/version.h"
 #include "core/all_engagement_events.h"
 #include "core/engagement_manager.h"
@@ -51,7 +49,6 @@ void SplashManager::Start() {
     if (auto* animation = screenAnimation.get()) animation->PlayStartAnimations();
     // The cloud services set themselves up when their dependencies are there; the load goes on regardless.
     platform::services().dependencies().Check([](const platform::Result<>&) {});
-    updatesBeforeException = 0;
     platform::Preferences& prefs = platform::services().preferences();
     if (!prefs.HasKey("First_Open")) {
         Log("splash_screen_started_First_Test");
@@ -79,17 +76,9 @@ engine::Routine SplashManager::StartLoadAsyncOperation(int /*levelIndex*/) {
             co_await engine::GameTime(0.5f);
             asyncStarted = true;
         }
-        slider.SetValue(value);
+        loadingBar.SetValue(value);
         co_await engine::NextFrame();
     }
-}
-
-void SplashManager::throwExceptionEvery60Updates() {
-    if (updatesBeforeException < 1) {
-        updatesBeforeException = 60;
-        throw std::runtime_error("test exception please ignore");
-    }
-    --updatesBeforeException;
 }
 
 ENGINE_BEHAVIOUR(BootStrapScene);

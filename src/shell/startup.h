@@ -34,20 +34,17 @@ public:
     // The load routine; the scene it loads is always the main scene.
     engine::Routine StartLoadAsyncOperation(int levelIndex);
     void EnableFirstImage();
-    // Raises a test exception once every 60 calls, for the crash reports.
-    void throwExceptionEvery60Updates();
 
 protected:
     void Start() override;
 
 private:
-    engine::Slider slider{this, "slider"};
+    engine::Slider loadingBar{this, "loadingBar"};
     engine::Picture loadingImage{this, "loadingImage"};
     engine::Widget companyImage{this, "companyImage"};
     engine::Label versionText{this, "versionText"};
     engine::Ref<SplashScreenAnimation> screenAnimation{this, "screenAnimation"};
     engine::Tuned<float> sceneLoadWaitTime{this, "sceneloadWaitTime", 0.5f};
     engine::Tuned<float> asyncValueDiv{this, "asyncValueDiv", 0.9f};
-    int updatesBeforeException = 0;
     bool asyncStarted = false;
 };

@@ -34,17 +34,6 @@ void WarriorAnimation::ResetAnimation() {
     for (int face = 0; face <= int(WarriorFaces::Blink); ++face) SetFaceWeight(WarriorFaces(face), 0);
 }
 
-void WarriorAnimation::ChangeWarriorMeshVisbility(bool isVisible) {
-    SetFade(isVisible ? 1 : 0);
-}
-
-void WarriorAnimation::PausePlayAnimation(bool canPlay) {
-    if (canPlay)
-        engine::PlayTweens(node().get());
-    else
-        engine::PauseTweens(node().get());
-}
-
 void WarriorAnimation::DissolveInWarriorMesh() {
     SetFade(0);
     engine::Value<float>(watch(), 0, 1, 0.25f, [this](const float& v) { SetFade(v); }).Id(node().get());

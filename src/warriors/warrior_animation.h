@@ -22,13 +22,7 @@ public:
 
     void ResetAnimation();
     void ResetToIdleAnimation() { ResetAnimation(); }
-    void ChangeWarriorMeshVisbility(bool isVisible);
-    void PausePlayAnimation(bool canPlay);
     void DissolveInWarriorMesh();
-    void AnimateBlendShapeFace(WarriorFaces face) { (void)face; }
-    void LaughFaceAnimation() {}
-    void AngryFaceAnimation() {}
-    void BoobleHeadAnimation() {}
 
     // The node that squashes on landing: the parent of the animated model, resting at scale 1.3.
     engine::Node3D body() const;

@@ -16,10 +16,6 @@ ENGINE_BEHAVIOUR(WarriorController);
 
 using namespace warrior_rules;
 
-namespace {
-const char kLookTag = 0;  // the bus tag of the look-at-camera answer
-}
-
 void WarriorController::Awake() {
     seatParent = self().parent();
     warriorAnimation = GetInChildren<WarriorAnimation>(true);
@@ -28,14 +24,12 @@ void WarriorController::Awake() {
 
 void WarriorController::OnEnable() {
     turnsAfterImprision = -1;
-    EventManager::PawnLookAtCameraAnimationEvent.Subscribe(this, &kLookTag, [this] { WarriorLookAtCam(); });
     EventManager::SetIndicatorPositionEvent.Subscribe(this, &WarriorController::EnableSelectionIndicator);
     EventManager::SetIndicatorPositionEvent.Subscribe(this, &WarriorController::SwitchShield);
     EventManager::DisableIndicationEvent.Subscribe(this, &WarriorController::DisableSelection);
 }
 
 void WarriorController::OnDisable() {
-    EventManager::PawnLookAtCameraAnimationEvent.Unsubscribe(this, &kLookTag);
     EventManager::SetIndicatorPositionEvent.Unsubscribe(this, &WarriorController::EnableSelectionIndicator);
     EventManager::SetIndicatorPositionEvent.Unsubscribe(this, &WarriorController::SwitchShield);
     EventManager::DisableIndicationEvent.Unsubscribe(this, &WarriorController::DisableSelection);
@@ -235,12 +229,4 @@ void WarriorController::ResetCam() {
     canLookAtCam = false;
     if (warriorTransform) engine::KillTweensOf(warriorTransform.object());
     if (!player->isBot) match()->ResetPositionFinder();
-}
-
-QVector3D WarriorController::StringToVector(const QString& _vectorString) {
-    QString text = _vectorString;
-    text.remove('(').remove(')');
-    const QStringList parts = text.split(',');
-    if (parts.size() < 3) return {};
-    return {parts[0].trimmed().toFloat(), parts[1].trimmed().toFloat(), parts[2].trimmed().toFloat()};
 }

@@ -168,7 +168,6 @@ public:
     // Colours the warrior's destination markers and its arrow with one colour slot (0 to 2).
     void ShowDestinationColour(int slot);
     void ResetCam();
-    static QVector3D StringToVector(const QString& _vectorString);
 
     // --- routes and forks ----------------------------------------------------------------------------
     void UpdateCurrentPath(CellHandler* start, CellHandler* target, CellHandler* baseStart,

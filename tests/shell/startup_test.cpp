@@ -69,7 +69,7 @@ TEST_F(StartUpTest, OnlyTheFirstLaunchLogsItsFirstOpening) {
 
 TEST_F(StartUpTest, TheMainSceneLoadsBehindTheBarAfterTheFirstWaits) {
     engine::LoadScene("Splash");
-    engine::Slider bar(engine::ActiveScene().root().Find("slider"));
+    engine::Slider bar(engine::ActiveScene().root().Find("loadingBar"));
     game.Step(1.45);
     EXPECT_EQ(engine::ActiveScene().name(), "Splash") << "nothing loads in the first 1.5 s";
     EXPECT_FLOAT_EQ(bar.value(), 0);

@@ -1,6 +1,5 @@
 #include "liveops/challenges/challenge_start_popup.h"
 
-#include <QQuickItem>
 #include <utility>
 
 #include "core/common_utilities.h"
@@ -42,7 +41,7 @@ void ChallengeStartPopup::Start() {
     // The offer lies over the map, outside the hub's popups: Back is a tap on its way back while it is open.
     engine::OnBack(
         [this] {
-            engine::TapControl(qobject_cast<QQuickItem*>(bgBackBtn.object()));
+            engine::TapControl(bgBackBtn);
             return true;
         },
         watch());

@@ -21,7 +21,6 @@ Q_DECLARE_METATYPE(HintData)
 class HintBuyPopup : public BaseScreen {
 public:
     void CloseHintPopup();
-    const HintData& currentData() const { return data; }
 
 protected:
     void Start() override;

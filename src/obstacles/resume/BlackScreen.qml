@@ -13,6 +13,8 @@ Group {
         kind: "BlackScreen"
         property string screenName: "Black"
         property list<Item> screenCanvasGroup: [root]
+        property Item loadingImage: loading.knob
+        property Item loadingBar: loading.bar
     }
 
     Rectangle {
@@ -20,32 +22,7 @@ Group {
         color: "black"
     }
 
-    Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 260
-        spacing: Theme.gap
-        width: 760
-
-        Picture {
-            id: loadingImage
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 140
-            height: 140
-            source: "art/ui/knob"
-        }
-        Slider {
-            id: loadingBar
-
-            width: parent.width
-            interactable: false
-        }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Loading the battlefield…"
-            size: "small"
-            color: Theme.parchment
-        }
+    LoadingView {
+        id: loading
     }
 }

@@ -13,6 +13,8 @@ Item {
     Behaviour {
         kind: "SplashManager"
         property Item screenAnimation: titles
+        property Item loadingImage: loading.knob
+        property Item loadingBar: loading.bar
     }
 
     KitBackdrop {
@@ -87,33 +89,8 @@ Item {
         }
     }
 
-    Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 260
-        spacing: Theme.gap
-        width: 760
-
-        Picture {
-            id: loadingImage
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 140
-            height: 140
-            source: "art/ui/knob"
-        }
-        Slider {
-            id: slider
-
-            width: parent.width
-            interactable: false
-        }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Loading the battlefield…"
-            size: "small"
-            color: Theme.parchment
-        }
+    LoadingView {
+        id: loading
     }
 
     Label {

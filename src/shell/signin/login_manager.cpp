@@ -25,10 +25,6 @@ platform::Services& Services() {
     return platform::services();
 }
 
-bool Online() {
-    return Services().reachability().IsReachable();
-}
-
 }  // namespace
 
 void LoginManager::Awake() {
@@ -166,19 +162,6 @@ void LoginManager::getDataFromServerBackend(const QString& userId) {
         profiles.UpdateProfile();
         isAuthenticating = false;
     });
-}
-
-void LoginManager::OnAnonumyousLogin() {
-    if (!Online()) {
-        SwitchScreenAfterLogin();
-        return;
-    }
-    Services().auth().SignInAnonymously(
-        [alive = watch(), this](const platform::Result<platform::AuthUser>& user) {
-            if (!alive) return;
-            if (!user.ok()) return ReleaseRequester();
-            getDataFromServer(user.value.userId, false);
-        });
 }
 
 // ---- Where the player goes next ----

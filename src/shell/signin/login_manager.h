@@ -28,7 +28,6 @@ public:
     CreateRandomProfile& _randomProfileGenerator() { return profiles; }
 
     void OnGooglePlayServiceLogin();
-    void OnAnonumyousLogin();
     void OnAnonumyousLoginBackend();
     void SwitchScreenAfterLogin();
     void InitiateGooglePlayGames();

@@ -26,13 +26,3 @@ public:
     // stops the filing there, leaving what was filed before it.
     void Start() const;
 };
-
-// Holds the country data, its text table and the flags; importing is left undone, as the country list is
-// authored directly.
-class AddCountryToSO {
-public:
-    QString countryData, countryCsv;
-    std::vector<QString> countryflag;
-    void Start() const {}
-    void ImportCountry() const {}
-};

@@ -33,14 +33,12 @@ void FTUEDialogueView::Awake() {
     fingerHome = Point(defaultPos);
 }
 
-// The tutorial's bus: the match's opening asks for the first line, and every throw stops the finger.
+// The tutorial's bus: every throw stops the finger.
 void FTUEDialogueView::OnEnable() {
-    FtueEventManager::ShowDialogueEvent.Subscribe(this, &FTUEDialogueView::ShowDialogue);
     FtueEventManager::StopFingerAnimationEvent.Subscribe(this, &FTUEDialogueView::StopFingerAnimation);
 }
 
 void FTUEDialogueView::OnDisable() {
-    FtueEventManager::ShowDialogueEvent.Unsubscribe(this, &FTUEDialogueView::ShowDialogue);
     FtueEventManager::StopFingerAnimationEvent.Unsubscribe(this, &FTUEDialogueView::StopFingerAnimation);
 }
 
@@ -238,10 +236,6 @@ void FTUEDialogueView::EnableDisableDialogueBox(bool isEnable) {
     _dialogueBoxCanvas.SetInteractable(isEnable);
 }
 
-void FTUEDialogueView::FadeBox(bool doFadeIn) {
-    _dialogueBoxCanvas.TweenAlpha(doFadeIn ? 1 : 0, kBoxFade);
-}
-
 void FTUEDialogueView::FadeInOutVuvuvavAndDialogue(bool doFade) {
     const float alpha = doFade ? 0 : 1;
     _narratorFace.SetAlpha(alpha);
@@ -273,12 +267,6 @@ void FTUEDialogueView::EnableContinueButton() {
     _continueDialogueButton.SetActive(true);
     _continueDialogueButton.SetInteractable(true);
     AnimateFingerPointer();
-}
-
-void FTUEDialogueView::ContiuneToNextMoveButton() {
-    AnimateFingerPointer();
-    _continueButton.SetActive(true);
-    _continueButton.SetInteractable(true);
 }
 
 void FTUEDialogueView::TapToContinueToNextMoveButton() {

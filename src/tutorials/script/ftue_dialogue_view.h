@@ -26,7 +26,6 @@ public:
     // The finger alone goes, the sage and his box stay (the HUD points at a card instead).
     void HideFinger();
     void EnableContinueButton();
-    void ContiuneToNextMoveButton();
     void TapToContinueToNextMoveButton();
     void ShowFingerOnPosiiton(QVector2D pos, float rot, bool onlyFinger);
     // The tint leaves a round window on `target` (the control the finger points at), until it fades.
@@ -39,7 +38,6 @@ public:
     void FingerSwipeToCenterAnimation();
     void Fadeftue();
     void EnableDisableDialogueBox(bool isEnable);
-    void FadeBox(bool doFadeIn);
     void FadeInOutVuvuvavAndDialogue(bool doFade);
     void FadeBlueTint(float v);
     void MoveDialogueBoxToCenter();

@@ -42,7 +42,6 @@ public:
     void CheckTurnStartForEvents();
     void OnFtueTurnComplete(PlayerController* player);
     PowerType PlayBotCard() const;
-    static int CheckBotWarriors() { return 0; }
     void FadeViewTini(float v);
 
     // The script's own operations, bound by name from the turn table.
