@@ -49,6 +49,28 @@ protected:
         return UserInterface::instance()->runTimeData()->ftueClass;
     }
     MatchDice* Dice() const { return dynamic_cast<MatchDice*>(GameController::instance()->activeDice); }
+    // A player with wins and wild cards, past the first match's opening and its first tips, at the wild
+    // card's tip as its turn starts.
+    void ReachWildCardsTip(PlayerController*& you, ReCardController*& wildCard) {
+        ASSERT_TRUE(ReachFirstMatch());
+        you = TakePlayerSeat();
+        ASSERT_TRUE(you);
+        UserInterface* hub = UserInterface::instance();
+        PlayerSaveData model = hub->playerSaveData();
+        model.totalWins = 3;
+        model.ftueClass.firstMatchStartFtue = model.ftueClass.firstPowerFtue = model.ftueClass.firstDiceFtue =
+            true;
+        ASSERT_TRUE(hub->SetPlayerSaveData(model));
+        ASSERT_NE(BoosterManager::instance(), nullptr);
+        BoosterManager::instance()->ModifyBoosterCounts(0, 2, 0, 0, false);
+        wildCard = GameController::instance()->node().Get<ReCardController>();
+        ASSERT_NE(wildCard, nullptr);
+        wildCard->Init(*you);
+        ASSERT_TRUE(game.StepUntil(
+            [&] { return Dice()->interactable && GameController::instance()->GameStarted; }, 60));
+        wildCard->EnableRecard();  // as the turn start does
+        ASSERT_TRUE(WaitForTip("Re-card", 5));
+    }
     // Plays on through the tips: a roll tip is answered by the dice, any other by its button, and the
     // player's turn is played once the box has gone.
     void PlayOn(PlayerController& you) {
@@ -513,26 +535,9 @@ namespace {
 // button is offered live, its continue moves the finger onto the button over a darkened board, and the press
 // opens the offer and takes the finger away. It shows once.
 TEST_F(MatchTipsTest, TheWildCardsTipPointsAtItsButtonOnceAndThePressOpensTheOffer) {
-    ASSERT_TRUE(ReachFirstMatch());
-    PlayerController* you = TakePlayerSeat();
-    ASSERT_TRUE(you);
-    // A player with wins and wild cards, past the first match's opening and its first tips.
-    UserInterface* hub = UserInterface::instance();
-    PlayerSaveData model = hub->playerSaveData();
-    model.totalWins = 3;
-    model.ftueClass.firstMatchStartFtue = model.ftueClass.firstPowerFtue = model.ftueClass.firstDiceFtue =
-        true;
-    ASSERT_TRUE(hub->SetPlayerSaveData(model));
-    ASSERT_NE(BoosterManager::instance(), nullptr);
-    BoosterManager::instance()->ModifyBoosterCounts(0, 2, 0, 0, false);
-    auto* wildCard = GameController::instance()->node().Get<ReCardController>();
-    ASSERT_NE(wildCard, nullptr);
-    wildCard->Init(*you);
-    ASSERT_TRUE(
-        game.StepUntil([&] { return Dice()->interactable && GameController::instance()->GameStarted; }, 60));
-    wildCard->EnableRecard();  // as the turn start does
-
-    ASSERT_TRUE(WaitForTip("Re-card", 5));
+    PlayerController* you = nullptr;
+    ReCardController* wildCard = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReachWildCardsTip(you, wildCard));
     auto* panel = dynamic_cast<PlayerUI*>(you->playerUI);
     const float fill = panel->timerFill();
     game.Step(3);
@@ -565,23 +570,9 @@ TEST_F(MatchTipsTest, TheWildCardsTipPointsAtItsButtonOnceAndThePressOpensTheOff
 // A roll taken while the wild card's tip still speaks (a tap on the dice) is the player's answer: the tip's
 // continue then points at no button and holds no timer, and the turn goes on.
 TEST_F(MatchTipsTest, ARollTakenWhileTheWildCardsTipSpeaksLeavesTheTurnFree) {
-    ASSERT_TRUE(ReachFirstMatch());
-    PlayerController* you = TakePlayerSeat();
-    ASSERT_TRUE(you);
-    UserInterface* hub = UserInterface::instance();
-    PlayerSaveData model = hub->playerSaveData();
-    model.totalWins = 3;
-    model.ftueClass.firstMatchStartFtue = model.ftueClass.firstPowerFtue = model.ftueClass.firstDiceFtue =
-        true;
-    ASSERT_TRUE(hub->SetPlayerSaveData(model));
-    BoosterManager::instance()->ModifyBoosterCounts(0, 2, 0, 0, false);
-    auto* wildCard = GameController::instance()->node().Get<ReCardController>();
-    ASSERT_NE(wildCard, nullptr);
-    wildCard->Init(*you);
-    ASSERT_TRUE(
-        game.StepUntil([&] { return Dice()->interactable && GameController::instance()->GameStarted; }, 60));
-    wildCard->EnableRecard();
-    ASSERT_TRUE(WaitForTip("Re-card", 5));
+    PlayerController* you = nullptr;
+    ReCardController* wildCard = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReachWildCardsTip(you, wildCard));
     const int throws = Dice()->throws;
     Dice()->Tap();
     ASSERT_TRUE(game.StepUntil([&] { return Dice()->throws == throws + 1; }, 6)) << "the dice were free";
