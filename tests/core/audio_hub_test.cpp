@@ -66,18 +66,18 @@ protected:
     AudioController* hub = nullptr;
 };
 
-// The match's overlays start in the frames that set the match up; the match music starts two frames after
-// them, so that its start adds to neither.
-TEST_F(AudioHub, TheMatchMusicStartsTwoFramesAfterTheMatchsOverlays) {
+// The match's overlays start in the frame that sets the match up; its saves land two frames later. The
+// match music starts five frames after the overlays, so that its start adds to none of those frames.
+TEST_F(AudioHub, TheMatchMusicStartsFiveFramesAfterTheMatchsOverlays) {
     hub->PlayMusic(MusicEnum::PLANNED_TOLVANE);
     Attach<MatchMusic>();
     std::vector<std::string> heard;
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 7; ++frame) {
         StepFrame();
         heard.push_back(Music());
     }
-    const std::vector<std::string> expected{"sound/music/theme", "sound/music/theme", "sound/music/battle_a",
-                                            "sound/music/battle_a"};
+    const std::string theme = "sound/music/theme", battle = "sound/music/battle_a";
+    const std::vector<std::string> expected{theme, theme, theme, theme, theme, battle, battle};
     EXPECT_EQ(heard, expected);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The match's music: the match rotation starts two frames after the match's overlays, so as not to add its
-// start to the frames that set the match up, and the menus' theme comes back when they go, through the
-// audio hub.
+// The match's music: the match rotation starts five frames after the match's overlays, so as not to add its
+// start to the frames that set the match up and save it, and the menus' theme comes back when they go,
+// through the audio hub.
 #include <cstdint>
 
 #include "engine/runtime/behaviour.h"
