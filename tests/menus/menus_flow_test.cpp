@@ -164,12 +164,14 @@ TEST_F(MenusFlow, TheVersusEmblemSettlesAndTheSearchBarFillsAfterTheIntro) {
     Open();
     EnterTharMatch();
     ASSERT_NE(Shown(ScreenNames::Loading), nullptr);
-    QQuickItem* burst = game.Find("versusZoomOut");
+    game.Step(1);  // the title is in, the emblem still to come
     QQuickItem* bar = game.Find("versusSearchBar");
-    QQuickItem* glow = game.Find("versusGlow");
-    ASSERT_TRUE(burst && bar && glow);
+    ASSERT_NE(bar, nullptr);
+    QQuickItem* screen = bar->window()->contentItem();
+    auto* burst = screen->findChild<QQuickItem*>("versusZoomOut");
+    auto* glow = screen->findChild<QQuickItem*>("versusGlow");
+    ASSERT_TRUE(burst && glow);
     const QColor rest = glow->property("color").value<QColor>();
-    game.Step(1);  // the intro is still fading in
     EXPECT_GT(burst->scale(), 2);
     EXPECT_EQ(bar->property("value").toDouble(), 0);
     game.Step(2.5);
