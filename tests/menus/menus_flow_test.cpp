@@ -145,6 +145,46 @@ TEST_F(MenusFlow, TheLongestNameStaysInsideItsVersusCard) {
     menus_test::Shot(game, "versus-long-name");
 }
 
+// The home's badge glows to and fro while the map is up, and a band of light crosses it after a pause.
+TEST_F(MenusFlow, TheHomeBadgeGlowsAndShinesWhileTheMapIsUp) {
+    StorePlayer(ReturningPlayer(0));
+    Open();
+    QQuickItem* glow = game.Find("homeAvatarGlow");
+    QQuickItem* shine = game.Find("homeAvatarShine");
+    ASSERT_TRUE(glow && shine);
+    const QColor rest = glow->property("color").value<QColor>();
+    game.Step(0.6);
+    EXPECT_NE(glow->property("color").value<QColor>(), rest);
+    EXPECT_TRUE(game.StepUntil([&] { return shine->property("shineLocation").toDouble() > 0.1; }, 3));
+}
+
+// Once the emblem stands, the burst behind it settles to its size, the search bar fills and the ring glows.
+TEST_F(MenusFlow, TheVersusEmblemSettlesAndTheSearchBarFillsAfterTheIntro) {
+    StorePlayer(ReturningPlayer(0));
+    Open();
+    EnterTharMatch();
+    ASSERT_NE(Shown(ScreenNames::Loading), nullptr);
+    game.Step(1);  // the title is in, the emblem still to come
+    QQuickItem* bar = game.Find("versusSearchBar");
+    ASSERT_NE(bar, nullptr);
+    QQuickItem* screen = bar->window()->contentItem();
+    auto* burst = screen->findChild<QQuickItem*>("versusZoomOut");
+    auto* glow = screen->findChild<QQuickItem*>("versusGlow");
+    ASSERT_TRUE(burst && glow);
+    const QColor rest = glow->property("color").value<QColor>();
+    EXPECT_GT(burst->scale(), 2);
+    EXPECT_EQ(bar->property("value").toDouble(), 0);
+    game.Step(2.5);
+    EXPECT_NEAR(burst->scale(), 1, 1e-3);
+    const double filling = bar->property("value").toDouble();
+    EXPECT_GT(filling, 0);
+    EXPECT_LT(filling, 1);
+    EXPECT_NE(glow->property("color").value<QColor>(), rest);
+    game.Step(0.5);
+    EXPECT_GT(bar->property("value").toDouble(), filling);
+    menus_test::Shot(game, "versus-intro-done");
+}
+
 TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) {
     StorePlayer(ReturningPlayer(0));
     Open();

@@ -13,6 +13,11 @@ Item {
     Behaviour {
         kind: "HomeScreen"
     }
+    Behaviour {
+        kind: "HomeScreenAnimation"
+        property Item image: avatarGlow
+        property Item shineMat: avatarShine
+    }
 
     Item {
         id: profileButton
@@ -35,20 +40,41 @@ Item {
             border.width: 6
             opacity: 0.95
         }
-        Rectangle {
+        // The avatar's ring glows to and fro, and a band of light runs across the avatar now and then.
+        Picture {
+            id: avatarGlow
+
+            objectName: "homeAvatarGlow"
+            x: 6 - 16
+            y: 6 - 16
+            width: 138 + 32
+            height: 138 + 32
+            source: "art/ui/mandala"
+            color: Theme.gold
+            opacity: 0.85
+        }
+        Effects {
+            id: avatarShine
+
+            objectName: "homeAvatarShine"
             x: 6
             y: 6
             width: 138
             height: 138
-            radius: 69
-            color: Theme.parchment
-            border.color: Theme.gold
-            border.width: 5
-            Picture {
-                id: playerAvatar
+            shineWidth: 0.2
+            Rectangle {
+                width: 138
+                height: 138
+                radius: 69
+                color: Theme.parchment
+                border.color: Theme.gold
+                border.width: 5
+                Picture {
+                    id: playerAvatar
 
-                anchors.fill: parent
-                anchors.margins: 10
+                    anchors.fill: parent
+                    anchors.margins: 10
+                }
             }
         }
         Rectangle {

@@ -17,6 +17,9 @@ Group {
         property list<Item> screenCanvasGroup: [root]
         property list<Item> profileIcons: [playerCard, botCard1, botCard2]
         property string opponentFoundAudio: "sound/ui/opponent_found"
+        property Item zoomOutImage: zoomOutImage
+        property Item slider: searchBar
+        property Item glowImage: glowImage
     }
 
     Rectangle {
@@ -85,6 +88,43 @@ Group {
                     text: "Loading Battle..."
                 }
             }
+            // How far the search has come: a thin bar under the title.
+            Item {
+                id: searchBar
+
+                property real value: 0
+
+                objectName: "versusSearchBar"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height + 4
+                width: 600
+                height: 30
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.ink
+                    border.color: Theme.gold
+                    border.width: 3
+                }
+                Rectangle {
+                    x: 5
+                    y: 5
+                    height: parent.height - 10
+                    width: Math.max(height, (parent.width - 10) * Math.min(1, searchBar.value))
+                    radius: height / 2
+                    visible: searchBar.value > 0
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0
+                            color: Theme.saffronLight
+                        }
+                        GradientStop {
+                            position: 1
+                            color: Theme.saffronDark
+                        }
+                    }
+                }
+            }
         }
 
         Group {
@@ -108,10 +148,35 @@ Group {
             y: 1130
             width: 300
             height: 300
+            // A burst of rays that settles behind the emblem once it stands.
+            Picture {
+                id: zoomOutImage
+
+                objectName: "versusZoomOut"
+                anchors.centerIn: parent
+                width: 640
+                height: 640
+                source: "art/shell/shine_rays"
+                color: Theme.goldLight
+                opacity: 0.5
+                scale: 2.4
+            }
             Item {
                 id: versusRect
 
                 anchors.fill: parent
+                // The emblem's ring, which glows to and fro while the search runs.
+                Picture {
+                    id: glowImage
+
+                    objectName: "versusGlow"
+                    anchors.centerIn: parent
+                    width: parent.width + 120
+                    height: parent.height + 120
+                    source: "art/ui/mandala"
+                    color: Theme.gold
+                    opacity: 0.5
+                }
                 Rectangle {
                     anchors.fill: parent
                     radius: width / 2

@@ -6,10 +6,12 @@
 #include "core/common_utilities.h"
 #include "core/dev_settings.h"
 #include "core/engagement_manager.h"
+#include "core/event_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/clock.h"
 #include "engine/data/log.h"
 #include "engine/data/random.h"
+#include "engine/time/sequence.h"
 #include "engine/time/tween.h"
 #include "levels/level_scenes.h"
 #include "liveops/live_features.h"
@@ -231,13 +233,27 @@ void VersusScreen::PlayIntro() {
     for (const engine::Group& group : {headerGroup, playerGroup, versusGroup}) group.SetGroupAlpha(0);
     versusRect.SetLocalScale(0.4f);
     const engine::Watch owner = watch();
-    engine::To(shell::GroupAlpha(owner, headerGroup), 1.0f, 0.5f);
-    engine::To(shell::GroupAlpha(owner, playerGroup), 1.0f, 0.5f).Delay(1);
-    engine::To(shell::GroupAlpha(owner, versusGroup), 1.0f, _fadeinDuration).Delay(2).OnComplete([this] {
-        if (auto* audio = AudioController::con())
-            audio->PlayUISFX(engine::LoadClip(opponentFoundAudio.get().toStdString()), false);
-        versusRect.TweenScale(1, 0.5f);
-    });
+    engine::Sequence(owner)
+        .Append(engine::To(shell::GroupAlpha(owner, headerGroup), 1.0f, 0.5f))
+        .AppendInterval(0.5f)
+        .Append(engine::To(shell::GroupAlpha(owner, playerGroup), 1.0f, 0.5f))
+        .AppendInterval(0.5f)
+        .Append(engine::To(shell::GroupAlpha(owner, versusGroup), 1.0f, _fadeinDuration))
+        .AppendCallback([this] {
+            if (auto* audio = AudioController::con())
+                audio->PlayUISFX(engine::LoadClip(opponentFoundAudio.get().toStdString()), false);
+        })
+        .Append(versusRect.TweenScale(1, 0.5f))
+        .AppendCallback([this] { PlayVersusAnimations(); });
+}
+
+void VersusScreen::PlayVersusAnimations() {
+    const float scale = endScale;
+    EventManager::ZoomOutAnimationEventCaller(_zoomOutImage, QVector3D(scale, scale, scale), animSpeed);
+    EventManager::SliderAnimationEventCaller(
+        _slider, _sliderValue,
+        engine::looks().Range(float(_animationDurationMin), float(_animationDurationMax)));
+    EventManager::GlowAnimationEventCaller(_image, _color2, _glowChangeDuration);
 }
 
 void VersusScreen::StartShineAnimation() {

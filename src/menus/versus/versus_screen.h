@@ -59,6 +59,7 @@ private:
     void FillBotCards(const ShownIdentities& shown);
     void StartShineAnimation();
     void PlayIntro();
+    void PlayVersusAnimations();
     engine::Routine StartSearchingOppo();
     engine::Routine LoadGameScene();
     engine::Routine CheckServerDate();
@@ -78,6 +79,17 @@ private:
         versusGroup{this, "versusGroup"};
     engine::Widget versusRect{this, "versusRect"};
     engine::Widget tipImage{this, "tipImage"};
+    // Once the emblem stands: the burst behind it settles, the search bar fills and the emblem's ring glows.
+    engine::Widget _zoomOutImage{this, "zoomOutImage"};
+    engine::Tuned<float> endScale{this, "endScale", 1};
+    engine::Tuned<float> animSpeed{this, "animSpeed", 0.4f};
+    engine::Slider _slider{this, "slider"};
+    engine::Tuned<float> _sliderValue{this, "sliderValue", 1};
+    engine::Tuned<float> _animationDurationMin{this, "animationDurationMin", 3};
+    engine::Tuned<float> _animationDurationMax{this, "animationDurationMax", 6};
+    engine::Picture _image{this, "glowImage"};
+    engine::Tuned<QColor> _color2{this, "glowColor", QColor("#FFF1B0")};
+    engine::Tuned<float> _glowChangeDuration{this, "glowChangeDuration", 0.8f};
     engine::Tuned<QString> opponentFoundAudio{this, "opponentFoundAudio", "sound/ui/opponent_found"};
     engine::Tuned<QString> _2pEnemiesText{this, "twoPlayerEnemiesText", "Opponent"};
     engine::Tuned<QString> _4pEnemiesText{this, "threePlayerEnemiesText", "Opponents"};

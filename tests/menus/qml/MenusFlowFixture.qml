@@ -38,6 +38,9 @@ Item {
         kind: "ShopManager"
     }
     Behaviour {
+        kind: "CommonAnimations"
+    }
+    Behaviour {
         kind: "WarriorLevelManager"
     }
     Behaviour {
