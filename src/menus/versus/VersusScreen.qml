@@ -144,6 +144,8 @@ Group {
         Group {
             id: versusGroup
 
+            // Under the cards, so that the burst's rays pass behind them.
+            z: -1
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1130
             width: 300
