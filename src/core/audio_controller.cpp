@@ -95,10 +95,6 @@ std::vector<engine::AudioSource*> AudioController::EffectSources() {
             &PromptHelperTextAudioSource,
             &CellObstaclesAudioSource,
             &CellObstaclesAudioSource2,
-            &ArjunScreamAudioSource,
-            &DuryodhanScreamAudioSource,
-            &DevurodScreamAudioSource,
-            &DraupadiScreamAudioSource,
             &ftueAudioSource,
             &warriorAudioSource,
             &CellAudioSource,
@@ -191,10 +187,9 @@ void AudioController::PlayClipCellObstaclesAudioSource2(const Clip& clip, bool i
 void AudioController::StopSFX() {
     for (engine::AudioSource* source :
          {&uiAudioSource, &sfxAudioSource, &sfxAudioSource1, &backupAudioSource, &backupAudioSource1,
-          &ArjunScreamAudioSource, &DuryodhanScreamAudioSource, &DevurodScreamAudioSource,
-          &DraupadiScreamAudioSource, &WeaponAudioSource, &AnimalAudioSource, &TurnTextAudioSource,
-          &PowerHelperTextAudioSource, &EnemyTurnTextAudioSource, &PromptHelperTextAudioSource,
-          &CellObstaclesAudioSource, &CellObstaclesAudioSource2})
+          &WeaponAudioSource, &AnimalAudioSource, &TurnTextAudioSource, &PowerHelperTextAudioSource,
+          &EnemyTurnTextAudioSource, &PromptHelperTextAudioSource, &CellObstaclesAudioSource,
+          &CellObstaclesAudioSource2})
         source->Stop();
 }
 
@@ -342,8 +337,7 @@ void AudioController::GameAudioInit() {
          {&sfxAudioSource1, &sfxAudioSource, &uiAudioSource, &backupAudioSource1, &ScreamAudioSource,
           &WeaponAudioSource, &TurnTextAudioSource, &AnimalAudioSource, &PowerHelperTextAudioSource,
           &EnemyTurnTextAudioSource, &PromptHelperTextAudioSource, &CellObstaclesAudioSource,
-          &ArjunScreamAudioSource, &DuryodhanScreamAudioSource, &DevurodScreamAudioSource,
-          &DraupadiScreamAudioSource, &backupAudioSource})
+          &backupAudioSource})
         source->SetVolume(sfxVol);
     for (engine::AudioSource* source : HeroSources()) source->SetMute(settings.sfxMuted);
 }

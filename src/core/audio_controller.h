@@ -1,5 +1,5 @@
 #pragma once
-// The one audio hub, reached as AudioController::con. It owns the music source and 28 effect sources, each a
+// The one audio hub, reached as AudioController::con. It owns the music source and 24 effect sources, each a
 // channel with a fixed role and one play operation; it chooses and rotates the music, applies the player's
 // music, sound and vibration switches, and restores temporary volume changes on real-time timers.
 #include <QString>
@@ -21,14 +21,13 @@ public:
     // The hub, or none before it wakes.
     static AudioController* con() { return instance(); }
 
-    // The sources, in declaration order: music and the 28 effect channels.
+    // The sources, in declaration order: music and the 24 effect channels.
     engine::AudioSource uiAudioSource, musicAudioSource, sfxAudioSource, sfxAudioSource1, backupAudioSource,
         backupAudioSource1, ScreamAudioSource, WeaponAudioSource, AnimalAudioSource, TurnTextAudioSource,
         PowerHelperTextAudioSource, EnemyTurnTextAudioSource, PromptHelperTextAudioSource,
-        CellObstaclesAudioSource, CellObstaclesAudioSource2, ArjunScreamAudioSource,
-        DuryodhanScreamAudioSource, DevurodScreamAudioSource, DraupadiScreamAudioSource, ftueAudioSource,
-        warriorAudioSource, CellAudioSource, reRollSource, RocketLaunch, FirecrackerSource1,
-        FirecrackerSource2, FirecrackerSource3, FirecrackerSource4, ShimmerSource;
+        CellObstaclesAudioSource, CellObstaclesAudioSource2, ftueAudioSource, warriorAudioSource,
+        CellAudioSource, reRollSource, RocketLaunch, FirecrackerSource1, FirecrackerSource2,
+        FirecrackerSource3, FirecrackerSource4, ShimmerSource;
     // The voices of four heroes, which only follow the sound switch.
     std::vector<engine::AudioSource*> arjunSources, duryoudhanSources, draupadiSources, gandhariSources;
 

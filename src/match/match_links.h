@@ -104,9 +104,6 @@ public:
     virtual void SetSelectionIndicator(int /*warriorIndex*/, bool /*shown*/, QVector3D /*world*/) {}
     // The colour slot (0 to 2) of that marker, matching the warrior's destination markers on the board.
     virtual void SetSelectionColour(int /*warriorIndex*/, int /*slot*/) {}
-    // The panel keeps the callback, so it takes it by value; this default keeps none.
-    // NOLINTNEXTLINE(performance-unnecessary-value-param)
-    virtual void HookSelectionArrow(int /*warriorIndex*/, std::function<void()> /*clicked*/) {}
     // Floating labels over one of the seat's warriors (found by its id, the first warrior without one): a
     // word that swells and rises for `seconds`, beside the warrior or at `offset` from it when that is not
     // zero; a step count the same way; a card's emblem, with the heal sound when `playSfx`.

@@ -61,6 +61,9 @@ public:
     TurnDice* diceController = nullptr;
     PlayerData* playerData = nullptr;
     SeatPanel* playerUI = nullptr;
+    // The hooks of the panel's pick arrow over warrior i, set by the warriors at set-up (human seats only),
+    // before the panel is bound to the seat.
+    std::map<int, SelectionArrowHooks> selectionArrowHooks;
     ProgressCalculator progressCalculator;
     UserData::OpponentData playerDetails;
 

@@ -160,7 +160,10 @@ void WarriorController::EnableWarrior(bool isEnable) {
 
 void WarriorController::AddListenerToSelectionArrow() {
     player->HookSelectionArrow(
-        warriorIndex, [this] { OnWarriorClicked(); },
+        warriorIndex,
+        [this, alive = watch()] {
+            if (alive.Alive()) OnWarriorClicked();
+        },
         [] { EventManager::PlayerReminderTimerStopEventCaller(); },
         [] { EventManager::PlayerReminderTimerRestartEventCaller(); });
 }

@@ -18,6 +18,11 @@ class CellHandler;
 class WarriorController;
 using CellPath = std::vector<CellHandler*>;
 
+// What a tap, a press and a release of a human seat's pick arrow over one warrior do.
+struct SelectionArrowHooks {
+    std::function<void()> clicked, pressed, released;
+};
+
 class WarriorSeat {
 public:
     virtual ~WarriorSeat() = default;

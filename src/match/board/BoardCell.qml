@@ -25,7 +25,6 @@ Node {
     property color homeArrowColor: "#6E1423"
     property bool glowing: false
     property color glowColor: "black"
-    property real coinDrop: 0
     property bool modelled: false  // an obstacle model stands on the cell and replaces its token
     property int castleModel: -1   // CastleType of the castle standing here; -1 for none
     property color castleStone: "#C9B89A"
@@ -242,7 +241,7 @@ Node {
         id: coin
         readonly property real size: cell.cellType === 6 ? 0.3 : 0.2
         visible: cell.special === 7 || (cell.cellType === 6 && cell.castleCoinShown)
-        y: coin.size * 0.5 + (cell.cellType === 6 ? 0.12 : 0.04) + cell.coinDrop
+        y: coin.size * 0.5 + (cell.cellType === 6 ? 0.12 : 0.04)
         scale: Qt.vector3d(coin.size, coin.size, coin.size)
         NumberAnimation on eulerRotation.y {
             running: cell.coinSpinning || cell.special === 7

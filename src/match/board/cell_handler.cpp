@@ -242,17 +242,6 @@ void CellHandler::GlowDestinationPathCells(float blinkspeed, const CellOccupant&
     });
 }
 
-void CellHandler::ResetCoin() {
-    specialCellType = SpecialCellType::Coin;
-    self().Set("special", int(specialCellType));
-    self().Set("coinDrop", 5.0);
-    engine::Node3D cell = self();
-    engine::Property<float> drop{watch(), node().get(),
-                                 [cell] { return float(cell.Get("coinDrop").toDouble()); },
-                                 [cell](const float& v) { cell.Set("coinDrop", double(v)); }};
-    engine::To(drop, 0.0f, 1);
-}
-
 bool CellHandler::glowing() const {
     return Shown("glowing");
 }

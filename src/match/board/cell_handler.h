@@ -57,8 +57,6 @@ public:
     void PlayGroundBlast();
     // The landing strip: the top glows from the seat colour's start to its end over blinkspeed seconds.
     void GlowDestinationPathCells(float blinkspeed, const CellOccupant& warrior);
-    // A coin drops back onto the cell and spins.
-    void ResetCoin();
 
     // The kind that acts here now: the first of `obstacles` serving the current special type.
     CellObstacles* ApplicableObstacle() const;

@@ -71,15 +71,9 @@ void PlayerController::SetSelectionColour(int warriorIndex, int slot) {
     if (playerUI) playerUI->SetSelectionColour(warriorIndex, slot);
 }
 
-// A tap on the marker is a press, a release and a click of the warrior's arrow.
 void PlayerController::HookSelectionArrow(int warriorIndex, std::function<void()> clicked,
                                           std::function<void()> pressed, std::function<void()> released) {
-    if (!playerUI) return;
-    playerUI->HookSelectionArrow(warriorIndex, [clicked, pressed, released] {
-        if (pressed) pressed();
-        if (released) released();
-        if (clicked) clicked();
-    });
+    selectionArrowHooks[warriorIndex] = {std::move(clicked), std::move(pressed), std::move(released)};
 }
 
 void MatchCards::InitPowers(PlayerController& seat, bool /*isTwoMoveCycle*/) {

@@ -140,6 +140,7 @@ void PlayerController::SetupWarriors() {
         restoring ? match.reWindController->Places(*this) : std::vector<WarriorPlace>();
     if (!saved.empty()) places.resize(std::min(saved.size(), baseCells.size()));
     warriorControllers.clear();
+    selectionArrowHooks.clear();
     for (size_t i = 0; i < places.size(); ++i) {
         WarriorPlace place;
         if (i < saved.size()) {
@@ -165,6 +166,7 @@ void PlayerController::SetupWarriors() {
                       place.targetId, place.direction, place.captured, place.captureTargetId,
                       place.captureCellId, this);
         warriorControllers.push_back(warrior);
+        if (!WarriorSeat::isBot) warrior->AddListenerToSelectionArrow();
         SetWarriorAudioSource(int(i));
     }
     progressCalculator.Init(*this);

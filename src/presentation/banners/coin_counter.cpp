@@ -95,16 +95,6 @@ void CoinCounter::Fly(size_t i, QVector3D position) {
     icon.TweenSize(hudCoinImage.size(), coinMoveDuration).RealTime();
 }
 
-void CoinCounter::AddValue(float value) {
-    targetValue += value;
-    CountTo(targetValue);
-}
-
-void CoinCounter::SetTarget(float target) {
-    targetValue = target;
-    CountTo(targetValue);
-}
-
 void CoinCounter::CountTo(float target) {
     counting.Stop();
     counting = StartRoutine(CountUp(target));

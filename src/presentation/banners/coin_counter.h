@@ -15,8 +15,6 @@ class CoinCounter : public engine::Behaviour {
 public:
     void UpdateCoinValue(int value, QVector3D position);
     void ReloadPreviousCoinsValue(int value);
-    void AddValue(float value);
-    void SetTarget(float target);
     // The counter rises in the top view, where the board leaves more room above the player's panel.
     void PlaceForView(bool topView);
     // The player's panel shows the counter on bonus levels only.
@@ -25,7 +23,6 @@ public:
 
     int currentCoins = 0;
     float currentValue = 0;
-    float targetValue = 0;
     // Where a world point is seen on the canvas (the main camera's view); the counter itself without one.
     std::function<QVector3D(QVector3D)> worldToCanvas;
     // Where the match keeps its coin total (the cells manager's `totalCoinsCollected`).

@@ -18,6 +18,9 @@ Item {
         [Theme.peacockLight, Theme.peacockDark, Theme.peacock], [Theme.leafLight, Theme.leaf, Theme.leaf]]
     readonly property var face: faces[Math.max(0, Math.min(2, colourSlot))]
     signal clicked
+    // A finger down on the arrow, and lifted again (or taken away by the system).
+    signal pointerDown
+    signal pointerUp
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -65,6 +68,9 @@ Item {
     }
     TouchArea {
         control: arrow
+        onPressed: if (live) arrow.pointerDown()
+        onReleased: if (live) arrow.pointerUp()
+        onCanceled: if (live) arrow.pointerUp()
         onClicked: if (live) arrow.clicked()
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/runtime/controls.h"
 #include "engine/runtime/fields.h"
 #include "match/match_links.h"
+#include "warriors/warrior_seat.h"
 
 class PlayerController;
 class PlayerData;
@@ -132,7 +133,6 @@ public:
     // The move-choice markers over the seat's warriors (SeatPanel), following every change of view.
     void SetSelectionIndicator(int warriorIndex, bool shown, QVector3D world) override;
     void SetSelectionColour(int warriorIndex, int slot) override;
-    void HookSelectionArrow(int warriorIndex, std::function<void()> clicked) override;
     // The match's camera closes in on the two warriors; this panel's timer waits while it moves.
     void CloseUp(WarriorController* rear, WarriorController* front) override;
     void UpdateMarkers();
@@ -273,9 +273,11 @@ private:
     struct Marker {
         engine::Button arrow;
         QVector3D world;
-        std::function<void()> clicked;
     };
     std::map<int, Marker> markers;
+    engine::Listeners arrowPressed{"pointerDown()"}, arrowReleased{"pointerUp()"};
+    using ArrowHook = std::function<void()> SelectionArrowHooks::*;
+    void RunArrowHook(int warriorIndex, ArrowHook which) const;
     std::optional<QVector2D> directionHome;  // the control's place at rest
     std::map<int, InfoLabels> infoLabels;
     engine::Tuned<float> endPos{this, "endPos", 75};

@@ -41,14 +41,15 @@ PlayerUI::Marker& PlayerUI::MarkerOf(int warriorIndex) {
     engine::Button arrow(engine::Instantiate("SelectionArrow", hud ? hud->selection().node() : node()));
     Marker& marker = markers[warriorIndex];
     marker.arrow = arrow;
-    arrow.AddListener(
-        [this, warriorIndex] {
-            const Marker& m = markers[warriorIndex];
-            if (m.clicked) return m.clicked();
-            const std::vector<WarriorController*>& warriors = _playerController->warriorControllers;
-            if (warriorIndex >= 0 && warriorIndex < int(warriors.size()))
-                warriors[size_t(warriorIndex)]->OnPointerDown();
-        },
+    arrow.AddListener([this, warriorIndex] { RunArrowHook(warriorIndex, &SelectionArrowHooks::clicked); },
+                      watch());
+    arrowPressed.Add(
+        arrow.object(),
+        [this, warriorIndex](const QVariant&) { RunArrowHook(warriorIndex, &SelectionArrowHooks::pressed); },
+        watch());
+    arrowReleased.Add(
+        arrow.object(),
+        [this, warriorIndex](const QVariant&) { RunArrowHook(warriorIndex, &SelectionArrowHooks::released); },
         watch());
     if (markers.size() == 1)
         EventManager::SetIndicatorPositionEvent.Subscribe(this, &PlayerUI::UpdateMarkers);
@@ -99,8 +100,15 @@ void PlayerUI::SetSelectionColour(int warriorIndex, int slot) {
     MarkerOf(warriorIndex).arrow.Set("colourSlot", slot);
 }
 
-void PlayerUI::HookSelectionArrow(int warriorIndex, std::function<void()> clicked) {
-    MarkerOf(warriorIndex).clicked = std::move(clicked);
+// The seat's hook for the arrow over one of its warriors.
+void PlayerUI::RunArrowHook(int warriorIndex, ArrowHook which) const {
+    if (!_playerController) return;
+    const auto& hooksOf = _playerController->selectionArrowHooks;
+    const auto hooks = hooksOf.find(warriorIndex);
+    if (hooks == hooksOf.end()) return;
+    // A copy, so that a hook that hooks the arrow again does not pull its own callback from under it.
+    const std::function<void()> hook = hooks->second.*which;
+    if (hook) hook();
 }
 
 void PlayerUI::UpdateMarkers() {

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "core/event_manager.h"
 #include "dice/match_dice.h"
 #include "match/board/cell_handler.h"
 #include "match/board/cells_manager.h"
@@ -252,6 +253,34 @@ TEST_F(MatchHud, AMarkerOverAWarriorThePlayerMayMoveTakesTheTap) {
     warrior.DisableSelection();
     game.Step(0.05);
     EXPECT_EQ(Panel().shownMarkers(), 0);
+}
+
+// A finger held on a warrior's marker keeps the idle reminder back, lifting it starts the reminder's count
+// again, and the tap itself picks the warrior.
+TEST_F(MatchHud, AFingerOnAMoveMarkerHoldsTheReminderAndTheTapPicks) {
+    Load({});
+    ASSERT_TRUE(StepToPlayersRoll());
+    auto* banner = hud->node().GetInChildren<UserPromptTextAnimation>();
+    ASSERT_NE(banner, nullptr);
+    You().warriorControllers.front()->EnableWarrior(true);
+    game.Step(0.05);
+    QObject* arrow = Panel().markerOf(0).object();
+    ASSERT_NE(arrow, nullptr);
+    QMetaObject::invokeMethod(arrow, "pointerDown");
+    game.Step(11);
+    EXPECT_FALSE(banner->showing()) << "held past the reminder's wait";
+    QMetaObject::invokeMethod(arrow, "pointerUp");
+    EXPECT_TRUE(game.StepUntil([&] { return banner->showing(); }, 10.5));
+
+    std::vector<PromptType> stopsHeard;
+    const int tag = 0;
+    EventManager::PlayerReminderTimerStopEvent.Subscribe(
+        &stopsHeard, &tag, [&] { stopsHeard.push_back(driver->runningPrompt); });
+    ASSERT_TRUE(game.Tap("arrowText"));
+    EventManager::PlayerReminderTimerStopEvent.Unsubscribe(&stopsHeard, &tag);
+    EXPECT_EQ(driver->runningPrompt, PromptType::Moving) << "the tap chose the warrior";
+    ASSERT_FALSE(stopsHeard.empty());
+    EXPECT_EQ(stopsHeard.front(), PromptType::SelectWarrior) << "the press held the reminder before the pick";
 }
 
 QVector3D MarkerAnchorOf(const WarriorController& w) {
