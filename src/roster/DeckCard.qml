@@ -21,14 +21,49 @@ Item {
         id: powerCardEnable
 
         anchors.fill: parent
+        // The card base, as a match deals it: the warrior's lacquer inside a bevelled gold frame and an ink
+        // line, with a dark plate under the name.
         Rectangle {
             id: cardBackground
 
             anchors.fill: parent
             radius: 26
-            color: Qt.darker(card.tone, 1.4)
-            border.color: Theme.gold
-            border.width: 8
+            color: Theme.ink
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: 21
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.gold }
+                    GradientStop { position: 0.5; color: Theme.saffron }
+                    GradientStop { position: 1; color: Theme.goldDark }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 15
+                radius: 15
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.lighter(card.tone, 1.3) }
+                    GradientStop { position: 1; color: Qt.darker(card.tone, 1.6) }
+                }
+            }
+            Rectangle {
+                x: 15
+                y: 196
+                width: parent.width - 30
+                height: 119
+                radius: 15
+                color: Qt.rgba(0.06, 0.03, 0.12, 0.45)
+            }
+            Rectangle {
+                x: 30
+                y: 196
+                width: parent.width - 60
+                height: 4
+                radius: 2
+                color: Theme.goldDark
+            }
         }
         Picture {
             id: cardMandalaRect
