@@ -12,6 +12,9 @@ Item {
     property var size: "heading"
     property string font: "display"
     property color color: Theme.ink
+    // The last line on an indigo plate, its words in parchment, for a bright count over parchment.
+    property bool plate: false
+    readonly property color lineColor: plate ? Theme.parchment : color
 
     // The text around its run of blanks: the lines above, the start of the last line, and its end.
     readonly property var parts: {
@@ -34,6 +37,7 @@ Item {
         id: lines
 
         width: parent.width
+        spacing: blankLabel.plate ? 18 : 0
         Label {
             width: parent.width
             visible: text.length > 0
@@ -42,35 +46,47 @@ Item {
             size: blankLabel.size
             color: blankLabel.color
         }
-        Row {
+        // The last line, at its drawn size.
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: blankLabel.parts !== null
-            spacing: 14
-            // A line too long for the label is drawn smaller, never past its sides.
-            scale: Math.min(1, lines.width / Math.max(1, implicitWidth))
-            Label {
-                id: start
+            width: lastLine.implicitWidth * lastLine.scale
+            height: lastLine.implicitHeight * lastLine.scale
 
-                anchors.verticalCenter: parent.verticalCenter
-                text: blankLabel.parts ? blankLabel.parts.start : ""
-                font: blankLabel.font
-                size: blankLabel.size
-                color: blankLabel.color
-                wrapMode: Text.NoWrap
+            CountPlate {
+                visible: blankLabel.plate
             }
-            Picture {
-                anchors.verticalCenter: parent.verticalCenter
-                width: start.implicitHeight * 1.1
-                height: width
-                source: blankLabel.icon
-            }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: blankLabel.parts ? blankLabel.parts.end : ""
-                font: blankLabel.font
-                size: blankLabel.size
-                color: blankLabel.color
-                wrapMode: Text.NoWrap
+            Row {
+                id: lastLine
+
+                anchors.centerIn: parent
+                spacing: 14
+                // A line too long for the label is drawn smaller, never past its sides.
+                scale: Math.min(1, (lines.width - (blankLabel.plate ? 80 : 0)) / Math.max(1, implicitWidth))
+                Label {
+                    id: start
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: blankLabel.parts ? blankLabel.parts.start : ""
+                    font: blankLabel.font
+                    size: blankLabel.size
+                    color: blankLabel.lineColor
+                    wrapMode: Text.NoWrap
+                }
+                Picture {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: start.implicitHeight * 1.1
+                    height: width
+                    source: blankLabel.icon
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: blankLabel.parts ? blankLabel.parts.end : ""
+                    font: blankLabel.font
+                    size: blankLabel.size
+                    color: blankLabel.lineColor
+                    wrapMode: Text.NoWrap
+                }
             }
         }
     }

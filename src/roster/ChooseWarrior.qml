@@ -364,6 +364,7 @@ Group {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 360
                     width: parent.width - 80
+                    plate: true
                     icon: text.startsWith("Complete") ? "art/jigsaw/piece_icon" : "art/jigsaw/swords"
                 }
                 Label {
@@ -414,8 +415,9 @@ Group {
                     id: unavailText
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 320
+                    y: 300
                     width: parent.width - 80
+                    plate: true
                 }
                 Column {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -585,6 +587,8 @@ Group {
             }
         }
         Panel {
+            id: cardPickerPanel
+
             anchors.centerIn: parent
             width: 1040
             height: 820
@@ -604,6 +608,18 @@ Group {
                     spacing: 24
                     height: 320
                 }
+            }
+            // The row runs on past both edges: the cards there fade into the lacquer rather than being cut.
+            EdgeFade {
+                anchors.left: customCardSelectionScrollScroll.left
+                anchors.top: customCardSelectionScrollScroll.top
+                anchors.bottom: customCardSelectionScrollScroll.bottom
+            }
+            EdgeFade {
+                anchors.right: customCardSelectionScrollScroll.right
+                anchors.top: customCardSelectionScrollScroll.top
+                anchors.bottom: customCardSelectionScrollScroll.bottom
+                rightSide: true
             }
             KitButton {
                 id: customCardSelectionLeftBtn
@@ -630,11 +646,34 @@ Group {
             id: closeCardSelection
 
             objectName: "closePicker"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: 330
+            x: cardPickerPanel.x + cardPickerPanel.width - width + 16
+            y: cardPickerPanel.y - height / 2 + 20
             style: "icon"
             icon: "art/ui/icons/close"
+        }
+    }
+
+    // A strip of the picker's lacquer over one end of its row of cards, fading towards the middle.
+    component EdgeFade: Rectangle {
+        id: fade
+
+        property bool rightSide: false
+
+        width: 170
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: fade.rightSide ? "transparent" : Theme.maroon
+            }
+            GradientStop {
+                position: fade.rightSide ? 0.7 : 0.3
+                color: Qt.rgba(0.43, 0.08, 0.14, 0.85)
+            }
+            GradientStop {
+                position: 1
+                color: fade.rightSide ? Theme.maroon : "transparent"
+            }
         }
     }
 }

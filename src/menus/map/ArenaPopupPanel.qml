@@ -282,7 +282,10 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: lockedGroup.visible
                     size: "heading"
-                    color: Theme.maroon
+                    color: Theme.parchment
+                    // On its plate, drawn a little smaller so that the plate stays inside the frame's beads.
+                    scale: 0.86
+                    CountPlate {}
                     Picture {
                         // Further along after a two-digit count, and after the longer jigsaw line.
                         x: (lockedText.jigsaws ? 300 : 190) + (lockedText.tens ? 30 : 0)
@@ -297,7 +300,10 @@ Item {
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     size: "body"
-                    color: Theme.maroon
+                    color: Theme.parchment
+                    CountPlate {
+                        visible: unavailableText.text.length > 0
+                    }
                     // The battles still to win, drawn in the blanks after the count.
                     Picture {
                         x: 146
