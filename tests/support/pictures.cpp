@@ -93,6 +93,24 @@ bool PrepareDisplay() {
     return true;
 }
 
+void ExpectInsideFrame(const QQuickItem* frame, const QQuickItem* item, const QString& state) {
+    ASSERT_TRUE(frame && item) << state.toStdString();
+    const QRectF rect = item->mapRectToItem(frame, QRectF(0, 0, item->width(), item->height()));
+    const qreal w = frame->width(), h = frame->height();
+    const QString where = QString("%1: %2 at %3,%4 %5x%6 in a frame %7x%8")
+                              .arg(state, item->objectName())
+                              .arg(rect.x())
+                              .arg(rect.y())
+                              .arg(rect.width())
+                              .arg(rect.height())
+                              .arg(w)
+                              .arg(h);
+    EXPECT_TRUE(QRectF(0, 0, w, h).adjusted(50, 50, -50, -50).contains(rect)) << where.toStdString();
+    for (const QRectF& corner : {QRectF(0, 0, 75, 75), QRectF(w - 75, 0, 75, 75), QRectF(0, h - 75, 75, 75),
+                                 QRectF(w - 75, h - 75, 75, 75)})
+        EXPECT_FALSE(corner.intersects(rect)) << where.toStdString() << " reaches a corner";
+}
+
 void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, const QString& state,
                         QSize size) {
     std::vector<QQuickItem*> framed;

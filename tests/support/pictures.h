@@ -9,6 +9,7 @@
 #include <string>
 
 class QImage;
+class QQuickItem;
 class QQuickWindow;
 
 namespace test {
@@ -36,6 +37,10 @@ void AwaitPictures(QQuickWindow* window);
 // saves a picture of the window under TOLVANE_SHOTS when that is set.
 void ExpectFramedInside(QQuickWindow* window, const QStringList& typePrefixes, const QString& state,
                         QSize size);
+
+// Expects the item to lie inside the kit frame of `frame` (a panel or an item laid over one, in its own
+// units): within the gold beads, 50 units in from each edge, and clear of the lotus corners, 75 units square.
+void ExpectInsideFrame(const QQuickItem* frame, const QQuickItem* item, const QString& state);
 
 // Share of sampled pixels whose colour moved by more than a clear step between two drawings of one size:
 // drifting clouds and flickering torches change little, missing ground or scenery far more.

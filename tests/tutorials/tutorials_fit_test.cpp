@@ -46,6 +46,8 @@ TEST_P(TutorialsFit, SlideShowsAndTheMatchTips) {
     ASSERT_TRUE(TakePlayerSeat());
     ASSERT_TRUE(game.StepUntil([&] { return game.Find("continueButton") != nullptr; }, 30));
     Check("tip-opening");
+    // The tip's Continue stands inside the box's frame, clear of its lotus corner.
+    test::ExpectInsideFrame(game.Find("dialogueCanvasGroup"), game.Find("continueButton"), "tip-opening");
     ASSERT_TRUE(game.Tap("continueButton"));
     ASSERT_TRUE(game.Tap("continueButton"));
     Check("tip-first-roll");

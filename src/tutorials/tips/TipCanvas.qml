@@ -108,9 +108,9 @@ Group {
                 property real to: 8
                 property bool interactable: false
 
-                x: 340
-                y: 456
-                width: 280
+                x: 330
+                y: 426
+                width: 180
                 height: 28
                 visible: false
                 Rectangle {
@@ -132,9 +132,10 @@ Group {
             KitButton {
                 id: continueButton
 
-                x: 560
-                y: 410
-                width: 380
+                // Inside the frame's beads, clear of its lotus corner.
+                x: 540
+                y: 380
+                width: 360
                 height: 120
                 label: "Continue"
             }
