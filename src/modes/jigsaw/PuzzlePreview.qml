@@ -35,10 +35,10 @@ Item {
 
         signal clicked
 
-        x: 50
-        y: 50
-        width: 400
-        height: 400
+        x: 80
+        y: 80
+        width: 370
+        height: 370
         scale: press.pressed ? 0.96 : 1
         Behavior on scale {
             NumberAnimation {
@@ -67,10 +67,10 @@ Item {
         }
     }
     Rectangle {
-        x: 50
-        y: 50
-        width: 400
-        height: 400
+        x: tileButton.x
+        y: tileButton.y
+        width: tileButton.width
+        height: tileButton.height
         radius: 20
         color: "#2A1608"
         opacity: tile.locked ? 0.55 : 0
@@ -78,8 +78,8 @@ Item {
     Picture {
         id: statusImage
 
-        x: 190
-        y: 190
+        x: tileButton.x + (tileButton.width - width) / 2
+        y: tileButton.y + (tileButton.height - height) / 2
         width: 120
         height: 120
         source: tile.finished ? "art/story/stamp" : "art/ui/icons/lock"
@@ -132,15 +132,16 @@ Item {
         color: Theme.parchment
         horizontalAlignment: Text.AlignLeft
     }
-    // What the player must do next, on one line under the picture. Its run of spaces is the place of an
-    // icon (swords for wins, a piece for the puzzle before), set after the words that come first.
+    // What the player must do next, on one line under the picture, inside the frame's beads and clear of its
+    // lotus corner and of the swords button. Its run of spaces is the place of an icon (swords for wins, a
+    // piece for the puzzle before), set after the words that come first.
     Label {
         id: unlockText
 
-        x: 50
-        y: 470
-        width: 700
-        height: 120
+        x: 110
+        y: 466
+        width: 570
+        height: 90
         color: Theme.goldLight
         horizontalAlignment: Text.AlignLeft
         wrapMode: Text.NoWrap
@@ -176,8 +177,8 @@ Item {
     KitButton {
         id: buttonSword
 
-        x: parent.width - width - 60
-        y: parent.height - height - 50
+        x: parent.width - width - 110
+        y: parent.height - height - 70
         width: 150
         height: 150
         style: "icon"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QQuickItem>
+#include <QRectF>
 #include <set>
 
 #include "core/audio_controller.h"
@@ -25,6 +26,7 @@
 #include "shell/model/save_store.h"
 #include "shell/user_interface.h"
 #include "support/game.h"
+#include "support/pictures.h"
 #include "support/scroll_shortcuts.h"
 
 namespace {
@@ -426,8 +428,10 @@ TEST_F(JigsawScreenTest, TheTilesOutOfSightFollowOverFramesInTheirPlaces) {
         1));
 }
 
-// Every tile's title ends clear of the corner rosette of its frame, the longest shrunk to fit.
-TEST_F(JigsawScreenTest, EachTilesTitleEndsClearOfItsFramesCorner) {
+// Every tile's title ends clear of the corner rosette of its frame, the longest shrunk to fit; its picture,
+// its line of what to do next and its swords lie inside the frame's beads, clear of its corners and of each
+// other.
+TEST_F(JigsawScreenTest, EachTilesLinesKeepClearOfItsFrame) {
     StorePlayer(Player(0, 3));
     Open();
     JigsawLevelSelectionScreen* list = OpenList();
@@ -442,6 +446,15 @@ TEST_F(JigsawScreenTest, EachTilesTitleEndsClearOfItsFramesCorner) {
         const double rightmost = title->x() + title->property("contentWidth").toReal();
         EXPECT_LE(rightmost, tile->width() - 100) << title->property("text").toString().toStdString();
         EXPECT_LE(title->x() + title->width(), tile->width() - 100);
+        const auto part = [&](const char* name) {
+            return qobject_cast<QQuickItem*>(puzzle.preview.node().Find(name).get());
+        };
+        for (const char* name : {"tileButton", "unlockText", "buttonSword"})
+            test::ExpectInsideFrame(tile, part(name), name);
+        const auto rectOf = [](const QQuickItem* item) {
+            return QRectF(item->x(), item->y(), item->width(), item->height());
+        };
+        EXPECT_FALSE(rectOf(part("unlockText")).intersects(rectOf(part("buttonSword"))));
     }
 }
 
