@@ -15,6 +15,12 @@ Item {
         property Item popupRoot: card
     }
 
+    // The offer zone stays behind, dimmed, so that the steps read as a card laid over it.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0.06, 0.03, 0.12, 0.72)
+    }
+
     Group {
         id: card
 
@@ -26,7 +32,7 @@ Item {
 
             anchors.centerIn: parent
             width: 860
-            height: 980
+            height: 800
             style: "parchment"
             title: "How it works"
 
