@@ -30,6 +30,8 @@ Item {
             width: 920
             height: 1220
             style: "parchment"
+            // The booster's name stands in the arch, as every popup's title does.
+            title: boosterName.text
 
             Group {
                 id: fadeOutCanvas
@@ -39,8 +41,7 @@ Item {
                 Label {
                     id: boosterName
 
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 10
+                    visible: false
                     text: "Dice Re-roll"
                     font: "display"
                     size: "title"
@@ -50,7 +51,7 @@ Item {
                     id: iconArea
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 120
+                    y: 30
                     width: 400
                     height: 400
 
@@ -86,14 +87,14 @@ Item {
                     id: boosterDescription
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 560
+                    y: 470
                     width: parent.width - 80
                     text: ""
                     size: "body"
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 730
+                    y: 640
                     spacing: Theme.gapSmall
 
                     Label {
@@ -102,6 +103,7 @@ Item {
                         size: "body"
                     }
                     Picture {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 72
                         height: 72
                         source: "art/ui/icons/coin"
@@ -166,6 +168,7 @@ Item {
                         spacing: Theme.gapSmall
 
                         Picture {
+                            anchors.verticalCenter: parent.verticalCenter
                             width: 70
                             height: 70
                             source: "art/ui/icons/coin"
