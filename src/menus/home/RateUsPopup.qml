@@ -29,9 +29,8 @@ Group {
         height: 150
         Picture {
             anchors.fill: parent
-            source: "art/ui/icons/star"
-            color: star.isOn ? Theme.gold : Theme.ash
-            opacity: star.isOn ? 1 : 0.3
+            // An unlit star is a socket carved in the parchment, plain to see and plainly empty.
+            source: star.isOn ? "art/ui/icons/star" : "art/ui/icons/star_empty"
             scale: touch.pressed ? 0.9 : 1
         }
         TouchArea {
