@@ -150,7 +150,8 @@ Item {
                     anchors.fill: parent
                     source: row.state === "claimed" ? "art/liveops/chest_open" : "art/liveops/chest_closed"
                     preserveAspect: true
-                    opacity: row.state === "locked" ? 0.55 : 1
+                    // A chest not yet earned stands whole, in grey wood, under its lock.
+                    grey: row.state === "locked" ? 0.85 : 0
                 }
                 Picture {
                     anchors.right: parent.right

@@ -83,14 +83,20 @@ Group {
                 icon: "art/ui/icons/camera"
                 text: "Graphics"
                 Row {
-                    spacing: 20
+                    spacing: 44
+                    // The level the switch stands at, on a plate of its own beside it.
                     Label {
                         id: qualityText
 
                         anchors.verticalCenter: parent.verticalCenter
                         font: "display"
                         size: "small"
+                        color: Theme.goldLight
                         text: "Lo"
+                        CountPlate {
+                            padX: 22
+                            padY: 2
+                        }
                     }
                     Toggle {
                         id: qualityToggle
