@@ -653,26 +653,37 @@ Group {
         }
     }
 
-    // A strip of the picker's lacquer over one end of its row of cards, fading towards the middle.
-    component EdgeFade: Rectangle {
+    // A strip of the picker's lacquer over one end of its row of cards, fading towards the middle in steps:
+    // the lacquer's own shades from the top of the row to its bottom (the panel's body there).
+    component EdgeFade: Item {
         id: fade
 
         property bool rightSide: false
 
-        width: 170
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: fade.rightSide ? "transparent" : Theme.maroon
-            }
-            GradientStop {
-                position: fade.rightSide ? 0.7 : 0.3
-                color: Qt.rgba(0.43, 0.08, 0.14, 0.85)
-            }
-            GradientStop {
-                position: 1
-                color: fade.rightSide ? Theme.maroon : "transparent"
+        width: 168
+        Repeater {
+            // Each step's place from the left, and its distance from the strip's outer end.
+            model: fade.rightSide ? [5, 4, 3, 2, 1, 0] : [0, 1, 2, 3, 4, 5]
+            Rectangle {
+                id: step
+
+                required property int index
+                required property int modelData
+
+                x: step.index * 28
+                width: 28
+                height: parent ? parent.height : 0
+                opacity: [1, 0.86, 0.68, 0.48, 0.28, 0.1][step.modelData]
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0
+                        color: "#7F192A"
+                    }
+                    GradientStop {
+                        position: 1
+                        color: "#5F111F"
+                    }
+                }
             }
         }
     }
