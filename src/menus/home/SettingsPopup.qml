@@ -32,10 +32,10 @@ Group {
             objectName: "settingsClose"
             style: "icon"
             icon: "art/ui/icons/close"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: -150
-            anchors.rightMargin: -60
+            // On the frame's corner, as every popup's close is; the panel's content, where it is placed,
+            // starts at the padding and under the arch.
+            x: card.width - width / 2 - 20 - card.padding
+            y: -height / 2 + 20 - card.padding - card.crestRise * 2 / 3
             z: 2
         }
 
