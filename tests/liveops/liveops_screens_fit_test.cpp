@@ -39,7 +39,13 @@ QRectF SceneRect(QQuickItem* item) {
     return item->mapRectToScene(item->boundingRect());
 }
 
-class LiveOpsScreensFit : public LiveOpsTest, public testing::WithParamInterface<QSize> {
+// The renderer is settled before the game's window is made, so that the pictures show tints and greys as a
+// player sees them.
+struct DrawingFirst {
+    bool drawable = test::PrepareDrawing();
+};
+
+class LiveOpsScreensFit : public DrawingFirst, public LiveOpsTest, public testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override {
         game.Resize(GetParam());
