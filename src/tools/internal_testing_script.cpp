@@ -37,8 +37,9 @@ GameController* InternalTestingScript::Match() const {
     return match ? match : GameController::instance();
 }
 
+// Only a match still being played is ended: one its rules have ended keeps its result.
 bool InternalTestingScript::EndOnce() {
-    if (ended || !Match()) return false;
+    if (ended || !Match() || !GameController::isGameRunning()) return false;
     ended = true;
     return true;
 }

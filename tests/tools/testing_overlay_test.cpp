@@ -105,6 +105,22 @@ TEST_F(MatchTools, ASecondWinKeyDuringTheEndRecordsNothingMore) {
     EXPECT_EQ(UserData::gamestate, UserData::GameState::WIN);
 }
 
+// A match lost by its own rules stays lost: the win key on its results records no second end.
+TEST_F(MatchTools, AWinKeyAfterTheMatchEndedByItsRulesRecordsNothing) {
+    Flags().KeyboardMapping = true;
+    Open();
+    int ends = 0;
+    GameController* driver = level->driver();
+    driver->onGameOver = [&ends](bool) { ++ends; };
+    UserData::gamestate = UserData::GameState::LOST;
+    driver->GameOver(false, false);
+    game.Step(0.5);
+    engine::PressKey(Qt::Key_V);
+    game.Step(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(UserData::gamestate, UserData::GameState::LOST);
+}
+
 // The number keys throw their face for the player waiting to throw, and only with the setting on.
 TEST_F(MatchTools, ANumberKeyThrowsItsFaceForThePlayer) {
     for (bool on : {false, true}) {

@@ -475,6 +475,13 @@ TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTur
     ASSERT_TRUE(WaitForScreen(ScreenNames::HelpScreen, 5));
     EXPECT_FALSE(Shows("helpFinger"));
     game.Step(1);
+    // The rules show the way back to the match: the finger on "Got it", over which a shine sweeps.
+    ASSERT_TRUE(Shows("helpScreenFinger"));
+    EXPECT_TRUE(sceneRect(game.Find("helpScreenFinger")).intersects(sceneRect(game.Find("helpGotIt"))));
+    std::set<int> shineSteps;
+    for (int i = 0; i < 20; ++i, game.Step(0.1))
+        shineSteps.insert(int(game.Find("helpGotItShine")->property("shineLocation").toDouble() * 10));
+    EXPECT_GT(shineSteps.size(), 4u) << "the shine stands still";
     ASSERT_TRUE(game.Tap("helpGotIt"));
     EXPECT_TRUE(
         game.StepUntil([] { return UserInterface::instance()->IsScreenShown(ScreenNames::GameScreen); }, 5));
@@ -489,6 +496,15 @@ TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTur
         },
         60))
         << "the turn did not go on after the rules";
+
+    // Opened again, with the tip behind the player, the rules point nowhere.
+    ASSERT_TRUE(game.StepUntil([&] { return Shows("hamburgerButton"); }, 30));
+    game.Tap("hamburger");
+    game.Step(1);
+    ASSERT_TRUE(game.Tap("menuHelp"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::HelpScreen, 5));
+    game.Step(1);
+    EXPECT_FALSE(Shows("helpScreenFinger"));
 }
 
 TEST_F(MatchTipsTest, TheFirstMatchKeepsItsHamburgerAwayFromTheTips) {

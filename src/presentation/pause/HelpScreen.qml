@@ -98,31 +98,39 @@ Item {
                         return ""
                     }
                 }
-                Effects {
-                    id: backButtonShine
-
+                Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 420
                     height: 170
-                    KitButton {
-                        id: backButton
+                    Effects {
+                        id: backButtonShine
 
-                        objectName: "helpGotIt"
-                        anchors.centerIn: parent
-                        label: "Got it"
-                        icon: "art/ui/icons/play"
-                        width: 400
+                        objectName: "helpGotItShine"
+                        anchors.fill: parent
+                        KitButton {
+                            id: backButton
+
+                            objectName: "helpGotIt"
+                            anchors.centerIn: parent
+                            label: "Got it"
+                            icon: "art/ui/icons/play"
+                            width: 400
+                        }
+                    }
+                    // A player led here by a tip is pointed at the way back to the match.
+                    Picture {
+                        id: fingerImage
+
+                        objectName: "helpScreenFinger"
+                        visible: false
+                        x: backButton.x + backButton.width - 70
+                        y: backButton.y + backButton.height - 40
+                        width: 160
+                        height: 200
+                        source: "art/story/finger"
                     }
                 }
             }
-        }
-        Picture {
-            id: fingerImage
-
-            visible: false
-            source: "art/story/finger"
-            width: 160
-            height: 160
         }
     }
 }

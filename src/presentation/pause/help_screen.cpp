@@ -33,8 +33,13 @@ void HelpScreen::Start() {
     backButton.AddListener([this] { BackButton(); }, watch());
     InAnim();
     SetAnimation();
-    if (OFTUEController* tips = OFTUEController::instance(); tips && GameController::instance())
-        tips->OnHelpScreenOpened();
+    OFTUEController* tips = OFTUEController::instance();
+    const bool tipBroughtHere = tips && GameController::instance() && tips->OnHelpScreenOpened();
+    // A player led here by a tip is shown the way on: the finger on "Got it", which shines.
+    if (tipBroughtHere || TutorialMatch()) {
+        fingerImage.SetActive(true);
+        FingerButton();
+    }
 }
 
 void HelpScreen::InAnim() {

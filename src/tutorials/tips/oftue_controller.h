@@ -39,10 +39,11 @@ public:
     void HoldHandUntilFirstRoll();
     // Runs the completion of the tip on screen, and the turn's hand-over when it is the last of its pass.
     void CompleteCurrentFtue();
-    // The help screen's part in the help button's tip: its opening fades the tip, its closing ends it.
+    // The help screen's part in the help button's tip: its opening fades the tip (true when the tip
+    // brought the player there), its closing ends it.
     static constexpr const char* kHelpButtonTip = "FirstHelpButton";
     bool ShowsHelpButtonTip() const;
-    void OnHelpScreenOpened();
+    bool OnHelpScreenOpened();
     void OnHelpScreenClosed();
 
     // A turn-end pass: the queue in order, then `handOver` once the last tip is finished.

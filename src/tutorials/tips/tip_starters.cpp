@@ -147,12 +147,13 @@ bool OFTUEController::ShowsHelpButtonTip() const {
     return !currentFtues.empty() && currentFtue.ftueName == kHelpButtonTip;
 }
 
-void OFTUEController::OnHelpScreenOpened() {
-    if (Seen(MatchTipFlag(MatchTip::HelpButton))) return;
+bool OFTUEController::OnHelpScreenOpened() {
+    if (Seen(MatchTipFlag(MatchTip::HelpButton))) return false;
     ftueCanvas->FadeFtue(true);
     engine::KillTweens(PauseHud::kHelpTipId);
     if (auto* menu = engine::FindFirst<PauseHud>()) menu->EndHelpButtonFtue();
     LogTip("OFTUE_HelpButtonPressed", QString());
+    return true;
 }
 
 void OFTUEController::OnHelpScreenClosed() {
