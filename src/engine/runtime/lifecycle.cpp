@@ -11,6 +11,7 @@
 #include "engine/runtime/fields.h"
 #include "engine/runtime/made_ahead.h"
 #include "engine/runtime/registry.h"
+#include "engine/scene3d/loads_in_tree.h"
 #include "engine/scene3d/view_release.h"
 
 namespace engine {
@@ -246,6 +247,7 @@ void Lifecycle::FlushDestroyed() {
         for (Behaviour* b : behaviours)
             if (S(b).live) Disable(b);
         for (Behaviour* b : behaviours) Forget(b);
+        StopLoadsInTree(subtree);
         // A tree with a view that draws stays marked until it is deleted over the next frames.
         if (DeleteViewTreeOverFrames(subtree)) continue;
         w.destroying.erase(root.data());
