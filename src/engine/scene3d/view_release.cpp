@@ -18,6 +18,7 @@ constexpr const char* kBareView = "engineBareView";
 constexpr const char* kDrawings = "engineDrawings";
 constexpr const char* kDrawingsCounted = "engineDrawingsCounted";
 int rendererStarts = 0;
+bool firstShadersBuilt = false;
 
 bool IsView(const QQuickItem* item) {
     return item->inherits("QQuick3DViewport");
@@ -113,8 +114,7 @@ bool AwaitsDeletion(const QObject* root) {
 // at a size that the renderer draws (it leaves a view of one pixel out); the drawing after it has the
 // model hidden and the view back to its pixel. The model stays in the view, which goes with the renderer.
 bool BuildFirstShadersBeforeWaking(QObject* root) {
-    static bool built = false;
-    if (built) return false;
+    if (firstShadersBuilt) return false;
     QQuickWindow* window = nullptr;
     ForEachNode(root, [&window](QObject* node) {
         auto* view = qobject_cast<QQuickItem*>(node);
@@ -130,7 +130,7 @@ bool BuildFirstShadersBeforeWaking(QObject* root) {
         QUrl());
     auto* model = qobject_cast<QQuick3DObject*>(component.create());
     if (!model) return false;
-    built = true;
+    firstShadersBuilt = true;
     model->setParent(bare);
     model->setParentItem(scene);
     bare->setSize({8, 8});
@@ -170,6 +170,10 @@ bool RestartViewRendererWhenIdle(QQuickWindow* window) {
 
 int ViewRendererStarts() {
     return rendererStarts;
+}
+
+bool FirstShadersBuilt() {
+    return firstShadersBuilt;
 }
 
 }  // namespace engine

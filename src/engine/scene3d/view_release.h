@@ -49,5 +49,7 @@ bool RestartViewRendererWhenIdle(QQuickWindow* window);
 
 // How many renderers StartViewRenderer has started in this process.
 int ViewRendererStarts();
+// Whether this process has had its first shaders built.
+bool FirstShadersBuilt();
 
 }  // namespace engine
