@@ -287,8 +287,10 @@ void Advance(SceneLoad::State& load) {
     if (load.isReady()) {
         load.progress = 0.9f;
         // What the scene asks to be made ahead is made before it wakes.
-        if (!std::exchange(load.prepared, true))
+        if (!std::exchange(load.prepared, true)) {
             PrepareMadeScene(InfoOf(load.buildIndex).templateName, load.object());
+            if (BuildFirstShadersBeforeWaking(load.object())) return;
+        }
         if (MakingAhead()) return;
         if (load.allow) Activate(load);
     }

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/core/frame.h"
+#include "engine/runtime/lifecycle.h"
 #include "engine/runtime/templates.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ constexpr const char* kBareView = "engineBareView";
 constexpr const char* kDrawings = "engineDrawings";
 constexpr const char* kDrawingsCounted = "engineDrawingsCounted";
 int rendererStarts = 0;
+bool firstShadersBuilt = false;
 
 bool IsView(const QQuickItem* item) {
     return item->inherits("QQuick3DViewport");
@@ -50,6 +52,16 @@ int Drawings(QQuickWindow* window) {
             Qt::DirectConnection);
     }
     return window->property(kDrawings).toInt();
+}
+
+// Hides the model and gives the bare view back its pixel in the first frame after the window has drawn.
+void OutOfTheDrawingOnceDrawn(const QPointer<QQuickItem>& bare, const QPointer<QObject>& model, int drawn) {
+    QueueToNextFrame([bare, model, drawn] {
+        if (!bare || !model || !bare->window()) return;
+        if (Drawings(bare->window()) == drawn) return OutOfTheDrawingOnceDrawn(bare, model, drawn);
+        model->setProperty("visible", false);
+        bare->setSize({1, 1});
+    });
 }
 
 // Hides the scenes of the tree's views on a shown window, so that the window's next drawing uses none of
@@ -98,6 +110,35 @@ bool AwaitsDeletion(const QObject* root) {
     return dyingRoots().contains(root);
 }
 
+// The window's next drawing builds the shaders of a model of the bare view's own, placed out of its sight,
+// at a size that the renderer draws (it leaves a view of one pixel out); the drawing after it has the
+// model hidden and the view back to its pixel. The model stays in the view, which goes with the renderer.
+bool BuildFirstShadersBeforeWaking(QObject* root) {
+    if (firstShadersBuilt) return false;
+    QQuickWindow* window = nullptr;
+    ForEachNode(root, [&window](QObject* node) {
+        auto* view = qobject_cast<QQuickItem*>(node);
+        if (view && IsView(view) && view->window() && view->window()->isExposed()) window = view->window();
+    });
+    QQuickItem* bare = window ? BareView(window) : nullptr;
+    auto* scene = bare ? qobject_cast<QQuick3DObject*>(bare->property("scene").value<QObject*>()) : nullptr;
+    if (!scene) return false;
+    QQmlComponent component(&QmlEngine());
+    component.setData(
+        "import QtQuick3D\nModel { source: \"#Rectangle\"; x: 100000; z: -100\n"
+        "materials: DefaultMaterial { lighting: DefaultMaterial.NoLighting } }",
+        QUrl());
+    auto* model = qobject_cast<QQuick3DObject*>(component.create());
+    if (!model) return false;
+    firstShadersBuilt = true;
+    model->setParent(bare);
+    model->setParentItem(scene);
+    bare->setSize({8, 8});
+    OutOfTheDrawingOnceDrawn(bare, model, Drawings(window));
+    window->update();
+    return true;
+}
+
 void StartViewRenderer(QQuickWindow* window) {
     QQmlComponent component(&QmlEngine());
     component.setData("import QtQuick3D\nView3D { width: 1; height: 1; PerspectiveCamera {} }", QUrl());
@@ -129,6 +170,10 @@ bool RestartViewRendererWhenIdle(QQuickWindow* window) {
 
 int ViewRendererStarts() {
     return rendererStarts;
+}
+
+bool FirstShadersBuilt() {
+    return firstShadersBuilt;
 }
 
 }  // namespace engine

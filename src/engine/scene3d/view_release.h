@@ -28,6 +28,14 @@ bool DeleteViewTreeOverFrames(std::vector<QPointer<QObject>> subtree);
 // Whether the node is the root of a tree that DeleteViewTreeOverFrames has yet to delete.
 bool AwaitsDeletion(const QObject* root);
 
+// The first shaders that a process builds cost several times any later ones: the shader compiler sets up
+// its built-in tables then, once for the process (some tens of milliseconds of a software-drawn frame, and
+// some megabytes that it keeps). So they are built once, by the window's bare view, in the frame before the
+// first tree with views wakes, under what covers a loading scene, rather than in the first frame that draws
+// the tree, which has shaders of its own to build. Called with a made tree before it wakes; returns whether
+// the window's next drawing builds them, in which case the tree should wake a frame later.
+bool BuildFirstShadersBeforeWaking(QObject* root);
+
 // The renderer never lets go of what a window's first 3D drawing uploaded, so that drawing is a bare view's
 // of the window's own, which stays under all the window shows while it shows views. Called when the window
 // is first in sight.
@@ -41,5 +49,7 @@ bool RestartViewRendererWhenIdle(QQuickWindow* window);
 
 // How many renderers StartViewRenderer has started in this process.
 int ViewRendererStarts();
+// Whether this process has had its first shaders built.
+bool FirstShadersBuilt();
 
 }  // namespace engine
