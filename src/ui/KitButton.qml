@@ -34,40 +34,25 @@ Item {
     implicitHeight: Theme.buttonHeight
     implicitWidth: style === "icon" ? Theme.buttonHeight : Math.max(360, content.implicitWidth + 2 * 70)
 
-    // The shadow and the lip beneath the face: the face sinks onto the lip when pressed.
-    Rectangle {
-        x: 4
-        y: button.lip + 8
-        width: parent.width - 8
-        height: parent.height - button.lip
+    KitButtonFace {
+        anchors.fill: parent
+        tones: button.tones
+        live: button.live
+        lip: button.lip
+        faceY: face.y
         radius: face.radius
-        color: Qt.rgba(0.16, 0.09, 0.03, 0.35)
+        glaze: button.down ? 0.12 : 0.24
     }
 
-    Rectangle {
-        id: lipShape
-
-        y: button.lip
-        width: parent.width
-        height: parent.height - button.lip
-        radius: face.radius
-        color: Theme.ink
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 5
-            radius: face.radius - 5
-            color: button.tones[2]
-        }
-    }
-
-    Rectangle {
+    // Where the face stands (it sinks onto the lip when pressed) and its body, for the label.
+    Item {
         id: face
+
+        readonly property real radius: button.style === "icon" ? height / 2 : 34
 
         y: button.down ? button.lip - 3 : 0
         width: parent.width
         height: parent.height - button.lip
-        radius: button.style === "icon" ? height / 2 : 34
-        color: Theme.ink
 
         Behavior on y {
             NumberAnimation {
@@ -75,61 +60,11 @@ Item {
             }
         }
 
-        // Gold rim, then the lacquer body inside it.
-        Rectangle {
-            id: rim
-
-            anchors.fill: parent
-            anchors.margins: 5
-            radius: face.radius - 5
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: button.live ? Theme.goldLight : Theme.ashLight
-                }
-                GradientStop {
-                    position: 0.5
-                    color: button.live ? Theme.gold : Theme.ash
-                }
-                GradientStop {
-                    position: 1
-                    color: button.live ? Theme.goldDark : Theme.inkSoft
-                }
-            }
-        }
-
-        Rectangle {
+        Item {
             id: body
 
             anchors.fill: parent
             anchors.margins: 13
-            radius: face.radius - 13
-            border.color: Qt.darker(button.tones[2], 1.3)
-            border.width: 3
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: button.tones[0]
-                }
-                GradientStop {
-                    position: 0.55
-                    color: button.tones[1]
-                }
-                GradientStop {
-                    position: 1
-                    color: button.tones[2]
-                }
-            }
-        }
-
-        // The glaze on the upper half.
-        Rectangle {
-            x: body.x + 10
-            y: body.y + 6
-            width: body.width - 20
-            height: body.height * 0.42
-            radius: Math.min(body.radius, height / 2)
-            color: Qt.rgba(1, 1, 1, button.down ? 0.12 : 0.24)
         }
 
         Row {

@@ -185,6 +185,34 @@ TEST_F(MenusFlow, TheVersusEmblemSettlesAndTheSearchBarFillsAfterTheIntro) {
     menus_test::Shot(game, "versus-intro-done");
 }
 
+// Each arena's medallion, ribbon and badge are pictures that show its state: an open arena gold with its
+// badge, a locked one in ash with what it waits for and no button; the open one takes taps.
+TEST_F(MenusFlow, TheMarkersShowTheirStateAndTakeTaps) {
+    StorePlayer(ReturningPlayer(0));
+    Open();
+    ASSERT_NE(Map(), nullptr);
+    // The picture's address, once its file is read.
+    const auto source = [&](const QString& name) {
+        const QQuickItem* item = game.Find(name);
+        if (!item) return QString("(not shown)");
+        return item->property("status").toInt() == 1 ? item->property("source").toString()
+                                                     : QString("(unread)");
+    };
+    EXPECT_EQ(source("arenaMedalThar"), "art/menus/medallion");
+    EXPECT_EQ(source("arenaMedalDandak"), "art/menus/medallion_locked");
+    EXPECT_TRUE(source("arenaRibbonThar").endsWith("art/menus/ribbon.svg"));
+    EXPECT_TRUE(source("arenaRibbonDandak").endsWith("art/menus/ribbon_locked.svg"));
+    EXPECT_TRUE(game.FindIn(game.Find("markerDandak"), "Win 3 more"));
+    EXPECT_FALSE(game.Find("arenaStatusDandak"));
+    EXPECT_TRUE(game.FindIn(game.Find("arenaStatusThar"), "New"));
+    EXPECT_EQ(game.Find("arenaStatusThar")->property("color").value<QColor>(), QColor("#F29E1F"));
+
+    EXPECT_FALSE(game.Find("arenaDandak"));  // a locked arena has no button
+    ASSERT_TRUE(game.Tap("arenaThar"));
+    game.Step(0.5);
+    EXPECT_EQ(Popup()->panelShown(), "play");
+}
+
 TEST_F(MenusFlow, AWonMatchFromTheMapBackToTheMapIsRecordedAndSurvivesARestart) {
     StorePlayer(ReturningPlayer(0));
     Open();

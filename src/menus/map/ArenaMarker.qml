@@ -41,14 +41,12 @@ Item {
         rotation: marker.mandalaTurn * 180 / Math.PI
     }
 
-    Rectangle {
+    Picture {
         anchors.centerIn: medal
         width: medal.width + 60
         height: width
-        radius: width / 2
-        color: "transparent"
-        border.color: marker.locked ? Theme.parchment : Theme.goldLight
-        border.width: 14
+        source: "art/menus/medallion_glow"
+        color: marker.locked ? Theme.parchment : Theme.goldLight
         visible: marker.borderGlow
         opacity: marker.glowBlend
     }
@@ -73,27 +71,17 @@ Item {
         }
     }
 
-    Rectangle {
+    // The medallion is a picture, not nested rounded rectangles: the map's arenas would otherwise draw
+    // thousands of corner vertices in one batch, and the renderer keeps a buffer that large for good.
+    Picture {
         id: medal
 
+        objectName: "arenaMedal" + marker.battlefield
         anchors.horizontalCenter: parent.horizontalCenter
         y: touch.pressed ? 8 : 0
         width: 260
         height: 260
-        radius: 130
-        color: Theme.ink
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 8
-            radius: width / 2
-            color: marker.locked ? Theme.ash : Theme.gold
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 12
-                radius: width / 2
-                color: marker.night ? Theme.indigo : Theme.parchment
-            }
-        }
+        source: "art/menus/medallion" + (marker.locked ? "_locked" : "") + (marker.night ? "_night" : "")
         Picture {
             anchors.fill: parent
             anchors.margins: 24
@@ -135,18 +123,20 @@ Item {
     }
 
     // The ribbon with the arena's name.
-    Rectangle {
+    BorderImage {
         id: ribbon
 
+        objectName: "arenaRibbon" + marker.battlefield
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: medal.bottom
         anchors.topMargin: -30
         width: nameLabel.contentWidth + 70
         height: 76
-        radius: 18
-        color: marker.locked ? Theme.inkSoft : Theme.maroon
-        border.color: Theme.gold
-        border.width: 6
+        source: Theme.assetUrl(marker.locked ? "art/menus/ribbon_locked" : "art/menus/ribbon", ".svg")
+        border.left: 30
+        border.right: 30
+        border.top: 30
+        border.bottom: 30
         Label {
             id: nameLabel
 
@@ -185,14 +175,12 @@ Item {
         width: 116
         height: 116
         visible: !marker.locked && (marker.look !== "next" && marker.look !== "asleep" && marker.look !== "bonus" || marker.counterShown)
-        Rectangle {
+        Picture {
             objectName: "arenaStatus" + marker.battlefield
             width: 116
             height: 116
-            radius: 58
+            source: "art/menus/medallion_badge"
             color: marker.look === "asleep" ? Theme.ash : marker.look === "bonus" ? Theme.goldDark : marker.look === "finished" ? Theme.peacock : Theme.saffron
-            border.color: Theme.ink
-            border.width: 6
             Label {
                 anchors.centerIn: parent
                 font: "display"

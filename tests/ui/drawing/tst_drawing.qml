@@ -8,7 +8,7 @@ Item {
     id: root
 
     width: 600
-    height: 300
+    height: 560
 
     Picture {
         id: bar
@@ -42,6 +42,35 @@ Item {
             anchors.fill: parent
             color: "#F29E1F"
         }
+    }
+
+    // A button's face from its shader beside the same face from rectangles, as the software renderer draws it.
+    component FaceFrame: Item {
+        property alias face: face
+
+        width: 300
+        height: 150
+        KitButtonFace {
+            id: face
+
+            x: 10
+            y: 10
+            width: 260
+            height: 120
+            tones: [Theme.saffronLight, Theme.saffron, Theme.saffronDark]
+        }
+    }
+    FaceFrame {
+        id: shadedFace
+
+        y: 300
+    }
+    FaceFrame {
+        id: plainFace
+
+        x: 300
+        y: 300
+        face.shaded: false
     }
 
     TestCase {
@@ -79,6 +108,50 @@ Item {
             tryVerify(() => bare(fx, 50, 50));
             fx.dissolve = 0;
             tryVerify(() => !bare(fx, 50, 50));
+        }
+
+        // The shader draws what the rectangles draw, up to the smoothing of their edges: round, pressed,
+        // and greyed.
+        function test_a_button_face_draws_as_its_rectangles_do_data() {
+            return [{
+                    "tag": "round",
+                    "radius": 54,
+                    "faceY": 0,
+                    "live": true
+                }, {
+                    "tag": "pressed",
+                    "radius": 34,
+                    "faceY": 9,
+                    "live": true
+                }, {
+                    "tag": "greyed",
+                    "radius": 34,
+                    "faceY": 0,
+                    "live": false
+                }];
+        }
+        function test_a_button_face_draws_as_its_rectangles_do(data) {
+            for (const frame of [shadedFace, plainFace]) {
+                frame.face.radius = data.radius;
+                frame.face.faceY = data.faceY;
+                frame.face.live = data.live;
+            }
+            let shaded, plain, apart = 0, drawn = 0;
+            tryVerify(() => {
+                shaded = grabImage(shadedFace);
+                plain = grabImage(plainFace);
+                return !bare(shadedFace, 140, 70);
+            });
+            for (let y = 0; y < 150; y += 2)
+                for (let x = 0; x < 300; x += 2) {
+                    const a = shaded.pixel(x, y), b = plain.pixel(x, y);
+                    if (Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b)) > 0.1)
+                        ++apart;
+                    if (b.r < 0.98 || b.g < 0.98 || b.b < 0.98)
+                        ++drawn;
+                }
+            verify(drawn > 2000, "the rectangles drew the face");
+            verify(apart < drawn * 0.01, apart + " of " + drawn + " pixels apart");
         }
     }
 }
