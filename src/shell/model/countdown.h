@@ -36,6 +36,7 @@ public:
 
     CountdownClock(platform::Preferences& preferences, engine::Watch owner);
 
+    // The daily reset is counted in memory; setting it stores it at once.
     int dailyResetTime() const;
     void setDailyResetTime(int seconds);
     int currentTime() const;
@@ -43,8 +44,13 @@ public:
     void setCurrentTime(int seconds);
     // The server's time of day as "HH", "mm" and "ss" texts (a text that is not a number counts as 0).
     void TakeServerTime(const QString& hours, const QString& minutes, const QString& seconds);
-    // One tick of the daily reset: one second less, never below 0 (which is then not stored). Returns it.
+    // One tick of the daily reset: one second less, never below 0. Returns it. A tick only counts: the count
+    // is stored once a minute and by StoreDailyReset, since a store waits on the disk in a frame.
     int StepDailyReset();
+    // Stores a count that ticks have not stored yet, and reads the stored one afresh next time: the map is
+    // left or the game goes to the background.
+    void StoreDailyReset();
+    static constexpr int DailyResetStoreTicks = 60;
 
     int streakChallengeTime = 0, rudidChallengeTime = 0, piggyTime = 0, rouletteTime = 0;
     bool invokeStreakChallengeTime = true, invokeRudidChallengeTime = true, invokePiggyTime = true,
@@ -63,4 +69,6 @@ public:
 private:
     platform::Preferences& prefs;
     engine::Watch owner;
+    mutable std::optional<int> dailyReset;  // read from the preferences once
+    int unstoredTicks = 0;
 };
