@@ -28,10 +28,7 @@ void UserInterface::DisplayDailyResetTime() {
     for (BaseScreen* shown : ShownScreens())
         if (shown->screenName() == ScreenNames::LevelSelectionScreen) map = shown;
     const int left = countdowns().StepDailyReset();
-    if (!map) {
-        countdowns().StoreDailyReset();
-        return countdowns().Cancel(dailyResetName);
-    }
+    if (!map) return countdowns().Cancel(dailyResetName);
     const engine::Label timeText = DailyResetText(*map);
     const bool signedIn = SignedIn(*runTimeData());
     QString text;

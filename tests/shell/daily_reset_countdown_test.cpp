@@ -94,7 +94,7 @@ TEST_F(DailyReset, TheEndOfTheDayClosesThePopupsAndRebuildsTheMap) {
 }
 
 // A tick only counts, so that no frame on the map waits on the disk each second: the day is stored once a
-// minute, on leaving the map and in the background, and it still ends at the server's midnight.
+// minute and in the background, and it still ends at the server's midnight.
 TEST_F(DailyReset, TicksCountInMemoryAndTheDayStillEndsAtMidnight) {
     UserInterface& hub = OnMap();
     const auto stored = [this] { return services->preferences().GetInt("DailyMissionTime"); };
@@ -125,11 +125,18 @@ TEST_F(DailyReset, TicksCountInMemoryAndTheDayStillEndsAtMidnight) {
     EXPECT_TRUE(TimeText().startsWith("23:59:")) << "the new map shows the new day";
     EXPECT_GT(stored(), CountdownClock::DayLength - 10) << "the new day is stored at once";
 
-    // Off the map, the count is stored and read afresh: what another writer stored holds.
+    // Off the map the count stops, stores nothing, and carries on on the next map.
+    const int left = hub.countdowns().dailyResetTime();
+    const int storedLeft = stored();
     hub.SwitchScreen(ScreenNames::ProfileEdit);
+    game.Step(3);
+    EXPECT_EQ(stored(), storedLeft);
+    hub.SwitchScreen(ScreenNames::LevelSelectionScreen);
     game.Step(2);
-    services->preferences().SetInt("DailyMissionTime", 500);
-    EXPECT_EQ(hub.countdowns().dailyResetTime(), 500);
+    hub.StartDailyResetTime();
+    game.Step(0.5);
+    EXPECT_LT(hub.countdowns().dailyResetTime(), left);
+    EXPECT_GT(hub.countdowns().dailyResetTime(), left - 10);
 }
 
 }  // namespace

@@ -79,7 +79,6 @@ void CountdownClock::setDailyResetTime(int seconds) {
 void CountdownClock::StoreDailyReset() {
     if (unstoredTicks > 0 && dailyReset) prefs.SetInt(dailyResetKey, *dailyReset);
     unstoredTicks = 0;
-    dailyReset.reset();
 }
 
 int CountdownClock::currentTime() const {

@@ -44,11 +44,10 @@ public:
     void setCurrentTime(int seconds);
     // The server's time of day as "HH", "mm" and "ss" texts (a text that is not a number counts as 0).
     void TakeServerTime(const QString& hours, const QString& minutes, const QString& seconds);
-    // One tick of the daily reset: one second less, never below 0. Returns it. A tick only counts: the count
-    // is stored once a minute and by StoreDailyReset, since a store waits on the disk in a frame.
+    // One tick of the daily reset: one second less, never below 0. Returns it. A tick only counts, since a
+    // store waits on the disk in its frame: the count is stored once a minute and by StoreDailyReset.
     int StepDailyReset();
-    // Stores a count that ticks have not stored yet, and reads the stored one afresh next time: the map is
-    // left or the game goes to the background.
+    // Stores a count that ticks have not stored yet: the game goes to the background or ends.
     void StoreDailyReset();
     static constexpr int DailyResetStoreTicks = 60;
 
