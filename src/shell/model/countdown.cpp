@@ -8,6 +8,7 @@ namespace {
 
 const QString dailyResetKey = QStringLiteral("DailyMissionTime");
 const QString currentTimeKey = QStringLiteral("streakChallengeTime");
+constexpr int dailyResetStoreTicks = 60;  // once a minute
 
 // "dd/MM/yyyy" read by position, as it is stored.
 std::optional<QDate> ReadEndDate(const QString& text) {
@@ -100,7 +101,7 @@ int CountdownClock::StepDailyReset() {
     const int t = dailyResetTime() - 1;
     if (t < 0) return 0;
     dailyReset = t;
-    if (++unstoredTicks >= DailyResetStoreTicks) setDailyResetTime(t);
+    if (++unstoredTicks >= dailyResetStoreTicks) setDailyResetTime(t);
     return t;
 }
 

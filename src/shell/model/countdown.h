@@ -49,7 +49,6 @@ public:
     int StepDailyReset();
     // Stores a count that ticks have not stored yet: the game goes to the background or ends.
     void StoreDailyReset();
-    static constexpr int DailyResetStoreTicks = 60;
 
     int streakChallengeTime = 0, rudidChallengeTime = 0, piggyTime = 0, rouletteTime = 0;
     bool invokeStreakChallengeTime = true, invokeRudidChallengeTime = true, invokePiggyTime = true,
