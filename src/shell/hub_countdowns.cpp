@@ -29,7 +29,7 @@ void UserInterface::DisplayDailyResetTime() {
         if (shown->screenName() == ScreenNames::LevelSelectionScreen) map = shown;
     const int left = countdowns().StepDailyReset();
     if (!map) return countdowns().Cancel(dailyResetName);
-    const engine::Label timeText(map->node().Find("timeText"));
+    const engine::Label timeText = DailyResetText(*map);
     const bool signedIn = SignedIn(*runTimeData());
     QString text;
     if (!platform::services().reachability().IsReachable()) {
@@ -43,6 +43,15 @@ void UserInterface::DisplayDailyResetTime() {
         text = signedIn ? QStringLiteral("Finished") : QStringLiteral("Ready");
     }
     if (timeText) timeText.SetText(text);
+}
+
+// Looked up once for each map: a search of its whole tree every second would cost a frame milliseconds.
+engine::Label UserInterface::DailyResetText(BaseScreen& map) {
+    if (!dailyResetText || dailyResetTextOf != map.watch()) {
+        dailyResetText = engine::Label(map.node().Find("timeText"));
+        dailyResetTextOf = map.watch();
+    }
+    return dailyResetText;
 }
 
 bool UserInterface::EndLivePeriod(BaseScreen* map, const char* name) {

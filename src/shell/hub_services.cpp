@@ -180,6 +180,10 @@ void UserInterface::ShowAppOpenAds() {
     if (appOpenAdShower) appOpenAdShower();
 }
 
+void UserInterface::OnApplicationQuit() {
+    countdowns().StoreDailyReset();
+}
+
 void UserInterface::LoadAds() {
     if (adLoader) adLoader();
 }
@@ -194,8 +198,10 @@ void UserInterface::OnApplicationFocus(bool focus) {
     if (focus && qualifies && !premium && canShowAppOpenAds) ShowAppOpenAds();
 }
 
-// Back in the game with a network: the server date may have moved on while the game slept.
+// Going to the background, the day's count is stored: the game may not come back. Back in the game with a
+// network, the server date may have moved on while the game slept.
 void UserInterface::OnApplicationPause(bool paused) {
+    if (paused) countdowns().StoreDailyReset();
     if (paused || !platform::services().reachability().IsReachable()) return;
     StartRoutine(TryGetDateFromServer());
 }

@@ -101,6 +101,7 @@ public:
 
     void OnApplicationFocus(bool focus) override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // Navigation state.
     ScreenHolder screenData;
@@ -170,6 +171,8 @@ public:
     // map is shown, which counts down, shows the time on the home screen's `timeText` and ends the day.
     void StartDailyResetTime();
     void DisplayDailyResetTime();
+    // The home screen's `timeText` on that map.
+    engine::Label DailyResetText(BaseScreen& map);
     // The end of a live period: every popup closes and, unless a switch is under way, the countdown `name`
     // is cancelled and the map is rebuilt (true then).
     bool EndLivePeriod(BaseScreen* map, const char* name);
@@ -241,6 +244,8 @@ private:
     std::unique_ptr<CoinQueue> coinQueue;
     std::shared_ptr<const PlayerSaveData> runTime;
     std::unique_ptr<CountdownClock> countdownClock;
+    engine::Label dailyResetText;
+    engine::Watch dailyResetTextOf;  // the map it is on
     engine::RoutineHandle resetOverrideWait;
     // Set when the wait clock has ended the period of a running piggy or wheel countdown.
     bool piggyPeriodOver = false, roulettePeriodOver = false;

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "engine/core/clock.h"
+#include "engine/runtime/controls.h"
 #include "live_ops_fixture.h"
 #include "liveops/goals/achivements_screen.h"
 #include "liveops/goals/daily_missions_screen.h"
@@ -196,7 +197,7 @@ std::vector<std::pair<QString, QString>> ListedRows(test::Game& game) {
     return rows;
 }
 
-// A goal screen shows its list with the rows in sight made at once and the rest over the next frames:
+// A goal screen shows its list with the rows in sight made first and the rest over the next frames:
 // a waiting claim in sight is taken with the first tap that the screen takes, and once made every goal
 // has its one row, in its place and order.
 TEST_F(GoalScreens, TheRowsOutOfSightFollowOverFramesInTheirPlaces) {
@@ -248,6 +249,54 @@ TEST_F(GoalScreens, TheRowsOutOfSightFollowOverFramesInTheirPlaces) {
         auto first = [&](const auto& row) { return (row.second != "locked") == c.completeFirst; };
         EXPECT_TRUE(std::ranges::is_partitioned(rows, first));
     }
+}
+
+// The rows made in the list so far, by their places (a copy still being made is not one).
+std::vector<double> MadeRowPlaces(const QQuickItem* column) {
+    std::vector<double> places;
+    for (QQuickItem* row : column->childItems())
+        if (!row->property("title").toString().isEmpty()) places.push_back(row->y());
+    return places;
+}
+
+// Hidden while the day's reset is awaited, the missions make their rows over frames, none in the frame
+// the list fills and at most one a frame, those in sight first; the list shows once those are made.
+TEST_F(GoalScreens, TheMissionsMakeTheirRowsOverFramesWhileTheListIsHidden) {
+    hub().SwitchScreen(ScreenNames::DailyMissions);
+    DailyMissionsScreen* screen = nullptr;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            screen = dynamic_cast<DailyMissionsScreen*>(hub().GetCurrentScreen(ScreenNames::DailyMissions));
+            return screen && screen->rows().size() > 0;
+        },
+        3));
+    const GoalList& list = screen->rows();
+    const engine::Group canvas(screen->node().Find("dailyMissionCanvas"));
+    auto* view = qobject_cast<QQuickItem*>(screen->node().Find("scrollRect").get());
+    auto* column = qobject_cast<QQuickItem*>(screen->node().Find("contentColumn").get());
+    ASSERT_TRUE(view && column);
+    EXPECT_TRUE(MadeRowPlaces(column).empty()) << "no row is made in the frame the list fills";
+    EXPECT_EQ(canvas.groupAlpha(), 0);
+    // The missions open at the bottom of the list: the rows in sight are the last ones.
+    const double inSightFrom = column->height() - view->height() - 400;
+    size_t made = 0;
+    bool shown = false;
+    for (int frame = 0; frame < 600 && !(list.whole() && shown); ++frame) {
+        game.Step(1.0 / 60);
+        const auto places = MadeRowPlaces(column);
+        EXPECT_LE(places.size(), made + 1) << "one row a frame at most";
+        made = places.size();
+        if (!list.inSightMade()) {
+            for (double y : places) EXPECT_GE(y, inSightFrom) << "a row out of sight before those in sight";
+        }
+        if (canvas.groupAlpha() > 0 && !shown) {
+            shown = true;
+            EXPECT_TRUE(list.inSightMade()) << "the list shows once its rows in sight are made";
+        }
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(list.whole());
+    EXPECT_EQ(MadeRowPlaces(column).size(), list.size());
 }
 
 class GoalScreensNoServer : public GoalScreens {

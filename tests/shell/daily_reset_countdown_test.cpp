@@ -1,5 +1,6 @@
 // The hub's daily-reset countdown on the arena map: its time, its fall-backs and the end of the day.
 #include "engine/runtime/controls.h"
+#include "engine/runtime/runtime.h"
 #include "hub_fixture.h"
 #include "shell/base_screen.h"
 #include "shell/user_interface.h"
@@ -90,6 +91,52 @@ TEST_F(DailyReset, TheEndOfTheDayClosesThePopupsAndRebuildsTheMap) {
     game.Step(3);
     EXPECT_TRUE(newMap.Alive());
     EXPECT_GT(hub.countdowns().dailyResetTime(), CountdownClock::DayLength - 10);
+}
+
+// A tick only counts, so that no frame on the map waits on the disk each second: the day is stored once a
+// minute and in the background, and it still ends at the server's midnight.
+TEST_F(DailyReset, TicksCountInMemoryAndTheDayStillEndsAtMidnight) {
+    UserInterface& hub = OnMap();
+    const auto stored = [this] { return services->preferences().GetInt("DailyMissionTime"); };
+    hub.countdowns().setDailyResetTime(1000);
+    hub.StartDailyResetTime();
+    game.Step(3.5);
+    EXPECT_EQ(hub.countdowns().dailyResetTime(), 996);
+    EXPECT_EQ(stored(), 1000) << "a tick writes nothing";
+    game.Step(57);
+    EXPECT_EQ(stored(), 940) << "once a minute";
+    game.Step(3);
+    engine::SendApplicationPause(true);
+    EXPECT_EQ(stored(), 936) << "in the background";
+    EXPECT_EQ(hub.countdowns().dailyResetTime(), 936);
+    engine::SendApplicationPause(false);
+
+    // The server's date two seconds before its midnight: the day ends on the second tick after it.
+    const engine::Watch oldMap = Shown(ScreenNames::LevelSelectionScreen)->watch();
+    hub.countdowns().TakeServerTime("23", "59", "58");
+    game.Step(1);
+    EXPECT_TRUE(oldMap.Alive());
+    EXPECT_TRUE(game.StepUntil([&] { return !oldMap.Alive(); }, 2)) << "the day ended";
+    game.Step(2);
+    ASSERT_NE(Shown(ScreenNames::LevelSelectionScreen), nullptr);
+    hub.StartDailyResetTime();
+    game.Step(2);
+    EXPECT_GT(hub.countdowns().dailyResetTime(), CountdownClock::DayLength - 10);
+    EXPECT_TRUE(TimeText().startsWith("23:59:")) << "the new map shows the new day";
+    EXPECT_GT(stored(), CountdownClock::DayLength - 10) << "the new day is stored at once";
+
+    // Off the map the count stops, stores nothing, and carries on on the next map.
+    const int left = hub.countdowns().dailyResetTime();
+    const int storedLeft = stored();
+    hub.SwitchScreen(ScreenNames::ProfileEdit);
+    game.Step(3);
+    EXPECT_EQ(stored(), storedLeft);
+    hub.SwitchScreen(ScreenNames::LevelSelectionScreen);
+    game.Step(2);
+    hub.StartDailyResetTime();
+    game.Step(0.5);
+    EXPECT_LT(hub.countdowns().dailyResetTime(), left);
+    EXPECT_GT(hub.countdowns().dailyResetTime(), left - 10);
 }
 
 }  // namespace

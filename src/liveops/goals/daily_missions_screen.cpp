@@ -41,7 +41,10 @@ void DailyMissionsScreen::Start() {
     if (auto* ads = GoogleAdManger::instance()) ads->Run(ads->LoadRewardAD());
     StartAdShine();
     dailyMissionCanvas.SetGroupAlpha(0);
-    if (platform::services().reachability().IsReachable() && SignedInOrGuest()) {
+    const bool resetFirst = platform::services().reachability().IsReachable() && SignedInOrGuest();
+    // Hidden while the day's reset is awaited, the list makes its rows over frames.
+    list.madeOverFrames = resetFirst;
+    if (resetFirst) {
         StartRoutine(ResetData());
     } else {
         dailyMissionCanvas.SetGroupAlpha(1);
@@ -75,6 +78,7 @@ engine::Routine DailyMissionsScreen::ShowRows() {
     const auto done = std::ranges::count_if(entries, [](const GoalEntry& e) { return e.view.Complete(); });
     countText.SetText(QStringLiteral("%1/%2").arg(done).arg(entries.size()));
     co_await engine::RealTime(0.5f);
+    co_await engine::Until([this] { return list.inSightMade(); });
     dailyMissionCanvas.SetGroupAlpha(1);
 }
 

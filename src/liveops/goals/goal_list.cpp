@@ -33,6 +33,8 @@ size_t GoalList::OpeningRow(const std::vector<GoalEntry>& entries, bool fromLast
 float GoalList::Fill(const std::vector<GoalEntry>& shown) {
     for (engine::Node& row : rows)
         if (row) row.Destroy();
+    nextRow.reset();
+    inSightLeft = 0;
     entries = shown;
     rows.assign(entries.size(), engine::Node());
     pending.clear();
@@ -48,12 +50,19 @@ float GoalList::Fill(const std::vector<GoalEntry>& shown) {
     if (entries.empty()) return opening;
     const RowsInSight shownRows =
         InSight(spare > 0 ? (1 - opening) * spare : 0, view, rowStep, entries.size());
-    for (size_t i = shownRows.first; i <= shownRows.last; ++i) MakeRow(i);
     pending = OutOfSight(shownRows, entries.size());
+    if (!madeOverFrames) {
+        for (size_t i = shownRows.first; i <= shownRows.last; ++i) MakeRow(i);
+        return opening;
+    }
+    // The rows in sight go to the back, to be made next, the first of them at the very back.
+    for (size_t i = shownRows.last + 1; i-- > shownRows.first;) pending.push_back(i);
+    inSightLeft = shownRows.last - shownRows.first + 1;
     return opening;
 }
 
 void GoalList::MakeMore() {
+    if (madeOverFrames) return MakeRowOverFrames();
     for (size_t made = 0; made < rowsPerFrame && !pending.empty(); ++made) {
         const size_t next = pending.back();
         pending.pop_back();
@@ -61,9 +70,20 @@ void GoalList::MakeMore() {
     }
 }
 
+void GoalList::MakeRowOverFrames() {
+    if (pending.empty() || !engine::MadeOverFrames(nextRow, rowTemplate, contentColumn.node())) return;
+    const size_t next = pending.back();
+    pending.pop_back();
+    ShowRow(next, engine::TakeOrInstantiate(nextRow, rowTemplate, contentColumn.node()));
+    if (inSightLeft > 0) --inSightLeft;
+}
+
 void GoalList::MakeRow(size_t index) {
+    ShowRow(index, rowTemplate.Instantiate(contentColumn.node()));
+}
+
+void GoalList::ShowRow(size_t index, const engine::Node& node) {
     const GoalEntry& entry = entries[index];
-    engine::Node node = rowTemplate.Instantiate(contentColumn.node());
     engine::Widget(node).Set("y", rowStep * float(index));
     node.Get<GoalRow>()->Show(entry.view, entry.claim, entry.playAd);
     // The swipe may refill the list, and so destroy its row: it is handled on the next frame.

@@ -8,6 +8,7 @@ namespace {
 
 const QString dailyResetKey = QStringLiteral("DailyMissionTime");
 const QString currentTimeKey = QStringLiteral("streakChallengeTime");
+constexpr int dailyResetStoreTicks = 60;  // once a minute
 
 // "dd/MM/yyyy" read by position, as it is stored.
 std::optional<QDate> ReadEndDate(const QString& text) {
@@ -66,11 +67,19 @@ CountdownClock::CountdownClock(platform::Preferences& preferences, engine::Watch
     : prefs(preferences), owner(std::move(owner)) {}
 
 int CountdownClock::dailyResetTime() const {
-    return prefs.GetInt(dailyResetKey, DayLength);
+    if (!dailyReset) dailyReset = prefs.GetInt(dailyResetKey, DayLength);
+    return *dailyReset;
 }
 
 void CountdownClock::setDailyResetTime(int seconds) {
+    dailyReset = seconds;
+    unstoredTicks = 0;
     prefs.SetInt(dailyResetKey, seconds);
+}
+
+void CountdownClock::StoreDailyReset() {
+    if (unstoredTicks > 0 && dailyReset) prefs.SetInt(dailyResetKey, *dailyReset);
+    unstoredTicks = 0;
 }
 
 int CountdownClock::currentTime() const {
@@ -91,7 +100,8 @@ void CountdownClock::TakeServerTime(const QString& hours, const QString& minutes
 int CountdownClock::StepDailyReset() {
     const int t = dailyResetTime() - 1;
     if (t < 0) return 0;
-    setDailyResetTime(t);
+    dailyReset = t;
+    if (++unstoredTicks >= dailyResetStoreTicks) setDailyResetTime(t);
     return t;
 }
 

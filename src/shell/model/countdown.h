@@ -36,6 +36,7 @@ public:
 
     CountdownClock(platform::Preferences& preferences, engine::Watch owner);
 
+    // The daily reset is counted in memory; setting it stores it at once.
     int dailyResetTime() const;
     void setDailyResetTime(int seconds);
     int currentTime() const;
@@ -43,8 +44,11 @@ public:
     void setCurrentTime(int seconds);
     // The server's time of day as "HH", "mm" and "ss" texts (a text that is not a number counts as 0).
     void TakeServerTime(const QString& hours, const QString& minutes, const QString& seconds);
-    // One tick of the daily reset: one second less, never below 0 (which is then not stored). Returns it.
+    // One tick of the daily reset: one second less, never below 0. Returns it. A tick only counts, since a
+    // store waits on the disk in its frame: the count is stored once a minute and by StoreDailyReset.
     int StepDailyReset();
+    // Stores a count that ticks have not stored yet: the game goes to the background or ends.
+    void StoreDailyReset();
 
     int streakChallengeTime = 0, rudidChallengeTime = 0, piggyTime = 0, rouletteTime = 0;
     bool invokeStreakChallengeTime = true, invokeRudidChallengeTime = true, invokePiggyTime = true,
@@ -63,4 +67,6 @@ public:
 private:
     platform::Preferences& prefs;
     engine::Watch owner;
+    mutable std::optional<int> dailyReset;  // read from the preferences once
+    int unstoredTicks = 0;
 };

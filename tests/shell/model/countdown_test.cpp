@@ -79,6 +79,7 @@ TEST_F(CountdownClockTest, TheServerTimeSetsTheDailyResetAndTheCounters) {
     EXPECT_EQ(clock.piggyTime, 79170);
     EXPECT_EQ(clock.rudidChallengeTime, 79170);
     EXPECT_EQ(FormatCountdown(clock.StepDailyReset()), "02:00:29");
+    clock.StoreDailyReset();
     EXPECT_EQ(prefs.GetInt("DailyMissionTime"), 7229);
 
     clock.TakeServerTime("xx", "", "5");
