@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/frame.h"
 #include "engine/runtime/behaviour_element.h"
@@ -23,6 +24,7 @@ struct World {
     std::vector<QPointer<QObject>> toDestroy;
     std::unordered_set<QObject*> destroying;
     int batchDepth = 0;
+    bool startsHeld = false;
 };
 
 World& world() {
@@ -263,8 +265,13 @@ std::vector<Behaviour*> Lifecycle::All() {
     return live;
 }
 
+void Lifecycle::HoldStartsOneFrame() {
+    world().startsHeld = true;
+}
+
 void Lifecycle::RunStarts() {
     auto& w = world();
+    if (std::exchange(w.startsHeld, false)) return;
     // Behaviours made by a Start start in this same pass.
     while (!w.toStart.empty()) {
         Behaviour* b = w.toStart.front();

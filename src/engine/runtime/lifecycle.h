@@ -65,6 +65,8 @@ public:
     static void FlushDestroyed();
 
     static void RunStarts();
+    // The next pass of Starts waits a frame, so that a tree woken whole in this frame starts in the next.
+    static void HoldStartsOneFrame();
     static void RunUpdates(bool late);
 
     static void Send(void (*call)(Behaviour&, bool), bool value);

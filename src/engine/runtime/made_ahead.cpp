@@ -160,7 +160,7 @@ bool MakingAhead() {
 }
 
 void DropMadeAheadSoon() {
-    QueueToNextFrame(DropMadeAhead);
+    QueueToNextFrame([] { QueueToNextFrame(DropMadeAhead); });
 }
 
 void AbandonMadeAhead() {

@@ -253,6 +253,8 @@ void Activate(SceneLoad::State& load) {
     root->setProperty("engineInactive", QVariant());
     root->setProperty("visible", true);
     WakeOrDiscard(root);
+    // Waking a scene is a frame's work: its behaviours start in the next.
+    Lifecycle::HoldStartsOneFrame();
     RevealViewsInStages(root);
     DropMadeAheadSoon();
     load.done = true;
@@ -300,12 +302,12 @@ constexpr int kOwnIncubationMs = 4;
 
 void PumpLoads() {
     auto& loads = scenes().loads;
-    // One load at a time, in the order asked, as a phone would.
-    while (!loads.empty()) {
+    // One load at a time, in the order asked, as a phone would; a frame that wakes one makes nothing more.
+    if (!loads.empty()) {
         auto load = loads.front();
         Advance(*load);
-        if (!load->done) return;
-        loads.erase(loads.begin());
+        if (load->done) loads.erase(loads.begin());
+        return;
     }
     const int budget = CopyMakingBudget().value_or(kOwnIncubationMs);
     if (QQmlIncubationController* incubation = QmlEngine().incubationController();
