@@ -253,10 +253,10 @@ void Activate(SceneLoad::State& load) {
     root->setProperty("engineInactive", QVariant());
     root->setProperty("visible", true);
     WakeOrDiscard(root);
-    // Waking a scene is a frame's work: its behaviours start in the next.
-    Lifecycle::HoldStartsOneFrame();
+    // Waking a scene is a frame's work: its behaviours start in the next, and what they make (taking the
+    // copies made ahead) in the one after.
+    Lifecycle::HoldStartsOneFrame(DropUntakenCopies);
     RevealViewsInStages(root);
-    DropMadeAheadSoon();
     load.done = true;
     load.progress = 1;
     for (auto& fn : load.onDone) fn(load.scene);
