@@ -131,4 +131,21 @@ TEST_F(LevelViewsAhead, TheSetUpTakesTheCellsAndWarriorsMadeWhileTheSceneLoadedA
     }
 }
 
+// The work of a level that wakes whole is shared out over the frames behind the loading screen: the frame
+// that wakes its tree starts nothing, the next one starts the level's own behaviours (the match lays out its
+// board and seats), and the one after starts what they made (the driver, which sets the match up).
+TEST_F(LevelViewsAhead, TheWakeTheLevelsStartAndTheSetUpTakeAFrameEach) {
+    ChooseArenaMatch(Battlefield::Dandak, WarriorType::Bue);
+    engine::SceneLoad load = engine::LoadSceneAsync("Dandak", engine::LoadMode::Single);
+    ASSERT_TRUE(game.StepUntil([&] { return load.isDone(); }, 10));
+    auto* level = load.scene().root().Find("match").Get<LevelMatch>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->driver(), nullptr) << "the frame that woke the level started it";
+    game.Step(1.0 / 60);
+    ASSERT_NE(level->driver(), nullptr);
+    EXPECT_TRUE(level->driver()->ActiveSeats().empty()) << "the match set up in the frame the level started";
+    game.Step(1.0 / 60);
+    EXPECT_FALSE(level->driver()->ActiveSeats().empty());
+}
+
 }  // namespace

@@ -54,7 +54,9 @@ protected:
         EXPECT_TRUE(game.WaitUntil([&] { return game.Find("tutorialStart") != nullptr; }, 40));
         game.Step(1);
         EXPECT_TRUE(game.Tap("tutorialStart"));
-        EXPECT_TRUE(game.StepUntil([] { return GameController::instance() != nullptr; }, 20));
+        EXPECT_TRUE(game.StepUntil(
+            [] { return GameController::instance() && !GameController::instance()->ActiveSeats().empty(); },
+            20));
         return engine::FindFirst<FtueManager>();
     }
     static constexpr int kCardSettle = 90;  // frames for the card's lift and the finger

@@ -43,7 +43,8 @@ TEST_P(TutorialsFit, SlideShowsAndTheMatchTips) {
     game.Step(1);
     ASSERT_TRUE(game.Tap("guestLoginButton"));
     ASSERT_TRUE(game.StepUntil([] { return OFTUEController::instance() != nullptr; }, 30));
-    ASSERT_TRUE(TakePlayerSeat());
+    // The match is set up in the frame after its level wakes.
+    ASSERT_TRUE(game.StepUntil([&] { return TakePlayerSeat() != nullptr; }, 1));
     ASSERT_TRUE(game.StepUntil([&] { return game.Find("continueButton") != nullptr; }, 30));
     Check("tip-opening");
     // The tip's Continue stands inside the box's frame, clear of its lotus corner.

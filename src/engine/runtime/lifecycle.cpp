@@ -3,8 +3,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/frame.h"
 #include "engine/runtime/behaviour_element.h"
@@ -24,6 +26,9 @@ struct World {
     std::vector<QPointer<QObject>> toDestroy;
     std::unordered_set<QObject*> destroying;
     int batchDepth = 0;
+    // A tree woken whole starts in the frame after its wake, and what its Starts make in the one after that.
+    enum class Held { No, Woken, Starting, Made } startsHeld = Held::No;
+    std::function<void()> afterHeldStarts;
 };
 
 World& world() {
@@ -265,10 +270,37 @@ std::vector<Behaviour*> Lifecycle::All() {
     return live;
 }
 
+void Lifecycle::HoldStartsOneFrame(std::function<void()> then) {
+    auto& w = world();
+    w.startsHeld = World::Held::Woken;
+    // A tree woken while another's Starts are held waits with it.
+    w.afterHeldStarts = [before = std::move(w.afterHeldStarts), then = std::move(then)] {
+        if (before) before();
+        if (then) then();
+    };
+}
+
+void Lifecycle::ReleaseHeldStarts() {
+    world().startsHeld = World::Held::No;
+    if (auto then = std::exchange(world().afterHeldStarts, nullptr)) then();
+}
+
 void Lifecycle::RunStarts() {
     auto& w = world();
-    // Behaviours made by a Start start in this same pass.
-    while (!w.toStart.empty()) {
+    const World::Held held = std::exchange(w.startsHeld, World::Held::No);
+    if (held == World::Held::Woken) {
+        w.startsHeld = World::Held::Starting;
+        return;
+    }
+    if (held == World::Held::Starting) w.startsHeld = World::Held::Made;
+    StartPass(held == World::Held::Starting ? w.toStart.size() : std::numeric_limits<size_t>::max());
+    if (held == World::Held::Made) ReleaseHeldStarts();
+}
+
+void Lifecycle::StartPass(size_t most) {
+    auto& w = world();
+    // Behaviours made by a Start start in this same pass, unless it starts at most a number of them.
+    for (size_t i = 0; i < most && !w.toStart.empty(); ++i) {
         Behaviour* b = w.toStart.front();
         w.toStart.erase(w.toStart.begin());
         auto& s = S(b);

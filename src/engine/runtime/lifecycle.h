@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,12 +66,18 @@ public:
     static void FlushDestroyed();
 
     static void RunStarts();
+    // The next pass of Starts waits a frame, so that a tree woken whole in this frame starts in the next;
+    // what its Starts make starts in the frame after that, and `then` runs once those have started.
+    static void HoldStartsOneFrame(std::function<void()> then);
+    // Ends a hold at once, as the runtime goes.
+    static void ReleaseHeldStarts();
     static void RunUpdates(bool late);
 
     static void Send(void (*call)(Behaviour&, bool), bool value);
 
 private:
     static void Create(BehaviourElement* element);
+    static void StartPass(size_t most);
     static void Enable(Behaviour* b);
     static void Disable(Behaviour* b);
 };

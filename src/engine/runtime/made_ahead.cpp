@@ -159,8 +159,8 @@ bool MakingAhead() {
     return !ahead().making.empty();
 }
 
-void DropMadeAheadSoon() {
-    QueueToNextFrame(DropMadeAhead);
+void DropUntakenCopies() {
+    DropMadeAhead();
 }
 
 void AbandonMadeAhead() {

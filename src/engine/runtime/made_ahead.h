@@ -33,8 +33,8 @@ void MakeAhead(const QString& templateName, int count, QObject* holder);
 void PrepareMadeScene(const QString& sceneTemplate, QObject* root);
 // Makes a slice of the copies asked for; true while some are still being made.
 bool MakingAhead();
-// Lets the copies that nobody took go, at the start of the next frame.
-void DropMadeAheadSoon();
+// Lets the copies that nobody took go.
+void DropUntakenCopies();
 // Stops the copies being made and lets the made ones go, at once: the program is ending.
 void AbandonMadeAhead();
 

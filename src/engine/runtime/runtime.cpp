@@ -201,6 +201,7 @@ Runtime::~Runtime() {
 void Runtime::DestroyAll() {
     for (QQuickItem* child : impl->canvas->childItems()) Lifecycle::Destroy(child);
     Lifecycle::FlushDestroyed();
+    Lifecycle::ReleaseHeldStarts();
 }
 
 Runtime* Runtime::instance() {

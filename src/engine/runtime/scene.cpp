@@ -253,8 +253,10 @@ void Activate(SceneLoad::State& load) {
     root->setProperty("engineInactive", QVariant());
     root->setProperty("visible", true);
     WakeOrDiscard(root);
+    // Waking a scene is a frame's work: its behaviours start in the next, and what they make (taking the
+    // copies made ahead) in the one after.
+    Lifecycle::HoldStartsOneFrame(DropUntakenCopies);
     RevealViewsInStages(root);
-    DropMadeAheadSoon();
     load.done = true;
     load.progress = 1;
     for (auto& fn : load.onDone) fn(load.scene);
@@ -302,12 +304,12 @@ constexpr int kOwnIncubationMs = 4;
 
 void PumpLoads() {
     auto& loads = scenes().loads;
-    // One load at a time, in the order asked, as a phone would.
-    while (!loads.empty()) {
+    // One load at a time, in the order asked, as a phone would; a frame that wakes one makes nothing more.
+    if (!loads.empty()) {
         auto load = loads.front();
         Advance(*load);
-        if (!load->done) return;
-        loads.erase(loads.begin());
+        if (load->done) loads.erase(loads.begin());
+        return;
     }
     const int budget = CopyMakingBudget().value_or(kOwnIncubationMs);
     if (QQmlIncubationController* incubation = QmlEngine().incubationController();

@@ -44,6 +44,26 @@ TEST_F(Scenes, AnAsyncLoadHeldAtNinetyPercentWakesNothingUntilAllowed) {
     EXPECT_EQ(done[0].name(), "First");
     EXPECT_EQ(test::LogOf({"Awake"}).size(), 3u);
     EXPECT_TRUE(done[0].root().activeInHierarchy());
+    // Waking the scene was that frame's work: its behaviours start in the next one, each before its Update.
+    EXPECT_TRUE(test::LogOf({"Start", "Update"}).empty());
+    game.Step(1.0 / 60);
+    const std::vector<std::string> started = test::LogOf({"Start", "Update"});
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(test::LogOf({"Start"}).size(), 3u);
+    EXPECT_NE(started.front().find(":Start"), std::string::npos);
+}
+
+// The frame that wakes a scene does nothing more: what its templates make over frames by themselves (an
+// asynchronous loader's content) begins in the next.
+TEST_F(Scenes, TheFrameThatWakesASceneLeavesItsLoadersContentToTheNext) {
+    engine::SetSceneList({{"Late", "LateContentFixture"}});
+    engine::SceneLoad load = engine::LoadSceneAsync("Late");
+    ASSERT_TRUE(game.StepUntil([&] { return load.isDone(); }, 1));
+    const QObject* loader = load.scene().root().get()->findChild<QObject*>("lateContent");
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->property("item").value<QObject*>(), nullptr);
+    game.Step(1.0 / 60);
+    EXPECT_NE(loader->property("item").value<QObject*>(), nullptr);
 }
 
 TEST_F(Scenes, AFewFramesAfterASceneUnloadsThePicturesNoItemShowsAreLetGo) {
