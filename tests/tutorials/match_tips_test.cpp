@@ -82,6 +82,27 @@ protected:
         else if (GameController::instance()->GetCurrentPlayer() == &you && BoxHidden())
             PlayTurn(you);
     }
+    // The first match played on, as the player, to the help button's tip at a turn's end, its menu in.
+    void ReachHelpTip(PlayerController*& you) {
+        ASSERT_TRUE(ReachFirstMatch());
+        you = TakePlayerSeat();
+        ASSERT_TRUE(you);
+        const bool shown = game.StepUntil(
+            [&] {
+                if (Shows("helpFinger")) return true;
+                PlayOn(*you);
+                return false;
+            },
+            120);
+        ASSERT_TRUE(shown) << "the help button's tip never came";
+        game.Step(1);  // the menu slides in
+    }
+    static int TurnsPlayed() {
+        int turns = 0;
+        for (PlayerController* seat : GameController::instance()->ActiveSeats())
+            turns += seat->numberOfTurnsPlayed;
+        return turns;
+    }
     // The player's part of a turn: the dice, then the first warrior that may move.
     void PlayTurn(PlayerController& you) const {
         if (Dice()->interactable) {
@@ -442,25 +463,9 @@ TEST_F(MatchTipsTest, AWaitingRollShakesTheDiceButton) {
 // At a turn's end the help button's tip opens the menu with a finger on Help, and the match waits for it:
 // a tap elsewhere changes nothing; Help opens the rules, and closing them lets the next turn start.
 TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTurnGoOn) {
-    ASSERT_TRUE(ReachFirstMatch());
-    PlayerController* you = TakePlayerSeat();
-    ASSERT_TRUE(you);
-    const bool shown = game.StepUntil(
-        [&] {
-            if (Shows("helpFinger")) return true;
-            PlayOn(*you);
-            return false;
-        },
-        120);
-    ASSERT_TRUE(shown) << "the help button's tip never came";
-    game.Step(1);  // the menu slides in
-    const auto turnsPlayed = [] {
-        int turns = 0;
-        for (PlayerController* seat : GameController::instance()->ActiveSeats())
-            turns += seat->numberOfTurnsPlayed;
-        return turns;
-    };
-    const int turnsBefore = turnsPlayed();
+    PlayerController* you = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReachHelpTip(you));
+    const int turnsBefore = TurnsPlayed();
     const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
     ASSERT_TRUE(game.Find("menuHelp"));
     EXPECT_TRUE(sceneRect(game.Find("helpFinger")).intersects(sceneRect(game.Find("menuHelp"))));
@@ -468,7 +473,7 @@ TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTur
     game.Tap("hamburgerButton");
     game.Step(30);
     EXPECT_TRUE(Shows("helpFinger")) << "a tap elsewhere closed the tip";
-    EXPECT_EQ(turnsPlayed(), turnsBefore) << "the match went on under the tip";
+    EXPECT_EQ(TurnsPlayed(), turnsBefore) << "the match went on under the tip";
     EXPECT_FALSE(Flags().firstHelpButtonFtue);
 
     ASSERT_TRUE(game.Tap("menuHelp"));
@@ -492,7 +497,7 @@ TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTur
         [&] {
             if (!TipText().isEmpty()) game.Tap("continueButton");
             if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) PlayTurn(*you);
-            return turnsPlayed() > turnsBefore;
+            return TurnsPlayed() > turnsBefore;
         },
         60))
         << "the turn did not go on after the rules";
@@ -505,6 +510,32 @@ TEST_F(MatchTipsTest, TheHelpButtonsTipWaitsForTheRulesToBeReadAndThenLetsTheTur
     ASSERT_TRUE(WaitForScreen(ScreenNames::HelpScreen, 5));
     game.Step(1);
     EXPECT_FALSE(Shows("helpScreenFinger"));
+}
+
+// The rules left without their button, as the match comes back from the background to its board, still
+// end the help button's tip: the next turn starts once the player resumes.
+TEST_F(MatchTipsTest, TheRulesClosedByAReturnFromTheBackgroundLetTheTurnGoOn) {
+    PlayerController* you = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReachHelpTip(you));
+    const int turnsBefore = TurnsPlayed();
+    ASSERT_TRUE(game.Tap("menuHelp"));
+    ASSERT_TRUE(WaitForScreen(ScreenNames::HelpScreen, 5));
+    game.Step(1);
+    game.SetMinimised(true);
+    game.Step(1, 0.25);
+    game.SetMinimised(false);
+    ASSERT_TRUE(
+        game.StepUntil([] { return UserInterface::instance()->IsScreenShown(ScreenNames::GameScreen); }, 5));
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+            game.Tap("resumeButton");
+            if (!TipText().isEmpty()) game.Tap("continueButton");
+            if (GameController::instance()->GetCurrentPlayer() == you && BoxHidden()) PlayTurn(*you);
+            return TurnsPlayed() > turnsBefore;
+        },
+        60))
+        << "the turn waits for rules no longer shown";
+    EXPECT_TRUE(Flags().firstHelpButtonFtue);
 }
 
 TEST_F(MatchTipsTest, TheFirstMatchKeepsItsHamburgerAwayFromTheTips) {

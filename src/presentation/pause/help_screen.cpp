@@ -102,7 +102,17 @@ void HelpScreen::OutAnim(const std::function<void()>& callback) {
 void HelpScreen::GoBackFromPause() {
     if (auto* hub = UserInterface::instance()) hub->SwitchScreen(goBackScreen());
     EventManager::PlayerReminderTimerRestartEventCaller();
-    // The help button's tip, when it brought the player here, lets the match go on.
+    EndHelpButtonTip();
+}
+
+// The screen may also close without its button: a match that comes back from the background shows the
+// board again. The help button's tip, which holds the next turn, ends however the screen goes.
+void HelpScreen::OnDestroy() {
+    if (GameController::isGameRunning()) EndHelpButtonTip();
+}
+
+// The help button's tip, when it brought the player here, lets the match go on.
+void HelpScreen::EndHelpButtonTip() {
     if (OFTUEController* tips = OFTUEController::instance(); tips && GameController::instance())
         tips->OnHelpScreenClosed();
 }

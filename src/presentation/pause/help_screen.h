@@ -16,6 +16,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void InAnim();
@@ -23,6 +24,7 @@ private:
     void ShowEntry(const QVariantMap& entry);
     void OutAnim(const std::function<void()>& callback);
     void GoBackFromPause();
+    static void EndHelpButtonTip();
 
     engine::Widget root{this, "root"};
     engine::Widget _blurBackGround{this, "blurBackGround"};
