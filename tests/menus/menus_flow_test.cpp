@@ -90,6 +90,10 @@ protected:
 
     // From the map to the versus screen through Thar's popup, its road and the warrior choice.
     void EnterTharMatch() {
+        EnterTharMatchUntil([] { return false; });
+    }
+    // The same, stepping frame by frame from the warrior choice's start until `reached`.
+    void EnterTharMatchUntil(const std::function<bool()>& reached) {
         ASSERT_NE(Map(), nullptr);
         ASSERT_TRUE(game.Tap("arenaThar"));
         game.Step(0.5);
@@ -103,7 +107,7 @@ protected:
         ASSERT_NE(Shown(ScreenNames::ChooseWarrior), nullptr);
         // The roster opens on its first warrior, who starts the battle.
         ASSERT_TRUE(game.Tap("warriorStart"));
-        game.Step(0.5);
+        for (int frame = 0; frame < 30 && !reached(); ++frame) game.Step(1.0 / 60);
         ASSERT_EQ(UserData::warriorTypeChoosen, WarriorType::Red);
     }
     bool LevelLoaded(int index) const {
@@ -397,6 +401,22 @@ TEST_F(MenusFlow, AbortingTheSearchUnloadsTheLevelAndReturnsToTheWarriorChoice) 
     EXPECT_FALSE(UserInterface::instance()->isCancelled) << "the flag of the abort outlived its level";
     EXPECT_FALSE(UserInterface::instance()->isGameStarted);
     EXPECT_EQ(engine::clock().TimeScale(), 1);
+}
+
+// Back as the versus screen wakes, before it has begun loading the level, leaves it to its search; once it
+// has begun, Back is its way back.
+TEST_F(MenusFlow, BackAsTheVersusWakesWaitsForItsStart) {
+    StorePlayer(ReturningPlayer(0));
+    Open();
+    EnterTharMatchUntil([] { return engine::FindFirst<VersusScreen>() != nullptr; });
+    ASSERT_TRUE(engine::PressBack());
+    game.Step(2);
+    ASSERT_NE(Shown(ScreenNames::Loading), nullptr);
+    ASSERT_TRUE(engine::PressBack());
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::ChooseWarrior) != nullptr; }, 5));
+    EXPECT_FALSE(LevelLoaded(7));
+    ASSERT_TRUE(engine::PressBack());
+    EXPECT_TRUE(game.StepUntil([&] { return Shown(ScreenNames::LevelRoadScreen) != nullptr; }, 5));
 }
 
 // A connection lost during the search holds the match back behind its popup, with the bots' cards hidden;

@@ -163,6 +163,15 @@ void DropUntakenCopies() {
     DropMadeAhead();
 }
 
+void ForgetMadeAheadIn(QObject* root) {
+    const auto within = [root](QObject* holder) {
+        for (QObject* at = holder; at; at = ParentNode(at))
+            if (at == root) return true;
+        return false;
+    };
+    std::erase_if(ahead().making, [&](const auto& entry) { return within(entry.second->holder.data()); });
+}
+
 void AbandonMadeAhead() {
     ahead().making.clear();
     DropMadeAhead();

@@ -35,6 +35,8 @@ void PrepareMadeScene(const QString& sceneTemplate, QObject* root);
 bool MakingAhead();
 // Lets the copies that nobody took go.
 void DropUntakenCopies();
+// Stops the copies being made under holders within a tree about to be destroyed.
+void ForgetMadeAheadIn(QObject* root);
 // Stops the copies being made and lets the made ones go, at once: the program is ending.
 void AbandonMadeAhead();
 

@@ -262,11 +262,12 @@ void Activate(SceneLoad::State& load) {
     for (auto& fn : load.onDone) fn(load.scene);
 }
 
-void Advance(SceneLoad::State& load) {
+// Takes the load a step on; true when it has nothing left to make and waits only for its activation.
+bool Advance(SceneLoad::State& load) {
     if (!load.creating) {
         if (load.component->isLoading()) {
             load.progress = 0.5f * float(load.component->progress());
-            return;
+            return false;
         }
         ThrowIfBroken(load.component);
         load.creating = true;
@@ -291,11 +292,28 @@ void Advance(SceneLoad::State& load) {
         // What the scene asks to be made ahead is made before it wakes.
         if (!std::exchange(load.prepared, true)) {
             PrepareMadeScene(InfoOf(load.buildIndex).templateName, load.object());
-            if (BuildFirstShadersBeforeWaking(load.object())) return;
+            if (BuildFirstShadersBeforeWaking(load.object())) return false;
         }
-        if (MakingAhead()) return;
-        if (load.allow) Activate(load);
+        if (MakingAhead()) return false;
+        if (!load.allow) return true;
+        Activate(load);
     }
+    return false;
+}
+
+// A load held at its activation that no handle can release any more (whoever held it has gone) would
+// wait for good, and hold up every load after it.
+bool NobodyCanRelease(const std::shared_ptr<SceneLoad::State>& load) {
+    return !load->allow && load.use_count() == 1;
+}
+
+// Gives the load up with what it made: a tree half made goes with its incubation, a made one (and the
+// copies being made ahead under it) is destroyed.
+void GiveUp(SceneLoad::State& load) {
+    if (!load.isReady()) return;
+    QObject* made = load.object();
+    ForgetMadeAheadIn(made);
+    Node(made).Destroy();
 }
 
 // What templates make over frames by themselves (an asynchronous loader's content) goes on a little each
@@ -304,12 +322,18 @@ constexpr int kOwnIncubationMs = 4;
 
 void PumpLoads() {
     auto& loads = scenes().loads;
+    std::erase_if(loads, [](const auto& load) {
+        if (!NobodyCanRelease(load)) return false;
+        GiveUp(*load);
+        return true;
+    });
     // One load at a time, in the order asked, as a phone would; a frame that wakes one makes nothing more.
+    // One held at its activation makes nothing: the frame goes on to what else is being made.
     if (!loads.empty()) {
         auto load = loads.front();
-        Advance(*load);
+        const bool onlyHeld = Advance(*load);
         if (load->done) loads.erase(loads.begin());
-        return;
+        if (!onlyHeld) return;
     }
     const int budget = CopyMakingBudget().value_or(kOwnIncubationMs);
     if (QQmlIncubationController* incubation = QmlEngine().incubationController();

@@ -117,6 +117,7 @@ void VersusScreen::Awake() {
 }
 
 void VersusScreen::Start() {
+    started = true;
     const QVariant& param = screenParams();
     startingGame = !param.isValid() || param.toBool();
     GAMESCENEINDEX = UserData::LevelSelected;
@@ -347,7 +348,9 @@ void VersusScreen::HoldLoadScene() {
 }
 
 void VersusScreen::AbortLoadScene() {
-    if (aborting || !startingGame) return;
+    // A Back as the screen wakes, before its Start has begun the load, would leave the load it then
+    // begins held with nobody to release it: the way back opens with the screen's start.
+    if (aborting || !started || !startingGame) return;
     aborting = true;
     search.Stop();
     loading.Stop();

@@ -99,6 +99,7 @@ private:
 
     bool startingGame = true;
     bool aborting = false;
+    bool started = false;  // Start has run: until then there is no load to abort
     bool held = false;
     int GAMESCENEINDEX = 0;
     int botCount = 1;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QQuickItem>
+#include <QQuickWindow>
 
+#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/scene.h"
+#include "engine/runtime/templates.h"
 #include "engine/time/timeline.h"
 #include "recorder.h"
 #include "support/game.h"
@@ -51,6 +56,43 @@ TEST_F(Scenes, AnAsyncLoadHeldAtNinetyPercentWakesNothingUntilAllowed) {
     ASSERT_FALSE(started.empty());
     EXPECT_EQ(test::LogOf({"Start"}).size(), 3u);
     EXPECT_NE(started.front().find(":Start"), std::string::npos);
+}
+
+// Whatever the window holds by that name, shown or not.
+QObject* Held(const QString& name) {
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            if (QObject* found = quick->contentItem()->findChild<QObject*>(name)) return found;
+    return nullptr;
+}
+
+// A load held at its activation by an owner that has since gone can never be released: it is given up
+// with its tree, and the load asked after it goes on.
+TEST_F(Scenes, AHeldLoadThatNoHandleCanReleaseIsGivenUpAndTheNextLoadGoesOn) {
+    {
+        engine::SceneLoad held = engine::LoadSceneAsync("First");
+        held.SetAllowActivation(false);
+        ASSERT_TRUE(game.StepUntil([&] { return held.progress() >= 0.9f; }, 2));
+        ASSERT_NE(Held("First"), nullptr);
+    }
+    engine::SceneLoad next = engine::LoadSceneAsync("Second");
+    ASSERT_TRUE(game.StepUntil([&] { return next.isDone(); }, 2));
+    game.Step(1.0 / 60);
+    EXPECT_EQ(Held("First"), nullptr);
+    ASSERT_EQ(engine::LoadedScenes().size(), 1u);
+    EXPECT_EQ(engine::LoadedScenes().front().name(), "Second");
+    EXPECT_TRUE(test::LogOf({"Awake"}).empty()) << "nothing of the given-up scene woke";
+}
+
+// A load held at its activation makes nothing more: copies made over frames meanwhile are still made.
+TEST_F(Scenes, WhileALoadIsHeldACopyMadeOverFramesIsStillMade) {
+    engine::SceneLoad held = engine::LoadSceneAsync("First");
+    held.SetAllowActivation(false);
+    ASSERT_TRUE(game.StepUntil([&] { return held.progress() >= 0.9f; }, 2));
+    engine::Node parent = engine::Instantiate("FieldsFixture");
+    engine::MadeCopy copy("MadeCopyFixture", parent);
+    EXPECT_TRUE(game.StepUntil([&] { return copy.ready(); }, 5));
+    EXPECT_FALSE(held.isDone());
 }
 
 // The frame that wakes a scene does nothing more: what its templates make over frames by themselves (an
