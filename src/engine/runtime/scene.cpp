@@ -262,12 +262,11 @@ void Activate(SceneLoad::State& load) {
     for (auto& fn : load.onDone) fn(load.scene);
 }
 
-// Takes the load a step on; true when it has nothing left to make and waits only for its activation.
-bool Advance(SceneLoad::State& load) {
+void Advance(SceneLoad::State& load) {
     if (!load.creating) {
         if (load.component->isLoading()) {
             load.progress = 0.5f * float(load.component->progress());
-            return false;
+            return;
         }
         ThrowIfBroken(load.component);
         load.creating = true;
@@ -292,13 +291,11 @@ bool Advance(SceneLoad::State& load) {
         // What the scene asks to be made ahead is made before it wakes.
         if (!std::exchange(load.prepared, true)) {
             PrepareMadeScene(InfoOf(load.buildIndex).templateName, load.object());
-            if (BuildFirstShadersBeforeWaking(load.object())) return false;
+            if (BuildFirstShadersBeforeWaking(load.object())) return;
         }
-        if (MakingAhead()) return false;
-        if (!load.allow) return true;
-        Activate(load);
+        if (MakingAhead()) return;
+        if (load.allow) Activate(load);
     }
-    return false;
 }
 
 // A load held at its activation that no handle can release any more (whoever held it has gone) would
@@ -328,12 +325,11 @@ void PumpLoads() {
         return true;
     });
     // One load at a time, in the order asked, as a phone would; a frame that wakes one makes nothing more.
-    // One held at its activation makes nothing: the frame goes on to what else is being made.
     if (!loads.empty()) {
         auto load = loads.front();
-        const bool onlyHeld = Advance(*load);
+        Advance(*load);
         if (load->done) loads.erase(loads.begin());
-        if (!onlyHeld) return;
+        return;
     }
     const int budget = CopyMakingBudget().value_or(kOwnIncubationMs);
     if (QQmlIncubationController* incubation = QmlEngine().incubationController();

@@ -6,9 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include "engine/runtime/made_ahead.h"
 #include "engine/runtime/scene.h"
-#include "engine/runtime/templates.h"
 #include "engine/time/timeline.h"
 #include "recorder.h"
 #include "support/game.h"
@@ -82,17 +80,6 @@ TEST_F(Scenes, AHeldLoadThatNoHandleCanReleaseIsGivenUpAndTheNextLoadGoesOn) {
     ASSERT_EQ(engine::LoadedScenes().size(), 1u);
     EXPECT_EQ(engine::LoadedScenes().front().name(), "Second");
     EXPECT_TRUE(test::LogOf({"Awake"}).empty()) << "nothing of the given-up scene woke";
-}
-
-// A load held at its activation makes nothing more: copies made over frames meanwhile are still made.
-TEST_F(Scenes, WhileALoadIsHeldACopyMadeOverFramesIsStillMade) {
-    engine::SceneLoad held = engine::LoadSceneAsync("First");
-    held.SetAllowActivation(false);
-    ASSERT_TRUE(game.StepUntil([&] { return held.progress() >= 0.9f; }, 2));
-    engine::Node parent = engine::Instantiate("FieldsFixture");
-    engine::MadeCopy copy("MadeCopyFixture", parent);
-    EXPECT_TRUE(game.StepUntil([&] { return copy.ready(); }, 5));
-    EXPECT_FALSE(held.isDone());
 }
 
 // The frame that wakes a scene does nothing more: what its templates make over frames by themselves (an

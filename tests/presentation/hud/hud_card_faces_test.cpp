@@ -28,7 +28,11 @@ float FlipAngle(const PowerSlot& slot) {
 TEST_F(MatchHud, AWildCardInTheHandTurnsOverToACardFromItsTable) {
     const auto* table = dynamic_cast<const RandomPower*>(PowerDirectory::Find(PowerType::Random));
     ASSERT_NE(table, nullptr);
-    Load({PowerType::Doubler, PowerType::Random});
+    // Dealt once the first turn has started, so that the pictures show the hand as the player sees it.
+    Load({PowerType::Doubler});
+    ASSERT_TRUE(StepToPlayersRoll());
+    You().availablePowers.insert(You().availablePowers.begin() + 1, PowerType::Random);
+    Panel().Redeal();
     PowerSlot& wild = Card(1);
     StepGameTime(game, 0.7);  // the fan settles while the wild face shows
     EXPECT_EQ(wild.powerType, PowerType::Random);
@@ -56,8 +60,7 @@ TEST_F(MatchHud, AWildCardInTheHandTurnsOverToACardFromItsTable) {
     EXPECT_FALSE(wild.rect().Get("flippedOver").toBool());
     EXPECT_EQ(Card(0).powerType, PowerType::Doubler) << "the other cards stay as dealt";
 
-    // The drawn card is offered like any other once the seat may play it.
-    ASSERT_TRUE(StepToPlayersRoll());
+    // The drawn card is offered like any other while the seat may play it.
     game.Step(0.5);
     SaveShot("hud-card-wild-drawn");
 }
